@@ -1,0 +1,60 @@
+#include "Recursos.h"
+
+#include <cstdlib>
+#include <system_error>
+
+#include <unistd.h>
+
+namespace recursos {
+
+namespace {
+
+std::filesystem::path carpetaEjecutable() {
+    std::error_code error;
+    auto ruta = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::path{} : ruta.parent_path();
+}
+
+bool nombreSeguro(const std::string& nombre) {
+    return !nombre.empty() && nombre.find('/') == std::string::npos && nombre.find('\\') == std::string::npos &&
+           nombre != "." && nombre != "..";
+}
+
+}  // namespace
+
+std::vector<std::filesystem::path> carpetasRecursos() {
+    std::vector<std::filesystem::path> candidatas;
+    if (const char* entorno = std::getenv("DQ_RECURSOS"); entorno && *entorno) {
+        candidatas.emplace_back(entorno);
+    }
+    if (auto ejecutable = carpetaEjecutable(); !ejecutable.empty()) {
+        candidatas.push_back(ejecutable / "recursos");
+    }
+    candidatas.emplace_back(DQ_RECURSOS_COMPILACION);
+
+    std::vector<std::filesystem::path> existentes;
+    for (const auto& c : candidatas) {
+        std::error_code error;
+        if (std::filesystem::is_directory(c, error)) {
+            existentes.push_back(c);
+        }
+    }
+    return existentes;
+}
+
+std::filesystem::path rutaRecurso(const std::string& nombre, const std::string& tipo) {
+    const std::string archivo = tipo.empty() ? nombre : nombre + "." + tipo;
+    if (!nombreSeguro(nombre) || !(tipo.empty() || nombreSeguro(tipo))) {
+        return {};
+    }
+    for (const auto& carpeta : carpetasRecursos()) {
+        std::error_code error;
+        auto ruta = carpeta / archivo;
+        if (std::filesystem::is_regular_file(ruta, error)) {
+            return ruta;
+        }
+    }
+    return {};
+}
+
+}  // namespace recursos
