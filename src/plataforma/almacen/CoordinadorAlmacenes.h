@@ -1,0 +1,56 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+struct sqlite3;
+
+namespace almacen {
+
+struct OpcionesAlmacenes {
+    std::filesystem::path rutaBase;        // the read-only base store file
+    std::filesystem::path carpetaUsuario;  // folder of the user store (created when missing)
+    std::string nombreArchivoUsuario = "DudavuQuillfretUsuario.sqlite";
+};
+
+// Holds the two SQLite stores: "base" opened read-only, "usuario" writable with journal_mode
+// DELETE and migrated by PRAGMA user_version. A base store that is missing or unreadable is a
+// failure the caller must treat as fatal. A user store that cannot be read is never deleted: it is
+// renamed aside (".corrupto-<date>") and a fresh one is created; usuarioApartado() tells where.
+class CoordinadorAlmacenes {
+  public:
+    explicit CoordinadorAlmacenes(OpcionesAlmacenes opciones);
+    ~CoordinadorAlmacenes();
+    CoordinadorAlmacenes(const CoordinadorAlmacenes&) = delete;
+    CoordinadorAlmacenes& operator=(const CoordinadorAlmacenes&) = delete;
+
+    // False (with error()) when the base store cannot be used or no user store can be made.
+    bool abrir();
+    const std::string& error() const { return error_; }
+
+    sqlite3* storeBase() const { return base_; }
+    sqlite3* storeUsuario() const { return usuario_; }
+    std::filesystem::path rutaUsuario() const;
+    const std::filesystem::path& rutaBase() const { return opciones_.rutaBase; }
+    // Non-empty once an unreadable user store was moved aside during abrir().
+    const std::filesystem::path& usuarioApartado() const { return apartado_; }
+
+    // Version the user store's tables are migrated to.
+    static int versionUsuario();
+    // $XDG_DATA_HOME/DudavuQuillfret, else ~/.local/share/DudavuQuillfret.
+    static std::filesystem::path carpetaDatosUsuario();
+
+  private:
+    bool abrirBase();
+    bool abrirUsuario();
+    bool prepararUsuario(std::string& motivo);
+    void cerrarUsuario();
+
+    OpcionesAlmacenes opciones_;
+    sqlite3* base_ = nullptr;
+    sqlite3* usuario_ = nullptr;
+    std::string error_;
+    std::filesystem::path apartado_;
+};
+
+}  // namespace almacen

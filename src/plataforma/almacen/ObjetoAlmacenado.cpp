@@ -1,0 +1,61 @@
+#include "ObjetoAlmacenado.h"
+
+namespace almacen {
+
+namespace {
+const Valor& nulo() {
+    static const Valor v;
+    return v;
+}
+}  // namespace
+
+void ObjetoAlmacenado::preparar(const Entidad& entidad, std::int64_t fila, std::vector<Valor> valores) {
+    entidad_ = &entidad;
+    fila_ = fila;
+    valores.resize(entidad.atributos.size());
+    valores_ = std::move(valores);
+    guardados_ = valores_;
+    modificado_ = false;
+    alCargarValores();
+}
+
+const Valor& ObjetoAlmacenado::valorEn(int indice) const {
+    if (indice < 0 || static_cast<std::size_t>(indice) >= valores_.size())
+        return nulo();
+    return valores_[static_cast<std::size_t>(indice)];
+}
+
+const Valor& ObjetoAlmacenado::valor(std::string_view atributo) const {
+    if (!entidad_)
+        return nulo();
+    return valorEn(entidad_->indiceAtributo(atributo));
+}
+
+std::optional<std::int64_t> ObjetoAlmacenado::entero(std::string_view atributo) const {
+    return valor(atributo).entero();
+}
+
+const std::string& ObjetoAlmacenado::texto(std::string_view atributo) const {
+    return valor(atributo).texto();
+}
+
+bool ObjetoAlmacenado::escribir(std::string_view atributo, Valor v) {
+    if (!entidad_ || !entidad_->esUsuario() || eliminado_)
+        return false;
+    int i = entidad_->indiceAtributo(atributo);
+    if (i < 0)
+        return false;
+    const Atributo& a = entidad_->atributos[static_cast<std::size_t>(i)];
+    // Keep each column's type: a text in an integer attribute would not survive a reload.
+    if ((a.tipo == TipoAtributo::Entero && v.esTexto()) || (a.tipo == TipoAtributo::Texto && v.esEntero()))
+        return false;
+    auto& actual = valores_[static_cast<std::size_t>(i)];
+    if (actual == v)
+        return true;
+    actual = std::move(v);
+    modificado_ = valores_ != guardados_;
+    alCargarValores();
+    return true;
+}
+
+}  // namespace almacen
