@@ -1,0 +1,106 @@
+#include "Afinaciones.h"
+
+#include <string>
+
+namespace {
+
+const std::string& vacio() {
+    static const std::string texto;
+    return texto;
+}
+
+std::string atributoCuerda(int cuerda, const char* sufijo) {
+    return "cuerda" + std::to_string(cuerda + 1) + sufijo;
+}
+
+bool cuerdaValida(int cuerda) {
+    return cuerda >= 0 && cuerda < Afinaciones::kMaximoCuerdas;
+}
+
+bool notaValida(int nota) {
+    return nota >= -1 && nota <= 11;
+}
+bool octavaValida(int octava) {
+    return octava >= -1 && octava <= 8;
+}
+
+}  // namespace
+
+void Afinaciones::alCargarValores() {
+    if (!escribiendoCuerda_)
+        inicializarArrays();
+}
+
+void Afinaciones::inicializarArrays() {
+    for (int i = 0; i < kMaximoCuerdas; ++i) {
+        const auto nota = entero(atributoCuerda(i, ""));
+        const auto octava = entero(atributoCuerda(i, "_octava"));
+        cuerdasNotas_[i] = nota && notaValida(static_cast<int>(*nota)) ? static_cast<int>(*nota) : -1;
+        cuerdasOctavas_[i] =
+            octava && octavaValida(static_cast<int>(*octava)) ? static_cast<int>(*octava) : -1;
+    }
+}
+
+int Afinaciones::notaCuerda(int cuerda) const {
+    if (!cuerdaValida(cuerda))
+        return 0;
+    return static_cast<int>(entero(atributoCuerda(cuerda, "")).value_or(0));
+}
+
+int Afinaciones::octavaCuerda(int cuerda) const {
+    if (!cuerdaValida(cuerda))
+        return 0;
+    return static_cast<int>(entero(atributoCuerda(cuerda, "_octava")).value_or(0));
+}
+
+const std::string& Afinaciones::simboloCuerda(int cuerda) const {
+    if (!cuerdaValida(cuerda))
+        return vacio();
+    return texto(atributoCuerda(cuerda, "_simbolo"));
+}
+
+bool Afinaciones::definirNota(int nota, int octava, const std::string& simbolo, int cuerda) {
+    if (!cuerdaValida(cuerda) || !notaValida(nota) || !octavaValida(octava) || !entidad().esUsuario())
+        return false;
+    escribiendoCuerda_ = true;
+    const bool ok = escribir(atributoCuerda(cuerda, ""), nota) &&
+                    escribir(atributoCuerda(cuerda, "_octava"), octava) &&
+                    escribir(atributoCuerda(cuerda, "_simbolo"), simbolo);
+    escribiendoCuerda_ = false;
+    return ok;
+}
+
+std::optional<int> Afinaciones::numero(const char* atributo) const {
+    if (auto v = entero(atributo))
+        return static_cast<int>(*v);
+    return std::nullopt;
+}
+
+std::optional<int> Afinaciones::identificador() const {
+    return numero("identificador");
+}
+std::optional<int> Afinaciones::categoria() const {
+    return numero("categoria");
+}
+std::optional<int> Afinaciones::numero_cuerdas() const {
+    return numero("numero_cuerdas");
+}
+
+bool Afinaciones::definirNumeroCuerdas(int numero) {
+    return escribir("numero_cuerdas", numero);
+}
+bool Afinaciones::definirIdAfinacion(const std::string& id) {
+    return escribir("id_afinacion", id);
+}
+bool Afinaciones::definirIdAfinacionCompatible(const std::string& id) {
+    return escribir("id_afinacion_compatible", id);
+}
+bool Afinaciones::definirCategoria(int categoria) {
+    return escribir("categoria", categoria);
+}
+bool Afinaciones::definirIdentificador(int identificador) {
+    return escribir("identificador", identificador);
+}
+bool Afinaciones::definirNombreUsuario(const std::string& nombre) {
+    return escribir("nombre_usuario", nombre);
+}
