@@ -34,6 +34,9 @@ class CoordinadorAlmacenes {
     const std::filesystem::path& rutaBase() const { return opciones_.rutaBase; }
     // Non-empty once an unreadable user store was moved aside during abrir().
     const std::filesystem::path& usuarioApartado() const { return apartado_; }
+    // What the user must be told once about the user store ("" when all went well): the file
+    // was kept aside, or no user store could be written and changes will not be kept.
+    const std::string& aviso() const { return aviso_; }
 
     // Version the user store's tables are migrated to.
     static int versionUsuario();
@@ -43,13 +46,15 @@ class CoordinadorAlmacenes {
   private:
     bool abrirBase();
     bool abrirUsuario();
-    bool prepararUsuario(std::string& motivo);
+    bool conectarUsuario(const std::string& ruta, std::string& motivo);
+    bool apartarUsuario(std::string& motivo);
     void cerrarUsuario();
 
     OpcionesAlmacenes opciones_;
     sqlite3* base_ = nullptr;
     sqlite3* usuario_ = nullptr;
     std::string error_;
+    std::string aviso_;
     std::filesystem::path apartado_;
 };
 

@@ -1,0 +1,241 @@
+#include "CoordinadorAlmacenes.h"
+
+#include <sqlite3.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <set>
+#include <system_error>
+
+#include "Esquema.h"
+#include "SentenciaSQLite.h"
+#include "SqlEsquema.h"
+
+namespace almacen {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Each step brings the user store from version i to i + 1. Append steps; never edit one.
+bool pasoMigracion(sqlite3* db, int version) {
+    const auto& esquema = EsquemaModelo::instancia();
+    switch (version) {
+        case 0:
+            for (const char* n : {"AfinacionesUsuario", "AfinacionesFavoritas"}) {
+                const Entidad* e = esquema.entidad(n);
+                if (!ejecutarSql(db, sqlCrearTabla(*e).insert(13, "IF NOT EXISTS ")))
+                    return false;
+            }
+            return true;
+        default:
+            return false;
+    }
+}
+
+constexpr int kVersionUsuario = 1;
+
+bool tablaExiste(sqlite3* db, const std::string& tabla) {
+    SentenciaSQLite st(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?");
+    return st.valida() && st.enlazar(1, Valor(tabla)) && st.paso() == SQLITE_ROW;
+}
+
+// Column names of a table, or false when the store cannot be read.
+bool columnas(sqlite3* db, const std::string& tabla, std::set<std::string>& salida) {
+    SentenciaSQLite st(db, "SELECT name FROM pragma_table_info(?)");
+    if (!st.valida() || !st.enlazar(1, Valor(tabla)))
+        return false;
+    int r;
+    while ((r = st.paso()) == SQLITE_ROW)
+        salida.insert(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0)));
+    return r == SQLITE_DONE;
+}
+
+std::string marcaFecha() {
+    std::time_t t = std::time(nullptr);
+    std::tm tm{};
+    gmtime_r(&t, &tm);
+    char b[32];
+    std::strftime(b, sizeof b, "%Y%m%d-%H%M%S", &tm);
+    return b;
+}
+
+}  // namespace
+
+CoordinadorAlmacenes::CoordinadorAlmacenes(OpcionesAlmacenes opciones) : opciones_(std::move(opciones)) {}
+
+CoordinadorAlmacenes::~CoordinadorAlmacenes() {
+    sqlite3_close_v2(base_);
+    cerrarUsuario();
+}
+
+int CoordinadorAlmacenes::versionUsuario() {
+    return kVersionUsuario;
+}
+
+fs::path CoordinadorAlmacenes::carpetaDatosUsuario() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && *xdg && fs::path(xdg).is_absolute())
+        return fs::path(xdg) / "DudavuQuillfret";
+    const char* home = std::getenv("HOME");
+    return fs::path(home && *home ? home : ".") / ".local" / "share" / "DudavuQuillfret";
+}
+
+fs::path CoordinadorAlmacenes::rutaUsuario() const {
+    return opciones_.carpetaUsuario / opciones_.nombreArchivoUsuario;
+}
+
+bool CoordinadorAlmacenes::abrir() {
+    error_.clear();
+    aviso_.clear();
+    apartado_.clear();
+    if (!abrirBase())
+        return false;
+    return abrirUsuario();
+}
+
+bool CoordinadorAlmacenes::abrirBase() {
+    const fs::path& ruta = opciones_.rutaBase;
+    std::error_code ec;
+    if (ruta.empty() || !fs::is_regular_file(ruta, ec)) {
+        error_ = "the base store was not found" + (ruta.empty() ? std::string() : " at " + ruta.string());
+        return false;
+    }
+    if (sqlite3_open_v2(ruta.c_str(), &base_, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        error_ = "the base store " + ruta.string() + " cannot be opened: " + mensajeSqlite(base_);
+        sqlite3_close_v2(base_);
+        base_ = nullptr;
+        return false;
+    }
+    ejecutarSql(base_, "PRAGMA journal_mode=DELETE");
+    // Every base entity must be there with every attribute, or the app would show empty lists.
+    for (const auto& e : EsquemaModelo::instancia().entidades()) {
+        if (e.esUsuario())
+            continue;
+        SentenciaSQLite st(base_, sqlSeleccionarTodo(e) + " LIMIT 0");
+        if (!st.valida()) {
+            error_ = "the base store " + ruta.string() + " is unreadable (" + e.nombre +
+                     "): " + mensajeSqlite(base_);
+            sqlite3_close_v2(base_);
+            base_ = nullptr;
+            return false;
+        }
+    }
+    return true;
+}
+
+void CoordinadorAlmacenes::cerrarUsuario() {
+    sqlite3_close_v2(usuario_);
+    usuario_ = nullptr;
+}
+
+bool CoordinadorAlmacenes::conectarUsuario(const std::string& ruta, std::string& motivo) {
+    if (sqlite3_open_v2(ruta.c_str(), &usuario_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK) {
+        motivo = mensajeSqlite(usuario_);
+        cerrarUsuario();
+        return false;
+    }
+    // Reading the version is also the first real read: a file that is not a store fails here.
+    int version = -1;
+    {
+        SentenciaSQLite st(usuario_, "PRAGMA user_version");
+        if (st.valida() && st.paso() == SQLITE_ROW)
+            version = sqlite3_column_int(st.get(), 0);
+    }
+    if (version < 0 || !ejecutarSql(usuario_, "PRAGMA journal_mode=DELETE")) {
+        motivo = mensajeSqlite(usuario_);
+        cerrarUsuario();
+        return false;
+    }
+    // Tables or columns missing from the file (an older version, or a partly made file).
+    std::vector<std::string> faltan;
+    bool sinTablas = false;
+    for (const auto& e : EsquemaModelo::instancia().entidades()) {
+        if (!e.esUsuario())
+            continue;
+        if (!tablaExiste(usuario_, e.nombre)) {
+            sinTablas = true;
+            continue;
+        }
+        std::set<std::string> tiene;
+        if (!columnas(usuario_, e.nombre, tiene)) {
+            motivo = mensajeSqlite(usuario_);
+            cerrarUsuario();
+            return false;
+        }
+        for (const auto& a : e.atributos)
+            if (!tiene.count(a.nombre))
+                faltan.push_back("ALTER TABLE " + citarIdentificador(e.nombre) + " ADD COLUMN " +
+                                 citarIdentificador(a.nombre) +
+                                 (a.tipo == TipoAtributo::Entero ? " INTEGER" : " TEXT"));
+    }
+    if (version >= kVersionUsuario && faltan.empty() && !sinTablas)
+        return true;  // nothing to write
+
+    bool bien = ejecutarSql(usuario_, "BEGIN IMMEDIATE");
+    for (int v = version; bien && v < kVersionUsuario; ++v)
+        bien = pasoMigracion(usuario_, v);
+    if (bien && sinTablas && version >= kVersionUsuario)
+        bien = pasoMigracion(usuario_, 0);
+    for (std::size_t i = 0; bien && i < faltan.size(); ++i)
+        bien = ejecutarSql(usuario_, faltan[i]);
+    if (bien && version < kVersionUsuario)
+        bien = ejecutarSql(usuario_, "PRAGMA user_version = " + std::to_string(kVersionUsuario));
+    if (bien)
+        bien = ejecutarSql(usuario_, "COMMIT");
+    if (!bien) {
+        motivo = "migration failed: " + mensajeSqlite(usuario_);
+        ejecutarSql(usuario_, "ROLLBACK");
+        cerrarUsuario();
+        return false;
+    }
+    return true;
+}
+
+bool CoordinadorAlmacenes::apartarUsuario(std::string& motivo) {
+    const fs::path ruta = rutaUsuario();
+    std::error_code ec;
+    if (!fs::exists(ruta, ec))
+        return true;
+    fs::path destino = ruta.string() + ".corrupto-" + marcaFecha();
+    for (int n = 2; fs::exists(destino, ec); ++n)
+        destino = ruta.string() + ".corrupto-" + marcaFecha() + "-" + std::to_string(n);
+    fs::rename(ruta, destino, ec);
+    if (ec) {
+        motivo = "cannot move " + ruta.string() + " aside: " + ec.message();
+        return false;
+    }
+    // A journal left by the old file must not be played back into the fresh one.
+    fs::path diario = ruta.string() + "-journal";
+    if (fs::exists(diario, ec))
+        fs::rename(diario, destino.string() + "-journal", ec);
+    apartado_ = destino;
+    return true;
+}
+
+bool CoordinadorAlmacenes::abrirUsuario() {
+    std::error_code ec;
+    fs::create_directories(opciones_.carpetaUsuario, ec);
+    std::string motivo;
+    if (!ec && conectarUsuario(rutaUsuario().string(), motivo))
+        return true;
+    if (!ec && apartarUsuario(motivo) && conectarUsuario(rutaUsuario().string(), motivo)) {
+        aviso_ = "The saved tunings could not be read. The old file was kept as " + apartado_.string() +
+                 " and a new one was started.";
+        return true;
+    }
+    // No writable user store at all: keep running on an in-memory one and say so.
+    std::string razon = ec ? ec.message() : motivo;
+    if (!conectarUsuario(":memory:", motivo)) {
+        error_ = "no user store can be created: " + motivo;
+        return false;
+    }
+    aviso_ = "The saved tunings cannot be stored in " + opciones_.carpetaUsuario.string() + " (" + razon +
+             "); changes will be lost when the application ends.";
+    if (!apartado_.empty())
+        aviso_ += " The unreadable file was kept as " + apartado_.string() + ".";
+    return true;
+}
+
+}  // namespace almacen

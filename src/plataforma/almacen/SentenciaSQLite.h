@@ -1,0 +1,54 @@
+#pragma once
+
+#include <sqlite3.h>
+
+#include <string>
+
+#include "Valor.h"
+
+namespace almacen {
+
+// A prepared statement that finalises itself; values are always bound, never spliced.
+class SentenciaSQLite {
+  public:
+    SentenciaSQLite(sqlite3* db, const std::string& sql) {
+        if (db)
+            codigo_ = sqlite3_prepare_v2(db, sql.c_str(), -1, &st_, nullptr);
+    }
+    ~SentenciaSQLite() { sqlite3_finalize(st_); }
+    SentenciaSQLite(const SentenciaSQLite&) = delete;
+    SentenciaSQLite& operator=(const SentenciaSQLite&) = delete;
+
+    bool valida() const { return st_ != nullptr && codigo_ == SQLITE_OK; }
+    sqlite3_stmt* get() const { return st_; }
+
+    bool enlazar(int posicion, const Valor& v) {
+        if (v.esEntero())
+            return sqlite3_bind_int64(st_, posicion, *v.entero()) == SQLITE_OK;
+        if (v.esTexto())
+            return sqlite3_bind_text(st_, posicion, v.texto().data(), static_cast<int>(v.texto().size()),
+                                     SQLITE_TRANSIENT) == SQLITE_OK;
+        return sqlite3_bind_null(st_, posicion) == SQLITE_OK;
+    }
+    // SQLITE_ROW, SQLITE_DONE or an error code.
+    int paso() { return st_ ? sqlite3_step(st_) : SQLITE_MISUSE; }
+    void reiniciar() {
+        sqlite3_reset(st_);
+        sqlite3_clear_bindings(st_);
+    }
+
+  private:
+    sqlite3_stmt* st_ = nullptr;
+    int codigo_ = SQLITE_ERROR;
+};
+
+// Runs one statement without results; false on failure.
+inline bool ejecutarSql(sqlite3* db, const std::string& sql) {
+    return db && sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+inline std::string mensajeSqlite(sqlite3* db) {
+    return db ? sqlite3_errmsg(db) : "no database";
+}
+
+}  // namespace almacen

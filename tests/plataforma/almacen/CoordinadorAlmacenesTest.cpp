@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include "AlmacenesPrueba.h"
+#include "ContextoObjetos.h"
+#include "ControladorResultados.h"
+#include "CoordinadorAlmacenes.h"
+
+using namespace almacen;
+
+namespace {
+
+int versionDe(const std::filesystem::path& ruta) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(ruta.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &st, nullptr);
+    int v = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int(st, 0) : -1;
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return v;
+}
+
+}  // namespace
+
+TEST(CoordinadorAlmacenes, PrimerArranqueCreaElAlmacenDeUsuarioVacio) {
+    AlmacenesPrueba p;
+    p.escribirBase();
+    ASSERT_FALSE(std::filesystem::exists(p.rutaUsuario()));
+    CoordinadorAlmacenes c(p.opciones());
+    ASSERT_TRUE(c.abrir()) << c.error();
+    EXPECT_TRUE(std::filesystem::exists(p.rutaUsuario()));
+    EXPECT_TRUE(c.aviso().empty());
+    EXPECT_TRUE(c.usuarioApartado().empty());
+    EXPECT_EQ(versionDe(p.rutaUsuario()), CoordinadorAlmacenes::versionUsuario());
+
+    ContextoObjetos ctx(c);
+    ASSERT_TRUE(ctx.cargar()) << ctx.ultimoError();
+    for (const char* entidad : {"AfinacionesUsuario", "AfinacionesFavoritas"}) {
+        ControladorResultados<> r(ctx, {entidad, {}, {{"identificador"}}, "", 0, ""});
+        ASSERT_TRUE(r.ejecutar()) << r.error();
+        EXPECT_TRUE(r.objetos().empty()) << entidad;
+    }
+    EXPECT_FALSE(ctx.tieneCambios());
+}
+
+TEST(CoordinadorAlmacenes, LaCarpetaDelUsuarioSeCreaSiFalta) {
+    AlmacenesPrueba p;
+    p.escribirBase();
+    auto opciones = p.opciones();
+    opciones.carpetaUsuario = p.carpeta() / "a" / "b";
+    CoordinadorAlmacenes c(opciones);
+    ASSERT_TRUE(c.abrir()) << c.error();
+    EXPECT_TRUE(std::filesystem::exists(opciones.carpetaUsuario / "DudavuQuillfretUsuario.sqlite"));
+}
+
+TEST(CoordinadorAlmacenes, UnAlmacenBaseInutilizableEsUnFalloClaro) {
+    struct Caso {
+        const char* nombre;
+        std::function<void(AlmacenesPrueba&)> preparar;
+        const char* mensaje;
+    };
+    const std::vector<Caso> casos = {
+        {"missing", [](AlmacenesPrueba&) {}, "not found"},
+        {"not a database",
+         [](AlmacenesPrueba& p) { AlmacenesPrueba::escribirArchivo(p.rutaBase(), std::string(4096, 'x')); },
+         "unreadable"},
+        {"empty file", [](AlmacenesPrueba& p) { AlmacenesPrueba::escribirArchivo(p.rutaBase(), ""); },
+         "unreadable"},
+        {"table missing", [](AlmacenesPrueba& p) { p.escribirBase({"Acordes"}); }, "Acordes"},
+    };
+    for (const auto& caso : casos) {
+        AlmacenesPrueba p;
+        caso.preparar(p);
+        CoordinadorAlmacenes c(p.opciones());
+        EXPECT_FALSE(c.abrir()) << caso.nombre;
+        EXPECT_NE(c.error().find(caso.mensaje), std::string::npos) << caso.nombre << ": " << c.error();
+        EXPECT_EQ(c.storeBase(), nullptr) << caso.nombre;
+    }
+}
+
+TEST(CoordinadorAlmacenes, ElAlmacenBaseSeAbreSoloParaLeer) {
+    AlmacenesPrueba p;
+    p.agregar("Notas", {{"identificador", 0}, {"nombre", "Do"}});
+    p.escribirBase();
+    CoordinadorAlmacenes c(p.opciones());
+    ASSERT_TRUE(c.abrir());
+    EXPECT_EQ(sqlite3_db_readonly(c.storeBase(), "main"), 1);
+    EXPECT_NE(sqlite3_exec(c.storeBase(), "DELETE FROM Notas", nullptr, nullptr, nullptr), SQLITE_OK);
+}
+
+TEST(CoordinadorAlmacenes, UnArchivoDeUsuarioIlegibleSeGuardaAparte) {
+    AlmacenesPrueba p;
+    p.escribirBase();
+    const std::string basura = "this is not a store\n" + std::string(3000, '\x7f');
+    AlmacenesPrueba::escribirArchivo(p.rutaUsuario(), basura);
+    {
+        CoordinadorAlmacenes c(p.opciones());
+        ASSERT_TRUE(c.abrir()) << c.error();
+        ASSERT_FALSE(c.usuarioApartado().empty());
+        EXPECT_NE(c.usuarioApartado().filename().string().find("DudavuQuillfretUsuario.sqlite.corrupto-"),
+                  std::string::npos);
+        EXPECT_EQ(AlmacenesPrueba::leerArchivo(c.usuarioApartado()), basura);  // kept, byte for byte
+        EXPECT_NE(c.aviso().find(c.usuarioApartado().string()), std::string::npos);
+        EXPECT_EQ(versionDe(p.rutaUsuario()), CoordinadorAlmacenes::versionUsuario());
+
+        ContextoObjetos ctx(c);
+        ASSERT_TRUE(ctx.cargar());
+        auto t = ctx.insertar("AfinacionesUsuario");
+        ASSERT_TRUE(t);
+        t->escribir("nombre_usuario", "Mía");
+        ASSERT_TRUE(ctx.guardar()) << ctx.ultimoError();
+    }
+    // The user is told once: the next start finds the fresh store and says nothing.
+    CoordinadorAlmacenes c(p.opciones());
+    ASSERT_TRUE(c.abrir());
+    EXPECT_TRUE(c.aviso().empty());
+    EXPECT_TRUE(c.usuarioApartado().empty());
+    ContextoObjetos ctx(c);
+    ASSERT_TRUE(ctx.cargar());
+    ASSERT_EQ(ctx.objetosEntidad("AfinacionesUsuario").size(), 1u);
+    int apartados = 0;
+    for (const auto& f : std::filesystem::directory_iterator(p.carpetaUsuario()))
+        apartados += f.path().filename().string().find(".corrupto-") != std::string::npos;
+    EXPECT_EQ(apartados, 1);
+}
+
+TEST(CoordinadorAlmacenes, UnAlmacenAntiguoSeMigraSinPerderFilas) {
+    AlmacenesPrueba p;
+    p.escribirBase();
+    {
+        // An older file: version 0 and a user-tunings table lacking most columns.
+        sqlite3* db = nullptr;
+        sqlite3_open(p.rutaUsuario().c_str(), &db);
+        sqlite3_exec(db,
+                     "CREATE TABLE AfinacionesUsuario (rowid INTEGER PRIMARY KEY, identificador INTEGER, "
+                     "nombre_usuario TEXT); INSERT INTO AfinacionesUsuario VALUES (7, 3, 'Drop D mía');",
+                     nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    }
+    CoordinadorAlmacenes c(p.opciones());
+    ASSERT_TRUE(c.abrir()) << c.error();
+    EXPECT_TRUE(c.aviso().empty());
+    EXPECT_EQ(versionDe(p.rutaUsuario()), CoordinadorAlmacenes::versionUsuario());
+    ContextoObjetos ctx(c);
+    ASSERT_TRUE(ctx.cargar()) << ctx.ultimoError();
+    const auto& lista = ctx.objetosEntidad("AfinacionesUsuario");
+    ASSERT_EQ(lista.size(), 1u);
+    EXPECT_EQ(lista[0]->identidadFila(), 7);
+    EXPECT_EQ(lista[0]->texto("nombre_usuario"), "Drop D mía");
+    EXPECT_FALSE(lista[0]->entero("cuerda1").has_value());
+    EXPECT_TRUE(ctx.objetosEntidad("AfinacionesFavoritas").empty());
+}
+
+TEST(CoordinadorAlmacenes, CarpetaDeDatosSegunXdg) {
+    const char* previo = std::getenv("XDG_DATA_HOME");
+    std::string guardado = previo ? previo : "";
+    setenv("XDG_DATA_HOME", "/tmp/xdg-prueba", 1);
+    EXPECT_EQ(CoordinadorAlmacenes::carpetaDatosUsuario(),
+              std::filesystem::path("/tmp/xdg-prueba/DudavuQuillfret"));
+    setenv("XDG_DATA_HOME", "relativa", 1);  // not absolute: ignored, as the XDG rules say
+    EXPECT_EQ(CoordinadorAlmacenes::carpetaDatosUsuario().filename(), "DudavuQuillfret");
+    EXPECT_NE(CoordinadorAlmacenes::carpetaDatosUsuario().string().find(".local/share"), std::string::npos);
+    if (previo)
+        setenv("XDG_DATA_HOME", guardado.c_str(), 1);
+    else
+        unsetenv("XDG_DATA_HOME");
+}
