@@ -1,0 +1,13 @@
+#include "DescripcionAfinacion.h"
+
+std::string DescripcionAfinacion::motivoRechazo() const {
+    if (numeroCuerdas < 1 || numeroCuerdas > kMaxCuerdas)
+        return "a tuning needs 1 to 7 strings, not " + std::to_string(numeroCuerdas);
+    for (int s = 0; s < numeroCuerdas; ++s) {
+        if (arrayCuerdasNotas[s] < 0 || arrayCuerdasNotas[s] > 11)
+            return "string " + std::to_string(s) + " has pitch class " + std::to_string(arrayCuerdasNotas[s]);
+        if (arrayCuerdasOctavas[s] < 0 || arrayCuerdasOctavas[s] > 8)
+            return "string " + std::to_string(s) + " has octave " + std::to_string(arrayCuerdasOctavas[s]);
+    }
+    return {};
+}
