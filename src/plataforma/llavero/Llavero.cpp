@@ -1,0 +1,28 @@
+#include "Llavero.h"
+
+#include "LlaveroArchivo.h"
+
+namespace llavero {
+
+namespace {
+
+std::unique_ptr<Llavero>& instalado() {
+    static std::unique_ptr<Llavero> llavero;
+    return llavero;
+}
+
+}  // namespace
+
+Llavero& Llavero::compartido() {
+    auto& llavero = instalado();
+    if (!llavero) {
+        llavero = std::make_unique<LlaveroArchivo>(LlaveroArchivo::rutaPredeterminada());
+    }
+    return *llavero;
+}
+
+void Llavero::instalarCompartido(std::unique_ptr<Llavero> llavero) {
+    instalado() = std::move(llavero);
+}
+
+}  // namespace llavero

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Llavero.h"
+
+#include <QHash>
+
+namespace llavero {
+
+// The store as a JSON object of texts in one file, readable by its owner only. The file is read
+// once and rewritten whole on every change (write to a temporary file, then rename), so a crash
+// never leaves half a file. A file that cannot be read as such a store gives an empty store; it is
+// never deleted: the first change moves it aside (".corrupto-<date>") before writing a fresh one.
+class LlaveroArchivo : public Llavero {
+  public:
+    // "llavero.json" in the application's data folder ($XDG_DATA_HOME/DudavuQuillfret).
+    static QString rutaPredeterminada();
+
+    explicit LlaveroArchivo(QString rutaArchivo);
+
+    std::optional<QString> texto(const QString& clave) const override;
+    bool guardarTexto(const QString& clave, const QString& texto) override;
+    bool borrar(const QString& clave) override;
+
+    // True when the file was there but could not be read; cleared once it has been moved aside.
+    bool archivoIlegible() const { return ilegible_; }
+
+  private:
+    void cargar();
+    bool escribir(const QHash<QString, QString>& textos);
+
+    QString ruta_;
+    QHash<QString, QString> textos_;
+    bool ilegible_ = false;
+};
+
+}  // namespace llavero

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Llavero.h"
+
+#include <QHash>
+
+namespace llavero {
+
+// The store held in memory, for tests. `fallarEscrituras` makes every write fail, as a full disk would.
+class LlaveroMemoria : public Llavero {
+  public:
+    LlaveroMemoria() = default;
+    explicit LlaveroMemoria(QHash<QString, QString> textos);
+
+    std::optional<QString> texto(const QString& clave) const override;
+    bool guardarTexto(const QString& clave, const QString& texto) override;
+    bool borrar(const QString& clave) override;
+
+    bool fallarEscrituras = false;
+    int escrituras() const { return escrituras_; }
+
+  private:
+    QHash<QString, QString> textos_;
+    int escrituras_ = 0;
+};
+
+}  // namespace llavero

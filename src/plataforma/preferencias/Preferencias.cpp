@@ -1,0 +1,126 @@
+#include "Preferencias.h"
+
+#include "PreferenciasQSettings.h"
+
+#include <QStringList>
+
+#include <cmath>
+#include <limits>
+
+namespace preferencias {
+
+namespace {
+
+std::unique_ptr<Preferencias>& instalada() {
+    static std::unique_ptr<Preferencias> preferencias;
+    return preferencias;
+}
+
+int recortar(double numero) {
+    if (std::isnan(numero)) {
+        return 0;
+    }
+    if (numero >= static_cast<double>(std::numeric_limits<int>::max())) {
+        return std::numeric_limits<int>::max();
+    }
+    if (numero <= static_cast<double>(std::numeric_limits<int>::min())) {
+        return std::numeric_limits<int>::min();
+    }
+    return static_cast<int>(numero);
+}
+
+int enteroDeTexto(const QString& texto) {
+    const QString limpio = texto.trimmed();
+    if (limpio.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 ||
+        limpio.compare(QLatin1String("yes"), Qt::CaseInsensitive) == 0) {
+        return 1;
+    }
+    bool correcto = false;
+    if (const qlonglong entero = limpio.toLongLong(&correcto); correcto) {
+        return recortar(static_cast<double>(entero));
+    }
+    if (const double numero = limpio.toDouble(&correcto); correcto) {
+        return recortar(numero);
+    }
+    return 0;  // "false", "no" and anything unreadable
+}
+
+}  // namespace
+
+Preferencias& Preferencias::estandar() {
+    auto& preferencias = instalada();
+    if (!preferencias) {
+        preferencias = std::make_unique<PreferenciasQSettings>();
+    }
+    return *preferencias;
+}
+
+void Preferencias::instalarEstandar(std::unique_ptr<Preferencias> preferencias) {
+    instalada() = std::move(preferencias);
+}
+
+bool Preferencias::boolParaClave(const QString& clave) const {
+    return enteroParaClave(clave) != 0;
+}
+
+int Preferencias::enteroParaClave(const QString& clave) const {
+    return enteroDeValor(valor(clave));
+}
+
+QString Preferencias::textoParaClave(const QString& clave) const {
+    return textoDeValor(valor(clave));
+}
+
+void Preferencias::escribirBool(const QString& clave, bool valor) {
+    escribirValor(clave, QVariant(valor ? 1 : 0));
+}
+
+void Preferencias::escribirEntero(const QString& clave, int valor) {
+    escribirValor(clave, QVariant(valor));
+}
+
+void Preferencias::escribirTexto(const QString& clave, const QString& valor) {
+    escribirValor(clave, QVariant(valor));
+}
+
+int enteroDeValor(const QVariant& valor) {
+    switch (valor.typeId()) {
+        case QMetaType::UnknownType:
+            return 0;
+        case QMetaType::Bool:
+            return valor.toBool() ? 1 : 0;
+        case QMetaType::Int:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::Char:
+        case QMetaType::SChar:
+        case QMetaType::UChar:
+            return valor.toInt();
+        case QMetaType::UInt:
+        case QMetaType::Long:
+        case QMetaType::LongLong:
+        case QMetaType::ULong:
+        case QMetaType::ULongLong:
+        case QMetaType::Float:
+        case QMetaType::Double:
+            return recortar(valor.toDouble());
+        case QMetaType::QString:
+        case QMetaType::QByteArray:
+            return enteroDeTexto(valor.toString());
+        default:
+            return 0;
+    }
+}
+
+QString textoDeValor(const QVariant& valor) {
+    if (!valor.isValid()) {
+        return QString();
+    }
+    if (valor.typeId() == QMetaType::QStringList) {
+        // A settings file reads an unquoted "a, b" back as a list.
+        return valor.toStringList().join(QLatin1String(", "));
+    }
+    return valor.toString();
+}
+
+}  // namespace preferencias

@@ -1,0 +1,28 @@
+#include "PreferenciasMemoria.h"
+
+namespace preferencias {
+
+PreferenciasMemoria::PreferenciasMemoria(QHash<QString, QVariant> valores) : valores_(std::move(valores)) {}
+
+bool PreferenciasMemoria::contiene(const QString& clave) const {
+    return valores_.contains(clave);
+}
+
+void PreferenciasMemoria::eliminar(const QString& clave) {
+    valores_.remove(clave);
+}
+
+bool PreferenciasMemoria::sincronizar() {
+    ++sincronizaciones_;
+    return true;
+}
+
+QVariant PreferenciasMemoria::valor(const QString& clave) const {
+    return valores_.value(clave);
+}
+
+void PreferenciasMemoria::escribirValor(const QString& clave, const QVariant& valor) {
+    valores_.insert(clave, valor);
+}
+
+}  // namespace preferencias

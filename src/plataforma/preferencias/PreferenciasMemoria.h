@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Preferencias.h"
+
+#include <QHash>
+
+namespace preferencias {
+
+// User defaults held in memory, for tests: nothing touches the disk, and each test starts empty or
+// from the values it gives.
+class PreferenciasMemoria : public Preferencias {
+  public:
+    PreferenciasMemoria() = default;
+    // Starts from raw stored values, such as the "true" a hand-edited file may hold.
+    explicit PreferenciasMemoria(QHash<QString, QVariant> valores);
+
+    bool contiene(const QString& clave) const override;
+    void eliminar(const QString& clave) override;
+    bool sincronizar() override;
+
+    int sincronizaciones() const { return sincronizaciones_; }
+
+  protected:
+    QVariant valor(const QString& clave) const override;
+    void escribirValor(const QString& clave, const QVariant& valor) override;
+
+  private:
+    QHash<QString, QVariant> valores_;
+    int sincronizaciones_ = 0;
+};
+
+}  // namespace preferencias

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Preferencias.h"
+
+#include <QSettings>
+
+namespace preferencias {
+
+// The user defaults in an INI settings file.
+class PreferenciasQSettings : public Preferencias {
+  public:
+    // The application's file: DudavuQuillfret/DudavuQuillfret.ini in the user's configuration folder.
+    PreferenciasQSettings();
+    // A file of one's own (tests, a second profile).
+    explicit PreferenciasQSettings(const QString& rutaArchivo);
+
+    bool contiene(const QString& clave) const override;
+    void eliminar(const QString& clave) override;
+    bool sincronizar() override;
+
+    QString rutaArchivo() const { return ajustes_.fileName(); }
+
+  protected:
+    QVariant valor(const QString& clave) const override;
+    void escribirValor(const QString& clave, const QVariant& valor) override;
+
+  private:
+    QSettings ajustes_;
+};
+
+}  // namespace preferencias

@@ -1,0 +1,135 @@
+#include "LlaveroArchivo.h"
+#include "LlaveroMemoria.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <ostream>
+
+inline void PrintTo(const QString& texto, std::ostream* salida) {
+    *salida << '"' << texto.toStdString() << '"';
+}
+
+namespace llavero {
+namespace {
+
+QByteArray contenido(const QString& ruta) {
+    QFile archivo(ruta);
+    return archivo.open(QIODevice::ReadOnly) ? archivo.readAll() : QByteArray();
+}
+
+void escribirArchivo(const QString& ruta, const QByteArray& datos) {
+    QFile archivo(ruta);
+    ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));
+    archivo.write(datos);
+}
+
+QStringList apartados(const QTemporaryDir& carpeta) {
+    return QDir(carpeta.path()).entryList({"llavero.json.corrupto-*"}, QDir::Files);
+}
+
+template <typename T>
+class LlaveroComun : public testing::Test {
+  protected:
+    std::unique_ptr<Llavero> crear() {
+        if constexpr (std::is_same_v<T, LlaveroArchivo>) {
+            return std::make_unique<LlaveroArchivo>(carpeta.filePath("llavero.json"));
+        } else {
+            return std::make_unique<LlaveroMemoria>();
+        }
+    }
+    QTemporaryDir carpeta;
+};
+
+using Implementaciones = testing::Types<LlaveroMemoria, LlaveroArchivo>;
+TYPED_TEST_SUITE(LlaveroComun, Implementaciones);
+
+TYPED_TEST(LlaveroComun, MissingIsNothingAndStoredTextsComeBack) {
+    auto llavero = this->crear();
+    EXPECT_EQ(llavero->texto("leGusta"), std::nullopt);
+    EXPECT_TRUE(llavero->guardarTexto("leGusta", "SI"));
+    EXPECT_TRUE(llavero->guardarTexto("tiempoUsoEnMinutos", "41"));
+    EXPECT_TRUE(llavero->guardarTexto("vacio", ""));
+    EXPECT_EQ(llavero->texto("leGusta"), "SI");
+    EXPECT_EQ(llavero->texto("tiempoUsoEnMinutos"), "41");
+    EXPECT_EQ(llavero->texto("vacio"), "");  // an empty text is still an item
+    EXPECT_TRUE(llavero->guardarTexto("leGusta", "NO"));
+    EXPECT_EQ(llavero->texto("leGusta"), "NO");
+    EXPECT_TRUE(llavero->borrar("leGusta"));
+    EXPECT_EQ(llavero->texto("leGusta"), std::nullopt);
+    EXPECT_TRUE(llavero->borrar("nunca guardado"));
+}
+
+class LlaveroArchivoTest : public testing::Test {
+  protected:
+    QTemporaryDir carpeta;
+    QString ruta = carpeta.filePath("datos/DudavuQuillfret/llavero.json");
+};
+
+TEST_F(LlaveroArchivoTest, ItemsSurviveAReopenInAnOwnerOnlyFile) {
+    {
+        LlaveroArchivo llavero(ruta);
+        ASSERT_TRUE(llavero.guardarTexto("preguntaLeGustaRealizada", "SI"));
+        ASSERT_TRUE(llavero.guardarTexto("clave \"rara\"\n", "ñ 日本 {\"x\": 1}"));
+    }
+    LlaveroArchivo llavero(ruta);
+    EXPECT_EQ(llavero.texto("preguntaLeGustaRealizada"), "SI");
+    EXPECT_EQ(llavero.texto("clave \"rara\"\n"), "ñ 日本 {\"x\": 1}");
+    EXPECT_EQ(QFileInfo(ruta).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther |
+                                               QFileDevice::WriteGroup | QFileDevice::WriteOther),
+              QFileDevice::Permissions());
+}
+
+TEST_F(LlaveroArchivoTest, UnreadableFileGivesAnEmptyStoreAndIsMovedAsideNotDeleted) {
+    const QByteArray casos[] = {"{ no es json", "[\"SI\"]", "{\"leGusta\": 1}", "", QByteArray(2 << 20, 'x')};
+    for (const auto& corrupto : casos) {
+        QTemporaryDir carpeta;
+        const QString ruta = carpeta.filePath("llavero.json");
+        escribirArchivo(ruta, corrupto);
+
+        LlaveroArchivo llavero(ruta);
+        EXPECT_TRUE(llavero.archivoIlegible());
+        EXPECT_EQ(llavero.texto("leGusta"), std::nullopt);
+        EXPECT_EQ(contenido(ruta), corrupto) << "reading must not touch the file";
+
+        ASSERT_TRUE(llavero.guardarTexto("leGusta", "SI"));
+        const QStringList aparte = apartados(carpeta);
+        ASSERT_EQ(aparte.size(), 1);
+        EXPECT_EQ(contenido(carpeta.filePath(aparte.first())), corrupto);
+        EXPECT_EQ(LlaveroArchivo(ruta).texto("leGusta"), "SI");
+    }
+}
+
+TEST_F(LlaveroArchivoTest, FailedWriteKeepsThePreviousValue) {
+    LlaveroArchivo llavero(ruta);
+    ASSERT_TRUE(llavero.guardarTexto("tiempoUsoEnMinutos", "5"));
+    // A folder in the file's place: the new file cannot be put there, whatever the user's rights.
+    ASSERT_TRUE(QFile::remove(ruta));
+    ASSERT_TRUE(QDir().mkpath(ruta + "/ocupado"));
+    EXPECT_FALSE(llavero.guardarTexto("tiempoUsoEnMinutos", "6"));
+    EXPECT_EQ(llavero.texto("tiempoUsoEnMinutos"), "5");
+    EXPECT_FALSE(llavero.borrar("tiempoUsoEnMinutos"));
+    EXPECT_EQ(llavero.texto("tiempoUsoEnMinutos"), "5");
+}
+
+TEST(LlaveroCompartido, CanBeReplacedByAFake) {
+    auto falso = std::make_unique<LlaveroMemoria>(QHash<QString, QString>{{"leGusta", "SI"}});
+    auto* puntero = falso.get();
+    Llavero::instalarCompartido(std::move(falso));
+    EXPECT_EQ(&Llavero::compartido(), puntero);
+    EXPECT_EQ(Llavero::compartido().texto("leGusta"), "SI");
+    Llavero::instalarCompartido(nullptr);
+}
+
+TEST(LlaveroArchivoRuta, LivesInTheApplicationDataFolder) {
+    qputenv("XDG_DATA_HOME", "/tmp/xdg-prueba");
+    EXPECT_EQ(LlaveroArchivo::rutaPredeterminada(), "/tmp/xdg-prueba/DudavuQuillfret/llavero.json");
+    qunsetenv("XDG_DATA_HOME");
+}
+
+}  // namespace
+}  // namespace llavero

@@ -1,0 +1,172 @@
+#include "ClavesPreferencias.h"
+#include "PreferenciasMemoria.h"
+#include "PreferenciasQSettings.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <limits>
+
+namespace preferencias {
+namespace {
+
+// The same behaviour is asked of the settings file and of the in-memory fake.
+template <typename T>
+class Fabrica;
+
+template <>
+class Fabrica<PreferenciasMemoria> {
+  public:
+    std::unique_ptr<Preferencias> crear() { return std::make_unique<PreferenciasMemoria>(); }
+};
+
+template <>
+class Fabrica<PreferenciasQSettings> {
+  public:
+    std::unique_ptr<Preferencias> crear() {
+        return std::make_unique<PreferenciasQSettings>(carpeta_.filePath("preferencias.ini"));
+    }
+
+  private:
+    QTemporaryDir carpeta_;
+};
+
+template <typename T>
+class PreferenciasComunes : public testing::Test {
+  protected:
+    Fabrica<T> fabrica;
+    std::unique_ptr<Preferencias> p = fabrica.crear();
+};
+
+using Implementaciones = testing::Types<PreferenciasMemoria, PreferenciasQSettings>;
+TYPED_TEST_SUITE(PreferenciasComunes, Implementaciones);
+
+TYPED_TEST(PreferenciasComunes, MissingKeyReadsNoZeroOrEmpty) {
+    auto& p = *this->p;
+    EXPECT_FALSE(p.contiene(claves::configCapo));
+    EXPECT_FALSE(p.boolParaClave(claves::configModoZurdo));
+    EXPECT_EQ(p.enteroParaClave(claves::configCapo), 0);
+    EXPECT_TRUE(p.textoParaClave(claves::configIdAfinacion).isEmpty());
+}
+
+TYPED_TEST(PreferenciasComunes, BoolAndIntReadBackAlike) {
+    auto& p = *this->p;
+    p.escribirBool(claves::configModo, true);
+    EXPECT_EQ(p.enteroParaClave(claves::configModo), 1);
+    EXPECT_TRUE(p.boolParaClave(claves::configModo));
+
+    p.escribirEntero(claves::configModo, 1);
+    EXPECT_TRUE(p.boolParaClave(claves::configModo));
+    p.escribirEntero(claves::configModo, 0);
+    EXPECT_FALSE(p.boolParaClave(claves::configModo));
+    EXPECT_TRUE(p.contiene(claves::configModo));  // a stored NO is still there
+
+    p.escribirBool(claves::configModoZurdo, false);
+    EXPECT_EQ(p.enteroParaClave(claves::configModoZurdo), 0);
+    EXPECT_EQ(p.textoParaClave(claves::configModoZurdo), "0");
+
+    p.escribirEntero(claves::configCapo, 7);
+    EXPECT_EQ(p.enteroParaClave(claves::configCapo), 7);
+    EXPECT_TRUE(p.boolParaClave(claves::configCapo));
+    p.escribirEntero(claves::configSeccion, -3);
+    EXPECT_EQ(p.enteroParaClave(claves::configSeccion), -3);
+    p.escribirEntero(claves::configSeccion, std::numeric_limits<int>::min());
+    EXPECT_EQ(p.enteroParaClave(claves::configSeccion), std::numeric_limits<int>::min());
+}
+
+TYPED_TEST(PreferenciasComunes, TextsRoundTripUnchanged) {
+    auto& p = *this->p;
+    for (const QString texto : {"standard", "a, b", "  espacios  ", "@Variant(x)", "clave=valor; #no",
+                                "\"comillas\"", "Ñandú 日本 ♯♭", "1", "", "línea\nsegunda"}) {
+        p.escribirTexto(claves::configIdAfinacion, texto);
+        EXPECT_EQ(p.textoParaClave(claves::configIdAfinacion), texto);
+    }
+}
+
+TYPED_TEST(PreferenciasComunes, RemovedKeyIsMissing) {
+    auto& p = *this->p;
+    p.escribirBool(claves::indicadorAyudaMostrado, true);
+    p.eliminar(claves::indicadorAyudaMostrado);
+    EXPECT_FALSE(p.contiene(claves::indicadorAyudaMostrado));
+    EXPECT_FALSE(p.boolParaClave(claves::indicadorAyudaMostrado));
+    EXPECT_TRUE(p.sincronizar());
+}
+
+TEST(LecturaValores, TextAndOtherTypesAsIntegers) {
+    struct Caso {
+        QVariant valor;
+        int entero;
+    };
+    const Caso casos[] = {
+        {QVariant(), 0},
+        {QVariant(true), 1},
+        {QVariant(false), 0},
+        {QVariant(QStringLiteral("true")), 1},
+        {QVariant(QStringLiteral("FALSE")), 0},
+        {QVariant(QStringLiteral("YES")), 1},
+        {QVariant(QStringLiteral("no")), 0},
+        {QVariant(QStringLiteral(" 12 ")), 12},
+        {QVariant(QStringLiteral("-4")), -4},
+        {QVariant(QStringLiteral("2.9")), 2},
+        {QVariant(QStringLiteral("nan")), 0},
+        {QVariant(QStringLiteral("99999999999")), std::numeric_limits<int>::max()},
+        {QVariant(QStringLiteral("standard")), 0},
+        {QVariant(QStringLiteral("")), 0},
+        {QVariant(3.7), 3},
+        {QVariant(qlonglong(-99999999999)), std::numeric_limits<int>::min()},
+        {QVariant(QStringList{"1", "2"}), 0},
+    };
+    for (const auto& caso : casos) {
+        EXPECT_EQ(enteroDeValor(caso.valor), caso.entero) << caso.valor.toString().toStdString();
+    }
+}
+
+TEST(PreferenciasQSettings, ValuesSurviveAReopenAndHandWrittenBooleansRead) {
+    QTemporaryDir carpeta;
+    const QString ruta = carpeta.filePath("preferencias.ini");
+    {
+        PreferenciasQSettings p(ruta);
+        p.escribirBool(claves::configIdioma, true);
+        p.escribirEntero(claves::configCapo, 3);
+        p.escribirTexto(claves::configIdAfinacion, "drop d");
+        ASSERT_TRUE(p.sincronizar());
+    }
+    {
+        QFile archivo(ruta);
+        ASSERT_TRUE(archivo.open(QIODevice::Append));
+        archivo.write("configModoZurdo=true\nconfigModoAvanzado=false\n");
+    }
+    PreferenciasQSettings p(ruta);
+    EXPECT_TRUE(p.boolParaClave(claves::configIdioma));
+    EXPECT_EQ(p.enteroParaClave(claves::configIdioma), 1);
+    EXPECT_EQ(p.enteroParaClave(claves::configCapo), 3);
+    EXPECT_EQ(p.textoParaClave(claves::configIdAfinacion), "drop d");
+    EXPECT_EQ(p.enteroParaClave(claves::configModoZurdo), 1);
+    EXPECT_TRUE(p.contiene(claves::configModoAvanzado));
+    EXPECT_FALSE(p.boolParaClave(claves::configModoAvanzado));
+}
+
+TEST(PreferenciasQSettings, UnwritableFileIsReportedBySincronizar) {
+    QTemporaryDir carpeta;
+    // A folder where the file should be: the settings cannot be written.
+    ASSERT_TRUE(QDir(carpeta.path()).mkpath("ocupado.ini"));
+    PreferenciasQSettings p(carpeta.filePath("ocupado.ini"));
+    p.escribirEntero(claves::configCapo, 2);
+    EXPECT_FALSE(p.sincronizar());
+}
+
+TEST(Preferencias, SharedDefaultsCanBeReplaced) {
+    auto falsas = std::make_unique<PreferenciasMemoria>(QHash<QString, QVariant>{{"configModo", "true"}});
+    auto* puntero = falsas.get();
+    Preferencias::instalarEstandar(std::move(falsas));
+    EXPECT_EQ(&Preferencias::estandar(), puntero);
+    EXPECT_TRUE(Preferencias::estandar().boolParaClave(claves::configModo));
+    Preferencias::instalarEstandar(nullptr);
+    EXPECT_NE(dynamic_cast<PreferenciasQSettings*>(&Preferencias::estandar()), nullptr);
+}
+
+}  // namespace
+}  // namespace preferencias
