@@ -59,3 +59,9 @@ bool ObjetoAlmacenado::escribir(std::string_view atributo, Valor v) {
 }
 
 }  // namespace almacen
+
+namespace almacen {
+void prepararObjetoSuelto(ObjetoAlmacenado& objeto, const Entidad& entidad, std::vector<Valor> valores) {
+    objeto.preparar(entidad, 0, std::move(valores));
+}
+}  // namespace almacen

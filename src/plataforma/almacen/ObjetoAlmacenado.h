@@ -52,6 +52,7 @@ class ObjetoAlmacenado {
 
   private:
     friend class ContextoObjetos;
+    friend void prepararObjetoSuelto(ObjetoAlmacenado&, const Entidad&, std::vector<Valor>);
     void preparar(const Entidad& entidad, std::int64_t fila, std::vector<Valor> valores);
 
     const Entidad* entidad_ = nullptr;

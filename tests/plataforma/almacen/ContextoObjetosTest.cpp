@@ -5,6 +5,7 @@
 #include "AlmacenesPrueba.h"
 #include "ContextoObjetos.h"
 #include "ControladorResultados.h"
+#include "ObjetoSuelto.h"
 #include "RegistroClases.h"
 
 using namespace almacen;
@@ -321,4 +322,14 @@ TEST_F(Contexto, ElRegistroGlobalCreaLaClaseRegistrada) {
               nullptr);  // plain object by default
     r.registrar("Notas", [] { return std::make_shared<AcordePrueba>(); });
     EXPECT_NE(std::dynamic_pointer_cast<AcordePrueba>(r.crear("Notas")), nullptr);
+}
+
+TEST(ObjetoSuelto, CreaUnObjetoConValoresSinAlmacen) {
+    auto o = crearObjetoSuelto<AfinacionPrueba>("Afinaciones",
+                                                {{"numero_cuerdas", 7}, {"en", "Seven"}, {"nada", 1}});
+    ASSERT_TRUE(o);
+    EXPECT_EQ(o->cuerdas, 7);  // the load hook ran
+    EXPECT_EQ(o->texto("en"), "Seven");
+    EXPECT_FALSE(o->entero("categoria").has_value());
+    EXPECT_EQ(crearObjetoSuelto("NoExiste", {}), nullptr);
 }

@@ -1,0 +1,8 @@
+#include "AfinacionesFavoritas.h"
+
+std::optional<int> AfinacionesFavoritas::identificador() const {
+    auto v = entero("identificador");
+    if (!v)
+        return std::nullopt;
+    return static_cast<int>(*v);
+}

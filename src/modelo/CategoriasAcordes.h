@@ -1,0 +1,18 @@
+#pragma once
+
+#include "ObjetoAlmacenado.h"
+#include "RegistroClases.h"
+
+#include <string>
+
+// A category of the chord types, named in the interface language.
+class CategoriasAcordes : public almacen::ObjetoAlmacenado {
+  public:
+    // Name in idiomaSeleccionado (English when that name is empty); read at call time.
+    std::string nombreCategoriaAcorde() const;
+    // -1 when absent.
+    int identificador() const;
+};
+
+inline const bool registradaCategoriasAcordes =
+    almacen::registrarClase<CategoriasAcordes>("CategoriasAcordes");

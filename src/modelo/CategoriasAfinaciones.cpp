@@ -1,0 +1,11 @@
+#include "CategoriasAfinaciones.h"
+
+#include "NombresIdioma.h"
+
+std::string CategoriasAfinaciones::nombreCategoriaAfinacion() const {
+    return modelo::nombreEnIdiomaInterfaz(*this);
+}
+
+int CategoriasAfinaciones::identificador() const {
+    return static_cast<int>(entero("identificador").value_or(-1));
+}

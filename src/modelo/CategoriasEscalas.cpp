@@ -1,0 +1,11 @@
+#include "CategoriasEscalas.h"
+
+#include "NombresIdioma.h"
+
+std::string CategoriasEscalas::nombreCategoriaEscala() const {
+    return modelo::nombreEnIdiomaInterfaz(*this);
+}
+
+int CategoriasEscalas::identificador() const {
+    return static_cast<int>(entero("identificador").value_or(-1));
+}

@@ -1,0 +1,10 @@
+#include "SeleccionIdiomas.h"
+
+namespace modelo {
+
+SeleccionIdiomas& seleccionIdiomas() {
+    static SeleccionIdiomas seleccion;
+    return seleccion;
+}
+
+}  // namespace modelo
