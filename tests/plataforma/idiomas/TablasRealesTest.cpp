@@ -104,6 +104,24 @@ TEST_F(TablasReales, NoteNames) {
     EXPECT_EQ(tabla("zh-Hant").buscar("Italiana"), "義大利");
 }
 
+// The settings hide the note-naming choice where it makes no difference: a table whose own note
+// names are the English letters must give its two choices the same text, every other table
+// different texts.
+TEST_F(TablasReales, NoteNamingChoicesAreEqualExactlyWhereNotesAreLetters) {
+    const QString ingles = QStringLiteral("nombre notas inglés");
+    const QString original = QStringLiteral("nombre notas original");
+    if (!claves.contains(ingles) || !claves.contains(original)) {
+        GTEST_SKIP() << "the settings' note-naming texts are not listed yet";
+    }
+    const QStringList notas{"Do", "Re", "Mi", "Fa", "Sol", "La", "Si"};
+    for (const auto& t : tablas) {
+        const bool sonLetras = std::all_of(notas.begin(), notas.end(), [&](const QString& nota) {
+            return t.tabla->buscar(nota) == t.tabla->buscar(nota + "En");
+        });
+        EXPECT_EQ(t.tabla->buscar(ingles) == t.tabla->buscar(original), sonLetras) << t.codigo.toStdString();
+    }
+}
+
 TEST_F(TablasReales, SharedBundleAnswersFromTheBuiltInTables) {
     auto& bundle = BundleLocalization::sharedInstance();
     const QString antes = bundle.language();
