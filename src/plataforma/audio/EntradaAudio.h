@@ -32,9 +32,9 @@ class EntradaAudio {
     void fijarGanancia(float ganancia);
     float ganancia() const { return ganancia_.load(std::memory_order_relaxed); }
 
-    // Opens the microphone at the engine's rate. Nodes get asignarRecursos the first time, or
-    // when the rate changed; otherwise they keep their state across stop and start. false when
-    // the device has no input (every node then simply sees nothing).
+    // Opens the microphone at the engine's rate. Each node gets asignarRecursos before its first
+    // capture (again after a refusal) and keeps its state across stop and start. false when the
+    // device has no input (every node then simply sees nothing).
     bool iniciar();
     // Closes the microphone; nodes keep their state.
     void detener();
@@ -59,9 +59,9 @@ class EntradaAudio {
     double tasa_;
     std::atomic<float> ganancia_{1.0f};
     std::array<NodoEntrada*, kMaxNodos> nodos_{};
-    std::array<bool, kMaxNodos> nodoListo_{};
+    std::array<bool, kMaxNodos> nodoListo_{};     // allocation accepted: the node is fed
+    std::array<bool, kMaxNodos> nodoAsignado_{};  // asignarRecursos has been called
     int numNodos_ = 0;
-    double tasaAsignada_ = 0;
     bool capturando_ = false;
     std::vector<float> temporalA_, temporalB_;
     IntercambioUltimoBloque ultimoBloque_{kMaxFrames};

@@ -23,7 +23,7 @@ class Instantanea {
     // Single writer.
     void escribir(const T& valor) {
         std::array<std::uint64_t, kPalabras> palabras{};
-        std::memcpy(palabras.data(), &valor, sizeof(T));
+        std::memcpy(palabras.data(), static_cast<const void*>(&valor), sizeof(T));
         const std::uint64_t s = secuencia_.load(std::memory_order_relaxed);
         secuencia_.store(s + 1, std::memory_order_relaxed);
         std::atomic_thread_fence(std::memory_order_release);
@@ -45,8 +45,8 @@ class Instantanea {
             if (secuencia_.load(std::memory_order_relaxed) == s1)
                 break;
         }
-        T valor;
-        std::memcpy(&valor, palabras.data(), sizeof(T));
+        T valor{};
+        std::memcpy(static_cast<void*>(&valor), palabras.data(), sizeof(T));
         return valor;
     }
 

@@ -54,6 +54,8 @@ class DespachadorVirtual final : public Despachador {
     // Key: (due time, posting order).
     std::map<std::pair<std::int64_t, std::uint64_t>, Entrada> tareas_;
     std::vector<ColaVirtual*> colas_;
+    IdTarea enCurso_ = 0;            // repeating timer running right now
+    bool enCursoCancelado_ = false;  // ...and cancelled from inside its own run
     friend struct ColaVirtual;
 };
 

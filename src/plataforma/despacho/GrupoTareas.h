@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vector>
+#include <unordered_set>
 
 #include "Despachador.h"
 
@@ -22,14 +22,16 @@ class GrupoTareas {
     IdTarea repetir(std::int64_t intervaloNs, Tarea tarea);
     void cancelar(IdTarea id);
     void cancelarTodo();
-    // Ids posted through this group and not yet cancelled (finished ones included until reused).
+    // Tasks and timers of this group that have neither run (one-shot) nor been cancelled.
     std::size_t pendientes() const { return ids_.size(); }
     Despachador& despachador() const { return despachador_; }
 
   private:
-    IdTarea anotar(IdTarea id);
+    // Wraps a one-shot task so that running it forgets its id (the group does not grow).
+    Tarea olvidarAlEjecutar(Tarea tarea, std::shared_ptr<IdTarea>& id);
+    IdTarea anotar(IdTarea id, const std::shared_ptr<IdTarea>& destino);
     Despachador& despachador_;
-    std::vector<IdTarea> ids_;
+    std::unordered_set<IdTarea> ids_;
 };
 
 }  // namespace despacho

@@ -35,7 +35,8 @@ class DespachadorQt final : public QObject, public Despachador {
     std::atomic<IdTarea> siguienteId_{1};
     QHash<IdTarea, QTimer*> temporizadores_;  // GUI thread only
     std::mutex mutexCancelados_;
-    std::unordered_set<IdTarea> cancelados_;  // cancelled before their timer existed
+    std::unordered_set<IdTarea> enVuelo_;     // posted from another thread, timer not yet made
+    std::unordered_set<IdTarea> cancelados_;  // in flight and cancelled meanwhile
 };
 
 }  // namespace despacho
