@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace modelo {
+
 namespace {
 
 const std::string& vacio() {
@@ -22,6 +24,16 @@ bool notaValida(int nota) {
 }
 bool octavaValida(int octava) {
     return octava >= -1 && octava <= 8;
+}
+
+// Language code -> name attribute; any other code reads the English one.
+const std::string& columnaDeIdioma(const std::string& codigo) {
+    static const std::string columnas[] = {"en", "es", "fr", "de", "it", "zh_Hans", "zh_Hant", "ja", "ko"};
+    static const std::string codigos[] = {"en", "es", "fr", "de", "it", "zh-Hans", "zh-Hant", "ja", "ko"};
+    for (int i = 0; i < 9; ++i)
+        if (codigo == codigos[i])
+            return columnas[i];
+    return columnas[0];
 }
 
 }  // namespace
@@ -104,3 +116,40 @@ bool Afinaciones::definirIdentificador(int identificador) {
 bool Afinaciones::definirNombreUsuario(const std::string& nombre) {
     return escribir("nombre_usuario", nombre);
 }
+
+std::string Afinaciones::nombreNotaAfinacionUsuarioEnCuerda(int cuerda,
+                                                            const ListaNombresNotas& notas) const {
+    if (!cuerdaValida(cuerda))
+        return {};
+    const auto nota = entero(atributoCuerda(cuerda, ""));
+    // -1 is a string the tuning lacks; anything else outside 0..11 is a bad row and names nothing.
+    if (!nota || *nota < 0 || *nota > 11)
+        return {};
+    const NombreNota& n = notas[static_cast<std::size_t>(*nota)];
+    const std::string& simbolo = simboloCuerda(cuerda);
+    if (simbolo == NotaNatural::kBemol)
+        return n.nombreNotaAlt + simbolo;
+    // A black key stored without its accidental would print as the natural letter next to it.
+    if (simbolo.empty() && !NotaNatural::esNotaNatural(static_cast<int>(*nota)))
+        return n.nombreNota + n.simbolo;
+    return n.nombreNota + simbolo;
+}
+
+std::string Afinaciones::obtenerNombresNotas(const ListaNombresNotas& notas) const {
+    std::string linea;
+    for (int cuerda = kMaximoCuerdas - 1; cuerda >= 0; --cuerda) {
+        const std::string texto = nombreNotaAfinacionUsuarioEnCuerda(cuerda, notas);
+        if (texto.empty())
+            continue;
+        if (!linea.empty())
+            linea += ' ';
+        linea += texto;
+    }
+    return linea;
+}
+
+const std::string& Afinaciones::nombreAfinacionEnIdioma(const std::string& codigo) const {
+    return texto(columnaDeIdioma(codigo));
+}
+
+}  // namespace modelo

@@ -1,15 +1,14 @@
 #pragma once
 
 #include <array>
-#include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
+#include "NotaNatural.h"
 #include "ObjetoAlmacenado.h"
 #include "RegistroClases.h"
 
-class Notas;
+namespace modelo {
 
 // A tuning: pitch class, octave and written accidental of up to eight open strings. The same class
 // serves the built-in tunings (entity "Afinaciones", read-only) and the user's own ones
@@ -39,16 +38,18 @@ class Afinaciones : public almacen::ObjetoAlmacenado {
     // octave outside -1..8. The derived lists are not rebuilt. True when the string was stored.
     bool definirNota(int nota, int octava, const std::string& simbolo, int cuerda);
 
-    // Text of string 0..7's note: its name (the flat name when its accidental is "♭") followed by
-    // its accidental. Empty for another index, for a string the tuning lacks or a pitch class
-    // outside 0..11. A black key stored without accidental is written with its sharp spelling.
-    std::string nombreNotaAfinacionUsuarioEnCuerda(int cuerda,
-                                                   const std::vector<std::shared_ptr<Notas>>& notas) const;
+    // Text of string 0..7's note, from the texts of the twelve notes (entry i = pitch class i): its
+    // name (the flat name when its accidental is "♭") followed by its accidental. Empty for another
+    // index, for a string the tuning lacks or a pitch class outside 0..11. A black key stored without
+    // accidental is written with its sharp spelling rather than as the bare natural letter.
+    std::string nombreNotaAfinacionUsuarioEnCuerda(int cuerda, const ListaNombresNotas& notas) const;
     // The notes from the lowest-sounding string to the highest, separated by single blanks.
-    std::string obtenerNombresNotas(const std::vector<std::shared_ptr<Notas>>& notas) const;
+    std::string obtenerNombresNotas(const ListaNombresNotas& notas) const;
 
     // Name in the chord/scale/tuning name language (the user's typed name is nombre_usuario).
     std::string nombreAfinacion() const;
+    // The same for a given language code ("en", "zh-Hans", ...); a code outside the nine reads `en`.
+    const std::string& nombreAfinacionEnIdioma(const std::string& codigo) const;
 
     // Stored attributes. Numbers that may be absent stay optional.
     std::optional<int> identificador() const;
@@ -81,3 +82,5 @@ class Afinaciones : public almacen::ObjetoAlmacenado {
 
 inline const bool registradaAfinaciones = almacen::registrarClase<Afinaciones>("Afinaciones");
 inline const bool registradaAfinacionesUsuario = almacen::registrarClase<Afinaciones>("AfinacionesUsuario");
+
+}  // namespace modelo

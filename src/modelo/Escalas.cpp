@@ -1,0 +1,108 @@
+#include "Escalas.h"
+
+#include <string>
+
+namespace modelo {
+
+namespace {
+
+// Language code -> name attribute; any other code reads the English one.
+const std::string& columnaDeIdioma(const std::string& codigo) {
+    static const std::string columnas[] = {"en", "es", "fr", "de", "it", "zh_Hans", "zh_Hant", "ja", "ko"};
+    static const std::string codigos[] = {"en", "es", "fr", "de", "it", "zh-Hans", "zh-Hant", "ja", "ko"};
+    for (int i = 0; i < 9; ++i)
+        if (codigo == codigos[i])
+            return columnas[i];
+    return columnas[0];
+}
+
+}  // namespace
+
+void Escalas::alCargarValores() {
+    for (int i = 0; i < 12; ++i) {
+        const std::string base = "intervalo" + std::to_string(i);
+        intervalos_[i] = static_cast<int>(entero(base).value_or(0));
+        simbolosIntervalos_[i] = texto(base + "_simbolo");
+        simbolosNotasIntervalos_[i] = texto(base + "_simbolo_nota");
+    }
+    // Until a string table is consulted the tonic shows its key, as every missing lookup does.
+    simbolosIntervalos_[0] = "SimboloTonica";
+}
+
+void Escalas::actualizarSimboloTonica(const std::string& texto) {
+    simbolosIntervalos_[0] = texto;
+}
+
+int Escalas::esNotaNatural(int nota) {
+    return NotaNatural::esNotaNatural(nota);
+}
+
+std::string Escalas::obtenberSimboloNota(int intervalo, int intervaloNotaNatural) {
+    return NotaNatural::obtenberSimboloNota(intervalo, intervaloNotaNatural);
+}
+
+int Escalas::obtenerNotaNaturalDeNota(int nota, const std::string& simboloIntervalo,
+                                      int seleccionSostenidoOBemol, int tonica) const {
+    return NotaNatural::obtenerNotaNaturalDeNotaEscala(nota, simboloIntervalo, seleccionSostenidoOBemol,
+                                                       tonica, notasEscala_, simbolosNotasIntervalos_);
+}
+
+void Escalas::obtenerNotasEscala(int tonica, const ListaNombresNotas& notas, int sostenidoOBemol) {
+    colocar(tonica);
+    // The letter rule reads the membership just placed, so spelling comes second.
+    NotaNatural::deletrear(ReglaLetra::Escala, tonica, notas, sostenidoOBemol, notasEnOrden_, numeroNotas_,
+                           notasEscala_, simbolosNotasIntervalos_, nombresNotas_, simbolosNotas_,
+                           simbolosNotasPentagrama_, notasNaturales_);
+}
+
+void Escalas::colocar(int tonica) {
+    numeroNotas_ = 0;
+    if (tonica < 0 || tonica > 11) {
+        notasEscala_.fill(0);
+        return;
+    }
+    for (int p = 0; p < 12; ++p) {
+        // A stored value other than 0 or 1 counts as present, so the count and the order agree.
+        notasEscala_[p] = intervalos_[NotaNatural::intervalo(p, tonica)] != 0 ? 1 : 0;
+        numeroNotas_ += notasEscala_[p];
+    }
+    int k = 0;
+    for (int paso = 0; paso < 12; ++paso) {
+        const int p = (tonica + paso) % 12;
+        if (notasEscala_[p] == 1)
+            notasEnOrden_[k++] = p;
+    }
+}
+
+int Escalas::notaExisteEnEscala(int nota) const {
+    return nota >= 0 && nota < 12 ? notasEscala_[nota] : 0;
+}
+
+int Escalas::obtenerIntervaloDeNota(int nota, int tonica) const {
+    return NotaNatural::intervalo(nota, tonica);
+}
+
+int Escalas::obtenerSiguienteNotaEnOrdenALaRecibida(int nota) const {
+    for (int k = 0; k < numeroNotas_; ++k)
+        if (notasEnOrden_[k] == nota)
+            return k + 1 < numeroNotas_ ? notasEnOrden_[k + 1] : notasEnOrden_[0];
+    return numeroNotas_ > 0 ? notasEnOrden_[0] : -1;
+}
+
+void Escalas::setNumeroNotas(int numero) {
+    // Only the members placed so far are valid order entries.
+    int miembros = 0;
+    for (int v : notasEscala_)
+        miembros += v;
+    numeroNotas_ = numero < 0 ? 0 : (numero > miembros ? miembros : numero);
+}
+
+const std::string& Escalas::nombreEscalaEnIdioma(const std::string& codigo) const {
+    return texto(columnaDeIdioma(codigo));
+}
+
+const std::string& Escalas::nombreEscalaAltEnIdioma(const std::string& codigo) const {
+    return texto(columnaDeIdioma(codigo) + "_alt");
+}
+
+}  // namespace modelo
