@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Informe.h"
+#include "TablaDatos.h"
+
+namespace construir_base {
+
+// A data check: reads the whole base (so it can compare tables) and reports each failure.
+using Comprobacion = std::function<void(const DatosBase& datos, Informe& informe)>;
+
+// A conversion: builds an entity's rows from a source file whose columns are not the schema's
+// (e.g. fret shapes turned into intervals), given the tables already read in the usual way.
+using Conversion = std::function<void(const TablaCruda& fuente, const DatosBase& datos, TablaDatos& salida,
+                                      Informe& informe)>;
+
+// Registration at static initialisation, one object per check file:
+//   namespace { const construir_base::RegistroComprobacion r("Notas", comprobarNotas); }
+// A registration made in a narrower scope (a test) is undone when the object goes away.
+class RegistroComprobacion {
+  public:
+    RegistroComprobacion(std::string nombre, Comprobacion comprobacion);
+    ~RegistroComprobacion();
+    RegistroComprobacion(const RegistroComprobacion&) = delete;
+    RegistroComprobacion& operator=(const RegistroComprobacion&) = delete;
+
+  private:
+    int id_;
+};
+class RegistroConversion {
+  public:
+    RegistroConversion(std::string entidad, Conversion conversion);
+    ~RegistroConversion();
+    RegistroConversion(const RegistroConversion&) = delete;
+    RegistroConversion& operator=(const RegistroConversion&) = delete;
+
+  private:
+    std::string entidad_;
+    Conversion previa_;
+};
+
+struct ComprobacionNombrada {
+    std::string nombre;
+    Comprobacion comprobacion;
+    int id = 0;
+};
+const std::vector<ComprobacionNombrada>& comprobacionesRegistradas();
+// The conversion registered for an entity, or nullptr.
+const Conversion* conversionDe(const std::string& entidad);
+
+// Runs every registered check, in name order.
+void ejecutarComprobaciones(const DatosBase& datos, Informe& informe);
+
+}  // namespace construir_base

@@ -1,0 +1,19 @@
+#include "TablaDatos.h"
+
+namespace construir_base {
+
+const almacen::Valor& TablaDatos::valor(const FilaDatos& fila, std::string_view atributo) const {
+    static const almacen::Valor nulo;
+    int i = entidad ? entidad->indiceAtributo(atributo) : -1;
+    if (i < 0 || static_cast<std::size_t>(i) >= fila.valores.size())
+        return nulo;
+    return fila.valores[static_cast<std::size_t>(i)];
+}
+
+int TablaDatos::columna(std::string_view atributo) const {
+    int i = entidad ? entidad->indiceAtributo(atributo) : -1;
+    auto it = columnaDeAtributo.find(i);
+    return it == columnaDeAtributo.end() ? 0 : it->second;
+}
+
+}  // namespace construir_base
