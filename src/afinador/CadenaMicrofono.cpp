@@ -1,0 +1,34 @@
+#include "CadenaMicrofono.h"
+
+#include <cstdio>
+
+#include "EntradaAudio.h"
+
+CadenaMicrofono::CadenaMicrofono(std::shared_ptr<audio::DispositivoAudio> dispositivo)
+    : motor_(std::move(dispositivo)) {
+    audio::EntradaAudio& entrada = motor_.entrada();
+    entrada.fijarGanancia(kGanancia);
+    entrada.conectarNodo(&tracker_);
+}
+
+CadenaMicrofono::~CadenaMicrofono() {
+    motor_.entrada().detener();
+    motor_.entrada().desconectarNodo(&tracker_);
+}
+
+bool CadenaMicrofono::start() {
+    tracker_.start();
+    if (motor_.entrada().iniciar()) {
+        error_.clear();
+        return true;
+    }
+    // No microphone is not an error the tuner shows: it simply hears nothing.
+    error_ = motor_.dispositivo().ultimoError();
+    std::fprintf(stderr, "afinador: no microphone input (%s)\n", error_.c_str());
+    return false;
+}
+
+void CadenaMicrofono::stop() {
+    tracker_.stop();
+    motor_.entrada().detener();
+}

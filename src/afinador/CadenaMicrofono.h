@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "DispositivoAudio.h"
+#include "FrequencyTracker.h"
+#include "FuenteAfinador.h"
+#include "MotorAudio.h"
+
+// The tuner's input chain: microphone -> gain 10 -> tracker node (hop 4096, 40 peaks) -> discarded,
+// so nothing captured is heard. The capture stream runs only between start and stop; the tracker
+// keeps its state across them.
+class CadenaMicrofono final : public FuenteAfinador {
+  public:
+    static constexpr float kGanancia = 10.0f;
+    static constexpr int kHop = 4096;
+    static constexpr int kPicos = 40;
+
+    // dispositivo: null takes the installed device factory's. The rate is the session's (48 kHz).
+    explicit CadenaMicrofono(std::shared_ptr<audio::DispositivoAudio> dispositivo = nullptr);
+    ~CadenaMicrofono() override;
+
+    double frequency() const override { return tracker_.frequency(); }
+    double amplitude() const override { return tracker_.amplitude(); }
+    bool start() override;
+    void stop() override;
+
+    FrequencyTracker& tracker() { return tracker_; }
+    audio::EntradaAudio& microphone() { return motor_.entrada(); }
+    audio::MotorAudio& motor() { return motor_; }
+    const std::string& ultimoError() const { return error_; }
+
+  private:
+    audio::MotorAudio motor_;
+    FrequencyTracker tracker_{kHop, kPicos};
+    std::string error_;
+};

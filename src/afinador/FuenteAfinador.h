@@ -1,0 +1,14 @@
+#pragma once
+
+// What the tuner engine polls and switches: a tracker's latest frequency (Hz) and linear
+// amplitude, and the capture behind it. Main thread.
+class FuenteAfinador {
+  public:
+    virtual ~FuenteAfinador() = default;
+    virtual double frequency() const = 0;
+    virtual double amplitude() const = 0;
+    // Start tracking and capturing; false when there is no input (every reading is then quiet).
+    virtual bool start() = 0;
+    // Stop capturing and tracking; readings are 0 until the next start, the tracker's state is kept.
+    virtual void stop() = 0;
+};

@@ -1,0 +1,98 @@
+#include "Tuner.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "CadenaMicrofono.h"
+
+namespace {
+
+despacho::Despachador* elegirDespachador(despacho::Despachador* d) {
+    despacho::Despachador* elegido = d ? d : despacho::despachadorPrincipal();
+    assert(elegido && "install the main dispatcher before making a Tuner");
+    return elegido;
+}
+
+}  // namespace
+
+Tuner::Tuner(despacho::Despachador* despachador, std::unique_ptr<FuenteAfinador> fuente)
+    : despachador_(elegirDespachador(despachador)), fuente_(std::move(fuente)) {}
+
+Tuner::~Tuner() {
+    if (despachador_) {
+        despachador_->cancelar(timer_);
+    }
+    if (fuente_ && estaActivo_) {
+        fuente_->stop();
+    }
+}
+
+void Tuner::inicializar() {
+    if (!fuente_) {
+        fuente_ = std::make_unique<CadenaMicrofono>();
+    }
+    pitch_ = std::make_shared<Pitch>(frecuenciaReferencia_);
+}
+
+void Tuner::actualizarFrecuenciaReferencia() {
+    pitch_ = std::make_shared<Pitch>(frecuenciaReferencia_);
+}
+
+void Tuner::startMonitoring() {
+    if (!fuente_ || !pitch_) {
+        inicializar();
+    }
+    estaActivo_ = true;
+    fuente_->start();
+    arrayPitch_.fill(0);
+    indicePitchEnArray_ = 0;
+    // Everything runs on the main thread, so replacing the timer directly keeps the calls' order:
+    // a stop followed at once by a start leaves exactly one timer.
+    if (despachador_) {
+        despachador_->cancelar(timer_);
+        timer_ = despachador_->repetirEnPrincipal(despacho::nsDeSegundos(kIntervaloSondeo), [this] { tick(); });
+    }
+}
+
+void Tuner::stopMonitoring() {
+    if (despachador_) {
+        despachador_->cancelar(timer_);
+    }
+    timer_ = 0;
+    if (fuente_) {
+        fuente_->stop();
+    }
+    estaActivo_ = false;
+}
+
+void Tuner::empujarEnHistorial(int clave) {
+    if (indicePitchEnArray_ < kTamanoHistorial - 1) {
+        arrayPitch_[indicePitchEnArray_++] = clave;
+    } else {
+        std::move(arrayPitch_.begin() + 1, arrayPitch_.end(), arrayPitch_.begin());
+        arrayPitch_[kTamanoHistorial - 1] = clave;
+    }
+}
+
+void Tuner::tick() {
+    if (!fuente_ || !pitch_) {
+        return;
+    }
+    const double f = fuente_->frequency();
+    const double a = fuente_->amplitude();
+    pitchActual_ = std::make_shared<Pitch>(frecuenciaReferencia_);
+    pitchActual_->ObtenerPitchMasCercano(f);
+    if (a >= kUmbralAmplitud) {
+        ultimoPitchAntesDeUmbralAmplitudMinima_ = formatearPitchParaArray(*pitchActual_);
+        pitch_ = pitchActual_;
+    } else {
+        empujarEnHistorial(formatearPitchParaArray(*pitchActual_));
+        if (std::find(arrayPitch_.begin(), arrayPitch_.end(), ultimoPitchAntesDeUmbralAmplitudMinima_) ==
+            arrayPitch_.end()) {
+            pitch_->ObtenerPitchMasCercano(0.0);
+        }
+    }
+    if (delegate_) {
+        delegate_->tunerDidMeasurePitch(pitch_, 0.0, a);
+    }
+}
