@@ -1,5 +1,7 @@
 #include "NotaNatural.h"
 
+#include "Notas.h"
+
 namespace modelo {
 
 namespace {
@@ -39,6 +41,18 @@ int NotaNatural::letraSuperior(int nota) {
     if (!enRango(nota))
         return 0;
     return kEsNatural[nota] ? kLetraInferior[nota] : kLetraInferior[nota] + 1;
+}
+
+ListaNombresNotas NotaNatural::listaDeNotas(const std::vector<std::shared_ptr<Notas>>& notas) {
+    ListaNombresNotas lista;
+    for (const auto& nota : notas) {
+        if (!nota)
+            continue;
+        const int id = nota->identificador();
+        if (enRango(id))
+            lista[id] = {nota->nombreNota(), nota->nombreNotaAlt(), nota->simbolo(), nota->simbolo_alt()};
+    }
+    return lista;
 }
 
 int NotaNatural::intervalo(int nota, int tonica) {

@@ -1,8 +1,12 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
+
+class Notas;
 
 namespace modelo {
 
@@ -75,6 +79,10 @@ class NotaNatural {
                           const TextosNotas& simbolosNotasIntervalos, TextosNotas& nombres,
                           TextosNotas& simbolos, TextosNotas& simbolosPentagrama,
                           EnterosNotas& notasNaturales);
+
+    // The texts of the stored notes in the current note-naming language, placed by each note's
+    // `identificador`; missing notes or ids outside 0..11 leave empty entries.
+    static ListaNombresNotas listaDeNotas(const std::vector<std::shared_ptr<Notas>>& notas);
 
     // (n - r) mod 12 in 0..11 for any integers.
     static int intervalo(int nota, int tonica);

@@ -1,0 +1,149 @@
+#include "Acordes.h"
+
+#include <algorithm>
+
+#include "Localizador.h"
+#include "NombresIdioma.h"
+#include "SeleccionIdiomas.h"
+
+namespace modelo {
+
+namespace {
+
+bool enRango(int i) {
+    return i >= 0 && i < 12;
+}
+
+const std::string& textoVacio() {
+    static const std::string vacio;
+    return vacio;
+}
+
+}  // namespace
+
+void Acordes::alCargarValores() {
+    for (int i = 0; i < 12; ++i) {
+        const std::string base = "intervalo" + std::to_string(i);
+        // Only 0, 1 and 2 mean something; anything else is read as the nearest of them, so the
+        // counts and the order always agree with the membership.
+        intervalos_[i] = static_cast<int>(std::clamp<std::int64_t>(entero(base).value_or(0), 0, 2));
+        opcionales_[i] = entero("intervalo_es_opcional" + std::to_string(i)).value_or(0) != 0 ? 1 : 0;
+        simbolosIntervalos_[i] = texto(base + "_simbolo");
+        simbolosNotasIntervalos_[i] = texto(base + "_simbolo_nota");
+    }
+    actualizarSimboloFundamental();
+}
+
+void Acordes::actualizarSimboloFundamental() {
+    simbolosIntervalos_[0] = localizado("SimboloFundamental");
+}
+
+void Acordes::actualizarSimboloFundamental(const std::string& texto) {
+    simbolosIntervalos_[0] = texto;
+}
+
+int Acordes::identificador() const {
+    return static_cast<int>(entero("identificador").value_or(-1));
+}
+
+int Acordes::categoria() const {
+    return static_cast<int>(entero("categoria").value_or(0));
+}
+
+int Acordes::basico() const {
+    return static_cast<int>(entero("basico").value_or(0));
+}
+
+int Acordes::intervalo(int i) const {
+    return enRango(i) ? intervalos_[i] : 0;
+}
+
+int Acordes::intervalo_es_opcional(int i) const {
+    return enRango(i) ? opcionales_[i] : 0;
+}
+
+const std::string& Acordes::intervalo_simbolo(int i) const {
+    return enRango(i) ? texto("intervalo" + std::to_string(i) + "_simbolo") : textoVacio();
+}
+
+const std::string& Acordes::intervalo_simbolo_nota(int i) const {
+    return enRango(i) ? simbolosNotasIntervalos_[i] : textoVacio();
+}
+
+std::string Acordes::nombreAcorde() const {
+    return nombreAcordeEnIdioma(seleccionIdiomas().idiomaNombresAcordesEscalasSeleccionado);
+}
+
+const std::string& Acordes::nombreAcordeEnIdioma(const std::string& codigo) const {
+    return texto(columnaIdioma(codigo));
+}
+
+void Acordes::setNumeroNotas(int numero) {
+    numeroNotas_ = std::clamp(numero, 0, 12);
+}
+
+void Acordes::setNumeroNotasNecesarias(int numero) {
+    numeroNotasNecesarias_ = std::clamp(numero, 0, 12);
+}
+
+int Acordes::esNotaNatural(int nota) {
+    return NotaNatural::esNotaNatural(nota);
+}
+
+std::string Acordes::obtenberSimboloNota(int intervalo, int intervaloNotaNatural) {
+    return NotaNatural::obtenberSimboloNota(intervalo, intervaloNotaNatural);
+}
+
+int Acordes::obtenerNotaNaturalDeNota(int nota, const std::string& simboloIntervalo,
+                                      int seleccionSostenidoOBemol, int tonica) const {
+    return NotaNatural::obtenerNotaNaturalDeNotaAcorde(nota, simboloIntervalo, seleccionSostenidoOBemol,
+                                                       tonica, intervalos_[0] != 0);
+}
+
+void Acordes::colocar(int tonica) {
+    numeroNotas_ = 0;
+    numeroNotasEnUnaOctavaMasAlta_ = 0;
+    if (!enRango(tonica)) {
+        notasAcorde_.fill(0);
+        return;
+    }
+    for (int p = 0; p < 12; ++p) {
+        const int v = intervalos_[NotaNatural::intervalo(p, tonica)];
+        notasAcorde_[p] = v;
+        if (v != 0) {
+            ++numeroNotas_;
+            if (v > 1)
+                ++numeroNotasEnUnaOctavaMasAlta_;
+        }
+    }
+    // Upper-octave members follow every member of the first octave, each run ascending from the root.
+    int inferior = 1;
+    int superior = numeroNotas_ - numeroNotasEnUnaOctavaMasAlta_ + 1;
+    for (int k = 0; k < 12; ++k) {
+        const int p = (tonica + k) % 12;
+        if (notasAcorde_[p] == 0)
+            continue;
+        const int posicion = notasAcorde_[p] == 1 ? inferior++ : superior++;
+        ordenNotas_[p] = posicion;
+        notasEnOrden_[posicion - 1] = p;
+    }
+}
+
+void Acordes::obtenerNotasAcorde(int tonica, const ListaNombresNotas& notas, int sostenidoOBemol) {
+    colocar(tonica);
+    NotaNatural::deletrear(ReglaLetra::Acorde, tonica, notas, sostenidoOBemol, notasEnOrden_, numeroNotas_,
+                           notasAcorde_, simbolosNotasIntervalos_, nombresNotas_, simbolosNotas_,
+                           simbolosNotasPentagrama_, notasNaturales_);
+}
+
+void Acordes::obtenerNotasNecesariasAcorde(int tonica) {
+    numeroNotasNecesarias_ = 0;
+    for (int p = 0; p < 12; ++p) {
+        const int s = NotaNatural::intervalo(p, tonica);
+        const bool necesaria = enRango(tonica) && intervalos_[s] != 0 && opcionales_[s] == 0;
+        notasNecesarias_[p] = necesaria ? 1 : 0;
+        numeroNotasNecesarias_ += notasNecesarias_[p];
+    }
+}
+
+}  // namespace modelo
