@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "ControladorResultados.h"
+#include "Notas.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class AppDelegate;
+
+// The start-up window until the application shell exists: the twelve notes named in the chosen
+// interface language, with either its own note names or the English letters.
+class VentanaNotas : public QWidget {
+    Q_OBJECT
+  public:
+    explicit VentanaNotas(AppDelegate& delegado, QWidget* padre = nullptr);
+
+    // Applies a language code (one of the nine; others fall back as the string tables do).
+    void seleccionarIdioma(const QString& codigo);
+    void seleccionarNombresIngleses(bool ingleses);
+    // Text shown for pitch class i: "C", or "C♯ / D♭" for a black key.
+    QString textoNota(int i) const;
+
+  private:
+    void actualizar();
+
+    AppDelegate& delegado_;
+    almacen::ControladorResultados<Notas> notas_;
+    QComboBox* idioma_ = nullptr;
+    QCheckBox* ingleses_ = nullptr;
+    QLabel* titulo_ = nullptr;
+    std::array<QLabel*, 12> etiquetas_{};
+};

@@ -1,0 +1,50 @@
+#include <QApplication>
+#include <QMessageBox>
+#include <cstdio>
+#include <cstdlib>
+
+#include "AppDelegate.h"
+#include "BundleLocalization.h"
+#include "FalloFatal.h"
+#include "Localizador.h"
+#include "VentanaNotas.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("DudavuQuillfret");
+
+    // Without usable music data nothing can work: say so clearly and stop.
+    almacen::FalloFatal::establecerManejador([](const std::string& motivo) {
+        std::fprintf(stderr, "DudavuQuillfret: %s\n", motivo.c_str());
+        QMessageBox::critical(nullptr, "Dudavu Quillfret", QString::fromStdString(motivo));
+        std::exit(1);
+    });
+
+    OpcionesAppDelegate opciones;
+    opciones.avisarUsuario = [](const std::string& mensaje) {
+        std::fprintf(stderr, "DudavuQuillfret: %s\n", mensaje.c_str());
+        QMessageBox::warning(nullptr, "Dudavu Quillfret", QString::fromStdString(mensaje));
+    };
+    AppDelegate delegado(std::move(opciones));
+    AppDelegate::establecerCompartido(&delegado);
+
+    // The interface language: --idioma <code>, else the one the system prefers.
+    auto& bundle = idiomas::BundleLocalization::sharedInstance();
+    QString idioma = bundle.localizacionSistema();
+    const QStringList argumentos = QApplication::arguments();
+    int i = argumentos.indexOf("--idioma");
+    if (i >= 0 && i + 1 < argumentos.size())
+        idioma = argumentos[i + 1];
+    bundle.setLanguage(idioma);
+    delegado.setIdiomaSeleccionado(bundle.language().toStdString());
+    delegado.setIdiomaNombresAcordesEscalasSeleccionado(bundle.language().toStdString());
+    modelo::establecerLocalizador(idiomas::funcionLocalizacion());
+
+    delegado.managedObjectContext();  // builds the whole store stack before any screen
+    QObject::connect(&app, &QCoreApplication::aboutToQuit,
+                     [&delegado] { delegado.applicationWillTerminate(); });
+
+    VentanaNotas ventana(delegado);
+    ventana.show();
+    return app.exec();
+}

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <random>
+
+#include "AppDelegate.h"
+#include "BundleLocalization.h"
+#include "FalloFatal.h"
+#include "Localizador.h"
+#include "Recursos.h"
+#include "SeleccionIdiomas.h"
+#include "VentanaNotas.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class CarpetaTemporal {
+  public:
+    CarpetaTemporal() {
+        std::random_device r;
+        ruta_ = fs::temp_directory_path() / ("dq_app_" + std::to_string(r()) + std::to_string(r()));
+        fs::create_directories(ruta_);
+    }
+    ~CarpetaTemporal() {
+        std::error_code ec;
+        fs::remove_all(ruta_, ec);
+    }
+    const fs::path& ruta() const { return ruta_; }
+
+  private:
+    fs::path ruta_;
+};
+
+QApplication& aplicacion() {
+    static int argc = 1;
+    static char nombre[] = "tests_aplicacion";
+    static char* argv[] = {nombre, nullptr};
+    static QApplication app(argc, argv);
+    return app;
+}
+
+}  // namespace
+
+TEST(AppDelegate, ConstruyeLaPilaConElAlmacenBaseCompilado) {
+    ASSERT_FALSE(recursos::rutaRecurso(AppDelegate::nombreStoreBase(), "sqlite").empty());
+    CarpetaTemporal usuario;
+    std::vector<std::string> avisos;
+    AppDelegate d({{}, usuario.ruta(), [&](const std::string& m) { avisos.push_back(m); }});
+    auto& ctx = d.managedObjectContext();
+    EXPECT_EQ(&ctx, &d.managedObjectContext());  // built once, then kept
+    EXPECT_NE(d.storeBase(), nullptr);
+    EXPECT_NE(d.storeUsuario(), nullptr);
+    EXPECT_TRUE(fs::exists(usuario.ruta() / "DudavuQuillfretUsuario.sqlite"));
+    EXPECT_EQ(ctx.objetosEntidad("Notas").size(), 12u);
+    EXPECT_TRUE(avisos.empty());
+
+    auto& base = d.fetchedResultsControllerAfinaciones();
+    EXPECT_EQ(&base, &d.fetchedResultsControllerAfinaciones());
+    ASSERT_TRUE(base.ejecutar()) << base.error();
+    EXPECT_EQ(base.peticion().tamanoLote, 100);
+    auto& deUsuario = d.fetchedResultsControllerAfinacionesUsuario();
+    ASSERT_TRUE(deUsuario.ejecutar()) << deUsuario.error();
+    EXPECT_TRUE(deUsuario.objetos().empty());
+    EXPECT_TRUE(d.applicationWillTerminate());
+}
+
+TEST(AppDelegate, SinAlmacenBaseElArranqueSeDetieneConUnMensaje) {
+    CarpetaTemporal usuario;
+    std::vector<std::string> fatales;
+    auto previo =
+        almacen::FalloFatal::establecerManejador([&](const std::string& m) { fatales.push_back(m); });
+    {
+        AppDelegate d({usuario.ruta() / "no-existe.sqlite", usuario.ruta(), {}});
+        auto& ctx = d.managedObjectContext();
+        ASSERT_EQ(fatales.size(), 1u);
+        EXPECT_NE(fatales[0].find("no-existe.sqlite"), std::string::npos) << fatales[0];
+        EXPECT_TRUE(
+            ctx.objetosEntidad("Notas").empty());  // the test handler returned: nothing to show, no crash
+        EXPECT_TRUE(d.applicationWillTerminate());
+    }
+    almacen::FalloFatal::establecerManejador(previo);
+}
+
+TEST(AppDelegate, LasSeleccionesSonLasQueLeeElModelo) {
+    modelo::SeleccionIdiomasTemporal guardada({});
+    AppDelegate d;
+    d.setIdiomaSeleccionado("fr");
+    d.setIdiomaNombresAcordesEscalasSeleccionado("zh-Hant");
+    d.setIdiomaNotas(1);
+    EXPECT_EQ(modelo::seleccionIdiomas().idiomaSeleccionado, "fr");
+    EXPECT_EQ(modelo::seleccionIdiomas().idiomaNombresAcordesEscalasSeleccionado, "zh-Hant");
+    EXPECT_EQ(modelo::seleccionIdiomas().idiomaNotas, 1);
+    EXPECT_FALSE(d.runningOnMacCatalyst());
+}
+
+TEST(VentanaNotas, MuestraLasDoceNotasEnElIdiomaElegido) {
+    aplicacion();
+    modelo::SeleccionIdiomasTemporal guardada({});
+    modelo::LocalizadorTemporal localizador(idiomas::funcionLocalizacion());
+    CarpetaTemporal usuario;
+    AppDelegate d({{}, usuario.ruta(), {}});
+    VentanaNotas v(d);
+    struct Caso {
+        QString idioma;
+        bool ingleses;
+        QString do0, doSostenido, si;
+    };
+    const std::vector<Caso> casos = {
+        {"en", false, "C", "C♯ / D♭", "B"},
+        {"es", false, "Do", "Do♯ / Re♭", "Si"},
+        {"ja", false, "ド", "ド♯ / レ♭", "シ"},
+        {"es", true, "C", "C♯ / D♭", "B"},  // English letters whatever the interface language
+    };
+    for (const auto& c : casos) {
+        v.seleccionarIdioma(c.idioma);
+        v.seleccionarNombresIngleses(c.ingleses);
+        EXPECT_EQ(v.findChild<QLabel*>("nota0")->text(), c.do0) << c.idioma.toStdString();
+        EXPECT_EQ(v.findChild<QLabel*>("nota1")->text(), c.doSostenido) << c.idioma.toStdString();
+        EXPECT_EQ(v.findChild<QLabel*>("nota11")->text(), c.si) << c.idioma.toStdString();
+        EXPECT_EQ(d.idiomaSeleccionado(), c.idioma.toStdString());
+    }
+    // Choosing in the combo box goes through the same path.
+    v.seleccionarNombresIngleses(false);
+    auto* combo = v.findChild<QComboBox*>("selectorIdioma");
+    combo->setCurrentIndex(combo->findData(QString("fr")));
+    EXPECT_EQ(v.findChild<QLabel*>("nota4")->text(), "Mi");
+    EXPECT_EQ(v.findChild<QLabel*>("nota2")->text(), "Ré");
+}
