@@ -26,7 +26,7 @@ protected:
 
 TEST_F(RecursosTest, FindsByNameAndType) {
     EXPECT_EQ(recursos::rutaRecurso("3-4", "caf"), carpeta / "3-4.caf");
-    EXPECT_TRUE(recursos::rutaRecurso("3-5", "caf").empty());
+    EXPECT_TRUE(recursos::rutaRecurso("no-existe-9", "caf").empty());
 }
 
 TEST_F(RecursosTest, RefusesNamesThatLeaveTheBundle) {
