@@ -7,7 +7,10 @@
 
 #include "Avisos.h"
 #include "CacheMuestras.h"
+#include "ContextoObjetos.h"
+#include "ControladorResultados.h"
 #include "FabricaDispositivos.h"
+#include "FalloFatal.h"
 #include "MotorAudio.h"
 #include "NodoReproductor.h"
 #include "Recursos.h"
@@ -73,10 +76,41 @@ bool Dudavura::afinar(const DescripcionAfinacion& afinacion) {
         return false;
     }
     afinacion_ = afinacion;
+    afinacionAplicada_.reset();
     numeroCuerdas_ = afinacion.numeroCuerdas;
     generarNotasDeCuerdas();
     generarOctavasDeCuerdas();
     prepararSonidos();
+    return true;
+}
+
+bool Dudavura::afinar(std::shared_ptr<modelo::Afinaciones> afinacion) {
+    if (!afinacion) {
+        if (!opciones_.contexto) {
+            avisos::avisarUnaVez("no object context: the default tuning cannot be looked up");
+            return false;
+        }
+        // Built once, only to find the default tuning.
+        almacen::ControladorResultados<modelo::Afinaciones>::borrarCache("Afinaciones");
+        almacen::ControladorResultados<modelo::Afinaciones> controlador(
+            *opciones_.contexto, {"Afinaciones", {}, {{"identificador", true}}, "", 0, "Afinaciones"});
+        if (!controlador.ejecutar()) {
+            almacen::FalloFatal::terminar("cannot fetch the built-in tunings: " + controlador.error());
+            return false;
+        }
+        if (controlador.objetos().empty()) {
+            avisos::avisarUnaVez("the base store holds no tuning");
+            return false;
+        }
+        afinacion = controlador.objetos().front();
+    }
+    DescripcionAfinacion d;
+    d.numeroCuerdas = afinacion->numero_cuerdas().value_or(0);
+    d.arrayCuerdasNotas = afinacion->arrayCuerdasNotas();
+    d.arrayCuerdasOctavas = afinacion->arrayCuerdasOctavas();
+    if (!afinar(d))
+        return false;
+    afinacionAplicada_ = std::move(afinacion);
     return true;
 }
 

@@ -9,12 +9,17 @@
 #include <string>
 #include <vector>
 
+#include "Afinaciones.h"
 #include "BufferPcm.h"
 #include "DescripcionAfinacion.h"
 #include "Despachador.h"
 #include "DispositivoAudio.h"
 #include "PatronCuerdasTrastes.h"
 #include "RegistroPosicionAcorde.h"
+
+namespace almacen {
+class ContextoObjetos;
+}  // namespace almacen
 
 namespace audio {
 class MotorAudio;
@@ -24,6 +29,8 @@ class NodoReproductor;
 // Where an instrument finds its samples, its device and its clock. Every member may stay empty:
 // the application's device factory, main dispatcher, resource bundle and sample loader are used.
 struct OpcionesDudavura {
+    // The application's context; only needed to find the default tuning.
+    almacen::ContextoObjetos* contexto = nullptr;
     std::shared_ptr<audio::DispositivoAudio> dispositivo;
     despacho::Despachador* despachador = nullptr;
     // Path of resource "nombre.tipo", empty when there is none.
@@ -61,6 +68,12 @@ class Dudavura {
     // than 7 strings, or a used string outside pitch class 0-11 / octave 0-8, is refused: false,
     // and the previous tuning stays applied.
     bool afinar(const DescripcionAfinacion& afinacion);
+    // Applies a stored tuning, or with nullptr the built-in tuning with the lowest identificador.
+    // A tuning that cannot be applied (see above), or no tuning at all, is refused the same way.
+    // A failed fetch of the built-in tunings ends the application (the base store is unusable).
+    bool afinar(std::shared_ptr<modelo::Afinaciones> afinacion);
+    // The stored tuning last applied (nullptr when the tuning came as a plain description).
+    const std::shared_ptr<modelo::Afinaciones>& afinacion() const { return afinacionAplicada_; }
 
     void generarNotasDeCuerdas();
     void generarOctavasDeCuerdas();
@@ -147,6 +160,7 @@ class Dudavura {
     int numeroTrastesPorCuerda_ = 24;
     float distanciaEntreCuerdas_ = 9.0f;
     DescripcionAfinacion afinacion_{};
+    std::shared_ptr<modelo::Afinaciones> afinacionAplicada_;
 
     // Sound.
     OpcionesDudavura opciones_;
