@@ -12,7 +12,7 @@ constexpr int kTasa = 48000;
 constexpr int kHop = 4096;
 
 // A plucked-string-like tone with noise, ten seconds long, so every analysis sees real peaks.
-std::vector<float> senal(int frames) {
+std::vector<float> sintetizar(int frames) {
     std::vector<float> s(frames);
     std::mt19937 gen(3);
     std::normal_distribution<float> ruido(0.0f, 1e-3f);
@@ -27,9 +27,15 @@ std::vector<float> senal(int frames) {
     return s;
 }
 
+// One minute, synthesized once for every benchmark run.
+const std::vector<float>& senal() {
+    static const std::vector<float> s = sintetizar(kTasa * 60);
+    return s;
+}
+
 // Cost of one analysis: one hop of samples, of which the last brings the analysis.
 void BM_AnalisisPorHop(benchmark::State& estado) {
-    const std::vector<float> s = senal(kTasa * 10);
+    const std::vector<float>& s = senal();
     auto tracker = pitchTrackerCreate();
     pitchTrackerInit(*tracker, kTasa, kHop, 40);
     std::size_t pos = 0;
@@ -48,7 +54,7 @@ BENCHMARK(BM_AnalisisPorHop)->Unit(benchmark::kMicrosecond);
 
 // One minute of audio; the real-time factor is audio seconds per second of processing.
 void BM_MinutoDeAudio(benchmark::State& estado) {
-    const std::vector<float> s = senal(kTasa * 60);
+    const std::vector<float>& s = senal();
     float f = 0.0f, a = 0.0f;
     for (auto _ : estado) {
         auto tracker = pitchTrackerCreate();

@@ -46,6 +46,10 @@ int log2Entero(int v) {
     return l;
 }
 
+float amplitudDeNivel(float nivelDb) {
+    return static_cast<float>(std::exp(static_cast<double>(nivelDb) / 20.0 * 2.302585092994046));
+}
+
 void analizar(PitchTrackerState& s) {
     const int H = s.hopSize;
     const int n = 2 * H;
@@ -126,6 +130,7 @@ void analizar(PitchTrackerState& s) {
 
     const NivelEspectro nivel = pitchTrackerLevelFromTotal(total, n);
     s.levels[s.levelIndex] = static_cast<float>(static_cast<double>(nivel.nivel) - 92.3);
+    s.amplitud = amplitudDeNivel(s.levels[s.levelIndex]);
     s.numeroPicos = 0;
     if (!pitchTrackerPassesGate(nivel.nivel) || s.peakCount <= 0) {
         return;
@@ -270,6 +275,7 @@ bool pitchTrackerInit(PitchTrackerState& s, int sampleRate, int hopSize, int pea
     s.estimate = 100.0f;
     s.levels.fill(-144.0f);
     s.levelIndex = 0;
+    s.amplitud = amplitudDeNivel(s.levels[0]);
     s.hopBuffer.assign(H, 0.0f);
     s.modulation.assign(2 * H, 0.0f);
     const double pi = 3.14159265358979323846;
@@ -307,8 +313,7 @@ void pitchTrackerCompute(PitchTrackerState& s, float muestra, float& frecuencia,
     const bool valida = std::isfinite(muestra) && std::fabs(muestra) <= PitchTrackerState::kMuestraMaxima;
     s.hopBuffer[s.sampleCount] = valida ? PitchTrackerState::kEscalaEntrada * muestra : 0.0f;
     frecuencia = s.estimate;
-    amplitud =
-        static_cast<float>(std::exp(static_cast<double>(s.levels[s.levelIndex]) / 20.0 * 2.302585092994046));
+    amplitud = s.amplitud;
     ++s.sampleCount;
 }
 

@@ -42,6 +42,7 @@ struct PitchTrackerState {
     float estimate = 100.0f;
     std::array<float, kNumeroNiveles> levels{};
     int levelIndex = 0;
+    float amplitud = 0.0f;  // 10^(levels[levelIndex] / 20), recomputed only when the level changes
 
     std::vector<float> hopBuffer;         // H samples of the current hop, x 32768
     std::vector<float> modulation;        // H complex values: cos(pi i/n), -sin(pi i/n)

@@ -50,7 +50,8 @@ void Tuner::startMonitoring() {
     // a stop followed at once by a start leaves exactly one timer.
     if (despachador_) {
         despachador_->cancelar(timer_);
-        timer_ = despachador_->repetirEnPrincipal(despacho::nsDeSegundos(kIntervaloSondeo), [this] { tick(); });
+        timer_ =
+            despachador_->repetirEnPrincipal(despacho::nsDeSegundos(kIntervaloSondeo), [this] { tick(); });
     }
 }
 
