@@ -68,7 +68,7 @@ std::set<std::int64_t> comprobarCategorias(const DatosBase& datos, Informe& info
     std::set<std::int64_t> ids;
     const TablaDatos* c = datos.tabla("CategoriasAcordes");
     if (!c || c->filas.empty()) {
-        informe.error("CategoriasAcordes.tsv", 0, 0, "", "the chord categories are missing");
+        informe.error(c ? c->archivo : "CategoriasAcordes.tsv", 0, 0, "", "the chord categories are missing");
         return ids;
     }
     for (const auto& f : c->filas) {
@@ -195,12 +195,16 @@ void comprobarPosiciones(const DatosBase& datos, const std::map<std::string, std
 }
 
 void comprobarAcordes(const DatosBase& datos, Informe& informe) {
-    const std::set<std::int64_t> categorias = comprobarCategorias(datos, informe);
+    // A base without the source file is a partial one (a tool run on a few tables); the tests that
+    // open the built store make sure the shipped one holds every chord type.
     const TablaDatos* t = datos.tabla("Acordes");
-    if (!t || t->filas.empty()) {
-        informe.error("Acordes.tsv", 0, 0, "", "the base store needs its chord types");
+    if (!t)
+        return;
+    if (t->filas.empty()) {
+        informe.error(*t, "the base store needs its chord types");
         return;
     }
+    const std::set<std::int64_t> categorias = comprobarCategorias(datos, informe);
     const auto& idiomas = almacen::EsquemaModelo::columnasIdioma();
 
     std::set<std::int64_t> ids;
