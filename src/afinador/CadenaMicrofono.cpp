@@ -3,9 +3,21 @@
 #include <cstdio>
 
 #include "EntradaAudio.h"
+#include "SesionAudio.h"
+
+namespace {
+
+// The tuner asks the session for 48 kHz and opens its engine at whatever the session settles on.
+double tasaDeSesion() {
+    audio::SesionAudio& sesion = audio::SesionAudio::compartida();
+    sesion.fijarTasaPreferida(CadenaMicrofono::kTasaPreferida);
+    return sesion.tasaPreferida();
+}
+
+}  // namespace
 
 CadenaMicrofono::CadenaMicrofono(std::shared_ptr<audio::DispositivoAudio> dispositivo)
-    : motor_(std::move(dispositivo)) {
+    : motor_(std::move(dispositivo), tasaDeSesion()) {
     audio::EntradaAudio& entrada = motor_.entrada();
     entrada.fijarGanancia(kGanancia);
     entrada.conectarNodo(&tracker_);

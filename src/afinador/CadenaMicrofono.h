@@ -16,8 +16,9 @@ class CadenaMicrofono final : public FuenteAfinador {
     static constexpr float kGanancia = 10.0f;
     static constexpr int kHop = 4096;
     static constexpr int kPicos = 40;
+    static constexpr double kTasaPreferida = 48000.0;
 
-    // dispositivo: null takes the installed device factory's. The rate is the session's (48 kHz).
+    // dispositivo: null takes the installed device factory's. Asks the session for 48 kHz.
     explicit CadenaMicrofono(std::shared_ptr<audio::DispositivoAudio> dispositivo = nullptr);
     ~CadenaMicrofono() override;
 

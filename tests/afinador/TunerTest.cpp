@@ -252,4 +252,32 @@ TEST(TunerMicrofono, PulsacionDeLaCuerdaLaDeExtremoAExtremo) {
     EXPECT_TRUE(dispositivo->entradaAbierta());
 }
 
+// However the device cuts the capture into blocks, the chain's tracker reads the same, bit for bit.
+TEST(TunerMicrofono, LaCadenaNoDependeDelTamanoDeLosBloques) {
+    senales::Tono t = senales::pulsada(82.4069, 0.3);
+    t.ruidoDb = -40.0;
+    const std::vector<float> senal = senales::sintetizar(t, 5 * 4096 + 7);
+    struct Resultado {
+        double frecuencia, amplitud;
+    };
+    const auto ejecutar = [&](auto&& alimentar) {
+        auto dispositivo = std::make_shared<audio::DispositivoOffline>();
+        dispositivo->fijarEntrada(senal);
+        CadenaMicrofono cadena(dispositivo);
+        EXPECT_TRUE(cadena.start());
+        alimentar(*dispositivo);
+        return Resultado{cadena.frequency(), cadena.amplitude()};
+    };
+    const auto n = static_cast<std::int64_t>(senal.size());
+    const Resultado deUno = ejecutar([&](audio::DispositivoOffline& d) { d.ejecutar(n, {1}); });
+    const Resultado aleatorio =
+        ejecutar([&](audio::DispositivoOffline& d) { d.ejecutarAleatorio(n, 17, 6000); });
+    const Resultado grande = ejecutar([&](audio::DispositivoOffline& d) { d.ejecutar(n); });
+    EXPECT_EQ(deUno.frecuencia, aleatorio.frecuencia);
+    EXPECT_EQ(deUno.amplitud, aleatorio.amplitud);
+    EXPECT_EQ(deUno.frecuencia, grande.frecuencia);
+    EXPECT_EQ(deUno.amplitud, grande.amplitud);
+    EXPECT_NEAR(senales::centsEntre(deUno.frecuencia, 82.4069), 0.0, 2.0);
+}
+
 }  // namespace
