@@ -1,19 +1,22 @@
 #include "Informe.h"
 
+#include <sstream>
+
 namespace construir_base {
 
 void Informe::error(const std::filesystem::path& archivo, int linea, int columna, std::string_view atributo,
                     std::string_view mensaje) {
-    std::string m = archivo.string();
+    std::ostringstream m;
+    m << archivo.string();
     if (linea > 0)
-        m += ":" + std::to_string(linea);
+        m << ':' << linea;
     if (linea > 0 && columna > 0)
-        m += ":" + std::to_string(columna);
-    m += ": ";
+        m << ':' << columna;
+    m << ": ";
     if (!atributo.empty())
-        m += std::string(atributo) + ": ";
-    m += mensaje;
-    mensajes_.push_back(std::move(m));
+        m << atributo << ": ";
+    m << mensaje;
+    mensajes_.push_back(m.str());
 }
 
 void Informe::error(const TablaDatos& t, const FilaDatos& f, std::string_view atributo,

@@ -102,9 +102,13 @@ void comprobarCategorias(const DatosBase& datos, const std::set<std::int64_t>& u
 }
 
 void comprobarEscalas(const DatosBase& datos, Informe& informe) {
+    // A base without the source file is a partial one (a tool run on a few tables); the tests that
+    // open the built store make sure the shipped one holds every scale type.
     const TablaDatos* t = datos.tabla("Escalas");
-    if (!t || t->filas.empty()) {
-        informe.error("Escalas.tsv", 0, 0, "", "the base store needs its scale types");
+    if (!t)
+        return;
+    if (t->filas.empty()) {
+        informe.error(*t, "the base store needs its scale types");
         return;
     }
     const TablaDatos* categorias = datos.tabla("CategoriasEscalas");
@@ -151,12 +155,14 @@ void comprobarEscalas(const DatosBase& datos, Informe& informe) {
             }
             const Grado g = leerGrado(simbolo);
             if (!g.valido) {
-                informe.error(*t, f, base + "_simbolo", "\"" + simbolo + "\" is not a degree 1-7 with ♭, ♭♭ or ♯");
+                informe.error(*t, f, base + "_simbolo",
+                              "\"" + simbolo + "\" is not a degree 1-7 with ♭, ♭♭ or ♯");
                 continue;
             }
             if (g.semitonos != i)
-                informe.error(*t, f, base + "_simbolo",
-                              "\"" + simbolo + "\" lies " + std::to_string(g.semitonos) + " semitones over the root");
+                informe.error(
+                    *t, f, base + "_simbolo",
+                    "\"" + simbolo + "\" lies " + std::to_string(g.semitonos) + " semitones over the root");
             if (i == 0 && simbolo != "1")
                 informe.error(*t, f, base + "_simbolo", "the root's symbol is \"1\"");
             if (nota != g.alteracion)
@@ -182,8 +188,9 @@ void comprobarEscalas(const DatosBase& datos, Informe& informe) {
             std::set<std::string> vistos;
             for (const FilaDatos* f : filas)
                 if (!vistos.insert(t->texto(*f, idioma)).second)
-                    informe.error(*t, *f, idioma,
-                                  "\"" + t->texto(*f, idioma) + "\" already names a scale with the same intervals");
+                    informe.error(
+                        *t, *f, idioma,
+                        "\"" + t->texto(*f, idioma) + "\" already names a scale with the same intervals");
         }
     }
 

@@ -101,7 +101,8 @@ bool CoordinadorAlmacenes::abrirBase() {
         error_ = "the base store was not found" + (ruta.empty() ? std::string() : " at " + ruta.string());
         return false;
     }
-    if (sqlite3_open_v2(ruta.c_str(), &base_, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(ruta.c_str(), &base_, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) !=
+        SQLITE_OK) {
         error_ = "the base store " + ruta.string() + " cannot be opened: " + mensajeSqlite(base_);
         sqlite3_close_v2(base_);
         base_ = nullptr;
@@ -130,8 +131,9 @@ void CoordinadorAlmacenes::cerrarUsuario() {
 }
 
 bool CoordinadorAlmacenes::conectarUsuario(const std::string& ruta, std::string& motivo) {
-    if (sqlite3_open_v2(ruta.c_str(), &usuario_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-        SQLITE_OK) {
+    if (sqlite3_open_v2(ruta.c_str(), &usuario_,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                        nullptr) != SQLITE_OK) {
         motivo = mensajeSqlite(usuario_);
         cerrarUsuario();
         return false;

@@ -13,10 +13,11 @@ struct OpcionesAlmacenes {
     std::string nombreArchivoUsuario = "DudavuQuillfretUsuario.sqlite";
 };
 
-// Holds the two SQLite stores: "base" opened read-only, "usuario" writable with journal_mode
-// DELETE and migrated by PRAGMA user_version. A base store that is missing or unreadable is a
-// failure the caller must treat as fatal. A user store that cannot be read is never deleted: it is
-// renamed aside (".corrupto-<date>") and a fresh one is created; usuarioApartado() tells where.
+// Holds the two SQLite stores (main thread only; connections are opened without SQLite mutexes): "base"
+// opened read-only, "usuario" writable with journal_mode DELETE and migrated by PRAGMA user_version. A base
+// store that is missing or unreadable is a failure the caller must treat as fatal. A user store that cannot
+// be read is never deleted: it is renamed aside (".corrupto-<date>") and a fresh one is created;
+// usuarioApartado() tells where.
 class CoordinadorAlmacenes {
   public:
     explicit CoordinadorAlmacenes(OpcionesAlmacenes opciones);

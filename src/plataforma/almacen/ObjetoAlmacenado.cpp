@@ -14,7 +14,9 @@ void ObjetoAlmacenado::preparar(const Entidad& entidad, std::int64_t fila, std::
     fila_ = fila;
     valores.resize(entidad.atributos.size());
     valores_ = std::move(valores);
-    guardados_ = valores_;
+    // Only user-store objects can change, so only they keep a copy of the stored values.
+    if (entidad.esUsuario())
+        guardados_ = valores_;
     modificado_ = false;
     alCargarValores();
 }
