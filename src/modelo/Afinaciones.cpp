@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "NombresIdioma.h"
+
 namespace modelo {
 
 namespace {
@@ -24,16 +26,6 @@ bool notaValida(int nota) {
 }
 bool octavaValida(int octava) {
     return octava >= -1 && octava <= 8;
-}
-
-// Language code -> name attribute; any other code reads the English one.
-const std::string& columnaDeIdioma(const std::string& codigo) {
-    static const std::string columnas[] = {"en", "es", "fr", "de", "it", "zh_Hans", "zh_Hant", "ja", "ko"};
-    static const std::string codigos[] = {"en", "es", "fr", "de", "it", "zh-Hans", "zh-Hant", "ja", "ko"};
-    for (int i = 0; i < 9; ++i)
-        if (codigo == codigos[i])
-            return columnas[i];
-    return columnas[0];
 }
 
 }  // namespace
@@ -148,8 +140,21 @@ std::string Afinaciones::obtenerNombresNotas(const ListaNombresNotas& notas) con
     return linea;
 }
 
-const std::string& Afinaciones::nombreAfinacionEnIdioma(const std::string& codigo) const {
-    return texto(columnaDeIdioma(codigo));
+std::string Afinaciones::nombreNotaAfinacionUsuarioEnCuerda(
+    int cuerda, const std::vector<std::shared_ptr<Notas>>& notas) const {
+    return nombreNotaAfinacionUsuarioEnCuerda(cuerda, NotaNatural::listaDeNotas(notas));
+}
+
+std::string Afinaciones::obtenerNombresNotas(const std::vector<std::shared_ptr<Notas>>& notas) const {
+    return obtenerNombresNotas(NotaNatural::listaDeNotas(notas));
+}
+
+std::string Afinaciones::nombreAfinacion() const {
+    return nombreEnIdiomaNombres(*this);
+}
+
+std::string Afinaciones::nombreAfinacionEnIdioma(const std::string& codigo) const {
+    return nombreEnIdioma(*this, codigo);
 }
 
 }  // namespace modelo

@@ -1,12 +1,16 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "NotaNatural.h"
 #include "ObjetoAlmacenado.h"
 #include "RegistroClases.h"
+
+class Notas;
 
 namespace modelo {
 
@@ -45,11 +49,15 @@ class Afinaciones : public almacen::ObjetoAlmacenado {
     std::string nombreNotaAfinacionUsuarioEnCuerda(int cuerda, const ListaNombresNotas& notas) const;
     // The notes from the lowest-sounding string to the highest, separated by single blanks.
     std::string obtenerNombresNotas(const ListaNombresNotas& notas) const;
+    // The same from the twelve stored notes, named in the current note language.
+    std::string nombreNotaAfinacionUsuarioEnCuerda(int cuerda,
+                                                   const std::vector<std::shared_ptr<Notas>>& notas) const;
+    std::string obtenerNombresNotas(const std::vector<std::shared_ptr<Notas>>& notas) const;
 
     // Name in the chord/scale/tuning name language (the user's typed name is nombre_usuario).
     std::string nombreAfinacion() const;
     // The same for a given language code ("en", "zh-Hans", ...); a code outside the nine reads `en`.
-    const std::string& nombreAfinacionEnIdioma(const std::string& codigo) const;
+    std::string nombreAfinacionEnIdioma(const std::string& codigo) const;
 
     // Stored attributes. Numbers that may be absent stay optional.
     std::optional<int> identificador() const;

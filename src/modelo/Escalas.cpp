@@ -2,21 +2,11 @@
 
 #include <string>
 
+#include "Localizador.h"
+#include "NombresIdioma.h"
+#include "Notas.h"
+
 namespace modelo {
-
-namespace {
-
-// Language code -> name attribute; any other code reads the English one.
-const std::string& columnaDeIdioma(const std::string& codigo) {
-    static const std::string columnas[] = {"en", "es", "fr", "de", "it", "zh_Hans", "zh_Hant", "ja", "ko"};
-    static const std::string codigos[] = {"en", "es", "fr", "de", "it", "zh-Hans", "zh-Hant", "ja", "ko"};
-    for (int i = 0; i < 9; ++i)
-        if (codigo == codigos[i])
-            return columnas[i];
-    return columnas[0];
-}
-
-}  // namespace
 
 void Escalas::alCargarValores() {
     for (int i = 0; i < 12; ++i) {
@@ -25,12 +15,11 @@ void Escalas::alCargarValores() {
         simbolosIntervalos_[i] = texto(base + "_simbolo");
         simbolosNotasIntervalos_[i] = texto(base + "_simbolo_nota");
     }
-    // Until a string table is consulted the tonic shows its key, as every missing lookup does.
-    simbolosIntervalos_[0] = "SimboloTonica";
+    actualizarSimboloTonica();
 }
 
-void Escalas::actualizarSimboloTonica(const std::string& texto) {
-    simbolosIntervalos_[0] = texto;
+void Escalas::actualizarSimboloTonica() {
+    simbolosIntervalos_[0] = localizado("SimboloTonica");
 }
 
 int Escalas::esNotaNatural(int nota) {
@@ -53,6 +42,11 @@ void Escalas::obtenerNotasEscala(int tonica, const ListaNombresNotas& notas, int
     NotaNatural::deletrear(ReglaLetra::Escala, tonica, notas, sostenidoOBemol, notasEnOrden_, numeroNotas_,
                            notasEscala_, simbolosNotasIntervalos_, nombresNotas_, simbolosNotas_,
                            simbolosNotasPentagrama_, notasNaturales_);
+}
+
+void Escalas::obtenerNotasEscala(const Notas& tonica, const std::vector<std::shared_ptr<Notas>>& notas,
+                                 int sostenidoOBemol) {
+    obtenerNotasEscala(tonica.identificador(), NotaNatural::listaDeNotas(notas), sostenidoOBemol);
 }
 
 void Escalas::colocar(int tonica) {
@@ -97,12 +91,20 @@ void Escalas::setNumeroNotas(int numero) {
     numeroNotas_ = numero < 0 ? 0 : (numero > miembros ? miembros : numero);
 }
 
-const std::string& Escalas::nombreEscalaEnIdioma(const std::string& codigo) const {
-    return texto(columnaDeIdioma(codigo));
+std::string Escalas::nombreEscala() const {
+    return nombreEnIdiomaNombres(*this);
 }
 
-const std::string& Escalas::nombreEscalaAltEnIdioma(const std::string& codigo) const {
-    return texto(columnaDeIdioma(codigo) + "_alt");
+std::string Escalas::nombreEscalaAlt() const {
+    return nombreEnIdiomaNombres(*this, "_alt");
+}
+
+std::string Escalas::nombreEscalaEnIdioma(const std::string& codigo) const {
+    return nombreEnIdioma(*this, codigo);
+}
+
+std::string Escalas::nombreEscalaAltEnIdioma(const std::string& codigo) const {
+    return nombreEnIdioma(*this, codigo, "_alt");
 }
 
 }  // namespace modelo

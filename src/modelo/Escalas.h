@@ -9,6 +9,8 @@
 #include "ObjetoAlmacenado.h"
 #include "RegistroClases.h"
 
+class Notas;
+
 namespace modelo {
 
 // A scale type of the base store: twelve present/absent interval slots with their symbols and the
@@ -24,6 +26,9 @@ class Escalas : public almacen::ObjetoAlmacenado {
     // notes (entry i = pitch class i); sostenidoOBemol 1 prefers sharps, 0 flats. A root outside
     // 0..11 leaves an empty placement.
     void obtenerNotasEscala(int tonica, const ListaNombresNotas& notas, int sostenidoOBemol);
+    // The same with the stored root and the twelve stored notes (names in the current note language).
+    void obtenerNotasEscala(const Notas& tonica, const std::vector<std::shared_ptr<Notas>>& notas,
+                            int sostenidoOBemol);
 
     // The object's own lists (not copies): a holder sees later placements.
     const Enteros12& getArrayNotasEscala() const { return notasEscala_; }
@@ -47,9 +52,8 @@ class Escalas : public almacen::ObjetoAlmacenado {
     std::string nombreEscala() const;
     std::string nombreEscalaAlt() const;
     // The same for a given language code ("en", "zh-Hans", ...); a code outside the nine reads `en`.
-    // An empty attribute gives an empty name, with no fallback to another language.
-    const std::string& nombreEscalaEnIdioma(const std::string& codigo) const;
-    const std::string& nombreEscalaAltEnIdioma(const std::string& codigo) const;
+    std::string nombreEscalaEnIdioma(const std::string& codigo) const;
+    std::string nombreEscalaAltEnIdioma(const std::string& codigo) const;
     const std::string& origen() const { return texto("origen"); }
 
     // Derived at load, indexed by slot. Slot 0's symbol is the "SimboloTonica" text of the interface
@@ -57,8 +61,7 @@ class Escalas : public almacen::ObjetoAlmacenado {
     const Enteros12& arrayIntervalosEnTipoDeEscala() const { return intervalos_; }
     const Textos12& arraySimbolosIntervalosEnTipoDeEscala() const { return simbolosIntervalos_; }
     const Textos12& arraySimbolosNotasIntervalosEnTipoDeEscala() const { return simbolosNotasIntervalos_; }
-    // `texto` is the interface language's text of "SimboloTonica".
-    void actualizarSimboloTonica(const std::string& texto);
+    void actualizarSimboloTonica();
 
     // Spelled by the last placement, indexed by pitch class; empty outside the scale.
     const Textos12& arrayNombresNotasEnTipoDeEscalaSegunSeleccion() const { return nombresNotas_; }

@@ -5,6 +5,7 @@
 
 #include "Afinaciones.h"
 #include "EscalasAlmacenPrueba.h"
+#include "SeleccionIdiomas.h"
 
 using modelo::Afinaciones;
 
@@ -113,7 +114,9 @@ TEST_F(AfinacionesTest, ValoresFueraDeRangoNoLleganALasListas) {
 TEST_F(AfinacionesTest, NombresPorIdioma) {
     EXPECT_EQ(estandar->nombreAfinacionEnIdioma("zh-Hant"), "zh_Hant standard");
     EXPECT_EQ(estandar->nombreAfinacionEnIdioma("pt"), "en standard");
-    EXPECT_EQ(estandar->nombreAfinacionEnIdioma("fr"), "");  // no fallback for an empty attribute
+    EXPECT_EQ(estandar->nombreAfinacionEnIdioma("fr"), "en standard");  // an empty name reads English
+    modelo::SeleccionIdiomasTemporal seleccion({"es", "zh-Hant", 0});
+    EXPECT_EQ(estandar->nombreAfinacion(), "zh_Hant standard");
 }
 
 TEST_F(AfinacionesTest, LaAfinacionIncorporadaNoSeModifica) {

@@ -13,6 +13,7 @@
 #include "CoordinadorAlmacenes.h"
 #include "Esquema.h"
 #include "NotaNatural.h"
+#include "Notas.h"
 #include "SqlEsquema.h"
 
 // A temporary base store with the rows a test adds, opened through the real coordinator and context,
@@ -26,6 +27,14 @@ class EscalasAlmacenPrueba {
         carpeta_ = std::filesystem::temp_directory_path() /
                    ("dq_modelo_" + std::to_string(r()) + "_" + std::to_string(r()));
         std::filesystem::create_directories(carpeta_ / "usuario");
+        // The twelve notes with English letters as their keys (a key without text reads as itself).
+        const auto lista = notas();
+        for (int i = 0; i < 12; ++i)
+            agregar("Notas", {{"identificador", i},
+                              {"nombre", lista[i].nombreNota},
+                              {"simbolo", lista[i].simbolo},
+                              {"nombre_alt", lista[i].nombreNotaAlt},
+                              {"simbolo_alt", lista[i].simbolo_alt}});
     }
     ~EscalasAlmacenPrueba() {
         contexto_.reset();

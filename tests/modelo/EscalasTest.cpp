@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "Escalas.h"
 #include "EscalasAlmacenPrueba.h"
+#include "Localizador.h"
+#include "SeleccionIdiomas.h"
 
 using modelo::Escalas;
 
@@ -19,8 +22,12 @@ struct Grado {
 
 // A scale row from its degree symbols ("1 2 ♭3 ..."), with slots and note accidentals derived the
 // way the base-store rows are written.
-EscalasAlmacenPrueba::Fila filaDeGrados(int id, const std::vector<Grado>& grados, const char* en = "") {
-    EscalasAlmacenPrueba::Fila f{{"identificador", id}, {"categoria", 1}, {"en", en}};
+EscalasAlmacenPrueba::Fila filaDeGrados(int id, const std::vector<Grado>& grados) {
+    const std::string n = std::to_string(id);
+    EscalasAlmacenPrueba::Fila f{
+        {"identificador", id},    {"categoria", 1},       {"origen", id == 1 ? "Griega" : ""},
+        {"en", "name " + n},      {"en_alt", "alt " + n}, {"ja", "ja " + n},
+        {"ja_alt", "ja alt " + n}};
     for (int i = 0; i < 12; ++i)
         f["intervalo" + std::to_string(i)] = 0;
     for (const auto& g : grados) {
@@ -228,8 +235,37 @@ TEST_F(EscalasTest, ListasDerivadasAlCargar) {
     EXPECT_EQ(menor.arraySimbolosIntervalosEnTipoDeEscala()[3], "♭3");
     EXPECT_EQ(menor.arraySimbolosIntervalosEnTipoDeEscala()[4], "");
     EXPECT_EQ(menor.arraySimbolosNotasIntervalosEnTipoDeEscala()[8], "♭");
-    // Slot 0 shows the localized tonic symbol, never the row's own text.
+    // Slot 0 shows the localized tonic symbol, never the row's own text, and follows a language
+    // change once refreshed.
     EXPECT_EQ(menor.arraySimbolosIntervalosEnTipoDeEscala()[0], "SimboloTonica");
+    modelo::LocalizadorTemporal localizador(
+        [](const std::string& clave) { return clave == "SimboloTonica" ? std::string("T") : clave; });
+    escala(2).actualizarSimboloTonica();
+    EXPECT_EQ(menor.arraySimbolosIntervalosEnTipoDeEscala()[0], "T");
+    escala(2).actualizarSimboloTonica();
+}
+
+TEST_F(EscalasTest, ConLasNotasGuardadas) {
+    // The stored notes, shuffled: they are placed by identificador, not by position.
+    auto guardadas = almacen->objetos<Notas>("Notas");
+    ASSERT_EQ(guardadas.size(), 12u);
+    std::reverse(guardadas.begin(), guardadas.end());
+    Escalas& mayor = escala(1);
+    mayor.obtenerNotasEscala(*guardadas[12 - 1 - 2], guardadas, 1);  // D
+    EXPECT_EQ(deletreo(mayor), "D E F♯ G A B C♯");
+}
+
+TEST_F(EscalasTest, NombresSegunElIdiomaDeNombres) {
+    Escalas& mayor = escala(1);
+    modelo::SeleccionIdiomasTemporal seleccion({"es", "en", 0});
+    EXPECT_EQ(mayor.nombreEscala(), "name 1");
+    EXPECT_EQ(mayor.nombreEscalaAlt(), "alt 1");
+    modelo::seleccionIdiomas().idiomaNombresAcordesEscalasSeleccionado = "ja";
+    EXPECT_EQ(mayor.nombreEscala(), "ja 1");
+    EXPECT_EQ(mayor.nombreEscalaAlt(), "ja alt 1");
+    EXPECT_EQ(mayor.nombreEscalaEnIdioma("pt"), "name 1");
+    EXPECT_EQ(mayor.nombreEscalaAltEnIdioma("zh-Hant"), "alt 1");  // empty: the English one
+    EXPECT_EQ(mayor.origen(), "Griega");
 }
 
 TEST_F(EscalasTest, EntradasFueraDeRangoNoLeenFueraDeLasTablas) {

@@ -1,0 +1,175 @@
+// The shipped base store, as built from the repository's sources: the scale types spell correctly
+// on natural and black roots with both preferences, and the built-in tunings hold what start-up and
+// the instrument rely on.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <random>
+#include <set>
+#include <string>
+
+#include "Afinaciones.h"
+#include "ContextoObjetos.h"
+#include "CoordinadorAlmacenes.h"
+#include "Escalas.h"
+#include "EscalasAlmacenPrueba.h"
+#include "Recursos.h"
+
+using modelo::Afinaciones;
+using modelo::Escalas;
+
+namespace {
+
+class DatosEscalasYAfinaciones : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        const auto base = recursos::rutaRecurso("DudavuQuillfretBase", "sqlite");
+        ASSERT_FALSE(base.empty()) << "the base store has not been built";
+        std::random_device r;
+        carpeta = std::filesystem::temp_directory_path() / ("dq_datos_" + std::to_string(r()));
+        coordinador = new almacen::CoordinadorAlmacenes({base, carpeta, "Usuario.sqlite"});
+        ASSERT_TRUE(coordinador->abrir()) << coordinador->error();
+        contexto = new almacen::ContextoObjetos(*coordinador);
+        ASSERT_TRUE(contexto->cargar()) << contexto->ultimoError();
+    }
+    static void TearDownTestSuite() {
+        delete contexto;
+        delete coordinador;
+        contexto = nullptr;
+        coordinador = nullptr;
+        std::error_code ec;
+        std::filesystem::remove_all(carpeta, ec);
+    }
+
+    template <class T>
+    static std::vector<std::shared_ptr<T>> todos(const std::string& entidad) {
+        std::vector<std::shared_ptr<T>> v;
+        for (const auto& o : contexto->objetosEntidad(entidad))
+            if (auto t = std::dynamic_pointer_cast<T>(o))
+                v.push_back(t);
+        return v;
+    }
+    static std::shared_ptr<Escalas> escala(const std::string& nombreEn) {
+        for (const auto& e : todos<Escalas>("Escalas"))
+            if (e->texto("en") == nombreEn)
+                return e;
+        return nullptr;
+    }
+
+    // "C D E♭ …" from the letters and accidentals, so the test does not depend on note texts.
+    static std::string deletreo(const Escalas& e) {
+        static const char* kLetras[7] = {"C", "D", "E", "F", "G", "A", "B"};
+        std::string s;
+        for (int k = 0; k < e.numeroNotas(); ++k) {
+            const int h = e.getArrayNotasEnOrdenEscala()[k];
+            s += (k ? " " : "") + std::string(kLetras[e.getArrayNotasNaturalesDeNotasEnTipoDeEscala()[h]]) +
+                 e.arraySimbolosNotasEnTipoDeEscalaSegunSeleccion()[h];
+        }
+        return s;
+    }
+
+    static inline std::filesystem::path carpeta;
+    static inline almacen::CoordinadorAlmacenes* coordinador = nullptr;
+    static inline almacen::ContextoObjetos* contexto = nullptr;
+};
+
+TEST_F(DatosEscalasYAfinaciones, LasEscalasBasicasSeDeletreanComoSeEscriben) {
+    struct Caso {
+        const char* escala;
+        int tonica;
+        int sostenido;
+        const char* esperado;
+    };
+    const Caso casos[] = {
+        {"Major", 0, 1, "C D E F G A B"},
+        {"Major", 5, 1, "F G A B♭ C D E"},
+        {"Major", 7, 0, "G A B C D E F♯"},
+        {"Major", 1, 0, "D♭ E♭ F G♭ A♭ B♭ C"},
+        {"Major", 6, 1, "F♯ G♯ A♯ B C♯ D♯ F"},  // E♯ cannot be written: F
+        {"Natural minor", 0, 1, "C D E♭ F G A♭ B♭"},
+        {"Natural minor", 7, 1, "G A B♭ C D E♭ F"},
+        {"Natural minor", 1, 1, "C♯ D♯ E F♯ G♯ A B"},
+        {"Natural minor", 3, 0, "E♭ F G♭ A♭ B♭ B D♭"},  // C♭ cannot be written: B
+        {"Major pentatonic", 5, 1, "F G A C D"},
+        {"Minor pentatonic", 9, 1, "A C D E G"},
+        {"Minor pentatonic", 5, 1, "F A♭ B♭ C E♭"},
+        {"Blues", 0, 1, "C E♭ F G♭ G B♭"},
+        {"Blues", 4, 1, "E G A B♭ B D"},
+        {"Harmonic minor", 0, 1, "C D E♭ F G A♭ B"},
+        {"Harmonic minor", 9, 1, "A B C D E F G♯"},
+        {"Melodic minor", 7, 1, "G A B♭ C D E F♯"},
+        {"Melodic minor", 10, 0, "B♭ C D♭ E♭ F G A"},
+        {"Dorian", 2, 1, "D E F G A B C"},
+        {"Lydian", 5, 0, "F G A B C D E"},
+        {"Phrygian dominant", 4, 1, "E F G♯ A B C D"},
+        {"Altered", 7, 1, "G A♭ A♯ B D♭ D♯ F"},
+        {"Whole tone", 0, 1, "C D E F♯ G♯ B♭"},
+        {"Diminished half-whole", 7, 1, "G A♭ A♯ B C♯ D E F"},
+        {"Bebop dominant", 7, 1, "G A B C D E F F♯"},
+        {"Hungarian minor", 9, 1, "A B C D♯ E F G♯"},
+        {"Enigmatic", 3, 0, "E♭ E G A B C♯ D"},  // the row's "♯" wins over flats
+    };
+    for (const auto& c : casos) {
+        auto e = escala(c.escala);
+        ASSERT_TRUE(e) << c.escala;
+        e->obtenerNotasEscala(c.tonica, EscalasAlmacenPrueba::notas(), c.sostenido);
+        EXPECT_EQ(deletreo(*e), c.esperado) << c.escala << " on " << c.tonica << " flag " << c.sostenido;
+    }
+}
+
+TEST_F(DatosEscalasYAfinaciones, CatalogoDeEscalasCompleto) {
+    const auto escalas = todos<Escalas>("Escalas");
+    EXPECT_GE(escalas.size(), 90u);
+    std::set<int> categorias;
+    std::map<std::string, int> gemelas;  // slots -> rows sharing them
+    for (const auto& e : escalas) {
+        categorias.insert(static_cast<int>(e->entero("categoria").value_or(0)));
+        std::string firma;
+        for (int v : e->arrayIntervalosEnTipoDeEscala())
+            firma += static_cast<char>('0' + v);
+        ++gemelas[firma];
+    }
+    EXPECT_GE(categorias.size(), 8u);
+    EXPECT_EQ(*categorias.begin(), 1);
+    EXPECT_EQ(categorias.size(), todos<almacen::ObjetoAlmacenado>("CategoriasEscalas").size());
+    int conOtrosNombres = 0;
+    for (const auto& [firma, n] : gemelas)
+        conOtrosNombres += n > 1;
+    EXPECT_GE(conOtrosNombres, 5);  // the staff's "also called" line has material
+}
+
+TEST_F(DatosEscalasYAfinaciones, AfinacionesIncorporadas) {
+    const auto afinaciones = todos<Afinaciones>("Afinaciones");
+    ASSERT_GE(afinaciones.size(), 30u);
+    std::shared_ptr<Afinaciones> menor;
+    int sieteCuerdas = 0;
+    for (const auto& a : afinaciones) {
+        if (!menor || a->identificador() < menor->identificador())
+            menor = a;
+        sieteCuerdas += a->numero_cuerdas() == 7;
+        EXPECT_NE(a->categoria(), 1) << a->id_afinacion();
+        // Every used string leads to a sample for each fret 0..24; the rest are absent.
+        const int n = a->numero_cuerdas().value_or(0);
+        ASSERT_GE(n, 1);
+        ASSERT_LE(n, 7);
+        for (int i = 0; i < 8; ++i) {
+            const int nota = a->arrayCuerdasNotas()[i];
+            const int octava = a->arrayCuerdasOctavas()[i];
+            if (i >= n) {
+                EXPECT_EQ(nota, -1);
+                continue;
+            }
+            ASSERT_GE(nota, 0) << a->id_afinacion() << " string " << i;
+            EXPECT_GE(octava, 0);
+            EXPECT_LE(octava + (nota + 24) / 12, 6) << a->id_afinacion() << " string " << i;
+        }
+    }
+    ASSERT_TRUE(menor);
+    EXPECT_EQ(menor->id_afinacion(), "standard");
+    EXPECT_EQ(menor->obtenerNombresNotas(EscalasAlmacenPrueba::notas()), "E A D G B E");
+    EXPECT_GE(sieteCuerdas, 2);
+}
+
+}  // namespace
