@@ -1,7 +1,6 @@
 #include "Dudavura.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 #include <cstdio>
 
@@ -150,21 +149,18 @@ void Dudavura::calcularCoordenadasTrastes() {
 }
 
 int Dudavura::obtenerNotaEnTraste(int traste, int cuerda) const {
-    assert(traste >= 0 && traste < kTrastes && cuerda >= 0 && cuerda < kMaxCuerdas);
     if (traste < 0 || traste >= kTrastes || cuerda < 0 || cuerda >= numeroCuerdas_)
         return -1;
     return arrayNotasCuerdas_[cuerda][traste];
 }
 
 int Dudavura::obtenerOctavaEnTraste(int traste, int cuerda) const {
-    assert(traste >= 0 && traste < kTrastes && cuerda >= 0 && cuerda < kMaxCuerdas);
     if (traste < 0 || traste >= kTrastes || cuerda < 0 || cuerda >= numeroCuerdas_)
         return -1;
     return arrayOctavasCuerdas_[cuerda][traste];
 }
 
 float Dudavura::obtenerCoordenadaTraste(int traste) const {
-    assert(traste >= 0 && traste < kCoordenadas);
     if (traste < 0 || traste >= kCoordenadas)
         return -1.0f;
     return arrayCoordenadasPorTraste_[traste];

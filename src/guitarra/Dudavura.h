@@ -79,7 +79,8 @@ class Dudavura {
     void generarOctavasDeCuerdas();
     void calcularCoordenadasTrastes();
 
-    // Pitch class / octave at (fret 0-24, string below numeroCuerdas); -1 outside.
+    // Pitch class / octave at (fret 0-24, string below numeroCuerdas); -1 outside, in every build,
+    // since callers already treat -1 as "no note".
     int obtenerNotaEnTraste(int traste, int cuerda) const;
     int obtenerOctavaEnTraste(int traste, int cuerda) const;
     // Millimetres from the nut to fret wire 0-25; -1 outside.

@@ -61,15 +61,13 @@ TEST(ModeloDudavura, SinAfinacionNadaSeLee) {
 TEST(ModeloDudavura, ConsultasFueraDeRangoDanAusente) {
     Dudavura g(sinSonido());
     ASSERT_TRUE(g.afinar(afinacionesPrueba::estandar()));
-#ifdef NDEBUG
     for (auto [traste, cuerda] : {std::pair{-1, 0}, {25, 0}, {0, -1}, {0, 7}}) {
         EXPECT_EQ(g.obtenerNotaEnTraste(traste, cuerda), -1);
         EXPECT_EQ(g.obtenerOctavaEnTraste(traste, cuerda), -1);
     }
     EXPECT_EQ(g.obtenerCoordenadaTraste(26), -1.0f);
     EXPECT_EQ(g.obtenerCoordenadaTraste(-1), -1.0f);
-#endif
-    // A string the tuning lacks (still inside the tables) reads as absent in every build.
+    // A string the tuning lacks (still inside the tables) reads as absent too.
     EXPECT_EQ(g.obtenerNotaEnTraste(0, 6), -1);
     EXPECT_EQ(g.obtenerOctavaEnTraste(3, 6), -1);
 }
