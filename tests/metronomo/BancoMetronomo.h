@@ -75,13 +75,16 @@ inline std::vector<Golpe> golpes(const std::vector<float>& salida) {
 // An engine on an offline device whose virtual clock drives the dispatcher: after every block the
 // main queue runs what has come due, as a real main thread would meanwhile.
 struct BancoMetronomo {
-    explicit BancoMetronomo(std::int64_t latenciaFrames = 0, OpcionesMetronome opciones = {}) {
+    // Without a loader in `opciones` the engine gets the test clicks, unless sonidosReales asks for
+    // the built resources.
+    explicit BancoMetronomo(std::int64_t latenciaFrames = 0, OpcionesMetronome opciones = {},
+                            bool sonidosReales = false) {
         dispositivo->fijarLatenciaFrames(latenciaFrames);
         dispositivo->fijarAlTerminarBloque(
             [this](int) { despachador.avanzarHasta(dispositivo->tiempoHostNs()); });
         opciones.dispositivo = dispositivo;
         opciones.despachador = &despachador;
-        if (!opciones.cargarSonido)
+        if (!opciones.cargarSonido && !sonidosReales)
             opciones.cargarSonido = clicDePrueba;
         metronomo = std::make_unique<Metronome>(std::move(opciones));
         metronomo->setDelegate(&delegado);

@@ -133,6 +133,8 @@ TEST(MetronomeTiempo, CadaPulsoSuenaSegunSuAcento) {
         {"list shorter than the bar", true, {2, 1}, 3, {A, N, S, A, N, S, A, N}},
         {"no list at all", false, {}, 4, {S, S, S, S, S, S, S, S}},
         {"meter of one", true, {2, 1, 1}, 1, {A, A, A, A, A, A, A, A}},
+        {"meter of zero counts one beat", true, {2, 1, 1}, 0, {A, A, A, A, A, A, A, A}},
+        {"negative meter counts one beat", true, {1, 2, 2}, -7, {N, N, N, N, N, N, N, N}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
@@ -232,12 +234,12 @@ TEST(MetronomeTiempo, IncrementMeterEnMarchaVuelveAlPulsoCero) {
     m.updateDivisionIndex(2);
     m.setArrayDeTicks(todos(EstadoTickUpbeat));
     ASSERT_TRUE(m.startClock());
-    banco.ejecutar(50000);  // beats 0, 1, 2 heard; beat 3 queued
+    banco.ejecutar(26000);  // beats 0, 1 heard; beat 2 queued, the counter at 3
     m.incrementMeter(1);    // 5 beats a bar, counting again from 0
     EXPECT_EQ(m.meter(), 5u);
     EXPECT_EQ(m.currentTick(), 0);
-    banco.ejecutar(4 * 24000);
-    EXPECT_EQ(banco.ticksOidos(), (std::vector<std::int64_t>{0, 1, 2, 0, 1, 2}));
+    banco.ejecutar(6 * 24000);
+    EXPECT_EQ(banco.ticksOidos(), (std::vector<std::int64_t>{0, 1, 0, 1, 2, 3, 4}));
 }
 
 // A beat-unit change while running restarts the bar at beat 0, on a fresh timeline.
