@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QAbstractAnimation>
+#include <QPointF>
+#include <QPointer>
+
+#include "PropiedadAnimable.h"
+
+namespace animacion {
+
+// An animation that computes a two-component value from its own time and hands it to a property's
+// writer. The value is a closed-form function of time, so setting any time (as tests do) lands on
+// the same value as playing up to it. It starts from the property's value when it is started.
+class AnimacionPropiedad : public QAbstractAnimation {
+    Q_OBJECT
+  public:
+    AnimacionPropiedad(QObject* objetivo, PropiedadAnimable propiedad, QObject* padre = nullptr);
+
+    QObject* objetivo() const { return objetivo_; }
+    const PropiedadAnimable& propiedad() const { return propiedad_; }
+    QPointF valorInicial() const { return inicio_; }
+
+    // Value and velocity (units per second) at `ms` milliseconds after the start.
+    virtual QPointF valorEn(double ms) const = 0;
+    virtual QPointF velocidadEn(double ms) const = 0;
+    QPointF velocidadActual() const { return velocidadEn(currentTime()); }
+
+    int duration() const override { return duracion_; }
+
+  protected:
+    // Recomputes the duration from the start value; called when the animation starts.
+    virtual int calcularDuracion() const = 0;
+    void updateCurrentTime(int ms) override;
+    void updateState(State nuevo, State anterior) override;
+
+  private:
+    QPointer<QObject> objetivo_;
+    PropiedadAnimable propiedad_;
+    QPointF inicio_;
+    int duracion_ = 0;
+};
+
+}  // namespace animacion
