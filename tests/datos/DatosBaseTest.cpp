@@ -29,8 +29,12 @@ class CarpetaTemporal {
     void escribir(const std::string& archivo, const std::string& contenido) const {
         std::ofstream(base() / archivo, std::ios::binary) << contenido;
     }
-    // The shipped notes, so a fixture only adds the file under test.
-    void copiarNotas() const { fs::copy_file(fs::path(DQ_DATOS_BASE) / "Notas.tsv", base() / "Notas.tsv"); }
+    // The shipped sources, so every check has its tables and a fixture replaces only the file under test.
+    void copiarBase() const {
+        for (const auto& f : fs::directory_iterator(DQ_DATOS_BASE))
+            if (f.path().extension() == ".tsv")
+                fs::copy_file(f.path(), base() / f.path().filename());
+    }
 
   private:
     fs::path ruta_;
@@ -100,7 +104,7 @@ TEST(DatosBase, ErroresDeLectura) {
     };
     for (const auto& caso : casos) {
         CarpetaTemporal tmp;
-        tmp.copiarNotas();
+        tmp.copiarBase();
         tmp.escribir(caso.archivo, caso.contenido);
         std::ofstream(tmp.salida()) << "stale";  // a failed run must not leave an old store behind
         Informe informe;
@@ -114,21 +118,25 @@ TEST(DatosBase, ErroresDeLectura) {
 TEST(DatosBase, FormatoTolerante) {
     // Byte-order mark, CRLF line ends, comments anywhere, blank lines, trailing cells left out.
     CarpetaTemporal tmp;
-    tmp.copiarNotas();
     tmp.escribir(
         "CategoriasAfinaciones.tsv",
         "\xEF\xBB\xBF# comment\r\nidentificador\ten\tes\tfr\tde\tit\tzh_Hans\tzh_Hant\tja\tko\r\n\r\n"
-        "# another\r\n0\tA\tB\tC\tD\tE\tF\tG\tH\tI\r\n");
+        "# another\r\n0\tA\tB\tC\tD\tE\tF\tG\tH\tI\r\n1\tOnly English\r\n");
     tmp.escribir("CategoriasEscalas.tsv", "identificador\ten\n");  // header only: no rows
     Informe informe;
-    ASSERT_TRUE(compilarBase(tmp.base(), tmp.salida(), informe)) << todos(informe);
     DatosBase datos = cargarDatos(tmp.base(), informe);
+    ASSERT_TRUE(informe.correcto()) << todos(informe);
     const TablaDatos* t = datos.tabla("CategoriasAfinaciones");
     ASSERT_TRUE(t);
-    ASSERT_EQ(t->filas.size(), 1u);
+    ASSERT_EQ(t->filas.size(), 2u);
     EXPECT_EQ(t->filas[0].linea, 5);
+    EXPECT_EQ(t->texto(t->filas[0], "en"), "A");
     EXPECT_EQ(t->texto(t->filas[0], "ko"), "I");
+    EXPECT_EQ(t->entero(t->filas[1], "identificador"), 1);
+    EXPECT_TRUE(t->valor(t->filas[1], "es").esNulo());
+    EXPECT_EQ(t->columna("ko"), 10);
     EXPECT_EQ(datos.tabla("CategoriasEscalas")->filas.size(), 0u);
+    EXPECT_EQ(datos.tabla("Acordes"), nullptr);  // no file, no table
 }
 
 TEST(DatosBase, LaComprobacionDeNotasDetectaDeletreosErroneos) {
@@ -185,11 +193,11 @@ TEST(DatosBase, UnaConversionRegistradaConstruyeLasFilasDeSuEntidad) {
         }
     });
     CarpetaTemporal tmp;
-    tmp.copiarNotas();
+    tmp.copiarBase();
     tmp.escribir("PosicionesAcordesRecomendadas.tsv", "id\ttraste\n1\t14\n2\t3\n");
     Informe informe;
-    ASSERT_TRUE(compilarBase(tmp.base(), tmp.salida(), informe)) << todos(informe);
     DatosBase datos = cargarDatos(tmp.base(), informe);
+    ASSERT_TRUE(informe.correcto()) << todos(informe);
     const TablaDatos* t = datos.tabla("PosicionesAcordesRecomendadas");
     ASSERT_TRUE(t);
     ASSERT_EQ(t->filas.size(), 2u);
@@ -197,14 +205,14 @@ TEST(DatosBase, UnaConversionRegistradaConstruyeLasFilasDeSuEntidad) {
 
     tmp.escribir("PosicionesAcordesRecomendadas.tsv", "id\ttraste\n1\tx\n");
     Informe malo;
-    EXPECT_FALSE(compilarBase(tmp.base(), tmp.salida(), malo));
+    cargarDatos(tmp.base(), malo);
     EXPECT_NE(todos(malo).find("PosicionesAcordesRecomendadas.tsv:2:2: traste: not a fret"),
               std::string::npos);
 }
 
 TEST(DatosBase, UnaComprobacionRegistradaBloqueaLaEscritura) {
     CarpetaTemporal tmp;
-    tmp.copiarNotas();
+    tmp.copiarBase();
     {
         RegistroComprobacion siempreFalla("Prueba", [](const DatosBase& d, Informe& i) {
             i.error(*d.tabla("Notas"), d.tabla("Notas")->filas[3], "nombre", "rejected by the test check");
