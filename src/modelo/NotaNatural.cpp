@@ -77,6 +77,10 @@ int NotaNatural::obtenerNotaNaturalDeNotaAcorde(int nota, std::string_view simbo
     const bool tonicaNatural = !tonicaEnTipo || esNotaNatural(tonica);
     if (esBemol(simboloIntervalo) && tonicaNatural)
         return letraSuperior(nota);
+    // A perfect fourth (or eleventh) is the only unaltered degree that lands on a black key above a
+    // natural root (F: B♭); it takes the fourth letter, the upper one, never A♯.
+    if (simboloIntervalo.empty() && esNotaNatural(tonica) && intervalo(nota, tonica) == 5)
+        return letraSuperior(nota);
     if (!tonicaNatural && sostenidoOBemol == 0)
         return letraSuperior(nota);
     return letraInferior(nota);

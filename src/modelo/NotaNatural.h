@@ -54,10 +54,12 @@ class NotaNatural {
     // `intervaloNotaNatural` over the same root: d = 0 "", d = -1 or 11 "♭", d = 1 "♯", else "".
     static std::string obtenberSimboloNota(int intervaloNota, int intervaloNotaNatural);
 
-    // Letter of pitch class `nota` by the chord rule. `simboloIntervalo` is the note accidental of
-    // the type's slot for that note; `tonicaEnTipo` is false for a type without its root (slot 0 = 0),
-    // whose root then counts as natural. Naturals give their own letter; 0 or any value outside 1..11
-    // gives 0.
+    // Letter of pitch class `nota` by the chord rule: a flatted slot over a natural root and every
+    // black member over a black root spelled with flats take the upper letter, and so does the plain
+    // fourth over a natural root (F: B♭); the rest take the lower one. `simboloIntervalo` is the note
+    // accidental of the type's slot for that note; `tonicaEnTipo` is false for a type without its root
+    // (slot 0 = 0), whose root then counts as natural. Naturals give their own letter; 0 or any value
+    // outside 1..11 gives 0.
     static int obtenerNotaNaturalDeNotaAcorde(int nota, std::string_view simboloIntervalo,
                                               int sostenidoOBemol, int tonica, bool tonicaEnTipo = true);
 

@@ -40,6 +40,12 @@ TEST(AcordesDeletreo, TiposSobreTonicasNaturalesYNegras) {
         {"1 b9 3 5 b7", 9, 1, "A C♯ E G B♭"},
         {"1 3 5 7", 1, 0, "D♭ F A♭ C"},
         {"1 3 #11 5 7", 0, 0, "C E G B F♯"},
+        // The plain fourth over F is B♭, over a black root it follows the flag.
+        {"1 4 5", 5, 1, "F B♭ C"},
+        {"1 9 3 11 5 b7", 5, 1, "F A C E♭ G B♭"},
+        {"1 4 5", 1, 1, "C♯ F♯ G♯"},
+        {"1 4 5", 1, 0, "D♭ G♭ A♭"},
+        {"1 4 5", 0, 1, "C F G"},
         // With flats on a black root every black member reads flat, even a sharpened ninth.
         {"1 #9 3 5 b7", 3, 0, "E♭ G B♭ D♭ G♭"},
         {"1 #9 3 5 b7", 0, 1, "C E G B♭ D♯"},
