@@ -60,7 +60,8 @@ void analizar(PitchTrackerState& s) {
 
     s.levelIndex = (s.levelIndex + 1) % PitchTrackerState::kNumeroNiveles;
 
-    // Modulate by half a bin so that this H-point transform lands between the grid's even bins.
+    // Shift by one analysis bin (a quarter of the H-point transform's spacing), the offset the
+    // interpolation below expects.
     for (int i = 0; i < H; ++i) {
         fft.entrada[i].r = s.hopBuffer[i] * s.modulation[2 * i];
         fft.entrada[i].i = s.hopBuffer[i] * s.modulation[2 * i + 1];
@@ -82,6 +83,8 @@ void analizar(PitchTrackerState& s) {
         S[8 - 2 * t] = S[10 + 2 * t];
         S[9 - 2 * t] = -S[11 + 2 * t];
     }
+    // The upper mirror negates each odd slot's own value instead of copying it: that only reaches
+    // the bins next to Nyquist, which no pitch depends on.
     for (int u = n + 8, k = n + 10; u >= 0; u -= 2, k += 2) {
         S[k] = S[u];
         S[k + 1] = -S[k + 1];
@@ -176,7 +179,9 @@ void analizar(PitchTrackerState& s) {
     }
     s.numeroPicos = numeroPicos;
 
-    // Histogram of candidate fundamentals, 48 bins per octave, in S from index 10.
+    // Histogram of candidate fundamentals, 48 bins per octave, in S from index 10. For hops below
+    // 256 it reaches the slots the next analysis's upper mirror reuses, so there results depend a
+    // little on the previous analysis; at the tuner's 4096 the two never meet.
     const int K = 48 * (log2Entero(n) - 2);
     float* G = S + 10;
     const int ultimoIndiceG = static_cast<int>(s.mirrorSpectrum.size()) - 11;
