@@ -261,4 +261,28 @@ TEST(PitchTracker, PrecisionTrasCuatroAnalisis) {
     }
 }
 
+// The level scale and the gate on a 110 Hz sine through the tuner's x10 gain: the amplitude the
+// engine compares with its 0.01 threshold, and the quietest input that still moves the estimate.
+TEST(PitchTracker, EscalaDeNivelYPuerta) {
+    struct Caso {
+        double picoMicrofono;
+        float amplitud;
+        bool actualiza;
+    };
+    const Caso casos[] = {{1.0, 11.79f, true},     {0.1, 2.014f, true},    {0.01, 0.3441f, true},
+                          {1e-3, 0.05878f, true},  {1e-4, 0.01004f, true}, {3e-5, 0.003985f, true},
+                          {1e-5, 0.001715f, false}};
+    for (const Caso& c : casos) {
+        auto s = crear();
+        const Salida o =
+            alimentar(*s, senales::sintetizar(senales::seno(110.0, 10.0 * c.picoMicrofono), 4 * 4096 + 1));
+        EXPECT_NEAR(o.amplitud, c.amplitud, 0.002f * c.amplitud) << c.picoMicrofono;
+        if (c.actualiza) {
+            EXPECT_NEAR(senales::centsEntre(o.frecuencia, 110.0), 0.0, 0.5) << c.picoMicrofono;
+        } else {
+            EXPECT_EQ(o.frecuencia, 100.0f) << c.picoMicrofono;
+        }
+    }
+}
+
 }  // namespace
