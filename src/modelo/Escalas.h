@@ -19,8 +19,8 @@ namespace modelo {
 // last placement, so a reader places it on its own root and flag right before reading the results.
 class Escalas : public almacen::ObjetoAlmacenado {
   public:
-    using Enteros12 = std::array<int, 12>;
-    using Textos12 = std::array<std::string, 12>;
+    using Enteros12 = EnterosNotas;
+    using Textos12 = TextosNotas;
 
     // Places the scale on the root pitch class `tonica` and spells it with the texts of the twelve
     // notes (entry i = pitch class i); sostenidoOBemol 1 prefers sharps, 0 flats. A root outside
