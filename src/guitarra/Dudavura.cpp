@@ -322,12 +322,12 @@ void Dudavura::tocarPosicionAcorde(const RegistroPosicionAcorde* registro) {
 }
 
 void Dudavura::cancelarPasosPatron() {
-    despacho::Despachador* d =
-        opciones_.despachador ? opciones_.despachador : despacho::despachadorPrincipal();
-    if (d)
+    // The steps are cancelled on the dispatcher that holds them, even if another was installed since.
+    if (despachadorPasos_)
         for (auto id : pasosPendientes_)
-            d->cancelar(id);
+            despachadorPasos_->cancelar(id);
     pasosPendientes_.clear();
+    despachadorPasos_ = nullptr;
 }
 
 void Dudavura::tocarPatron(const PatronCuerdasTrastes* patron) {
@@ -358,6 +358,7 @@ void Dudavura::tocarPatron(const PatronCuerdasTrastes* patron) {
                 tocarNotaFile(muestra);
             });
             pasosPendientes_.push_back(*id);
+            despachadorPasos_ = d;
             ++pedidas;
         }
     }

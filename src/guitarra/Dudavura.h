@@ -171,6 +171,7 @@ class Dudavura {
     // Host time until which each player stays silent after a settle step.
     std::array<std::int64_t, kReproductores> silencioHastaNs_{};
     std::vector<despacho::IdTarea> pasosPendientes_;
+    despacho::Despachador* despachadorPasos_ = nullptr;
 
     static std::atomic<bool> sonidoDesactivado_;
 };
