@@ -28,7 +28,8 @@ void Acordes::alCargarValores() {
         // counts and the order always agree with the membership.
         intervalos_[i] = static_cast<int>(std::clamp<std::int64_t>(entero(base).value_or(0), 0, 2));
         opcionales_[i] = entero("intervalo_es_opcional" + std::to_string(i)).value_or(0) != 0 ? 1 : 0;
-        simbolosIntervalos_[i] = texto(base + "_simbolo");
+        simbolosAlmacenados_[i] = texto(base + "_simbolo");
+        simbolosIntervalos_[i] = simbolosAlmacenados_[i];
         simbolosNotasIntervalos_[i] = texto(base + "_simbolo_nota");
     }
     actualizarSimboloFundamental();
@@ -63,7 +64,7 @@ int Acordes::intervalo_es_opcional(int i) const {
 }
 
 const std::string& Acordes::intervalo_simbolo(int i) const {
-    return enRango(i) ? texto("intervalo" + std::to_string(i) + "_simbolo") : textoVacio();
+    return enRango(i) ? simbolosAlmacenados_[i] : textoVacio();
 }
 
 const std::string& Acordes::intervalo_simbolo_nota(int i) const {

@@ -87,6 +87,7 @@ class Acordes : public almacen::ObjetoAlmacenado, public InterfazTipoAcorde {
 
     Enteros12 intervalos_{};
     Enteros12 opcionales_{};
+    Textos12 simbolosAlmacenados_;  // as stored; slot 0 of the list below is the localized root symbol
     Textos12 simbolosIntervalos_;
     Textos12 simbolosNotasIntervalos_;
 
