@@ -39,9 +39,9 @@ void Afinaciones::inicializarArrays() {
     for (int i = 0; i < kMaximoCuerdas; ++i) {
         const auto nota = entero(atributoCuerda(i, ""));
         const auto octava = entero(atributoCuerda(i, "_octava"));
-        cuerdasNotas_[i] = nota && notaValida(static_cast<int>(*nota)) ? static_cast<int>(*nota) : -1;
-        cuerdasOctavas_[i] =
-            octava && octavaValida(static_cast<int>(*octava)) ? static_cast<int>(*octava) : -1;
+        // Compared before narrowing, so a huge stored number cannot wrap into range.
+        cuerdasNotas_[i] = nota && *nota >= -1 && *nota <= 11 ? static_cast<int>(*nota) : -1;
+        cuerdasOctavas_[i] = octava && *octava >= -1 && *octava <= 8 ? static_cast<int>(*octava) : -1;
     }
 }
 

@@ -44,13 +44,13 @@ class AfinacionesTest : public ::testing::Test {
             filaAfinacion(1, "standard",
                           {{4, 4, ""}, {11, 3, ""}, {7, 3, ""}, {2, 3, ""}, {9, 2, ""}, {4, 2, ""}}));
         // One string per case of the note text; string 5 holds a pitch class no tuning can have
-        // and an octave out of range, string 6 a NULL pitch class.
+        // and an octave that would wrap into range if narrowed to int, string 6 a NULL pitch class.
         almacen.agregar("Afinaciones", filaAfinacion(2, "casos",
                                                      {{10, 3, "♭"},
                                                       {10, 3, "♯"},
                                                       {10, 3, ""},
                                                       {4, 3, ""},
-                                                      {14, 12, ""},
+                                                      {14, 4294967300LL, ""},
                                                       {nullptr, nullptr, ""},
                                                       {6, 1, "♯"}}));
         ASSERT_TRUE(almacen.abrir());
