@@ -34,6 +34,11 @@ void Tuner::inicializar() {
     pitch_ = std::make_shared<Pitch>(frecuenciaReferencia_);
 }
 
+audio::EntradaAudio* Tuner::microphone() const {
+    auto* cadena = dynamic_cast<CadenaMicrofono*>(fuente_.get());
+    return cadena ? &cadena->microphone() : nullptr;
+}
+
 void Tuner::actualizarFrecuenciaReferencia() {
     pitch_ = std::make_shared<Pitch>(frecuenciaReferencia_);
 }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "Despachador.h"
+#include "EntradaAudio.h"
 #include "FuenteAfinador.h"
 #include "Pitch.h"
 #include "TunerDelegate.h"
@@ -48,6 +49,9 @@ class Tuner {
     const std::shared_ptr<Pitch>& pitchActual() const { return pitchActual_; }
     despacho::IdTarea timer() const { return timer_; }
     FuenteAfinador* fuente() const { return fuente_.get(); }
+    // The microphone side of the chain (its latest-block exchange feeds a waveform view); null
+    // before inicializar or when the source is not the microphone chain.
+    audio::EntradaAudio* microphone() const;
     const std::array<int, kTamanoHistorial>& arrayPitch() const { return arrayPitch_; }
     int indicePitchEnArray() const { return indicePitchEnArray_; }
     int ultimoPitchAntesDeUmbralAmplitudMinima() const { return ultimoPitchAntesDeUmbralAmplitudMinima_; }

@@ -84,6 +84,7 @@ class TunerGuionado : public testing::Test {
 };
 
 TEST_F(TunerGuionado, SilencioDigitalEntregaLaLecturaSinNota) {
+    EXPECT_EQ(tuner->microphone(), nullptr);
     const std::shared_ptr<Pitch> inicial = tuner->pitch();
     ASSERT_TRUE(inicial);
     for (double hz : {0.0, 100.0, 0.0}) {  // a fresh tracker reads 100 Hz at a near-zero amplitude
@@ -203,11 +204,15 @@ TEST(TunerMicrofono, PulsacionDeLaCuerdaLaDeExtremoAExtremo) {
     tuner.setFrecuenciaReferencia(440);
     tuner.inicializar();
     tuner.setDelegate(&delegado);
+    ASSERT_EQ(tuner.microphone(), &chain->microphone());
     EXPECT_FALSE(dispositivo->entradaAbierta());  // no capture until monitoring
     tuner.startMonitoring();
     EXPECT_TRUE(dispositivo->entradaAbierta());
 
     dispositivo->ejecutar(static_cast<std::int64_t>(entrada.size()), {480});
+    // The same capture feeds the waveform view's exchange.
+    std::vector<float> bloque(4096);
+    EXPECT_EQ(tuner.microphone()->ultimoBloque().leer(bloque.data(), 4096), 480);
     ASSERT_EQ(delegado.medidas.size(), entrada.size() / 1440);  // one poll every 1440 frames
 
     // Poll i runs at (i + 1) * 30 ms; analyses land every 4096 frames (85.3 ms).
