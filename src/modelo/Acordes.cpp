@@ -43,6 +43,13 @@ void Acordes::actualizarSimboloFundamental(const std::string& texto) {
     simbolosIntervalos_[0] = texto;
 }
 
+void Acordes::actualizarSimbolosFundamentales(const almacen::ContextoObjetos& contexto) {
+    const std::string texto = localizado("SimboloFundamental");
+    for (const auto& objeto : contexto.objetosEntidad("Acordes"))
+        if (auto* acorde = dynamic_cast<Acordes*>(objeto.get()))
+            acorde->actualizarSimboloFundamental(texto);
+}
+
 int Acordes::identificador() const {
     return static_cast<int>(entero("identificador").value_or(-1));
 }

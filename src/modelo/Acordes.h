@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "ContextoObjetos.h"
 #include "InterfazTipoAcorde.h"
 #include "NotaNatural.h"
 #include "ObjetoAlmacenado.h"
@@ -44,6 +45,8 @@ class Acordes : public almacen::ObjetoAlmacenado, public InterfazTipoAcorde {
     }
     void actualizarSimboloFundamental();
     void actualizarSimboloFundamental(const std::string& texto);
+    // The same for every chord type the context holds: the one call a language switch makes.
+    static void actualizarSimbolosFundamentales(const almacen::ContextoObjetos& contexto);
 
     const Textos12& arrayNombresNotasEnTipoDeAcordeSegunSeleccion() const override { return nombresNotas_; }
     const Textos12& arraySimbolosNotasEnTipoDeAcordeSegunSeleccion() const override { return simbolosNotas_; }

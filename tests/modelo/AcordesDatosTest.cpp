@@ -14,6 +14,7 @@
 #include "CategoriasAcordes.h"
 #include "ContextoObjetos.h"
 #include "CoordinadorAlmacenes.h"
+#include "Localizador.h"
 #include "Notas.h"
 #include "Recursos.h"
 #include "SeleccionIdiomas.h"
@@ -154,6 +155,20 @@ TEST_F(DatosAcordes, ConLasNotasAlmacenadas) {
     EXPECT_EQ(deletreo(*m), "Do Mi♭ Sol");
     m->obtenerNotasAcorde(*notas[10], notas, 0);
     EXPECT_EQ(deletreo(*m), "Si♭ Re♭ Fa");
+}
+
+TEST_F(DatosAcordes, UnCambioDeIdiomaRenuevaElSimboloDeLaFundamental) {
+    auto a = acorde("m7");
+    {
+        modelo::LocalizadorTemporal loc(
+            [](const std::string& c) { return c == "SimboloFundamental" ? "F" : c; });
+        Acordes::actualizarSimbolosFundamentales(*contexto);
+        EXPECT_EQ(a->arraySimbolosIntervalosEnTipoDeAcorde()[0], "F");
+        EXPECT_EQ(acorde("13")->arraySimbolosIntervalosEnTipoDeAcorde()[0], "F");
+    }
+    Acordes::actualizarSimbolosFundamentales(*contexto);
+    EXPECT_EQ(a->arraySimbolosIntervalosEnTipoDeAcorde()[0], "SimboloFundamental");
+    EXPECT_EQ(a->intervalo_simbolo(0), "1");
 }
 
 TEST_F(DatosAcordes, OmisionesPorFamiliaYSimbolos) {
