@@ -48,8 +48,8 @@ void ProgramadorPulsos::programar(audio::ControlRender& control) noexcept {
         const audio::BufferPcm* buffer = estado == EstadoTickDownbeat ? actual_.acentuado
                                          : estado == EstadoTickUpbeat ? actual_.normal
                                                                       : actual_.silencio;
-        // Only a missing buffer or a full voice pool refuses; neither happens with the engine's
-        // sounds and look-ahead, and the next completion would try again.
+        // Refused only for a missing buffer or a full voice pool: the engine always hands over
+        // buffers, and the beats it keeps queued (at most 5) are the only voices of its player.
         if (!control.programar(buffer, frame, actual_.ejecucion))
             return;
         ++programados_;
