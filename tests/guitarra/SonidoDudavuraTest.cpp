@@ -35,9 +35,8 @@ class SonidoDudavura : public ::testing::Test {
     // The switch outlives every instance.
     void TearDown() override { guitarra->conmutarSonido(true); }
 
-    std::shared_ptr<audio::DispositivoOffline> nuevoDispositivo() {
-        auto d = std::make_shared<audio::DispositivoOffline>();
-        return d;
+    static std::shared_ptr<audio::DispositivoOffline> nuevoDispositivo() {
+        return std::make_shared<audio::DispositivoOffline>();
     }
 
     OpcionesDudavura opcionesCon(std::shared_ptr<audio::DispositivoOffline> d) {
