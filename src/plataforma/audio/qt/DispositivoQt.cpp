@@ -22,7 +22,7 @@ namespace audio {
 namespace {
 
 constexpr int kPeriodoAlimentacionMs = 5;
-constexpr int kBufferSalidaMs = 40;
+constexpr int kBufferSalidaMs = 80;
 constexpr int kMaxFramesTramo = 4096;
 
 std::int64_t ahoraNs() {
