@@ -6,6 +6,7 @@
 
 #include "AritmeticaPulso.h"
 #include "BancoMetronomo.h"
+#include "SesionAudio.h"
 
 namespace metronomo::prueba {
 namespace {
@@ -57,6 +58,28 @@ TEST(MetronomeTiempo, A100BpmElPulso512CaeUnFrameDespues) {
     EXPECT_EQ(oidos[511].frame, 511 * 28800);
     EXPECT_EQ(oidos[512].frame, 14745601);
     EXPECT_EQ(oidos[1000].frame, 28800001);
+}
+
+// The engine counts at the audio session's rate; at 44.1 kHz the steps are rate * interval in
+// float as well (26460.001953125 frames at 100 bpm).
+TEST(MetronomeTiempo, LasPosicionesSiguenLaTasaDeLaSesion) {
+    struct RestaurarSesion {
+        ~RestaurarSesion() { audio::SesionAudio::compartida().reiniciar(); }
+    } restaurar;
+    audio::SesionAudio::compartida().fijarTasaPreferida(44100.0);
+    BancoMetronomo banco;
+    Metronome& m = *banco.metronomo;
+    ASSERT_EQ(m.tasa(), 44100.0);
+    m.setTempo(100);
+    m.updateDivisionIndex(2);
+    m.setArrayDeTicks(todos(EstadoTickDownbeat));
+    ASSERT_TRUE(m.startClock());
+    const double paso = pasoFrames(44100.0, intervaloPulso(100, 4));
+    EXPECT_EQ(paso, 26460.001953125);
+    const std::vector<Golpe> oidos = banco.escucharLargo(framePulso(599, paso) + kFramesClic);
+    ASSERT_EQ(oidos.size(), 600u);
+    for (int k = 0; k < 600; ++k)
+        ASSERT_EQ(oidos[k].frame, framePulso(k, paso)) << "beat " << k;
 }
 
 // One session with changes of tempo, accents, sound, meter and beat unit between runs of the
