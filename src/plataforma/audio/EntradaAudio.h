@@ -24,7 +24,8 @@ class EntradaAudio {
     static constexpr int kMaxFrames = 4096;
 
     // Adds a node at the end of the chain. Only while capture is stopped; false otherwise, when
-    // the chain is full or the node is already there.
+    // the chain is full or the node is already there. The node must outlive the capture: stop it,
+    // or destroy the engine, before the node goes (declare the engine after the node).
     bool conectarNodo(NodoEntrada* nodo);
     // Removes the node (while capture is stopped) and releases its resources.
     bool desconectarNodo(NodoEntrada* nodo);

@@ -40,8 +40,9 @@ class NodoReproductor {
     bool fijarVolumen(float volumen);
     float volumen() const { return volumen_; }
 
-    // Audio-thread logic for this player (see OyenteRender); nullptr removes it. The listener
-    // must outlive the engine or be removed first.
+    // Audio-thread logic for this player (see OyenteRender); nullptr removes it. While the engine
+    // runs the audio thread may still be inside the old listener until its next block, so destroy a
+    // listener only once the engine has stopped or been destroyed (declare the engine after it).
     bool fijarOyenteRender(OyenteRender* oyente);
 
     // The timeline as last published by the audio thread.
