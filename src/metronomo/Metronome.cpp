@@ -97,16 +97,21 @@ void Metronome::cargarAudio(int indice) {
 bool Metronome::startClock() {
     if (!motor_->iniciar())
         return false;
+    comenzarEjecucion();
+    publicar();
+    return true;
+}
+
+void Metronome::comenzarEjecucion() {
     isRunning_ = true;
     if (++ejecucion_ == 0)
         ejecucion_ = 1;  // 0 never names a run
     currentTick_ = 0;
-    publicar();
     if (tareas_) {
+        // Beats of the previous run still waiting to be announced are dropped with their tasks.
         tareas_->cancelarTodo();
         tareas_->repetir(kSondeoTicksNs, [this] { atenderTicks(); });
     }
-    return true;
 }
 
 void Metronome::stopClock() {
@@ -144,14 +149,15 @@ void Metronome::incrementMeter(std::int64_t paso) {
 }
 
 void Metronome::updateDivisionIndex(std::int64_t indice) {
-    const bool enMarcha = isRunning_;
-    if (enMarcha)
-        stopClock();
     divisionIndex_ = limitarIndiceDivision(indice);
     division_ = divisionDeIndice(divisionIndex_);
-    updateTimeInterval();
-    if (enMarcha)
-        startClock();
+    derivarIntervalo();
+    // A running clock starts the bar again at beat 0 on a fresh timeline. The output stays open,
+    // so the restart cannot fail the way reopening the device could; the new run and the new
+    // interval reach the audio thread together.
+    if (isRunning_)
+        comenzarEjecucion();
+    publicar();
 }
 
 void Metronome::incrementDivisionIndex(std::int64_t paso) {
@@ -164,9 +170,13 @@ void Metronome::setArrayDeTicks(const std::vector<int>& lista) {
 }
 
 void Metronome::updateTimeInterval() {
+    derivarIntervalo();
+    publicar();
+}
+
+void Metronome::derivarIntervalo() {
     timeInterval_s_ = intervaloPulso(tempo_, division_);
     beatsToScheduleAhead_ = pulsosAdelantados(timeInterval_s_);
-    publicar();
 }
 
 void Metronome::publicar() {

@@ -107,6 +107,8 @@ class Metronome {
     };
 
     void updateTimeInterval();
+    void derivarIntervalo();
+    void comenzarEjecucion();
     void publicar();
     void atenderTicks();
     void entregarTick(const internal::RegistroTick& registro);

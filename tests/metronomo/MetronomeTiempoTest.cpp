@@ -276,6 +276,7 @@ TEST(MetronomeTiempo, CambioDeUnidadReiniciaEnElPulsoCero) {
     m.updateDivisionIndex(3);  // eighths: 12000 frames
     EXPECT_TRUE(m.isRunning());
     EXPECT_EQ(m.division(), 8);
+    EXPECT_EQ(banco.dispositivo->aperturasSalida(), 1);  // the output was not reopened
     banco.ejecutar(40000);
     const std::vector<Golpe> g = banco.golpesOidos();
     const std::vector<Golpe> esperados = {{0, nivelClic(0, true)},      {24000, nivelClic(0, false)},
