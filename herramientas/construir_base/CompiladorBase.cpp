@@ -7,6 +7,7 @@
 
 #include "Comprobaciones.h"
 #include "LectorTsv.h"
+#include "SentenciaSQLite.h"
 #include "SqlEsquema.h"
 
 namespace construir_base {
@@ -145,6 +146,7 @@ bool escribirBase(const DatosBase& datos, const fs::path& salida, std::string& e
     fs::remove(temporal, ec);
     sqlite3* db = nullptr;
     bool bien = sqlite3_open(temporal.c_str(), &db) == SQLITE_OK;
+    almacen::configurarConexion(db);
     if (!bien)
         error = db ? sqlite3_errmsg(db) : "cannot create " + temporal.string();
     if (bien)

@@ -108,6 +108,7 @@ bool CoordinadorAlmacenes::abrirBase() {
         base_ = nullptr;
         return false;
     }
+    configurarConexion(base_);
     ejecutarSql(base_, "PRAGMA journal_mode=DELETE");
     // Every base entity must be there with every attribute, or the app would show empty lists.
     for (const auto& e : EsquemaModelo::instancia().entidades()) {
@@ -131,6 +132,7 @@ void CoordinadorAlmacenes::cerrarUsuario() {
 }
 
 bool CoordinadorAlmacenes::conectarUsuario(const std::string& ruta, std::string& motivo) {
+    motivo.clear();
     if (sqlite3_open_v2(ruta.c_str(), &usuario_,
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                         nullptr) != SQLITE_OK) {
@@ -138,6 +140,7 @@ bool CoordinadorAlmacenes::conectarUsuario(const std::string& ruta, std::string&
         cerrarUsuario();
         return false;
     }
+    configurarConexion(usuario_);
     // Reading the version is also the first real read: a file that is not a store fails here.
     int version = -1;
     {
@@ -172,8 +175,12 @@ bool CoordinadorAlmacenes::conectarUsuario(const std::string& ruta, std::string&
                                  citarIdentificador(a.nombre) +
                                  (a.tipo == TipoAtributo::Entero ? " INTEGER" : " TEXT"));
     }
-    if (version >= kVersionUsuario && faltan.empty() && !sinTablas)
-        return true;  // nothing to write
+    if (version >= kVersionUsuario && faltan.empty() && !sinTablas) {
+        if (tablasLegibles(motivo))
+            return true;  // nothing to write
+        cerrarUsuario();
+        return false;
+    }
 
     bool bien = ejecutarSql(usuario_, "BEGIN IMMEDIATE");
     for (int v = version; bien && v < kVersionUsuario; ++v)
@@ -184,13 +191,31 @@ bool CoordinadorAlmacenes::conectarUsuario(const std::string& ruta, std::string&
         bien = ejecutarSql(usuario_, faltan[i]);
     if (bien && version < kVersionUsuario)
         bien = ejecutarSql(usuario_, "PRAGMA user_version = " + std::to_string(kVersionUsuario));
+    // Checked before committing, so a migration that cannot give readable tables changes nothing.
+    if (bien)
+        bien = tablasLegibles(motivo);
     if (bien)
         bien = ejecutarSql(usuario_, "COMMIT");
     if (!bien) {
-        motivo = "migration failed: " + mensajeSqlite(usuario_);
+        if (motivo.empty())
+            motivo = "migration failed: " + mensajeSqlite(usuario_);
         ejecutarSql(usuario_, "ROLLBACK");
         cerrarUsuario();
         return false;
+    }
+    return true;
+}
+
+bool CoordinadorAlmacenes::tablasLegibles(std::string& motivo) {
+    // Every user table must read with every attribute, or loading would fail after start-up.
+    for (const auto& e : EsquemaModelo::instancia().entidades()) {
+        if (!e.esUsuario())
+            continue;
+        SentenciaSQLite st(usuario_, sqlSeleccionarTodo(e) + " LIMIT 0");
+        if (!st.valida()) {
+            motivo = e.nombre + " cannot be read: " + mensajeSqlite(usuario_);
+            return false;
+        }
     }
     return true;
 }

@@ -49,6 +49,7 @@ class CoordinadorAlmacenes {
     bool abrirUsuario();
     bool conectarUsuario(const std::string& ruta, std::string& motivo);
     bool apartarUsuario(std::string& motivo);
+    bool tablasLegibles(std::string& motivo);
     void cerrarUsuario();
 
     OpcionesAlmacenes opciones_;

@@ -42,6 +42,15 @@ class SentenciaSQLite {
     int codigo_ = SQLITE_ERROR;
 };
 
+// Double-quoted names that match no column must be errors, not string literals, or a store
+// missing an attribute would read the attribute's name as its value.
+inline void configurarConexion(sqlite3* db) {
+    if (!db)
+        return;
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+}
+
 // Runs one statement without results; false on failure.
 inline bool ejecutarSql(sqlite3* db, const std::string& sql) {
     return db && sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;

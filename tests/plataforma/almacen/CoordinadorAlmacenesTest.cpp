@@ -68,6 +68,15 @@ TEST(CoordinadorAlmacenes, UnAlmacenBaseInutilizableEsUnFalloClaro) {
         {"empty file", [](AlmacenesPrueba& p) { AlmacenesPrueba::escribirArchivo(p.rutaBase(), ""); },
          "unreadable"},
         {"table missing", [](AlmacenesPrueba& p) { p.escribirBase({"Acordes"}); }, "Acordes"},
+        {"column missing",
+         [](AlmacenesPrueba& p) {
+             p.escribirBase();
+             sqlite3* db = nullptr;
+             sqlite3_open(p.rutaBase().c_str(), &db);
+             sqlite3_exec(db, "ALTER TABLE Escalas DROP COLUMN origen", nullptr, nullptr, nullptr);
+             sqlite3_close(db);
+         },
+         "origen"},
     };
     for (const auto& caso : casos) {
         AlmacenesPrueba p;
@@ -100,7 +109,7 @@ TEST(CoordinadorAlmacenes, UnArchivoDeUsuarioIlegibleSeGuardaAparte) {
         ASSERT_FALSE(c.usuarioApartado().empty());
         EXPECT_NE(c.usuarioApartado().filename().string().find("DudavuQuillfretUsuario.sqlite.corrupto-"),
                   std::string::npos);
-        EXPECT_EQ(AlmacenesPrueba::leerArchivo(c.usuarioApartado()), basura);  // kept, byte for byte
+        EXPECT_TRUE(AlmacenesPrueba::leerArchivo(c.usuarioApartado()) == basura);  // kept, byte for byte
         EXPECT_NE(c.aviso().find(c.usuarioApartado().string()), std::string::npos);
         EXPECT_EQ(versionDe(p.rutaUsuario()), CoordinadorAlmacenes::versionUsuario());
 
@@ -165,4 +174,39 @@ TEST(CoordinadorAlmacenes, CarpetaDeDatosSegunXdg) {
         setenv("XDG_DATA_HOME", guardado.c_str(), 1);
     else
         unsetenv("XDG_DATA_HOME");
+}
+
+TEST(CoordinadorAlmacenes, UnAlmacenQueNoSePuedeMigrarQuedaIntactoYAparte) {
+    AlmacenesPrueba p;
+    p.escribirBase();
+    {
+        // A store whose user-tunings name is taken by a view: no migration can make it readable.
+        sqlite3* db = nullptr;
+        sqlite3_open(p.rutaUsuario().c_str(), &db);
+        sqlite3_exec(db,
+                     "CREATE TABLE otra (x INTEGER); INSERT INTO otra VALUES (42); "
+                     "CREATE VIEW AfinacionesUsuario AS SELECT x FROM otra;",
+                     nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    }
+    const std::string antes = AlmacenesPrueba::leerArchivo(p.rutaUsuario());
+    CoordinadorAlmacenes c(p.opciones());
+    ASSERT_TRUE(c.abrir()) << c.error();
+    ASSERT_FALSE(c.usuarioApartado().empty());
+    EXPECT_TRUE(AlmacenesPrueba::leerArchivo(c.usuarioApartado()) == antes);  // kept byte for byte
+    EXPECT_FALSE(c.aviso().empty());
+    ContextoObjetos ctx(c);
+    ASSERT_TRUE(ctx.cargar()) << ctx.ultimoError();
+    EXPECT_TRUE(ctx.objetosEntidad("AfinacionesUsuario").empty());
+}
+
+TEST(CoordinadorAlmacenes, UnArchivoVacioEsUnAlmacenNuevo) {
+    AlmacenesPrueba p;
+    p.escribirBase();
+    AlmacenesPrueba::escribirArchivo(p.rutaUsuario(), "");
+    CoordinadorAlmacenes c(p.opciones());
+    ASSERT_TRUE(c.abrir()) << c.error();
+    EXPECT_TRUE(c.usuarioApartado().empty());
+    EXPECT_TRUE(c.aviso().empty());
+    EXPECT_EQ(versionDe(p.rutaUsuario()), CoordinadorAlmacenes::versionUsuario());
 }
