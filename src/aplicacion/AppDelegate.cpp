@@ -107,6 +107,21 @@ AppDelegate::fetchedResultsControllerAfinacionesUsuario() {
     return *afinacionesUsuario_;
 }
 
+std::shared_ptr<modelo::Afinaciones> AppDelegate::afinacionGuardada(const std::string& clave) {
+    for (auto* controlador :
+         {&fetchedResultsControllerAfinaciones(), &fetchedResultsControllerAfinacionesUsuario()}) {
+        almacen::ControladorResultados<modelo::Afinaciones> consulta(managedObjectContext(),
+                                                                     controlador->peticion());
+        if (!consulta.establecerPredicado("(id_afinacion = %@)", {clave}) || !consulta.ejecutar()) {
+            almacen::FalloFatal::terminar("The tunings cannot be read: " + consulta.error());
+            return nullptr;
+        }
+        if (!consulta.objetos().empty())
+            return consulta.objetos().front();
+    }
+    return nullptr;
+}
+
 bool AppDelegate::guardarContexto() {
     if (!contexto_ || !contexto_->tieneCambios())
         return true;

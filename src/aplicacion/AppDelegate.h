@@ -54,6 +54,11 @@ class AppDelegate {
     // User tunings by category, then the typed name; sections by category.
     almacen::ControladorResultados<modelo::Afinaciones>& fetchedResultsControllerAfinacionesUsuario();
 
+    // The tuning saved under `clave`: a built-in one first, else a user one; nullptr when neither
+    // has it (the instrument then takes its default). A one-off query, so the shared tuning
+    // controllers keep whatever predicate their screens set.
+    std::shared_ptr<modelo::Afinaciones> afinacionGuardada(const std::string& clave);
+
     // Saves the context when it has changes. A failed save is reported to the user and to the
     // caller (false); the context is back at the stored state and the application goes on.
     bool guardarContexto();

@@ -67,6 +67,30 @@ TEST(AppDelegate, ConstruyeLaPilaConElAlmacenBaseCompilado) {
     EXPECT_TRUE(d.applicationWillTerminate());
 }
 
+TEST(AppDelegate, LaAfinacionGuardadaSeBuscaPrimeroEntreLasIncorporadas) {
+    CarpetaTemporal usuario;
+    AppDelegate d({{}, usuario.ruta(), {}});
+    auto& ctx = d.managedObjectContext();
+    auto mia = ctx.insertar<modelo::Afinaciones>("AfinacionesUsuario");
+    ASSERT_TRUE(mia);
+    mia->escribir("id_afinacion", "usuario_1");
+    mia->escribir("categoria", 1);
+    auto copia = ctx.insertar<modelo::Afinaciones>("AfinacionesUsuario");
+    copia->escribir("id_afinacion",
+                    "standard");  // a user row reusing a built-in key loses to the built-in one
+
+    // A screen's predicate on the shared controller survives the lookup.
+    ASSERT_TRUE(d.fetchedResultsControllerAfinaciones().establecerPredicado("categoria = %i", {0}));
+
+    auto estandar = d.afinacionGuardada("standard");
+    ASSERT_TRUE(estandar);
+    EXPECT_EQ(estandar->nombreEntidad(), "Afinaciones");
+    EXPECT_EQ(d.afinacionGuardada("usuario_1"), mia);
+    EXPECT_EQ(d.afinacionGuardada("no_existe"), nullptr);
+    EXPECT_EQ(d.afinacionGuardada("x' OR 1=1 --"), nullptr);
+    EXPECT_EQ(d.fetchedResultsControllerAfinaciones().peticion().predicado.formato(), "categoria = %i");
+}
+
 TEST(AppDelegate, SinAlmacenBaseElArranqueSeDetieneConUnMensaje) {
     CarpetaTemporal usuario;
     std::vector<std::string> fatales;
