@@ -13,15 +13,21 @@ protected:
         carpeta = std::filesystem::temp_directory_path() / ("dq_recursos_" + std::to_string(::getpid()));
         std::filesystem::create_directories(carpeta);
         std::ofstream(carpeta / "3-4.caf") << "x";
-        previo = std::getenv("DQ_RECURSOS") ? std::getenv("DQ_RECURSOS") : "";
+        habiaPrevio = std::getenv("DQ_RECURSOS") != nullptr;
+        previo = habiaPrevio ? std::getenv("DQ_RECURSOS") : "";
         ::setenv("DQ_RECURSOS", carpeta.c_str(), 1);
     }
     void TearDown() override {
-        ::setenv("DQ_RECURSOS", previo.c_str(), 1);
+        if (habiaPrevio) {
+            ::setenv("DQ_RECURSOS", previo.c_str(), 1);
+        } else {
+            ::unsetenv("DQ_RECURSOS");
+        }
         std::filesystem::remove_all(carpeta);
     }
     std::filesystem::path carpeta;
     std::string previo;
+    bool habiaPrevio = false;
 };
 
 TEST_F(RecursosTest, FindsByNameAndType) {
