@@ -38,7 +38,10 @@ VentanaNotas::VentanaNotas(AppDelegate& delegado, QWidget* padre)
         etiquetas_[i]->setObjectName(QString("nota%1").arg(i));
         etiquetas_[i]->setTextFormat(Qt::PlainText);
         etiquetas_[i]->setAlignment(Qt::AlignCenter);
-        etiquetas_[i]->setMinimumWidth(90);
+        etiquetas_[i]->setMinimumWidth(110);
+        QFont letra = etiquetas_[i]->font();
+        letra.setPixelSize(22);
+        etiquetas_[i]->setFont(letra);
         rejilla->addWidget(etiquetas_[i], i / 6, i % 6);
     }
     columna->addLayout(rejilla);
