@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <fstream>
 #include <random>
@@ -57,6 +58,21 @@ TEST(DatosBase, LasFuentesDelRepositorioPasanLasComprobaciones) {
 
     almacen::CoordinadorAlmacenes c({tmp.salida(), tmp.base() / "usuario", "DudavuQuillfretUsuario.sqlite"});
     ASSERT_TRUE(c.abrir()) << c.error();
+    // The lookups screens repeat have their indexes.
+    std::vector<std::string> indices;
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(c.storeBase(),
+                       "SELECT sql FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL ORDER BY name",
+                       -1, &st, nullptr);
+    while (sqlite3_step(st) == SQLITE_ROW)
+        indices.push_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    sqlite3_finalize(st);
+    EXPECT_EQ(
+        indices,
+        (std::vector<std::string>{
+            R"(CREATE INDEX "indice_Acordes_categoria_identificador" ON "Acordes" ("categoria", "identificador"))",
+            R"(CREATE INDEX "indice_PosicionesAcordesRecomendadas_id_acorde_id_afinacion" ON "PosicionesAcordesRecomendadas" ("id_acorde", "id_afinacion"))",
+            R"(CREATE UNIQUE INDEX "unico_Acordes_id_acorde" ON "Acordes" ("id_acorde"))"}));
     almacen::ContextoObjetos ctx(c);
     ASSERT_TRUE(ctx.cargar()) << ctx.ultimoError();
     const auto& notas = ctx.objetosEntidad("Notas");
