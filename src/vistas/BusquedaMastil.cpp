@@ -1,0 +1,5 @@
+#include "BusquedaMastil.h"
+
+std::array<int, 7> trastesBusquedaAcorde{-1, -1, -1, -1, -1, -1, -1};
+std::array<int, 12> notasBusquedaArpegio{};
+std::array<int, 12> notasBusquedaEscala{};

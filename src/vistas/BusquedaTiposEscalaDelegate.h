@@ -1,0 +1,10 @@
+#pragma once
+
+#include <array>
+
+// The scales screen: told after each search tap on the fretboard (per pitch class 1 = selected).
+class BusquedaTiposEscalaDelegate {
+  public:
+    virtual ~BusquedaTiposEscalaDelegate() = default;
+    virtual void buscarTiposDeEscalaParaNotasSeleccionadas(const std::array<int, 12>* notas) = 0;
+};

@@ -1,0 +1,98 @@
+#include "ElementoTexto.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <cmath>
+
+ElementoTexto::ElementoTexto(QGraphicsItem* padre) : QGraphicsItem(padre) {}
+
+void ElementoTexto::fijarMarco(const QRectF& marco) {
+    if (marco == marco_)
+        return;
+    prepareGeometryChange();
+    marco_ = marco;
+    actualizarTransformacion();
+}
+
+void ElementoTexto::fijarTexto(const QString& texto, const QFont& fuente, const QColor& color) {
+    fijarTramos({Tramo{texto, fuente, color, 0}});
+}
+
+void ElementoTexto::fijarTramos(std::vector<Tramo> tramos) {
+    tramos_ = std::move(tramos);
+    estaticos_.clear();
+    for (const Tramo& t : tramos_) {
+        // Plain text always: a user's tuning name must never be read as markup.
+        QStaticText s(t.texto);
+        s.setTextFormat(Qt::PlainText);
+        s.setPerformanceHint(QStaticText::AggressiveCaching);
+        s.prepare(QTransform(), t.fuente);
+        estaticos_.push_back(std::move(s));
+    }
+    update();
+}
+
+void ElementoTexto::fijarTransformacionCentro(const QTransform& lineal, QPointF desplazamiento) {
+    lineal_ = lineal;
+    desplazamiento_ = desplazamiento;
+    actualizarTransformacion();
+}
+
+void ElementoTexto::actualizarTransformacion() {
+    const QPointF c = marco_.center();
+    setTransform(QTransform::fromTranslate(-c.x(), -c.y()) * lineal_ *
+                 QTransform::fromTranslate(c.x() + desplazamiento_.x(), c.y() + desplazamiento_.y()));
+}
+
+QString ElementoTexto::texto() const {
+    QString r;
+    for (const Tramo& t : tramos_)
+        r += t.texto;
+    return r;
+}
+
+QColor ElementoTexto::color() const {
+    return tramos_.empty() ? QColor() : tramos_.front().color;
+}
+
+double ElementoTexto::tamanoFuente() const {
+    return tramos_.empty() ? 0 : tramos_.front().fuente.pixelSize();
+}
+
+QSizeF ElementoTexto::medir(const std::vector<Tramo>& tramos) {
+    double ancho = 0, alto = 0;
+    for (const Tramo& t : tramos) {
+        const QFontMetricsF fm(t.fuente);
+        ancho += fm.horizontalAdvance(t.texto);
+        alto = std::max(alto, fm.height() + std::abs(t.desplazamientoLineaBase));
+    }
+    return {std::ceil(ancho), std::ceil(alto)};
+}
+
+QRectF ElementoTexto::boundingRect() const {
+    return marco_;
+}
+
+void ElementoTexto::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
+    if (tramos_.empty() || marco_.isEmpty())
+        return;
+    double ancho = 0, ascenso = 0;
+    std::vector<double> anchos;
+    for (std::size_t i = 0; i < tramos_.size(); ++i) {
+        const QFontMetricsF fm(tramos_[i].fuente);
+        anchos.push_back(fm.horizontalAdvance(tramos_[i].texto));
+        ancho += anchos.back();
+        ascenso = std::max(ascenso, fm.ascent());
+    }
+    double x = marco_.center().x() - ancho * 0.5;
+    const double lineaBase = marco_.top() + ascenso;
+    for (std::size_t i = 0; i < tramos_.size(); ++i) {
+        const QFontMetricsF fm(tramos_[i].fuente);
+        p->setFont(tramos_[i].fuente);
+        p->setPen(tramos_[i].color);
+        const double arriba = lineaBase - tramos_[i].desplazamientoLineaBase - fm.ascent();
+        p->drawStaticText(QPointF(x, arriba), estaticos_[i]);
+        x += anchos[i];
+    }
+}
