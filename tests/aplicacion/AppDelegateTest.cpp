@@ -61,6 +61,25 @@ TEST(AppDelegate, ConstruyeLaPilaConElAlmacenBaseCompilado) {
     EXPECT_EQ(&base, &d.fetchedResultsControllerAfinaciones());
     ASSERT_TRUE(base.ejecutar()) << base.error();
     EXPECT_EQ(base.peticion().tamanoLote, 100);
+    // Over the shipped tunings: sections are the categories in ascending order, each ordered by
+    // identificador, and together they hold every built-in tuning.
+    ASSERT_FALSE(base.secciones().empty());
+    std::size_t total = 0;
+    for (std::size_t sec = 0; sec < base.secciones().size(); ++sec) {
+        const auto& info = base.secciones()[sec];
+        if (sec > 0)
+            EXPECT_LT(std::stoi(base.secciones()[sec - 1].nombre), std::stoi(info.nombre));
+        for (std::size_t fila = 0; fila < info.numeroObjetos; ++fila) {
+            auto t = base.objetoEn(sec, fila);
+            ASSERT_TRUE(t);
+            EXPECT_EQ(std::to_string(t->categoria().value_or(-1)), info.nombre);
+            if (fila > 0)
+                EXPECT_LT(base.objetoEn(sec, fila - 1)->identificador(), t->identificador());
+        }
+        total += info.numeroObjetos;
+    }
+    EXPECT_EQ(total, ctx.objetosEntidad("Afinaciones").size());
+    EXPECT_EQ(base.secciones()[0].nombre, "0");  // the standard tuning's group comes first
     auto& deUsuario = d.fetchedResultsControllerAfinacionesUsuario();
     ASSERT_TRUE(deUsuario.ejecutar()) << deUsuario.error();
     EXPECT_TRUE(deUsuario.objetos().empty());
