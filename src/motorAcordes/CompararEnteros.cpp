@@ -1,0 +1,5 @@
+#include "CompararEnteros.h"
+
+int compararEnteros(const void* a, const void* b) {
+    return *static_cast<const int*>(a) - *static_cast<const int*>(b);
+}

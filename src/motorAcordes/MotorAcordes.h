@@ -1,0 +1,214 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Cronometro.h"
+#include "FuentePosicionesRecomendadas.h"
+#include "InterfazTipoAcorde.h"
+#include "NotaNatural.h"
+#include "RegistroPosicionAcorde.h"
+
+class Dudavura;
+
+// The six chord-position options, in the order of their user-defaults keys.
+struct OpcionesPosicionesAcorde {
+    bool configPosicionAperturaManoExtendida = false;
+    bool configPosicionCuerdasEnMedioSinUsar = false;
+    bool configPosicionNumeroTrastesExtendido = false;
+    bool configPosicionSonoridadConNotasOmitidasORepetidas = false;
+    bool configPosicionSonoridadDisonante = false;
+    bool configPosicionUsoPulgar = false;
+    bool operator==(const OpcionesPosicionesAcorde&) const = default;
+};
+
+// The chord engine of the chords screen: for a chord type placed on a root it loads the stored
+// recommended voicings or generates every playable voicing whose lowest (or highest) note is the
+// wanted note, checks and fingers each one and keeps the accepted ones in a position list.
+//
+// The screen owns one engine, sets its inputs (instrument, chord type, root, note texts, options),
+// calls an operation and then refreshes itself from the fields; the engine never calls the screen.
+// Main thread only. Strings are indexed 0 (highest) to 6; -1 marks an absent value.
+class MotorAcordes {
+  public:
+    static constexpr int kCapacidadPosiciones = 20000;
+    static constexpr int kCapacidadControlDuplicados = 20000;
+    static constexpr int kMaxCuerdas = 7;
+    static constexpr int kTrastes = 25;  // frets 0..24
+    static constexpr int kSinBoton = -1;
+
+    // Keys of the options sheet's dictionary (as the system spells them).
+    static constexpr const char* kClaveAperturaManoExtendida = "apertura mano exntendida";
+    static constexpr const char* kClaveCuerdasEnMedioSinUsar = "cuerdas en medio sin usar";
+    static constexpr const char* kClaveSonoridadNotasRepetidasUOmitidas =
+        "sonoridad notas repetidas u omitidas";
+    static constexpr const char* kClaveNumeroTrastesExtendido = "numero trastes entendido";
+    static constexpr const char* kClaveSonoridadDisonante = "sonoridad disonante";
+    static constexpr const char* kClaveUsoPulgar = "uso pulgar";
+
+    // `guitarra` is the shared instrument (read at the start of every operation, so a retuning or a
+    // new capo is seen by the next one); `fuente` the stored voicings (none: no recommended voicing).
+    explicit MotorAcordes(Dudavura* guitarra = nullptr,
+                          std::shared_ptr<FuentePosicionesRecomendadas> fuente = nullptr);
+    MotorAcordes(const MotorAcordes&) = delete;
+    MotorAcordes& operator=(const MotorAcordes&) = delete;
+
+    // ---- Requests ----
+
+    // One chord request: places the chord type on the root, snapshots its counts and note lists,
+    // loads the recommended voicings and, when none is stored, generates voicings with the root as the
+    // wanted note. Without a chord type the list is left empty. Fills `textoDebug`.
+    void procesar();
+    // Stored voicings of the chord type for the instrument's tuning (or its compatible tuning).
+    void obtenerPosicionesAcordesRecomendadas();
+    // Picks the wanted note from selector button `indiceBoton` (the k-th chord note in chord order,
+    // 0 the root) or, with kSinBoton, keeps the current one; then runs the generator.
+    void seleccionarNotaMasBajaOAguda(int indiceBoton);
+    // Every voicing of the window around each start fret whose lowest (bass mode) or highest note
+    // is `notaBajoOAgudaSeleccionada`.
+    void generarPosicionesAcordes();
+    // Flips bass/top mode and regenerates (with the root when no note is picked).
+    void conmutarModoAcordesSeleccionPorNotaMasBaja();
+    // Takes the six options; when one changed and a chord type is selected the list is rebuilt
+    // (true). With no note picked the stored voicings are reloaded, and when none of them fits the
+    // new options the generator runs with the root, so the list never shows a voicing that no
+    // longer fits.
+    bool ActualizarOpcionesPosicionesAcorde(const OpcionesPosicionesAcorde& opciones);
+    OpcionesPosicionesAcorde opcionesPosicionesAcorde() const;
+
+    // ---- Position check (also used by the chord search on the tapped frets) ----
+
+    // Judges one voicing: the caller sets arrayCuerdasTrastes (slots >= the string count -1) and
+    // passes the start fret (at or below every played fret). Fills the analysis fields, the barres,
+    // the finger rows and numbers and the fingers-in-use table; answers esValida. Frets outside
+    // 0..24, a played fret below the start fret, no played string or no instrument answer false.
+    // The chord notes it scores against are those of the last request (none: note order skipped).
+    bool verificarPosicion(RegistroPosicionAcorde* registro, int trasteInicio);
+
+    // Steps of the check, public for tests and for callers that already ran the earlier steps.
+    void posicionAcordeBuscarCejillas(RegistroPosicionAcorde* registro, int trasteInicio) const;
+    void posicionAveriguarDedosEnUsoPorTrasteCuerda(RegistroPosicionAcorde* registro, int trasteInicio) const;
+    // Finger numbers 1..4 in fret order and the stretch limits; false = the hand cannot make it.
+    bool asignarNumerosDedos(RegistroPosicionAcorde* registro, int trasteInicio) const;
+
+    // ---- Save step ----
+
+    // 1 + sum of fret (99 unplayed) * 100^k from the lowest string up, in wrapping 32-bit arithmetic,
+    // widened with its sign. The start fret does not enter it.
+    std::int64_t hashPosicionAcorde(const std::int32_t (&trastes)[7], int trasteInicio) const;
+    // YES when this fingering with this start fret was not met since the last reset, recording it.
+    // The key is exact (frets and start fret), so two fingerings never collide. When the table is
+    // full the run stops (`ejecucionDetenida`) and the answer is NO.
+    bool gestionDuplicados(const std::int32_t (&trastes)[7], int trasteInicio);
+    void reiniciarControlDuplicados();
+    // Builds, checks and filters one voicing and appends it to the list. `notaExentaDuplicado` is
+    // the one chord note allowed on two strings by the doubling rule (the wanted note).
+    bool verificarYGuardarPosicion(const std::int32_t (&trastes)[7], int trasteInicio,
+                                   std::int64_t hashOrigen, int notaExentaDuplicado);
+    std::int64_t generarIdentificadorPosicionAcordeDB(const RegistroPosicionAcorde& registro) const;
+
+    // Order of the list: tipoPosicion, then trasteInicio.
+    static int compararPosicionesAcorde(const RegistroPosicionAcorde& a, const RegistroPosicionAcorde& b);
+    // (nota - tonica + 12) mod 12 for notes 0..11.
+    static int obtenerIntervaloDeNota(int nota, int tonica);
+    // The hidden timing line of a request.
+    static std::string textoDepuracion(const std::string& nombreAcorde, const std::string& nombreNota,
+                                       int posiciones, double segundos);
+
+    // ---- Inputs set by the screen ----
+
+    Dudavura* guitarra = nullptr;
+    std::shared_ptr<FuentePosicionesRecomendadas> fuentePosicionesRecomendadas;
+    std::shared_ptr<modelo::InterfazTipoAcorde> tipoAcordeSeleccionado;
+    int tonicaSeleccionadaInt = 0;
+    modelo::ListaNombresNotas arrayNotas{};  // texts of the twelve notes, by pitch class
+    int sostenidoOBemol = 1;                 // 1 sharps, 0 flats
+    bool modoAcordesSeleccionPorNotaMasBaja = true;
+    bool configPosicionAperturaManoExtendida = false;
+    bool configPosicionCuerdasEnMedioSinUsar = false;
+    bool configPosicionNumeroTrastesExtendido = false;
+    bool configPosicionSonoridadConNotasOmitidasORepetidas = false;
+    bool configPosicionSonoridadDisonante = false;
+    bool configPosicionUsoPulgar = false;
+    // Clock of the request's stopwatch (tests set their own).
+    Cronometro::Reloj relojCronometro;
+
+    // ---- State read by the screen ----
+
+    // The position list: entries 0..contadorPosicionesAcordes-1 are valid. Allocated once, so the
+    // address of a record never moves while a diagram shows it.
+    RegistroPosicionAcorde* arrayPosicionesAcordes = nullptr;
+    int contadorPosicionesAcordes = 0;
+    // Exact keys met in the current run; entry 0 stays 0.
+    std::int64_t* arrayTemporalControlDuplicados = nullptr;
+    int contadorControlDuplicados = 0;
+    // Set when a run stopped because the duplicate table or the list was full.
+    bool ejecucionDetenida = false;
+
+    int numeroCuerdasDudavura = 0;
+    int numeroNotasTipoAcorde = 0;
+    int numeroNotasNecesariasTipoAcorde = 0;
+    // Snapshots (by value) of the chord type's lists as placed by the last request: by pitch class
+    // 0/1/2 membership, 0/1 required, 1-based chord-order place; and the pitch classes in chord order.
+    std::array<int, 12> arrayNotasAcorde{};
+    std::array<int, 12> arrayNotasNecesariasAcorde{};
+    std::array<int, 12> arrayOrdenNotasAcorde{};
+    std::array<int, 12> arrayNotasEnOrdenAcorde{};
+    int notaBajoOAgudaSeleccionada = 0;
+    int intervaloNotaMasBajaOAgudaSeleccionadoParaMostrarDiagramas = -1;
+    int indicePosicionAcordeSeleccionadoEnGrid = -1;
+    bool posicionesRecomendadasEncontradas = false;
+    bool botonSugerenciasEsVisible = false;
+    // True when the last procesar fell back to the generator.
+    bool generadorEjecutadoEnUltimaPeticion = false;
+    std::string textoDebug;
+
+    // The chord search's record of the tapped frets (tonica -1 until a result is chosen) and its count.
+    RegistroPosicionAcorde posicionAcordeEnModoBusqueda{};
+    int contadorCuerdasUsadasParaModoBusquedaAcorde = 0;
+
+  private:
+    struct Liberar {
+        void operator()(void* p) const { std::free(p); }
+    };
+    // The instrument as the engine reads it in its inner loops.
+    struct Instrumento {
+        int cuerdas = 0;
+        int capo = 0;
+        std::int8_t nota[kMaxCuerdas][kTrastes]{};
+        std::int8_t octava[kMaxCuerdas][kTrastes]{};
+        float coordenada[kTrastes + 1]{};
+        float distanciaEntreCuerdas = 9.0f;
+    };
+    // Open-addressing set over the exact keys of one run; slots of older runs are told apart by
+    // their generation, so a reset costs nothing.
+    static constexpr int kTablaClaves = 1 << 15;
+
+    void actualizarInstrumento();
+    bool verificarPosicionInterna(RegistroPosicionAcorde& r, int ti) const;
+    float distanciaDedos(const std::int32_t (&a)[3], const std::int32_t (&b)[3]) const;
+    float distanciaRealDedos(const std::int32_t (&a)[3], const std::int32_t (&b)[3]) const;
+    void generacionRecursivaPosicionesAcordesRapidaCompleta(int trasteInicio, int numeroCuerdaActual,
+                                                            int numeroCuerdaConNotaMasGraveOAguda);
+
+    std::unique_ptr<RegistroPosicionAcorde[], Liberar> almacenPosiciones_;
+    std::unique_ptr<std::int64_t[], Liberar> almacenDuplicados_;
+    std::unique_ptr<std::uint64_t[]> clavesTabla_;
+    std::unique_ptr<std::uint32_t[]> generacionTabla_;
+    std::uint32_t generacion_ = 1;
+    Instrumento instrumento_;
+    std::vector<FilaPosicionRecomendada> filas_;
+
+    // Builder tables of one start fret / wanted-note string.
+    struct Generacion {
+        int trastes[kMaxCuerdas][7]{};  // candidate entries per string, -1 the omission marker
+        int numeroTrastes[kMaxCuerdas]{};
+        bool sePuedeOmitir[kMaxCuerdas]{};
+        std::int32_t enProgreso[7]{};
+        int cuerdasRecorridas = 0;
+    } gen_;
+};

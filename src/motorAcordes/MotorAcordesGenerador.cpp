@@ -1,0 +1,179 @@
+// The voicing generator: for every start fret, the chord notes each string reaches within the
+// hand's window, combined string by string from the wanted note outwards.
+#include <algorithm>
+
+#include "MotorAcordes.h"
+
+void MotorAcordes::generarPosicionesAcordes() {
+    actualizarInstrumento();
+    contadorPosicionesAcordes = 0;
+    reiniciarControlDuplicados();
+    const int n = instrumento_.cuerdas;
+    const int N = numeroNotasTipoAcorde;
+    const int R = numeroNotasNecesariasTipoAcorde;
+    if (!tipoAcordeSeleccionado || n < 1 || N < 1)
+        return;
+    const int ventana = configPosicionAperturaManoExtendida ? 5 : 4;
+    const int ultimoInicio = configPosicionNumeroTrastesExtendido ? 24 : 12;
+    const int c = instrumento_.capo;
+    const int buscada = notaBajoOAgudaSeleccionada;
+    const bool bajo = modoAcordesSeleccionPorNotaMasBaja;
+    if (c < 0 || c > ultimoInicio)
+        return;
+
+    for (int s = c; s <= ultimoInicio && !ejecucionDetenida; ++s) {
+        const int e = std::min(s + ventana, 24);
+        int cuenta[12] = {};
+        for (bool& b : gen_.sePuedeOmitir)
+            b = true;
+
+        // Strings that can carry the wanted note and still leave room for the required notes.
+        int conBuscada[kMaxCuerdas];
+        int numeroConBuscada = 0;
+        auto suenaBuscada = [&](int t) {
+            for (int f = s; f <= e; ++f)
+                if (instrumento_.nota[t][f] == buscada)
+                    return true;
+            return false;
+        };
+        if (bajo) {
+            for (int t = n - 1; t >= 0 && t + 1 >= R; --t)
+                if (suenaBuscada(t))
+                    conBuscada[numeroConBuscada++] = t;
+        } else {
+            for (int t = 0; t < n && n - 1 - t >= R; ++t)
+                if (suenaBuscada(t))
+                    conBuscada[numeroConBuscada++] = t;
+        }
+
+        for (int idx = 0; idx < numeroConBuscada && !ejecucionDetenida; ++idx) {
+            const int x = conBuscada[idx];
+            for (int t = 0; t < kMaxCuerdas; ++t)
+                gen_.numeroTrastes[t] = 0;
+            const int paso = bajo ? -1 : 1;
+            const int fin = bajo ? -1 : n;
+            bool tomada = false;
+            for (int t = x; t != fin; t += paso) {
+                for (int f = s; f <= e; ++f) {
+                    const int nota = instrumento_.nota[t][f];
+                    if (!tomada) {
+                        if (nota == buscada) {
+                            gen_.trastes[t][gen_.numeroTrastes[t]++] = f;
+                            tomada = true;
+                            break;
+                        }
+                        continue;
+                    }
+                    if (nota >= 0 && arrayNotasAcorde[static_cast<std::size_t>(nota)] != 0) {
+                        gen_.trastes[t][gen_.numeroTrastes[t]++] = f;
+                        ++cuenta[nota];
+                    }
+                }
+            }
+            // A string that alone carries a rare required note may not be left unplayed.
+            for (int t = x + paso; t != fin; t += paso) {
+                for (int i = 0; i < gen_.numeroTrastes[t]; ++i) {
+                    const int nota = instrumento_.nota[t][gen_.trastes[t][i]];
+                    if (arrayNotasNecesariasAcorde[static_cast<std::size_t>(nota)] == 1 && cuenta[nota] <= 1)
+                        gen_.sePuedeOmitir[t] = false;
+                }
+                if (gen_.sePuedeOmitir[t] && !(gen_.numeroTrastes[t] == 1 && gen_.trastes[t][0] == -1))
+                    gen_.trastes[t][gen_.numeroTrastes[t]++] = -1;
+            }
+            for (auto& v : gen_.enProgreso)
+                v = -1;
+            generacionRecursivaPosicionesAcordesRapidaCompleta(s, x, x);
+        }
+    }
+}
+
+void MotorAcordes::generacionRecursivaPosicionesAcordesRapidaCompleta(int s, int k, int x) {
+    if (ejecucionDetenida)
+        return;
+    const int n = instrumento_.cuerdas;
+    const int N = numeroNotasTipoAcorde;
+    const int R = numeroNotasNecesariasTipoAcorde;
+    const bool bajo = modoAcordesSeleccionPorNotaMasBaja;
+    const int restantes = bajo ? k : n - 1 - k;
+    const int buscada = notaBajoOAgudaSeleccionada;
+    std::int32_t* prog = gen_.enProgreso;
+    auto nota = [&](int cuerda, int traste) { return static_cast<int>(instrumento_.nota[cuerda][traste]); };
+
+    // Notes already sounding on the strings placed before this one (bass mode only).
+    int cuenta[12] = {};
+    for (int j = k + 1; j <= x; ++j)
+        if (prog[j] != -1)
+            ++cuenta[nota(j, prog[j])];
+
+    // Try first the chord note that follows the previous string's note in chord order; a note
+    // already sounding is pushed back by a twelve for each time it sounds.
+    int* lista = gen_.trastes[k];
+    const int m = gen_.numeroTrastes[k];
+    const int conMarca = m > 0 && lista[m - 1] == -1 ? 1 : 0;
+    const int trastesReales = m - conMarca;
+    if (k < n - 1 && trastesReales >= 2) {
+        // Reference: the next string's note; when that string is unplayed, the nearest played
+        // string beyond it, else the wanted note. It only changes the order of the tries.
+        int referencia = -1;
+        for (int j = k + 1; j < n && referencia < 0; ++j)
+            if (prog[j] != -1)
+                referencia = nota(j, prog[j]);
+        if (referencia < 0)
+            referencia = buscada;
+        const int P = arrayOrdenNotasAcorde[static_cast<std::size_t>(referencia)];
+        int clave[7];
+        for (int i = 0; i < trastesReales; ++i) {
+            const int a = nota(k, lista[i]);
+            const int O = arrayOrdenNotasAcorde[static_cast<std::size_t>(a)];
+            const int penal = (a == buscada && k == 0) ? 0 : 12 * cuenta[a];
+            clave[i] = penal + O - P + ((penal + O < P || P == N) ? N : 0);
+        }
+        for (int i = 1; i < trastesReales; ++i) {
+            const int cl = clave[i];
+            const int tr = lista[i];
+            int j = i - 1;
+            while (j >= 0 && clave[j] > cl) {
+                clave[j + 1] = clave[j];
+                lista[j + 1] = lista[j];
+                --j;
+            }
+            clave[j + 1] = cl;
+            lista[j + 1] = tr;
+        }
+    }
+
+    const bool ultima = bajo ? k == 0 : k == n - 1;
+    const int veces = m > 0 ? m : 1;
+    for (int i = 0; i < veces && !ejecucionDetenida; ++i) {
+        prog[k] = m > 0 ? lista[i] : -1;
+        // Prune when the required notes can no longer all sound on the strings left.
+        unsigned requeridas = 0;
+        const int desde = bajo ? k : 0;
+        const int hasta = bajo ? n - 1 : k;
+        for (int j = desde; j <= hasta; ++j)
+            if (prog[j] != -1) {
+                const int a = nota(j, prog[j]);
+                if (arrayNotasNecesariasAcorde[static_cast<std::size_t>(a)] == 1)
+                    requeridas |= 1u << a;
+            }
+        if (__builtin_popcount(requeridas) + restantes < R)
+            continue;
+        if (!ultima) {
+            generacionRecursivaPosicionesAcordesRapidaCompleta(s, bajo ? k - 1 : k + 1, x);
+            continue;
+        }
+        // Every voicing has a string at its start fret.
+        bool enInicio = false;
+        for (int j = 0; j < n; ++j)
+            if (prog[j] == s)
+                enInicio = true;
+        if (!enInicio)
+            continue;
+        std::int32_t trastes[7];
+        for (int j = 0; j < 7; ++j)
+            trastes[j] = j < n ? prog[j] : -1;
+        const std::int64_t hash = hashPosicionAcorde(trastes, s);
+        if (gestionDuplicados(trastes, s))
+            verificarYGuardarPosicion(trastes, s, hash, buscada);
+    }
+}

@@ -1,0 +1,251 @@
+// The position check: can one hand play this voicing, and with which fingers.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "MotorAcordes.h"
+
+namespace {
+
+using R = RegistroPosicionAcorde;
+
+// Insertion sort, ascending: the same order as a sort with compararEnteros, for the few (<= 7)
+// frets of a voicing.
+void ordenarAscendente(std::int32_t* v, int n) {
+    for (int i = 1; i < n; ++i) {
+        const std::int32_t x = v[i];
+        int j = i - 1;
+        while (j >= 0 && v[j] > x) {
+            v[j + 1] = v[j];
+            --j;
+        }
+        v[j + 1] = x;
+    }
+}
+
+}  // namespace
+
+bool MotorAcordes::verificarPosicionInterna(R& r, int ti) const {
+    const Instrumento& in = instrumento_;
+    const int n = in.cuerdas;
+    const int c = in.capo;
+    const std::int32_t* T = r.arrayCuerdasTrastes;
+
+    // 1. Reset.
+    r.trasteMasAltoUsado = 0;
+    r.trasteMasBajoUsado = c;
+    r.rasgueoPosible = 1;
+    r.numeroTrastesUsados = 0;
+    r.dedosNecesariosManoIzquierda = 0;
+    r.puntuacionSonoridad = 0.0f;
+    r.puntuacionSonoridadInvertida = 0.0f;
+    r.usaDedoPulgarEnTraste = -1;
+    r.tieneCuerdasEnMedioSinUsar = 0;
+    r.tieneNotaEnTrasteCero = 0;
+    std::memset(r.arrayBooleanTrastes, 0, sizeof r.arrayBooleanTrastes);
+    r.numeroNotasTocadas = 0;
+    r.numeroCuerdasTocadas = 0;
+    r.numeroSaltosIntervalicosAmplios = 0;
+    r.numeroNotasSaltadas = 0.0f;
+    r.notasUnaOctavaMasAltaAparecenAntesDeLoDebido = 0;
+    r.cuerdaMasAguda = -1;
+    r.cuerdaMasGrave = -1;
+    for (int i = 0; i < kTrastes; ++i) {
+        r.arrayTrastes[i] = -1;
+        r.arrayNumCuerdasPorTraste[i] = 0;
+        for (int s = 0; s < kMaxCuerdas; ++s)
+            r.arrayCuerdasEnTraste[i][s] = -1;
+    }
+    r.esValida = 0;
+
+    // Inputs the tables cannot hold: no instrument, a start fret or a fret outside 0..24, a fret
+    // below the start fret, or nothing played.
+    if (n < 1 || ti < 0 || ti >= kTrastes)
+        return false;
+    int tocadas = 0;
+    for (int k = 0; k < n; ++k) {
+        if (T[k] == -1)
+            continue;
+        if (T[k] < 0 || T[k] >= kTrastes || T[k] < ti)
+            return false;
+        ++tocadas;
+    }
+    if (tocadas == 0)
+        return false;
+
+    auto pc = [&](int k) { return static_cast<int>(in.nota[k][T[k]]); };
+
+    // 2. String pass: neighbouring strings may not sound the same pitch class.
+    {
+        int prev = -1;
+        unsigned vistas = 0;
+        for (int k = 0; k < n; ++k) {
+            if (T[k] == -1)
+                continue;
+            ++r.numeroCuerdasTocadas;
+            const int nota = pc(k);
+            if (nota >= 0 && !(vistas & (1u << nota))) {
+                vistas |= 1u << nota;
+                ++r.numeroNotasTocadas;
+            }
+            if (prev >= 0 && k == prev + 1 && pc(prev) == nota)
+                return false;
+            r.trasteMasAltoUsado = std::max(r.trasteMasAltoUsado, T[k]);
+            if (T[k] > c && (T[k] < r.trasteMasBajoUsado || r.trasteMasBajoUsado == c))
+                r.trasteMasBajoUsado = T[k];
+            prev = k;
+        }
+    }
+
+    // 3. Fret pass.
+    int trastesPisados = 0;
+    int cuerdasPisadas = 0;
+    for (int k = 0; k < n; ++k) {
+        const int f = T[k];
+        if (f == -1)
+            continue;
+        if (f == c)
+            r.tieneNotaEnTrasteCero = 1;
+        if (!r.arrayBooleanTrastes[f]) {
+            r.arrayBooleanTrastes[f] = 1;
+            r.arrayTrastes[r.numeroTrastesUsados++] = f;
+            if (f > c)
+                ++trastesPisados;
+        }
+        if (f > c)
+            ++cuerdasPisadas;
+        const int rel = f - ti;
+        r.arrayCuerdasEnTraste[rel][r.arrayNumCuerdasPorTraste[rel]++] = k;
+        if (r.cuerdaMasAguda == -1)
+            r.cuerdaMasAguda = k;
+        r.cuerdaMasGrave = k;
+    }
+    const int aguda = r.cuerdaMasAguda;
+    const int grave = r.cuerdaMasGrave;
+
+    // 4. Used frets ascending; at most four fretted.
+    ordenarAscendente(r.arrayTrastes, r.numeroTrastesUsados);
+    if (trastesPisados > 4)
+        return false;
+
+    // 5. Inner unplayed strings; the one string next to the bass alone may stay unplayed.
+    {
+        int sinTocar = 0;
+        for (int s = aguda + 1; s < grave; ++s)
+            if (T[s] == -1)
+                ++sinTocar;
+        if (sinTocar > 0 && !(sinTocar == 1 && T[grave - 1] == -1)) {
+            r.tieneCuerdasEnMedioSinUsar = 1;
+            r.rasgueoPosible = 0;
+        }
+    }
+
+    // 6. Note order from the bass up. Notes outside the chord (the chord search passes any notes)
+    // have no place in the order and are left out of the scores.
+    const int N = numeroNotasTipoAcorde;
+    if (N > 0) {
+        const int q = arrayNotasEnOrdenAcorde[0];
+        int saltadas = 0;
+        int b = grave;
+        auto orden = [&](int k) {
+            const int nota = pc(k);
+            return nota >= 0 && nota < 12 ? arrayOrdenNotasAcorde[static_cast<std::size_t>(nota)] : 0;
+        };
+        for (int s = grave - 1; s >= aguda; --s) {
+            if (T[s] == -1)
+                continue;
+            const int oc = orden(s);
+            const int ob = orden(b);
+            if (oc < 1 || oc > N || ob < 1 || ob > N) {
+                b = s;
+                continue;
+            }
+            const int v = arrayNotasEnOrdenAcorde[static_cast<std::size_t>(oc - 1)];
+            if (v >= 0 && v < 12 && arrayNotasAcorde[static_cast<std::size_t>(v)] == 2 &&
+                12 * (in.octava[s][T[s]] - in.octava[grave][T[grave]]) + (v - q) <= 11)
+                r.notasUnaOctavaMasAltaAparecenAntesDeLoDebido = 1;
+            const int u = oc - ob + (ob > oc ? N : 0);
+            if (u != 1) {
+                r.puntuacionSonoridad += 1.0f;
+                if (u >= 2)
+                    saltadas += u - 1;
+            }
+            const int w = ob - oc + (ob < oc ? N : 0);
+            if (w != 1)
+                r.puntuacionSonoridadInvertida += 1.0f;
+            b = s;
+        }
+        r.numeroNotasSaltadas = static_cast<float>(saltadas) / static_cast<float>(r.numeroCuerdasTocadas);
+    }
+
+    // 7. Thumb on the lowest string at the lowest fret.
+    for (int f = 0; f < 5; ++f)
+        r.arrayPosicionDedos[f][0] = r.arrayPosicionDedos[f][1] = r.arrayPosicionDedos[f][2] = -1;
+    if (configPosicionUsoPulgar && n >= 2 && cuerdasPisadas >= 5 && T[n - 1] != T[n - 2] &&
+        r.arrayNumCuerdasPorTraste[r.trasteMasBajoUsado - ti] > 1 &&
+        r.trasteMasAltoUsado - r.trasteMasBajoUsado <= 3) {
+        r.usaDedoPulgarEnTraste = r.trasteMasBajoUsado;
+        r.arrayPosicionDedos[4][0] = r.trasteMasBajoUsado;
+        r.arrayPosicionDedos[4][1] = n - 1;
+        r.arrayPosicionDedos[4][2] = -1;
+    }
+
+    // 8. Barres.
+    posicionAcordeBuscarCejillas(&r, ti);
+
+    // 9. Finger list in fret order, from the bass side within a fret. A fifth finger rejects at
+    // once, before it could be written over the thumb's row.
+    int d = 0;
+    for (int j = 0; j < r.numeroTrastesUsados; ++j) {
+        const int f = r.arrayTrastes[j];
+        if (f <= c)
+            continue;
+        const int rel = f - ti;
+        const int m = r.arrayNumCuerdasPorTraste[rel];
+        for (int i = m - 1; i >= 0; --i) {
+            const int s = r.arrayCuerdasEnTraste[rel][i];
+            const bool cejilla = m > 1 && r.arrayCejillaSeUsaEnTrastesCuerdas[rel][s];
+            if (!cejilla && m > 1 && r.usaDedoPulgarEnTraste > c && r.arrayPosicionDedos[4][0] == f &&
+                r.arrayPosicionDedos[4][1] == s)
+                continue;
+            if (d == 4) {
+                r.dedosNecesariosManoIzquierda = 5;
+                return false;
+            }
+            r.arrayPosicionDedos[d][0] = f;
+            r.arrayPosicionDedos[d][1] = s;
+            ++d;
+            if (cejilla || m == 1)
+                break;
+        }
+    }
+    r.dedosNecesariosManoIzquierda = d;
+
+    // 10. Weighted distance: a third step that keeps the direction of the second costs half again.
+    float total = 0.0f;
+    for (int k = 0; k + 1 < d; ++k) {
+        float peso = 1.0f;
+        if (k >= 2) {
+            const bool baja1 = r.arrayPosicionDedos[k - 1][1] < r.arrayPosicionDedos[k - 2][1];
+            const bool baja2 = r.arrayPosicionDedos[k][1] < r.arrayPosicionDedos[k - 1][1];
+            peso = baja1 == baja2 ? 1.5f : 1.0f;
+        }
+        total += peso * distanciaRealDedos(r.arrayPosicionDedos[k], r.arrayPosicionDedos[k + 1]);
+    }
+    r.distanciaTotal = total;
+
+    // 11. Finger numbers and stretch limits.
+    bool ok = true;
+    if (d >= 1)
+        ok = asignarNumerosDedos(&r, ti);
+
+    // 12. End.
+    if (ok)
+        posicionAveriguarDedosEnUsoPorTrasteCuerda(&r, ti);
+    r.distanciaEnTrastesEntrePrimerYUltimoDedo =
+        d == 0 ? 2 : r.arrayPosicionDedos[d - 1][0] - r.arrayPosicionDedos[0][0] + 1;
+    if (ok)
+        r.puntuacionSonoridad += static_cast<float>(d + (r.trasteMasAltoUsado - r.trasteMasBajoUsado) + 1);
+    r.esValida = ok ? 1 : 0;
+    return ok;
+}

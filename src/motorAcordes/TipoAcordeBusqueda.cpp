@@ -1,0 +1,315 @@
+#include "TipoAcordeBusqueda.h"
+
+#include <algorithm>
+
+#include "Localizador.h"
+#include "Notas.h"
+
+namespace motorAcordes {
+
+using modelo::NotaNatural;
+
+namespace {
+
+bool enRango(int i) {
+    return i >= 0 && i < 12;
+}
+
+const std::string& textoVacio() {
+    static const std::string vacio;
+    return vacio;
+}
+
+// The chosen-note spellers name the unaltered degrees with sharps over these roots and with flats
+// over E♭, G, A♭ and B♭.
+constexpr std::array<bool, 12> kTonicaConSostenidos{true, true,  true,  false, true,  true,
+                                                    true, false, false, true,  false, true};
+
+const std::array<std::string, 11>& palabras() {
+    static const std::array<std::string, 11> p{"",        "sexta",   "decimotercera", "undécima",
+                                               "novena",  "séptima", "quinta",        "cuarta",
+                                               "tercera", "otros",   "incompleto"};
+    return p;
+}
+
+}  // namespace
+
+const std::string& palabraFamilia(Familia familia) {
+    const auto i = static_cast<std::size_t>(familia);
+    return i < palabras().size() ? palabras()[i] : palabras()[0];
+}
+
+Familia familiaDePalabra(std::string_view palabra) {
+    for (std::size_t i = 1; i < palabras().size(); ++i)
+        if (palabras()[i] == palabra)
+            return static_cast<Familia>(i);
+    return Familia::Ninguna;
+}
+
+TipoAcordeBusqueda::TipoAcordeBusqueda() {
+    simbolosIntervalos_[0] = modelo::localizado("SimboloFundamental");
+}
+
+void TipoAcordeBusqueda::olvidarLoQueNoSeCopia() {
+    id_acorde_.clear();
+    numeroNotasNecesarias_ = 0;
+    numeroNotasEnUnaOctavaMasAlta_ = 0;
+    notasAcorde_ = {};
+    notasNecesarias_ = {};
+    ordenNotas_ = {};
+    notasEnOrden_ = {};
+    notasNaturales_ = {};
+}
+
+TipoAcordeBusqueda TipoAcordeBusqueda::copiaMutable() const {
+    TipoAcordeBusqueda copia(*this);
+    copia.olvidarLoQueNoSeCopia();
+    return copia;
+}
+
+TipoAcordeBusqueda TipoAcordeBusqueda::convertirEnCopia() && {
+    TipoAcordeBusqueda copia(std::move(*this));
+    copia.olvidarLoQueNoSeCopia();
+    return copia;
+}
+
+void TipoAcordeBusqueda::rellenarArraysIntervalos() {
+    for (int i = 0; i < 12; ++i) {
+        intervalos_[i] = slots_[i];
+        omisiones_[i] = opcionales_[i] ? 1 : 0;
+    }
+}
+
+int TipoAcordeBusqueda::intervalo(int i) const {
+    return enRango(i) ? slots_[i] : 0;
+}
+
+int TipoAcordeBusqueda::intervalo_es_opcional(int i) const {
+    return enRango(i) && opcionales_[i] ? 1 : 0;
+}
+
+const std::string& TipoAcordeBusqueda::intervalo_simbolo(int) const {
+    return textoVacio();
+}
+
+const std::string& TipoAcordeBusqueda::intervalo_simbolo_nota(int) const {
+    return textoVacio();
+}
+
+void TipoAcordeBusqueda::setIntervalo(int i, int valor) {
+    if (enRango(i))
+        slots_[i] = static_cast<std::int16_t>(std::clamp(valor, 0, 2));
+}
+
+void TipoAcordeBusqueda::setIntervalo_es_opcional(int i, bool opcional) {
+    if (enRango(i))
+        opcionales_[i] = opcional;
+}
+
+void TipoAcordeBusqueda::setNumeroNotas(int n) {
+    numeroNotas_ = std::clamp(n, 0, 12);
+}
+
+bool TipoAcordeBusqueda::intervaloDetalle(Grado g) const {
+    return idx(g) < detalle_.size() && detalle_[idx(g)];
+}
+
+void TipoAcordeBusqueda::setIntervaloDetalle(Grado g, bool b) {
+    if (idx(g) < detalle_.size())
+        detalle_[idx(g)] = b;
+}
+
+bool TipoAcordeBusqueda::add(Grado g) const {
+    return idx(g) < add_.size() && g != Grado::BB7 && add_[idx(g)];
+}
+
+void TipoAcordeBusqueda::setAdd(Grado g, bool b) {
+    if (idx(g) < add_.size() && g != Grado::BB7)
+        add_[idx(g)] = b;
+}
+
+bool TipoAcordeBusqueda::omision(Omision o) const {
+    return idx(o) < omision_.size() && omision_[idx(o)];
+}
+
+void TipoAcordeBusqueda::setOmision(Omision o, bool b) {
+    if (idx(o) < omision_.size())
+        omision_[idx(o)] = b;
+}
+
+namespace {
+Triple& tripleDeSobra() {
+    thread_local Triple t;
+    t = {};
+    return t;
+}
+}  // namespace
+
+Triple& TipoAcordeBusqueda::tripleDetalle(Grado g) {
+    return idx(g) < detalleTextos_.size() ? detalleTextos_[idx(g)] : tripleDeSobra();
+}
+
+Triple& TipoAcordeBusqueda::tripleAdd(Grado g) {
+    return idx(g) < addTextos_.size() ? addTextos_[idx(g)] : tripleDeSobra();
+}
+
+const Triple& TipoAcordeBusqueda::tripleDetalle(Grado g) const {
+    static const Triple vacio{};
+    return idx(g) < detalleTextos_.size() ? detalleTextos_[idx(g)] : vacio;
+}
+
+const Triple& TipoAcordeBusqueda::tripleAdd(Grado g) const {
+    static const Triple vacio{};
+    return idx(g) < addTextos_.size() ? addTextos_[idx(g)] : vacio;
+}
+
+const std::string& TipoAcordeBusqueda::textoDetalle(Grado g, Longitud l) const {
+    return tripleDetalle(g)[idx(l)];
+}
+
+std::string& TipoAcordeBusqueda::textoDetalle(Grado g, Longitud l) {
+    return tripleDetalle(g)[idx(l)];
+}
+
+const std::string& TipoAcordeBusqueda::textoAdd(Grado g, Longitud l) const {
+    return tripleAdd(g)[idx(l)];
+}
+
+std::string& TipoAcordeBusqueda::textoAdd(Grado g, Longitud l) {
+    return tripleAdd(g)[idx(l)];
+}
+
+int TipoAcordeBusqueda::notaEsNecesariaEnAcorde(int nota) const {
+    return enRango(nota) ? notasNecesarias_[nota] : 0;
+}
+
+// ---- Spelling ----
+
+void TipoAcordeBusqueda::obtenerNotasAcorde(int tonica, const modelo::ListaNombresNotas& notas,
+                                            int sostenidoOBemol) {
+    numeroNotas_ = 0;
+    numeroNotasEnUnaOctavaMasAlta_ = 0;
+    if (!enRango(tonica)) {
+        notasAcorde_ = {};
+        nombresNotas_ = {};
+        simbolosNotas_ = {};
+        simbolosNotasPentagrama_ = {};
+        return;
+    }
+    for (int p = 0; p < 12; ++p) {
+        // The list may hold anything a caller wrote; only 1 and 2 place a note.
+        const int v = intervalos_[NotaNatural::intervalo(p, tonica)];
+        notasAcorde_[p] = v == 1 || v == 2 ? v : 0;
+        if (notasAcorde_[p] != 0) {
+            ++numeroNotas_;
+            if (v > 1)
+                ++numeroNotasEnUnaOctavaMasAlta_;
+        }
+    }
+    int inferior = 1;
+    int superior = numeroNotas_ - numeroNotasEnUnaOctavaMasAlta_ + 1;
+    for (int k = 0; k < 12; ++k) {
+        const int p = (tonica + k) % 12;
+        if (notasAcorde_[p] == 0)
+            continue;
+        const int posicion = notasAcorde_[p] == 1 ? inferior++ : superior++;
+        ordenNotas_[p] = posicion;
+        notasEnOrden_[posicion - 1] = p;
+    }
+    NotaNatural::deletrear(modelo::ReglaLetra::Acorde, tonica, notas, sostenidoOBemol, notasEnOrden_,
+                           numeroNotas_, notasAcorde_, simbolosNotasIntervalos_, nombresNotas_,
+                           simbolosNotas_, simbolosNotasPentagrama_, notasNaturales_);
+    // A reading shows on the staff exactly the accidentals of its text: no natural signs.
+    simbolosNotasPentagrama_ = simbolosNotas_;
+}
+
+void TipoAcordeBusqueda::obtenerNotasNecesariasAcorde(int tonica) {
+    numeroNotasNecesarias_ = 0;
+    for (int p = 0; p < 12; ++p) {
+        const int i = NotaNatural::intervalo(p, tonica);
+        const bool necesaria = enRango(tonica) && intervalos_[i] != 0 && omisiones_[i] == 0;
+        notasNecesarias_[p] = necesaria ? 1 : 0;
+        numeroNotasNecesarias_ += notasNecesarias_[p];
+    }
+}
+
+void TipoAcordeBusqueda::escribirNotaElegida(int tonica, const modelo::ListaNombresNotas& notas, int nota) {
+    if (!enRango(nota) || !enRango(tonica))
+        return;
+    const int i = NotaNatural::intervalo(nota, tonica);
+    bool sostenido;
+    switch (i) {
+        case 3:
+            sostenido = intervaloDetalle(Grado::S9);
+            break;
+        case 6:
+            sostenido = intervaloDetalle(Grado::S11);
+            break;
+        case 8:
+            sostenido = !intervaloDetalle(Grado::B13);
+            break;
+        case 10:
+            sostenido = false;
+            break;
+        default:
+            sostenido = kTonicaConSostenidos[tonica];
+    }
+    const modelo::NombreNota& n = notas[nota];
+    nombresNotas_[nota] = sostenido ? n.nombreNota : n.nombreNotaAlt;
+    simbolosNotas_[nota] = sostenido ? n.simbolo : n.simbolo_alt;
+    simbolosNotasPentagrama_[nota] = simbolosNotas_[nota];
+}
+
+void TipoAcordeBusqueda::obtenerNotasAcordeSegunPosicionAcorde(int tonica,
+                                                               const modelo::ListaNombresNotas& notas,
+                                                               const RegistroPosicionAcorde& posicion) {
+    const int n = std::clamp<int>(posicion.numeroNotasTocadas, 0, 12);
+    for (int k = 0; k < n; ++k)
+        escribirNotaElegida(tonica, notas, posicion.arrayNotasEncontradasOrdenadasDesdeCuerdaMasGrave[k]);
+}
+
+void TipoAcordeBusqueda::obtenerNotasAcordeSegunPosicionAcorde(
+    const Notas& tonica, const std::vector<std::shared_ptr<Notas>>& notas,
+    const RegistroPosicionAcorde& posicion) {
+    obtenerNotasAcordeSegunPosicionAcorde(tonica.identificador(), NotaNatural::listaDeNotas(notas), posicion);
+}
+
+void TipoAcordeBusqueda::obtenerNotasAcordeSegunArpegio(int tonica, const modelo::ListaNombresNotas& notas,
+                                                        const std::array<int, 12>& seleccion) {
+    for (int p = 0; p < 12; ++p)
+        if (seleccion[p] == 1)
+            escribirNotaElegida(tonica, notas, p);
+}
+
+void TipoAcordeBusqueda::obtenerNotasAcordeSegunArpegio(const Notas& tonica,
+                                                        const std::vector<std::shared_ptr<Notas>>& notas,
+                                                        const std::array<int, 12>& seleccion) {
+    obtenerNotasAcordeSegunArpegio(tonica.identificador(), NotaNatural::listaDeNotas(notas), seleccion);
+}
+
+int TipoAcordeBusqueda::esNotaNatural(int nota) {
+    return NotaNatural::esNotaNatural(nota);
+}
+
+int TipoAcordeBusqueda::obtenerNotaNaturalDeNota(int nota, const std::string& simboloIntervalo,
+                                                 int seleccionSostenidoOBemol, int tonica) {
+    // A reading always holds its root, so the root's own kind (natural or not) decides.
+    return NotaNatural::obtenerNotaNaturalDeNotaAcorde(nota, simboloIntervalo, seleccionSostenidoOBemol,
+                                                       tonica, true);
+}
+
+int TipoAcordeBusqueda::obtenerNotaNaturalDeNotaAlt(int nota, const std::string&,
+                                                    int seleccionSostenidoOBemol) {
+    if (nota <= 0 || nota >= 12)
+        return 0;
+    if (NotaNatural::esNotaNatural(nota))
+        return NotaNatural::letraInferior(nota);
+    return seleccionSostenidoOBemol == 1 ? NotaNatural::letraInferior(nota)
+                                         : NotaNatural::letraSuperior(nota);
+}
+
+std::string TipoAcordeBusqueda::obtenberSimboloNota(int intervalo, int intervaloNotaNatural) {
+    return NotaNatural::obtenberSimboloNota(intervalo, intervaloNotaNatural);
+}
+
+}  // namespace motorAcordes

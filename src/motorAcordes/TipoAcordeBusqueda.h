@@ -1,0 +1,308 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "InterfazTipoAcorde.h"
+#include "NotaNatural.h"
+#include "RegistroPosicionAcorde.h"
+
+class Notas;
+
+namespace motorAcordes {
+
+// Degrees a reading can name. The first 19 carry a detail flag and a triple of added-note texts;
+// B11 and B6 exist only as added-note flags (no text ever names them), and BB7 has texts but no
+// added-note flag.
+enum class Grado : std::uint8_t {
+    B2,
+    I2,
+    B3,
+    I3,
+    I4,
+    B5,
+    I5,
+    S5,
+    I6,
+    BB7,
+    B7,
+    I7,
+    B9,
+    I9,
+    S9,
+    I11,
+    S11,
+    B13,
+    I13,
+    B11,
+    B6
+};
+inline constexpr int kGradosConTexto = 19;
+inline constexpr int kGrados = 21;
+
+// Implied notes a reading leaves out, in the order their texts close a chord symbol.
+enum class Omision : std::uint8_t { No2, NoB3, No3, No4, NoB5, No5, NoS5 };
+inline constexpr int kOmisiones = 7;
+
+// Texts written in front of the main number: flat fifth, augmented, major seventh.
+enum class Prefijo : std::uint8_t { B5, S5, I7 };
+inline constexpr int kPrefijos = 3;
+
+// Every text piece comes in three lengths: for the short symbol, the long symbol and the name.
+enum class Longitud : std::uint8_t { Texto, Corto, Largo };
+using Triple = std::array<std::string, 3>;
+
+// The family a reading was seeded as; compared as an enum, shown nowhere.
+enum class Familia : std::uint8_t {
+    Ninguna,
+    Sexta,
+    Decimotercera,
+    Undecima,
+    Novena,
+    Septima,
+    Quinta,
+    Cuarta,
+    Tercera,
+    Otros,
+    Incompleto
+};
+// The family word ("sexta", "undécima", …; "" for Ninguna) and back (unknown words give Ninguna).
+const std::string& palabraFamilia(Familia familia);
+Familia familiaDePalabra(std::string_view palabra);
+
+// One reading of a set of notes as a chord type on a root: the interval slots of the type found,
+// the flags and text pieces its symbols and name are built from, its ranking values and its
+// spelled notes. Answers InterfazTipoAcorde like a stored chord type, so a screen can take it over
+// as its current chord type.
+//
+// Texts start empty; indexed reads outside their tables answer 0 or an empty text. Copies are made
+// only through copiaMutable(), which leaves out what a copy must not carry (the key of a stored
+// type, the required-note count and the note tables filled by a placement).
+class TipoAcordeBusqueda : public modelo::InterfazTipoAcorde {
+  public:
+    using InterfazTipoAcorde::obtenerNotasAcorde;
+    using InterfazTipoAcorde::obtenerNotasNecesariasAcorde;
+
+    TipoAcordeBusqueda();
+    TipoAcordeBusqueda(TipoAcordeBusqueda&&) noexcept = default;
+    TipoAcordeBusqueda& operator=(TipoAcordeBusqueda&&) noexcept = default;
+    ~TipoAcordeBusqueda() override = default;
+
+    // An independent reading with every property of this one except those named above.
+    TipoAcordeBusqueda copiaMutable() const;
+    // The same, giving this object's storage to the copy; this one is left unusable.
+    TipoAcordeBusqueda convertirEnCopia() &&;
+
+    // Rebuilds the slot-value and optional lists from the slots; nothing else.
+    void rellenarArraysIntervalos();
+
+    // ---- InterfazTipoAcorde ----
+    int identificador() const override { return -1; }  // a reading is never a stored row
+    const std::string& id_acorde() const override { return id_acorde_; }
+    int intervalo(int i) const override;
+    int intervalo_es_opcional(int i) const override;
+    // A reading carries its symbols in the lists below; these stay empty.
+    const std::string& intervalo_simbolo(int i) const override;
+    const std::string& intervalo_simbolo_nota(int i) const override;
+    const std::string& simbolo_corto_principal() const override { return simbolo_corto_principal_; }
+    const std::string& simbolo_largo_principal() const override { return simbolo_largo_principal_; }
+    const Enteros12& arrayIntervalosEnTipoDeAcorde() const override { return intervalos_; }
+    const Enteros12& arrayIntervalosOmisionAceptadaEnTipoDeAcorde() const override { return omisiones_; }
+    const Textos12& arraySimbolosIntervalosEnTipoDeAcorde() const override { return simbolosIntervalos_; }
+    const Textos12& arraySimbolosNotasIntervalosEnTipoDeAcorde() const override {
+        return simbolosNotasIntervalos_;
+    }
+    const Textos12& arrayNombresNotasEnTipoDeAcordeSegunSeleccion() const override { return nombresNotas_; }
+    const Textos12& arraySimbolosNotasEnTipoDeAcordeSegunSeleccion() const override { return simbolosNotas_; }
+    const Textos12& arraySimbolosNotasEnTipoDeAcordeSegunSeleccionParaPentagrama() const override {
+        return simbolosNotasPentagrama_;
+    }
+    std::string nombreAcorde() const override { return nombreAcorde_; }
+    int numeroNotas() const override { return numeroNotas_; }
+    int numeroNotasNecesarias() const override { return numeroNotasNecesarias_; }
+
+    // General speller: places the reading (its slot-value list, as of the last
+    // rellenarArraysIntervalos) on `tonica` by the chord letter rule. Unlike a stored type it never
+    // writes a natural sign on the staff. A root outside 0..11 leaves an empty placement.
+    void obtenerNotasAcorde(int tonica, const modelo::ListaNombresNotas& notas, int sostenidoOBemol) override;
+    void obtenerNotasNecesariasAcorde(int tonica) override;
+
+    // Spellers of the notes actually chosen: each chosen note gets its sharp or flat name by its
+    // interval over `tonica`; only those entries of the three name lists are written.
+    // From a fretted search record (its first numeroNotasTocadas found notes).
+    void obtenerNotasAcordeSegunPosicionAcorde(int tonica, const modelo::ListaNombresNotas& notas,
+                                               const RegistroPosicionAcorde& posicion);
+    void obtenerNotasAcordeSegunPosicionAcorde(const Notas& tonica,
+                                               const std::vector<std::shared_ptr<Notas>>& notas,
+                                               const RegistroPosicionAcorde& posicion);
+    // From a pitch-class selection (entries equal to 1 are chosen), ascending.
+    void obtenerNotasAcordeSegunArpegio(int tonica, const modelo::ListaNombresNotas& notas,
+                                        const std::array<int, 12>& seleccion);
+    void obtenerNotasAcordeSegunArpegio(const Notas& tonica, const std::vector<std::shared_ptr<Notas>>& notas,
+                                        const std::array<int, 12>& seleccion);
+
+    const Enteros12& getArrayNotasAcorde() const override { return notasAcorde_; }
+    const Enteros12& getArrayOrdenNotasAcorde() const override { return ordenNotas_; }
+    const Enteros12& getArrayNotasEnOrdenAcorde() const override { return notasEnOrden_; }
+    const Enteros12& getArrayNotasNaturalesDeNotasEnTipoDeAcorde() const override { return notasNaturales_; }
+    const Enteros12& getArrayNotasNecesariasAcorde() const override { return notasNecesarias_; }
+    int notaEsNecesariaEnAcorde(int nota) const;
+
+    // Spelling rules (chord letter rule, shared with the stored chord types).
+    static int esNotaNatural(int nota);
+    static int obtenerNotaNaturalDeNota(int nota, const std::string& simboloIntervalo,
+                                        int seleccionSostenidoOBemol, int tonica);
+    static int obtenerNotaNaturalDeNotaAlt(int nota, const std::string& simboloIntervalo,
+                                           int seleccionSostenidoOBemol);
+    static std::string obtenberSimboloNota(int intervalo, int intervaloNotaNatural);
+
+    // ---- Own properties ----
+    void setId_acorde(std::string id) { id_acorde_ = std::move(id); }
+    void setNombreAcorde(std::string t) { nombreAcorde_ = std::move(t); }
+    void setSimbolo_corto_principal(std::string t) { simbolo_corto_principal_ = std::move(t); }
+    void setSimbolo_largo_principal(std::string t) { simbolo_largo_principal_ = std::move(t); }
+
+    Familia familia() const { return familia_; }
+    void setFamilia(Familia f) { familia_ = f; }
+    const std::string& raizTipoAcorde() const { return palabraFamilia(familia_); }
+    void setRaizTipoAcorde(std::string_view palabra) { familia_ = familiaDePalabra(palabra); }
+
+    // Slot values are kept within 0..2, so the counts and the order always agree.
+    void setIntervalo(int i, int valor);
+    void setIntervalo_es_opcional(int i, bool opcional);
+    Textos12& arraySimbolosIntervalos() { return simbolosIntervalos_; }
+    Textos12& arraySimbolosNotasIntervalos() { return simbolosNotasIntervalos_; }
+
+    // Counts are kept within 0..12 where a reader indexes by them.
+    void setNumeroNotas(int n);
+    int numeroNotasEnUnaOctavaMasAlta() const { return numeroNotasEnUnaOctavaMasAlta_; }
+    int numeroNotasExtra() const { return numeroNotasExtra_; }
+    void setNumeroNotasExtra(int n) { numeroNotasExtra_ = n; }
+    int numeroAlteraciones() const { return numeroAlteraciones_; }
+    void setNumeroAlteraciones(int n) { numeroAlteraciones_ = n; }
+    int numeroTotalNotasExtraYAlteraciones() const { return numeroTotalNotasExtraYAlteraciones_; }
+    void setNumeroTotalNotasExtraYAlteraciones(int n) { numeroTotalNotasExtraYAlteraciones_ = n; }
+    int prioridadTipo() const { return prioridadTipo_; }
+    void setPrioridadTipo(int p) { prioridadTipo_ = p; }
+    int tonica() const { return tonica_; }
+    void setTonica(int t) { tonica_ = t; }
+
+    bool descartable() const { return descartable_; }
+    void setDescartable(bool b) { descartable_ = b; }
+    bool esMenor() const { return esMenor_; }
+    void setEsMenor(bool b) { esMenor_ = b; }
+    bool esMayor() const { return esMayor_; }
+    void setEsMayor(bool b) { esMayor_ = b; }
+    bool esAumentado() const { return esAumentado_; }
+    void setEsAumentado(bool b) { esAumentado_ = b; }
+    bool esDisminuido() const { return esDisminuido_; }
+    void setEsDisminuido(bool b) { esDisminuido_ = b; }
+    bool esSuspendido() const { return esSuspendido_; }
+    void setEsSuspendido(bool b) { esSuspendido_ = b; }
+    bool esIncompleto() const { return esIncompleto_; }
+    void setEsIncompleto(bool b) { esIncompleto_ = b; }
+
+    // intervaloDetalleX: the degree is part of the chord in that role (first 19 degrees).
+    bool intervaloDetalle(Grado g) const;
+    void setIntervaloDetalle(Grado g, bool b);
+    // addX: the degree is an added note (every degree but BB7).
+    bool add(Grado g) const;
+    void setAdd(Grado g, bool b);
+    bool omision(Omision o) const;
+    void setOmision(Omision o, bool b);
+
+    // Text pieces. A degree outside the first 19 answers (and takes) a scratch text that nothing reads.
+    const std::string& textoDetalle(Grado g, Longitud l) const;
+    std::string& textoDetalle(Grado g, Longitud l);
+    const std::string& textoAdd(Grado g, Longitud l) const;
+    std::string& textoAdd(Grado g, Longitud l);
+    const std::string& textoOmision(Omision o, Longitud l) const { return omisionTextos_[idx(o)][idx(l)]; }
+    std::string& textoOmision(Omision o, Longitud l) { return omisionTextos_[idx(o)][idx(l)]; }
+    const std::string& textoPrefijo(Prefijo p, Longitud l) const { return prefijoTextos_[idx(p)][idx(l)]; }
+    std::string& textoPrefijo(Prefijo p, Longitud l) { return prefijoTextos_[idx(p)][idx(l)]; }
+    const std::string& textoPrincipal(Longitud l) const { return principal_[idx(l)]; }
+    std::string& textoPrincipal(Longitud l) { return principal_[idx(l)]; }
+    const std::string& intervaloDetalle7SufijoTextoLargo() const { return sufijo7Largo_; }
+    std::string& intervaloDetalle7SufijoTextoLargo() { return sufijo7Largo_; }
+    const std::string& prefijoPrincipalCorto() const { return prefijoPrincipalCorto_; }
+    std::string& prefijoPrincipalCorto() { return prefijoPrincipalCorto_; }
+
+    // Whole triples, for the naming.
+    Triple& tripleDetalle(Grado g);
+    Triple& tripleAdd(Grado g);
+    Triple& tripleOmision(Omision o) { return omisionTextos_[idx(o)]; }
+    Triple& triplePrefijo(Prefijo p) { return prefijoTextos_[idx(p)]; }
+    Triple& triplePrincipal() { return principal_; }
+    const Triple& tripleDetalle(Grado g) const;
+    const Triple& tripleAdd(Grado g) const;
+    const Triple& tripleOmision(Omision o) const { return omisionTextos_[idx(o)]; }
+    const Triple& triplePrefijo(Prefijo p) const { return prefijoTextos_[idx(p)]; }
+    const Triple& triplePrincipal() const { return principal_; }
+
+  private:
+    TipoAcordeBusqueda(const TipoAcordeBusqueda&) = default;
+    TipoAcordeBusqueda& operator=(const TipoAcordeBusqueda&) = default;
+
+    template <typename E>
+    static constexpr std::size_t idx(E e) {
+        return static_cast<std::size_t>(e);
+    }
+    void olvidarLoQueNoSeCopia();
+    void escribirNotaElegida(int tonica, const modelo::ListaNombresNotas& notas, int nota);
+
+    // Note tables of the last placement.
+    Enteros12 notasAcorde_{};
+    Enteros12 notasNecesarias_{};
+    Enteros12 ordenNotas_{};
+    Enteros12 notasEnOrden_{};
+    Enteros12 notasNaturales_{};
+
+    bool descartable_ = false;
+    bool esMenor_ = false, esMayor_ = false, esAumentado_ = false, esDisminuido_ = false,
+         esSuspendido_ = false, esIncompleto_ = false;
+    std::array<bool, 12> opcionales_{};
+    std::array<bool, kGradosConTexto> detalle_{};
+    std::array<bool, kGrados> add_{};
+    std::array<bool, kOmisiones> omision_{};
+
+    std::array<std::int16_t, 12> slots_{};
+
+    int numeroNotas_ = 0;
+    int numeroNotasNecesarias_ = 0;
+    int numeroNotasEnUnaOctavaMasAlta_ = 0;
+    int numeroNotasExtra_ = 0;
+    int numeroAlteraciones_ = 0;
+    int numeroTotalNotasExtraYAlteraciones_ = 0;
+    int prioridadTipo_ = 0;
+    int tonica_ = 0;
+
+    std::string id_acorde_;
+    std::string nombreAcorde_;
+    std::string simbolo_corto_principal_;
+    std::string simbolo_largo_principal_;
+    Familia familia_ = Familia::Ninguna;
+
+    std::array<Triple, kOmisiones> omisionTextos_;
+    std::array<Triple, kGradosConTexto> detalleTextos_;
+    std::array<Triple, kPrefijos> prefijoTextos_;
+    std::string sufijo7Largo_;
+    Triple principal_;
+    std::string prefijoPrincipalCorto_;
+    std::array<Triple, kGradosConTexto> addTextos_;
+
+    Enteros12 intervalos_{};
+    Enteros12 omisiones_{};
+    Textos12 simbolosIntervalos_;
+    Textos12 simbolosNotasIntervalos_;
+    Textos12 nombresNotas_;
+    Textos12 simbolosNotas_;
+    Textos12 simbolosNotasPentagrama_;
+};
+
+using ListaTiposAcordeBusqueda = std::vector<std::shared_ptr<TipoAcordeBusqueda>>;
+
+}  // namespace motorAcordes
