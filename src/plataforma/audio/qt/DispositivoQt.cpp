@@ -284,6 +284,9 @@ struct DispositivoQt::Privado {
 
 DispositivoQt::DispositivoQt() : d_(std::make_unique<Privado>()) {
     d_->trabajador = new QObject;
+    // Without an application object a thread's event loop cannot run; the device then stays closed.
+    if (!QCoreApplication::instance())
+        return;
     d_->trabajador->moveToThread(&d_->hilo);
     d_->hilo.setObjectName("audio");
     d_->hilo.start(QThread::TimeCriticalPriority);
@@ -293,17 +296,21 @@ DispositivoQt::~DispositivoQt() {
     cerrarEntrada();
     cerrarSalida();
     QObject* trabajador = d_->trabajador;
-    QMetaObject::invokeMethod(
-        trabajador, [trabajador] { delete trabajador; }, Qt::BlockingQueuedConnection);
-    d_->hilo.quit();
-    d_->hilo.wait();
+    if (d_->hilo.isRunning()) {
+        QMetaObject::invokeMethod(
+            trabajador, [trabajador] { delete trabajador; }, Qt::BlockingQueuedConnection);
+        d_->hilo.quit();
+        d_->hilo.wait();
+    } else {
+        delete trabajador;
+    }
     delete d_->vigilante;
 }
 
 bool DispositivoQt::abrirSalida(ClienteSalida* cliente, double tasa) {
     if (!cliente || !(tasa > 0))
         return false;
-    if (!QCoreApplication::instance()) {
+    if (!QCoreApplication::instance() || !d_->hilo.isRunning()) {
         d_->fijarError("Qt Multimedia needs a running application object");
         return false;
     }
@@ -327,7 +334,7 @@ bool DispositivoQt::salidaAbierta() const {
 bool DispositivoQt::abrirEntrada(ClienteEntrada* cliente, double tasa) {
     if (!cliente || !(tasa > 0))
         return false;
-    if (!QCoreApplication::instance()) {
+    if (!QCoreApplication::instance() || !d_->hilo.isRunning()) {
         d_->fijarError("Qt Multimedia needs a running application object");
         return false;
     }
