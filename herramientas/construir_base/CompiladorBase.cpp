@@ -14,6 +14,15 @@ namespace construir_base {
 
 namespace fs = std::filesystem;
 
+namespace {
+std::string entreComillas(const std::string& texto) {
+    std::string s = "\"";
+    s += texto;
+    s += '"';
+    return s;
+}
+}  // namespace
+
 DatosBase cargarDatos(const fs::path& carpeta, Informe& informe) {
     DatosBase datos;
     const auto& esquema = almacen::EsquemaModelo::instancia();
@@ -74,7 +83,7 @@ void comprobarGenerales(const DatosBase& datos, Informe& informe) {
             for (const auto& f : t.filas) {
                 const auto& v = t.valor(f, u);
                 if (!v.esNulo() && !vistos.insert(v.comoTexto()).second)
-                    informe.error(t, f, u, "\"" + v.comoTexto() + "\" is used by an earlier row");
+                    informe.error(t, f, u, entreComillas(v.comoTexto()) + " is used by an earlier row");
             }
         }
     }

@@ -67,14 +67,16 @@ TEST(AppDelegate, ConstruyeLaPilaConElAlmacenBaseCompilado) {
     std::size_t total = 0;
     for (std::size_t sec = 0; sec < base.secciones().size(); ++sec) {
         const auto& info = base.secciones()[sec];
-        if (sec > 0)
+        if (sec > 0) {
             EXPECT_LT(std::stoi(base.secciones()[sec - 1].nombre), std::stoi(info.nombre));
+        }
         for (std::size_t fila = 0; fila < info.numeroObjetos; ++fila) {
             auto t = base.objetoEn(sec, fila);
             ASSERT_TRUE(t);
             EXPECT_EQ(std::to_string(t->categoria().value_or(-1)), info.nombre);
-            if (fila > 0)
+            if (fila > 0) {
                 EXPECT_LT(base.objetoEn(sec, fila - 1)->identificador(), t->identificador());
+            }
         }
         total += info.numeroObjetos;
     }
