@@ -115,7 +115,7 @@ void EstadoMotor::renderizarReproductor(EstadoReproductor& r, float* salida, int
         ControlRender c = control(r);
         r.oyente->alComenzarBloque(c);
     }
-    // The block is cut wherever the set of sounding voices changes; inside each piece the voices
+    // The block is cut wherever the set of sounding voices changes; inside each stretch the voices
     // are summed in slot order. Every frame therefore gets the same sum whatever the block sizes.
     while (r.posEnTramo < frames && r.reproduciendo) {
         const std::int64_t ahora = r.frame;
