@@ -57,14 +57,23 @@ DatosBase cargarDatos(const fs::path& carpeta, Informe& informe) {
         convertirTabla(*cruda, *e, datos.tablas[e->nombre], informe);
     }
     // Converted tables may read the others (a fret shape needs its tuning), so they come last.
+    std::map<std::string, TablaDatos> convertidas;
     for (const auto& cruda : conConversion) {
-        TablaDatos salida;
+        TablaDatos& salida = convertidas[cruda.entidad];  // several files of one entity append
         salida.entidad = esquema.entidad(cruda.entidad);
-        salida.archivo = cruda.archivo;
+        if (salida.archivo.empty())
+            salida.archivo = cruda.archivo;
+        auto origen = std::make_shared<OrigenFilas>();
+        origen->archivo = cruda.archivo;
+        const std::size_t antes = salida.filas.size();
         (*conversionDe(cruda.entidad))(cruda, datos, salida, informe);
         salida.entidad = esquema.entidad(cruda.entidad);
-        datos.tablas[cruda.entidad] = std::move(salida);
+        for (std::size_t i = antes; i < salida.filas.size(); ++i)
+            if (!salida.filas[i].origen)
+                salida.filas[i].origen = origen;
     }
+    for (auto& [nombre, tabla] : convertidas)
+        datos.tablas[nombre] = std::move(tabla);
     return datos;
 }
 

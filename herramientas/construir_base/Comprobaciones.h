@@ -14,6 +14,8 @@ using Comprobacion = std::function<void(const DatosBase& datos, Informe& informe
 
 // A conversion: builds an entity's rows from a source file whose columns are not the schema's
 // (e.g. fret shapes turned into intervals), given the tables already read in the usual way.
+// It runs once per file of the entity and appends to `salida`; rows it leaves without an origin
+// are reported against the file being converted.
 using Conversion = std::function<void(const TablaCruda& fuente, const DatosBase& datos, TablaDatos& salida,
                                       Informe& informe)>;
 

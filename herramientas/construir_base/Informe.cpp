@@ -21,7 +21,7 @@ void Informe::error(const std::filesystem::path& archivo, int linea, int columna
 
 void Informe::error(const TablaDatos& t, const FilaDatos& f, std::string_view atributo,
                     std::string_view mensaje) {
-    error(t.archivo, f.linea, t.columna(atributo), atributo, mensaje);
+    error(t.archivoDe(f), f.linea, t.columna(f, atributo), atributo, mensaje);
 }
 
 void Informe::error(const TablaDatos& t, std::string_view mensaje) {

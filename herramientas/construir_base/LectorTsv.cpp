@@ -56,7 +56,8 @@ std::optional<TablaCruda> leerTsv(const std::filesystem::path& archivo, Informe&
     }
     TablaCruda t;
     t.archivo = archivo;
-    t.entidad = archivo.stem().string();
+    const std::string nombre = archivo.filename().string();
+    t.entidad = nombre.substr(0, nombre.find('.'));
     std::string linea;
     int numero = 0;
     bool bien = true;
@@ -100,8 +101,12 @@ std::optional<TablaCruda> leerTsv(const std::filesystem::path& archivo, Informe&
 
 void convertirTabla(const TablaCruda& fuente, const almacen::Entidad& entidad, TablaDatos& salida,
                     Informe& informe) {
+    const bool primera = salida.entidad == nullptr || salida.archivo.empty();
     salida.entidad = &entidad;
-    salida.archivo = fuente.archivo;
+    if (primera)
+        salida.archivo = fuente.archivo;
+    auto origen = std::make_shared<OrigenFilas>();
+    origen->archivo = fuente.archivo;
     std::vector<int> posiciones;  // attribute position of each file column
     std::set<int> vistos;
     bool bien = true;
@@ -117,14 +122,16 @@ void convertirTabla(const TablaCruda& fuente, const almacen::Entidad& entidad, T
             informe.error(fuente.archivo, fuente.lineaCabecera, col, nombre, "column given twice");
             bien = false;
         } else {
-            salida.columnaDeAtributo[i] = col;
+            origen->columnaDeAtributo[i] = col;
         }
         posiciones.push_back(i);
     }
     if (!bien)
         return;
+    if (primera)
+        salida.columnaDeAtributo = origen->columnaDeAtributo;
     for (const auto& fila : fuente.filas) {
-        FilaDatos d{fila.linea, std::vector<almacen::Valor>(entidad.atributos.size())};
+        FilaDatos d{fila.linea, std::vector<almacen::Valor>(entidad.atributos.size()), origen};
         for (std::size_t c = 0; c < fila.celdas.size(); ++c) {
             const std::string& celda = fila.celdas[c];
             if (celda.empty())

@@ -14,7 +14,8 @@ namespace construir_base {
 std::optional<TablaCruda> leerTsv(const std::filesystem::path& archivo, Informe& informe);
 
 // The usual conversion: every column must be an attribute of the entity (once), integer
-// attributes must hold integers, and an empty cell is absent.
+// attributes must hold integers, and an empty cell is absent. Rows are appended to `salida`,
+// so several files of one entity make one table.
 void convertirTabla(const TablaCruda& fuente, const almacen::Entidad& entidad, TablaDatos& salida,
                     Informe& informe);
 

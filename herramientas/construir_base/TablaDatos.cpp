@@ -16,4 +16,16 @@ int TablaDatos::columna(std::string_view atributo) const {
     return it == columnaDeAtributo.end() ? 0 : it->second;
 }
 
+const std::filesystem::path& TablaDatos::archivoDe(const FilaDatos& fila) const {
+    return fila.origen ? fila.origen->archivo : archivo;
+}
+
+int TablaDatos::columna(const FilaDatos& fila, std::string_view atributo) const {
+    if (!fila.origen)
+        return columna(atributo);
+    int i = entidad ? entidad->indiceAtributo(atributo) : -1;
+    auto it = fila.origen->columnaDeAtributo.find(i);
+    return it == fila.origen->columnaDeAtributo.end() ? 0 : it->second;
+}
+
 }  // namespace construir_base

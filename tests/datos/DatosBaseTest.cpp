@@ -155,6 +155,34 @@ TEST(DatosBase, FormatoTolerante) {
     EXPECT_EQ(datos.tabla("Acordes"), nullptr);  // no file, no table
 }
 
+TEST(DatosBase, UnaEntidadRepartidaEnVariosArchivos) {
+    CarpetaTemporal tmp;
+    tmp.escribir("CategoriasEscalas.tsv", "identificador\ten\n1\tA\n");
+    tmp.escribir("CategoriasEscalas.mas.tsv", "# more rows\nen\tidentificador\nB\t2\nC\tx\n");
+    Informe informe;
+    DatosBase datos = cargarDatos(tmp.base(), informe);
+    // The bad cell is reported in the file and column it is in.
+    EXPECT_NE(todos(informe).find("CategoriasEscalas.mas.tsv:4:2: identificador: \"x\" is not an integer"),
+              std::string::npos)
+        << todos(informe);
+    const TablaDatos* t = datos.tabla("CategoriasEscalas");
+    ASSERT_TRUE(t);
+    ASSERT_EQ(t->filas.size(), 3u);  // file-name order: "CategoriasEscalas.mas.tsv" sorts first
+    EXPECT_EQ(t->texto(t->filas[0], "en"), "B");
+    EXPECT_EQ(t->texto(t->filas[2], "en"), "A");
+    EXPECT_EQ(t->archivoDe(t->filas[0]).filename(), "CategoriasEscalas.mas.tsv");
+    EXPECT_EQ(t->archivoDe(t->filas[2]).filename(), "CategoriasEscalas.tsv");
+    EXPECT_EQ(t->columna(t->filas[0], "identificador"), 2);
+    EXPECT_EQ(t->columna(t->filas[2], "identificador"), 1);
+
+    Informe duplicado;  // a general check across both files names the later one
+    tmp.escribir("CategoriasEscalas.mas.tsv", "en\tidentificador\nB\t1\n");
+    comprobarGenerales(cargarDatos(tmp.base(), duplicado), duplicado);
+    EXPECT_NE(todos(duplicado).find("CategoriasEscalas.tsv:2:1: identificador: 1 is used by an earlier row"),
+              std::string::npos)
+        << todos(duplicado);
+}
+
 TEST(DatosBase, LaComprobacionDeNotasDetectaDeletreosErroneos) {
     struct Caso {
         std::string fila;  // replaces the row of pitch class 1
