@@ -1,0 +1,32 @@
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+#include "BundleLocalization.h"
+#include "Dispositivo.h"
+#include "Fuentes.h"
+#include "Localizador.h"
+
+namespace {
+
+// One application for the suite, the packaged fonts loaded by path, an English phone.
+class EntornoQt : public ::testing::Environment {
+  public:
+    void SetUp() override {
+        static int argc = 1;
+        static char nombre[] = "tests_vistas";
+        static char* argv[] = {nombre, nullptr};
+        app_ = new QApplication(argc, argv);
+        ui::Fuentes::cargarArchivos();
+        ui::Dispositivo::establecer(ui::Dispositivo::telefono());
+        modelo::establecerLocalizador(idiomas::funcionLocalizacion());
+    }
+    void TearDown() override { delete app_; }
+
+  private:
+    QApplication* app_ = nullptr;
+};
+
+[[maybe_unused]] auto* const entorno = ::testing::AddGlobalTestEnvironment(new EntornoQt);
+
+}  // namespace
