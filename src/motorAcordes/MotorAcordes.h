@@ -80,6 +80,10 @@ class MotorAcordes {
     bool ActualizarOpcionesPosicionesAcorde(const OpcionesPosicionesAcorde& opciones);
     OpcionesPosicionesAcorde opcionesPosicionesAcorde() const;
 
+    // Re-reads strings, notes, octaves, fret wires and capo from the instrument. Every operation
+    // does this itself; call it before the save-step helpers when the instrument changed.
+    void actualizarInstrumento();
+
     // ---- Position check (also used by the chord search on the tapped frets) ----
 
     // Judges one voicing: the caller sets arrayCuerdasTrastes (slots >= the string count -1) and
@@ -188,7 +192,6 @@ class MotorAcordes {
     // their generation, so a reset costs nothing.
     static constexpr int kTablaClaves = 1 << 15;
 
-    void actualizarInstrumento();
     bool verificarPosicionInterna(RegistroPosicionAcorde& r, int ti) const;
     float distanciaDedos(const std::int32_t (&a)[3], const std::int32_t (&b)[3]) const;
     float distanciaRealDedos(const std::int32_t (&a)[3], const std::int32_t (&b)[3]) const;
