@@ -55,6 +55,21 @@ Grado leerGrado(const std::string& simbolo) {
     return g;
 }
 
+// Signs that guitarists read as intervals: a chord symbol that uses one must hold them all.
+struct Signo {
+    const char* signo;
+    std::vector<int> ranuras;
+    const char* significado;
+};
+const std::vector<Signo>& signos() {
+    static const std::vector<Signo> s{
+        {"\u0394", {11}, "a major seventh"},
+        {"\u00F8", {3, 6, 10}, "a minor third, a diminished fifth and a minor seventh"},
+        {"\u00B0", {3, 6}, "a minor third and a diminished fifth"},
+    };
+    return s;
+}
+
 bool esClaveLegible(const std::string& clave) {
     if (clave.empty())
         return false;
@@ -248,11 +263,26 @@ void comprobarAcordes(const DatosBase& datos, Informe& informe) {
                 slotsPorClave.emplace(clave, firma);
         }
 
-        // Screens strip "%" from symbols, so it could never show.
         for (const char* atributo : {"simbolo_corto_principal", "simbolo_largo_principal",
-                                     "simbolos_cortos_alternativos", "simbolos_largos_alternativos"})
-            if (t->texto(f, atributo).find('%') != std::string::npos)
+                                     "simbolos_cortos_alternativos", "simbolos_largos_alternativos"}) {
+            const std::string& simbolos = t->texto(f, atributo);
+            // Screens strip "%" from symbols, so it could never show.
+            if (simbolos.find('%') != std::string::npos)
                 informe.error(*t, f, atributo, "a chord symbol cannot hold \"%\"");
+            if (firma.empty())
+                continue;
+            for (const Signo& s : signos()) {
+                if (simbolos.find(s.signo) == std::string::npos)
+                    continue;
+                for (int ranura : s.ranuras)
+                    if (firma[static_cast<std::size_t>(ranura)] == '0') {
+                        informe.error(*t, f, atributo,
+                                      "\"" + std::string(s.signo) + "\" stands for " + s.significado +
+                                          ", which this chord type lacks");
+                        break;
+                    }
+            }
+        }
         if (t->texto(f, "simbolo_largo_principal").empty())
             informe.error(*t, f, "simbolo_largo_principal", "is empty");
         for (const auto& idioma : idiomas)
