@@ -139,15 +139,17 @@ bool ContextoObjetos::buscar(const PeticionBusqueda& p, std::vector<Objeto>& res
     for (const auto& o : objetosEntidad(e->nombre))
         if (filtro.evaluar(*o))
             resultado.push_back(o);
-    if (!claves.empty())
-        std::stable_sort(resultado.begin(), resultado.end(), [&](const Objeto& a, const Objeto& b) {
-            for (auto [i, asc] : claves) {
-                int c = compararValores(a->valorEn(i), b->valorEn(i));
-                if (c != 0)
-                    return asc ? c < 0 : c > 0;
-            }
-            return false;
-        });
+    auto antes = [&](const Objeto& a, const Objeto& b) {
+        for (auto [i, asc] : claves) {
+            int c = compararValores(a->valorEn(i), b->valorEn(i));
+            if (c != 0)
+                return asc ? c < 0 : c > 0;
+        }
+        return false;
+    };
+    // Rows are usually stored in the order asked for, so look before sorting.
+    if (!claves.empty() && !std::is_sorted(resultado.begin(), resultado.end(), antes))
+        std::stable_sort(resultado.begin(), resultado.end(), antes);
 
     if (seccion < 0) {
         secciones.push_back({"", resultado.size(), 0});

@@ -21,10 +21,8 @@ void ObjetoAlmacenado::preparar(const Entidad& entidad, std::int64_t fila, std::
     alCargarValores();
 }
 
-const Valor& ObjetoAlmacenado::valorEn(int indice) const {
-    if (indice < 0 || static_cast<std::size_t>(indice) >= valores_.size())
-        return nulo();
-    return valores_[static_cast<std::size_t>(indice)];
+const Valor& ObjetoAlmacenado::valorNulo() {
+    return nulo();
 }
 
 const Valor& ObjetoAlmacenado::valor(std::string_view atributo) const {

@@ -35,7 +35,11 @@ class ObjetoAlmacenado {
     const std::string& texto(std::string_view atributo) const;
     const Valor& valor(std::string_view atributo) const;
     // Reads by position (Entidad::indiceAtributo), for loops that must not look names up.
-    const Valor& valorEn(int indice) const;
+    const Valor& valorEn(int indice) const {
+        return indice >= 0 && static_cast<std::size_t>(indice) < valores_.size()
+                   ? valores_[static_cast<std::size_t>(indice)]
+                   : valorNulo();
+    }
     const std::vector<Valor>& valores() const { return valores_; }
 
     // Writes are allowed only on user-store entities and known attributes; false otherwise.
@@ -51,6 +55,7 @@ class ObjetoAlmacenado {
     virtual void alCargarValores() {}
 
   private:
+    static const Valor& valorNulo();
     friend class ContextoObjetos;
     friend void prepararObjetoSuelto(ObjetoAlmacenado&, const Entidad&, std::vector<Valor>);
     void preparar(const Entidad& entidad, std::int64_t fila, std::vector<Valor> valores);

@@ -22,6 +22,9 @@ struct NodoPredicado {
     Valor literal;
     bool plegarMayusculas = false, plegarDiacriticos = false;
     std::string literalPlegado;  // the needle of CONTAINS, folded once
+    // The literal as a number (an integer, or a text that is one), resolved once for the fast path.
+    bool literalNumerico = false;
+    std::int64_t literalEntero = 0;
 };
 
 namespace {
@@ -353,6 +356,15 @@ class Analizador {
     std::string error_;
 };
 
+// Reads a whole text as an integer, for comparisons of a number with a quoted number.
+std::optional<std::int64_t> comoEntero(const std::string& t) {
+    std::int64_t v = 0;
+    auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+    if (t.empty() || ec != std::errc() || p != t.data() + t.size())
+        return std::nullopt;
+    return v;
+}
+
 std::shared_ptr<const NodoPredicado> enlazar(const NodoPredicado& n, const Entidad& entidad,
                                              std::string& error) {
     auto copia = std::make_shared<NodoPredicado>(n);
@@ -365,6 +377,11 @@ std::shared_ptr<const NodoPredicado> enlazar(const NodoPredicado& n, const Entid
         if (n.operador == Operador::Contiene)
             copia->literalPlegado =
                 plegarTexto(n.literal.comoTexto(), n.plegarMayusculas, n.plegarDiacriticos);
+        std::optional<std::int64_t> numero = n.literal.entero();
+        if (!numero && n.literal.esTexto())
+            numero = comoEntero(n.literal.texto());
+        copia->literalNumerico = numero.has_value();
+        copia->literalEntero = numero.value_or(0);
         return copia;
     }
     copia->izquierdo = enlazar(*n.izquierdo, entidad, error);
@@ -374,15 +391,6 @@ std::shared_ptr<const NodoPredicado> enlazar(const NodoPredicado& n, const Entid
     if (!copia->derecho)
         return nullptr;
     return copia;
-}
-
-// Reads a whole text as an integer, for comparisons of a number with a quoted number.
-std::optional<std::int64_t> comoEntero(const std::string& t) {
-    std::int64_t v = 0;
-    auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
-    if (t.empty() || ec != std::errc() || p != t.data() + t.size())
-        return std::nullopt;
-    return v;
 }
 
 bool resultadoOrden(Operador op, int c) {
@@ -406,6 +414,11 @@ bool resultadoOrden(Operador op, int c) {
 }
 
 bool comparar(const NodoPredicado& n, const Valor& v) {
+    // Most comparisons are of an integer attribute with a number.
+    if (n.literalNumerico && n.operador != Operador::Contiene) {
+        if (const std::int64_t* x = v.siEntero())
+            return resultadoOrden(n.operador, *x < n.literalEntero ? -1 : (*x > n.literalEntero ? 1 : 0));
+    }
     const Valor& lit = n.literal;
     if (n.operador == Operador::Contiene) {
         if (v.esNulo() || n.literalPlegado.empty())

@@ -37,6 +37,8 @@ class Valor {
             return *p;
         return std::nullopt;
     }
+    // Pointer to the integer, or nullptr: the cheap test for loops over many values.
+    const std::int64_t* siEntero() const { return std::get_if<std::int64_t>(&dato_); }
     // The text, or "" unless the value is a text.
     const std::string& texto() const;
     // The value as text: decimal for integers, "" for absent (section names, messages).
