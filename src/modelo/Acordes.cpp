@@ -108,50 +108,16 @@ int Acordes::obtenerNotaNaturalDeNota(int nota, const std::string& simboloInterv
                                                        tonica, intervalos_[0] != 0);
 }
 
-void Acordes::colocar(int tonica) {
-    numeroNotas_ = 0;
-    numeroNotasEnUnaOctavaMasAlta_ = 0;
-    if (!enRango(tonica)) {
-        notasAcorde_.fill(0);
-        return;
-    }
-    for (int p = 0; p < 12; ++p) {
-        const int v = intervalos_[NotaNatural::intervalo(p, tonica)];
-        notasAcorde_[p] = v;
-        if (v != 0) {
-            ++numeroNotas_;
-            if (v > 1)
-                ++numeroNotasEnUnaOctavaMasAlta_;
-        }
-    }
-    // Upper-octave members follow every member of the first octave, each run ascending from the root.
-    int inferior = 1;
-    int superior = numeroNotas_ - numeroNotasEnUnaOctavaMasAlta_ + 1;
-    for (int k = 0; k < 12; ++k) {
-        const int p = (tonica + k) % 12;
-        if (notasAcorde_[p] == 0)
-            continue;
-        const int posicion = notasAcorde_[p] == 1 ? inferior++ : superior++;
-        ordenNotas_[p] = posicion;
-        notasEnOrden_[posicion - 1] = p;
-    }
-}
-
 void Acordes::obtenerNotasAcorde(int tonica, const ListaNombresNotas& notas, int sostenidoOBemol) {
-    colocar(tonica);
+    colocarEnTonica(intervalos_, tonica, notasAcorde_, ordenNotas_, notasEnOrden_, numeroNotas_,
+                    numeroNotasEnUnaOctavaMasAlta_);
     NotaNatural::deletrear(ReglaLetra::Acorde, tonica, notas, sostenidoOBemol, notasEnOrden_, numeroNotas_,
                            notasAcorde_, simbolosNotasIntervalos_, nombresNotas_, simbolosNotas_,
                            simbolosNotasPentagrama_, notasNaturales_);
 }
 
 void Acordes::obtenerNotasNecesariasAcorde(int tonica) {
-    numeroNotasNecesarias_ = 0;
-    for (int p = 0; p < 12; ++p) {
-        const int s = NotaNatural::intervalo(p, tonica);
-        const bool necesaria = enRango(tonica) && intervalos_[s] != 0 && opcionales_[s] == 0;
-        notasNecesarias_[p] = necesaria ? 1 : 0;
-        numeroNotasNecesarias_ += notasNecesarias_[p];
-    }
+    numeroNotasNecesarias_ = marcarNotasNecesarias(intervalos_, opcionales_, tonica, notasNecesarias_);
 }
 
 }  // namespace modelo

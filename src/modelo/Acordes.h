@@ -86,8 +86,6 @@ class Acordes : public almacen::ObjetoAlmacenado, public InterfazTipoAcorde {
     void alCargarValores() override;
 
   private:
-    void colocar(int tonica);
-
     Enteros12 intervalos_{};
     Enteros12 opcionales_{};
     Textos12 simbolosAlmacenados_;  // as stored; slot 0 of the list below is the localized root symbol

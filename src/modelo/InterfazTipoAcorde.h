@@ -82,6 +82,18 @@ class InterfazTipoAcorde {
     // (nota - tonica) mod 12 and (intervalo + tonica) mod 12, always 0..11; -1 stays -1.
     static int obtenerIntervaloDeNota(int nota, int tonica);
     static int obtenerNotaDeIntervalo(int intervalo, int tonica);
+
+  protected:
+    // The placement both sides make, from slot values by interval on root `tonica`: membership by
+    // pitch class (only 1 and 2 place a note), the counts, and the chord order (value-1 members
+    // upward from the root, then value-2 members upward from the root; positions 1-based).
+    // A root outside 0..11 places nothing. Order entries of non-members are left as they were.
+    static void colocarEnTonica(const Enteros12& intervalos, int tonica, Enteros12& notasAcorde,
+                                Enteros12& ordenNotas, Enteros12& notasEnOrden, int& numeroNotas,
+                                int& numeroNotasEnUnaOctavaMasAlta);
+    // 1 for each pitch class whose slot is present and not optional; returns how many.
+    static int marcarNotasNecesarias(const Enteros12& intervalos, const Enteros12& opcionales, int tonica,
+                                     Enteros12& necesarias);
 };
 
 }  // namespace modelo
