@@ -77,9 +77,11 @@ TEST_F(DatosAcordes, CoberturaCategoriasYModoBasico) {
         basicos[a->categoria()] += a->basico();
     for (const auto& c : categorias)
         EXPECT_GT(basicos[c->identificador()], 0) << "category " << c->identificador();
-    for (const auto& a : acordes)
-        if (a->categoria() == 1)
+    for (const auto& a : acordes) {
+        if (a->categoria() == 1) {
             EXPECT_EQ(a->basico(), 1) << a->id_acorde();
+        }
+    }
 
     // Every family the screens and the search name is there.
     for (const char* clave :
@@ -93,9 +95,11 @@ TEST_F(DatosAcordes, CoberturaCategoriasYModoBasico) {
     s.idiomaNombresAcordesEscalasSeleccionado = "en";
     modelo::SeleccionIdiomasTemporal sel(s);
     EXPECT_EQ(acorde("mayor")->nombreAcorde(), "Major");
-    for (const auto& c : categorias)
-        if (c->identificador() == 1)
+    for (const auto& c : categorias) {
+        if (c->identificador() == 1) {
             EXPECT_EQ(c->nombreCategoriaAcorde(), "Principales");
+        }
+    }
 }
 
 TEST_F(DatosAcordes, TiposPrincipalesSobreDoFaYSol) {
