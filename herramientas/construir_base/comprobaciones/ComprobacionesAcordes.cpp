@@ -79,6 +79,16 @@ bool esClaveLegible(const std::string& clave) {
     return true;
 }
 
+// Every row needs its own identificador; `vistos` collects them.
+void comprobarIdentificador(const TablaDatos& t, const FilaDatos& f, std::set<std::int64_t>& vistos,
+                            Informe& informe) {
+    const auto id = t.entero(f, "identificador");
+    if (!id)
+        informe.error(t, f, "identificador", "is missing");
+    else if (!vistos.insert(*id).second)
+        informe.error(t, f, "identificador", std::to_string(*id) + " is used twice");
+}
+
 std::set<std::int64_t> comprobarCategorias(const DatosBase& datos, Informe& informe) {
     std::set<std::int64_t> ids;
     const TablaDatos* c = datos.tabla("CategoriasAcordes");
@@ -86,13 +96,8 @@ std::set<std::int64_t> comprobarCategorias(const DatosBase& datos, Informe& info
         informe.error(c ? c->archivo : "CategoriasAcordes.tsv", 0, 0, "", "the chord categories are missing");
         return ids;
     }
-    for (const auto& f : c->filas) {
-        const auto id = c->entero(f, "identificador");
-        if (!id)
-            informe.error(*c, f, "identificador", "is missing");
-        else if (!ids.insert(*id).second)
-            informe.error(*c, f, "identificador", std::to_string(*id) + " is used twice");
-    }
+    for (const auto& f : c->filas)
+        comprobarIdentificador(*c, f, ids, informe);
     // 1..N without gaps: the screens index their category table by identificador.
     std::int64_t esperado = 1;
     for (auto id : ids) {
@@ -170,11 +175,7 @@ void comprobarPosiciones(const DatosBase& datos, const std::map<std::string, std
         return;
     std::set<std::int64_t> ids;
     for (const auto& f : t->filas) {
-        const auto id = t->entero(f, "identificador");
-        if (!id)
-            informe.error(*t, f, "identificador", "is missing");
-        else if (!ids.insert(*id).second)
-            informe.error(*t, f, "identificador", std::to_string(*id) + " is used twice");
+        comprobarIdentificador(*t, f, ids, informe);
         const std::string& tipo = t->texto(f, "tipo");
         if (tipo != "1" && tipo != "2")
             informe.error(*t, f, "tipo", "must be \"1\" (basic) or \"2\"");
@@ -228,11 +229,7 @@ void comprobarAcordes(const DatosBase& datos, Informe& informe) {
     std::map<std::int64_t, int> basicosPorCategoria;
     std::set<std::int64_t> categoriasUsadas;
     for (const auto& f : t->filas) {
-        const auto id = t->entero(f, "identificador");
-        if (!id)
-            informe.error(*t, f, "identificador", "is missing");
-        else if (!ids.insert(*id).second)
-            informe.error(*t, f, "identificador", std::to_string(*id) + " is used twice");
+        comprobarIdentificador(*t, f, ids, informe);
 
         const std::string& clave = t->texto(f, "id_acorde");
         if (!esClaveLegible(clave))
