@@ -300,6 +300,7 @@ void ContextoObjetos::deshacer() {
             if (!o->modificado_)
                 continue;
             o->valores_ = o->guardados_;
+            o->plegadoListo_.clear();
             o->modificado_ = false;
             o->alCargarValores();
         }

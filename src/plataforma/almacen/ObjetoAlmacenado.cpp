@@ -1,5 +1,7 @@
 #include "ObjetoAlmacenado.h"
 
+#include "PlegadoTexto.h"
+
 namespace almacen {
 
 namespace {
@@ -14,6 +16,7 @@ void ObjetoAlmacenado::preparar(const Entidad& entidad, std::int64_t fila, std::
     fila_ = fila;
     valores.resize(entidad.atributos.size());
     valores_ = std::move(valores);
+    plegadoListo_.clear();
     // Only user-store objects can change, so only they keep a copy of the stored values.
     if (entidad.esUsuario())
         guardados_ = valores_;
@@ -53,6 +56,8 @@ bool ObjetoAlmacenado::escribir(std::string_view atributo, Valor v) {
     if (actual == v)
         return true;
     actual = std::move(v);
+    if (static_cast<std::size_t>(i) < plegadoListo_.size())
+        plegadoListo_[static_cast<std::size_t>(i)] = false;
     modificado_ = valores_ != guardados_;
     alCargarValores();
     return true;
@@ -63,5 +68,23 @@ bool ObjetoAlmacenado::escribir(std::string_view atributo, Valor v) {
 namespace almacen {
 void prepararObjetoSuelto(ObjetoAlmacenado& objeto, const Entidad& entidad, std::vector<Valor> valores) {
     objeto.preparar(entidad, 0, std::move(valores));
+}
+}  // namespace almacen
+
+namespace almacen {
+const std::string& ObjetoAlmacenado::textoPlegadoEn(int indice) const {
+    static const std::string vacio;
+    if (indice < 0 || static_cast<std::size_t>(indice) >= valores_.size())
+        return vacio;
+    auto i = static_cast<std::size_t>(indice);
+    if (plegadoListo_.size() != valores_.size()) {
+        plegadoListo_.assign(valores_.size(), false);
+        plegados_.assign(valores_.size(), std::string());
+    }
+    if (!plegadoListo_[i]) {
+        plegados_[i] = plegarTexto(valores_[i].comoTexto(), true, true);
+        plegadoListo_[i] = true;
+    }
+    return plegados_[i];
 }
 }  // namespace almacen

@@ -41,6 +41,9 @@ class ObjetoAlmacenado {
                    : valorNulo();
     }
     const std::vector<Valor>& valores() const { return valores_; }
+    // The attribute's text folded for case and diacritics (as CONTAINS[cd] compares it), kept
+    // until the value changes, so repeated name searches fold each name once.
+    const std::string& textoPlegadoEn(int indice) const;
 
     // Writes are allowed only on user-store entities and known attributes; false otherwise.
     // The context saves them on guardar(). alCargarValores() runs again after a write.
@@ -66,6 +69,8 @@ class ObjetoAlmacenado {
     std::vector<Valor> guardados_;  // values as stored, for rollback
     bool eliminado_ = false;
     bool modificado_ = false;
+    mutable std::vector<std::string> plegados_;  // by attribute position, filled on demand
+    mutable std::vector<bool> plegadoListo_;
 };
 
 using Objeto = std::shared_ptr<ObjetoAlmacenado>;

@@ -450,6 +450,13 @@ bool comparar(const NodoPredicado& n, const Valor& v) {
 }
 
 bool evaluarNodo(const NodoPredicado& n, const ObjetoAlmacenado& o) {
+    // The name search folds case and diacritics: use each object's folded text, made once.
+    if (n.tipo == TipoNodo::Comparacion && n.operador == Operador::Contiene && n.plegarMayusculas &&
+        n.plegarDiacriticos) {
+        if (o.valorEn(n.indice).esNulo() || n.literalPlegado.empty())
+            return false;
+        return o.textoPlegadoEn(n.indice).find(n.literalPlegado) != std::string::npos;
+    }
     switch (n.tipo) {
         case TipoNodo::Y:
             return evaluarNodo(*n.izquierdo, o) && evaluarNodo(*n.derecho, o);

@@ -333,3 +333,21 @@ TEST(ObjetoSuelto, CreaUnObjetoConValoresSinAlmacen) {
     EXPECT_FALSE(o->entero("categoria").has_value());
     EXPECT_EQ(crearObjetoSuelto("NoExiste", {}), nullptr);
 }
+
+TEST_F(Contexto, LaBusquedaPorNombreSigueCadaCambioDelNombre) {
+    auto t = tuningUsuario(1, 1, "Drop Ré", "u1");
+    ASSERT_TRUE(ctx->guardar());
+    ControladorResultados<> c(*ctx, peticionAfinacionesUsuario());
+    auto busca = [&](const char* texto) {
+        EXPECT_TRUE(c.establecerPredicado("(%K CONTAINS[cd] %@)", {"nombre_usuario", texto}));
+        EXPECT_TRUE(c.ejecutar());
+        return c.objetos().size();
+    };
+    EXPECT_EQ(busca("re"), 1u);
+    t->escribir("nombre_usuario", "Abierta en Sol");
+    EXPECT_EQ(busca("re"), 0u);  // the folded name is not kept past a write
+    EXPECT_EQ(busca("SOL"), 1u);
+    ctx->deshacer();
+    EXPECT_EQ(busca("sol"), 0u);  // nor past a rollback
+    EXPECT_EQ(busca("RÉ"), 1u);
+}
