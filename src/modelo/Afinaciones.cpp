@@ -1,5 +1,7 @@
 #include "Afinaciones.h"
 
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "NombresIdioma.h"
@@ -28,6 +30,14 @@ bool octavaValida(int octava) {
     return octava >= -1 && octava <= 8;
 }
 
+// A stored number that no int can hold is read as absent: narrowed, it would wrap into a
+// plausible count, category or octave.
+std::optional<int> comoInt(std::optional<std::int64_t> v) {
+    if (v && *v >= std::numeric_limits<int>::min() && *v <= std::numeric_limits<int>::max())
+        return static_cast<int>(*v);
+    return std::nullopt;
+}
+
 }  // namespace
 
 void Afinaciones::alCargarValores() {
@@ -48,13 +58,13 @@ void Afinaciones::inicializarArrays() {
 int Afinaciones::notaCuerda(int cuerda) const {
     if (!cuerdaValida(cuerda))
         return 0;
-    return static_cast<int>(entero(atributoCuerda(cuerda, "")).value_or(0));
+    return comoInt(entero(atributoCuerda(cuerda, ""))).value_or(0);
 }
 
 int Afinaciones::octavaCuerda(int cuerda) const {
     if (!cuerdaValida(cuerda))
         return 0;
-    return static_cast<int>(entero(atributoCuerda(cuerda, "_octava")).value_or(0));
+    return comoInt(entero(atributoCuerda(cuerda, "_octava"))).value_or(0);
 }
 
 const std::string& Afinaciones::simboloCuerda(int cuerda) const {
@@ -75,9 +85,7 @@ bool Afinaciones::definirNota(int nota, int octava, const std::string& simbolo, 
 }
 
 std::optional<int> Afinaciones::numero(const char* atributo) const {
-    if (auto v = entero(atributo))
-        return static_cast<int>(*v);
-    return std::nullopt;
+    return comoInt(entero(atributo));
 }
 
 std::optional<int> Afinaciones::identificador() const {

@@ -31,7 +31,8 @@ class Afinaciones : public almacen::ObjetoAlmacenado {
     // Octave per string, -1 for a string the tuning lacks; values outside -1..8 read as -1.
     const std::array<int, kMaximoCuerdas>& arrayCuerdasOctavas() const { return cuerdasOctavas_; }
 
-    // Stored pitch class / octave of string 0..7 (absent reads as 0); any other index gives 0.
+    // Stored pitch class / octave of string 0..7 (absent, or beyond an int, reads as 0); any other
+    // index gives 0.
     int notaCuerda(int cuerda) const;
     int octavaCuerda(int cuerda) const;
     // Accidental text of string 0..7 ("" when absent or for another index).
@@ -59,7 +60,7 @@ class Afinaciones : public almacen::ObjetoAlmacenado {
     // The same for a given language code ("en", "zh-Hans", ...); a code outside the nine reads `en`.
     std::string nombreAfinacionEnIdioma(const std::string& codigo) const;
 
-    // Stored attributes. Numbers that may be absent stay optional.
+    // Stored attributes. Numbers that may be absent stay optional; one beyond an int is absent too.
     std::optional<int> identificador() const;
     std::optional<int> categoria() const;
     std::optional<int> numero_cuerdas() const;

@@ -53,21 +53,30 @@ class AfinacionesTest : public ::testing::Test {
                                                       {14, 4294967300LL, ""},
                                                       {nullptr, nullptr, ""},
                                                       {6, 1, "♯"}}));
+        // Counts and keys too large for an int: read as they are, they would wrap to 6 strings and
+        // to the user's category.
+        auto enorme = filaAfinacion(3, "enorme", {{4, 4, ""}, {11, 3, ""}});
+        enorme["numero_cuerdas"] = 4294967302LL;
+        enorme["categoria"] = 4294967297LL;
+        enorme["identificador"] = -4294967295LL;
+        almacen.agregar("Afinaciones", enorme);
         ASSERT_TRUE(almacen.abrir());
         abrirObjetos();
     }
 
     void abrirObjetos() {
         auto base = almacen.objetos<Afinaciones>("Afinaciones");
-        ASSERT_EQ(base.size(), 2u);
+        ASSERT_EQ(base.size(), 3u);
         estandar = base[0];
         casos = base[1];
+        enorme = base[2];
     }
 
     EscalasAlmacenPrueba almacen;
     const modelo::ListaNombresNotas notas = EscalasAlmacenPrueba::notas();
     std::shared_ptr<Afinaciones> estandar;
     std::shared_ptr<Afinaciones> casos;
+    std::shared_ptr<Afinaciones> enorme;
 };
 
 TEST_F(AfinacionesTest, SeisCuerdasEnUnaLineaYListasDeOcho) {
@@ -104,6 +113,11 @@ TEST_F(AfinacionesTest, ValoresFueraDeRangoNoLleganALasListas) {
     // The per-string getters report the stored value, 0 when absent or for another index.
     EXPECT_EQ(casos->notaCuerda(4), 14);
     EXPECT_EQ(casos->notaCuerda(5), 0);
+    // A number no int can hold is no value at all, never a wrapped one.
+    EXPECT_EQ(casos->octavaCuerda(4), 0);
+    EXPECT_EQ(enorme->numero_cuerdas(), std::nullopt);
+    EXPECT_EQ(enorme->categoria(), std::nullopt);
+    EXPECT_EQ(enorme->identificador(), std::nullopt);
     for (int indice : {8, -1, 100}) {
         EXPECT_EQ(casos->notaCuerda(indice), 0);
         EXPECT_EQ(casos->octavaCuerda(indice), 0);
