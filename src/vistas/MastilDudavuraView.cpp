@@ -7,12 +7,12 @@
 #include <QGraphicsScene>
 #include <QLinearGradient>
 #include <QMouseEvent>
-#include <QVariantAnimation>
 
 #include <algorithm>
 #include <cmath>
 
 #include "Afinaciones.h"
+#include "AnimacionCurva.h"
 #include "AnimacionDecaimiento.h"
 #include "AnimacionMuelle.h"
 #include "Animador.h"
@@ -36,6 +36,8 @@ namespace {
 
 const QString kDecelerate = QStringLiteral("decelerate");
 const QString kBounce = QStringLiteral("bounce");
+// Programmatic scrolls (a show, a search tap, a reset), eased over 0.3 s.
+const QString kDesplazamiento = QStringLiteral("contentOffset");
 
 // The string the running strum sounded last, shared by every fretboard as the strum is one finger.
 struct UltimoRasgueo {
@@ -1008,29 +1010,20 @@ void MastilDudavuraView::setBounds(const QRectF& b) {
 void MastilDudavuraView::setContentOffset(QPointF offset, bool animado) {
     const QPointF lim = limiteOrigen();
     const QPointF destino(std::clamp(offset.x(), 0.0, lim.x()), std::clamp(offset.y(), 0.0, lim.y()));
-    if (desplazamientoProgramado_)
-        desplazamientoProgramado_->stop();
+    animacion::Animador::quitar(this, kDesplazamiento);
     if (!animado || destino == origen_) {
         setBounds(QRectF(destino, tamanoBounds()));
         return;
     }
-    auto* a = new QVariantAnimation(this);
-    a->setObjectName(QStringLiteral("desplazamientoProgramado"));
-    a->setStartValue(origen_);
-    a->setEndValue(destino);
-    a->setDuration(kDuracionDesplazamientoMs);
-    a->setEasingCurve(QEasingCurve::InOutQuad);
-    connect(a, &QVariantAnimation::valueChanged, this,
-            [this](const QVariant& v) { setBounds(QRectF(v.toPointF(), tamanoBounds())); });
-    desplazamientoProgramado_ = a;
-    a->start(QAbstractAnimation::DeleteWhenStopped);
+    animacion::Animador::anadir(
+        this, kDesplazamiento,
+        new animacion::AnimacionCurva(this, boundsOriginProperty(), destino, kDuracionDesplazamientoMs));
 }
 
 void MastilDudavuraView::detenerAnimaciones() {
     animacion::Animador::quitar(this, kBounce);
     animacion::Animador::quitar(this, kDecelerate);
-    if (desplazamientoProgramado_)
-        desplazamientoProgramado_->stop();
+    animacion::Animador::quitar(this, kDesplazamiento);
 }
 
 void MastilDudavuraView::volverALimitesSiHaceFalta() {

@@ -28,7 +28,6 @@ class ElementoTexto;
 class QGraphicsEllipseItem;
 class QGraphicsPixmapItem;
 class QGraphicsRectItem;
-class QVariantAnimation;
 
 namespace modelo {
 class Afinaciones;
@@ -220,7 +219,6 @@ class MastilDudavuraView : public QGraphicsView, public ui::PanDelegate, public 
     bool scrollHorizontal_ = true;
     bool scrollVertical_ = false;
     bool iniciado_ = false;
-    QPointer<QVariantAnimation> desplazamientoProgramado_;
 
     // Items.
     QGraphicsScene* escena_ = nullptr;

@@ -1,9 +1,35 @@
 #include "AnimacionPropiedad.h"
 
+#include <algorithm>
+
 namespace animacion {
 
+namespace {
+
+std::vector<AnimacionPropiedad*>& vivas() {
+    static std::vector<AnimacionPropiedad*> v;
+    return v;
+}
+
+}  // namespace
+
 AnimacionPropiedad::AnimacionPropiedad(QObject* objetivo, PropiedadAnimable propiedad, QObject* padre)
-    : QAbstractAnimation(padre), objetivo_(objetivo), propiedad_(std::move(propiedad)) {}
+    : QAbstractAnimation(padre), objetivo_(objetivo), propiedad_(std::move(propiedad)) {
+    vivas().push_back(this);
+}
+
+AnimacionPropiedad::~AnimacionPropiedad() {
+    auto& v = vivas();
+    v.erase(std::remove(v.begin(), v.end(), this), v.end());
+}
+
+std::vector<QPointer<AnimacionPropiedad>> AnimacionPropiedad::enMarcha() {
+    std::vector<QPointer<AnimacionPropiedad>> r;
+    for (AnimacionPropiedad* a : vivas())
+        if (a->state() == Running)
+            r.emplace_back(a);
+    return r;
+}
 
 void AnimacionPropiedad::updateState(State nuevo, State anterior) {
     if (nuevo == Running && anterior == Stopped) {

@@ -4,6 +4,8 @@
 #include <QPointF>
 #include <QPointer>
 
+#include <vector>
+
 #include "PropiedadAnimable.h"
 
 namespace animacion {
@@ -15,6 +17,10 @@ class AnimacionPropiedad : public QAbstractAnimation {
     Q_OBJECT
   public:
     AnimacionPropiedad(QObject* objetivo, PropiedadAnimable propiedad, QObject* padre = nullptr);
+    ~AnimacionPropiedad() override;
+
+    // Every running animation of this kind, oldest first (a virtual clock steps them).
+    static std::vector<QPointer<AnimacionPropiedad>> enMarcha();
 
     QObject* objetivo() const { return objetivo_; }
     const PropiedadAnimable& propiedad() const { return propiedad_; }

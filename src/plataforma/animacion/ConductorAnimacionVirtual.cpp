@@ -1,7 +1,8 @@
 #include "ConductorAnimacionVirtual.h"
 
-#include <QCoreApplication>
-#include <QEvent>
+#include <algorithm>
+
+#include "AnimacionPropiedad.h"
 
 namespace animacion {
 
@@ -13,25 +14,17 @@ ConductorAnimacionVirtual::~ConductorAnimacionVirtual() {
     uninstall();
 }
 
-void ConductorAnimacionVirtual::start() {
-    QAnimationDriver::start();
-}
-
-void ConductorAnimacionVirtual::stop() {
-    QAnimationDriver::stop();
-}
-
 void ConductorAnimacionVirtual::avanzar(int ms, int pasoMs) {
     if (pasoMs <= 0)
         pasoMs = 1;
-    // Animations started since the last tick join the timer through a queued call.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     for (int hecho = 0; hecho < ms;) {
         const int paso = std::min(pasoMs, ms - hecho);
         ahora_ += paso;
         hecho += paso;
-        advance();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        // A snapshot: a step may start, stop or delete animations (a decay handing over to a spring).
+        for (const QPointer<AnimacionPropiedad>& a : AnimacionPropiedad::enMarcha())
+            if (a && a->state() == QAbstractAnimation::Running)
+                a->setCurrentTime(a->currentTime() + paso);
     }
 }
 

@@ -4,22 +4,23 @@
 
 namespace animacion {
 
-// Drives every Qt animation of the process from a clock that moves only when asked, so tests and
-// the picture tools get the same values on every run. Installed on construction, uninstalled on
-// destruction.
+// A clock for tests and picture tools: while it exists, Qt's animation timer never moves by itself
+// (this driver is installed and never ticks on its own), and avanzar() moves every running property
+// animation forward by exact steps, so every run gives the same values.
 class ConductorAnimacionVirtual : public QAnimationDriver {
     Q_OBJECT
   public:
     explicit ConductorAnimacionVirtual(QObject* padre = nullptr);
     ~ConductorAnimacionVirtual() override;
 
-    // Moves the clock forward by `ms` in steps of `pasoMs`, ticking the animations at each step.
+    // Moves the clock forward by `ms` in steps of `pasoMs`. An animation started during a step
+    // begins at the next one.
     void avanzar(int ms, int pasoMs = 1);
     qint64 elapsed() const override { return ahora_; }
 
   protected:
-    void start() override;
-    void stop() override;
+    void start() override {}
+    void stop() override {}
 
   private:
     qint64 ahora_ = 0;

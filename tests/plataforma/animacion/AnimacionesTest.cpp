@@ -159,3 +159,20 @@ TEST(Animador, UnEscritorPuedeCambiarLaAnimacionQueLoLlama) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ConductorAnimacionVirtual, UnaAnimacionQueEmpiezaTrasUnaPausaNoSaltaElTiempoPerdido) {
+    ConductorAnimacionVirtual reloj;
+    Objetivo o;
+    Animador::anadir(&o, "a", new AnimacionDecaimiento(&o, propiedad(), {100, 0}));
+    reloj.avanzar(3000, 16);  // finishes; the clock keeps running idle
+    EXPECT_TRUE(Animador::claves(&o).isEmpty());
+    o.valor = {0, 0};
+    Animador::anadir(&o, "b", new AnimacionDecaimiento(&o, propiedad(), {1000, 0}));
+    reloj.avanzar(10);
+    const double lnK = std::log(0.998);
+    EXPECT_NEAR(o.valor.x(), (std::pow(0.998, 10) - 1) / lnK, 1e-6);
+}
+
+}  // namespace
