@@ -88,3 +88,10 @@ const std::string& ObjetoAlmacenado::textoPlegadoEn(int indice) const {
     return plegados_[i];
 }
 }  // namespace almacen
+
+namespace almacen {
+const Entidad& ObjetoAlmacenado::entidadVacia() {
+    static const Entidad e{"", Configuracion::Base, {}, {}, {}, {}};
+    return e;
+}
+}  // namespace almacen

@@ -24,8 +24,9 @@ class ObjetoAlmacenado {
     ObjetoAlmacenado(const ObjetoAlmacenado&) = delete;
     ObjetoAlmacenado& operator=(const ObjetoAlmacenado&) = delete;
 
-    const Entidad& entidad() const { return *entidad_; }
-    const std::string& nombreEntidad() const { return entidad_->nombre; }
+    // An object made outside a context and never filled has an empty entity with no attributes.
+    const Entidad& entidad() const { return entidad_ ? *entidad_ : entidadVacia(); }
+    const std::string& nombreEntidad() const { return entidad().nombre; }
     // Row identity in its store; 0 for an inserted object not saved yet.
     std::int64_t identidadFila() const { return fila_; }
 
@@ -59,6 +60,7 @@ class ObjetoAlmacenado {
 
   private:
     static const Valor& valorNulo();
+    static const Entidad& entidadVacia();
     friend class ContextoObjetos;
     friend void prepararObjetoSuelto(ObjetoAlmacenado&, const Entidad&, std::vector<Valor>);
     void preparar(const Entidad& entidad, std::int64_t fila, std::vector<Valor> valores);

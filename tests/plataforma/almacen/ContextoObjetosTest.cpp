@@ -332,6 +332,13 @@ TEST(ObjetoSuelto, CreaUnObjetoConValoresSinAlmacen) {
     EXPECT_EQ(o->texto("en"), "Seven");
     EXPECT_FALSE(o->entero("categoria").has_value());
     EXPECT_EQ(crearObjetoSuelto("NoExiste", {}), nullptr);
+
+    AfinacionPrueba vacia;  // made by hand, never filled: reads absent, refuses writes, never crashes
+    EXPECT_EQ(vacia.nombreEntidad(), "");
+    EXPECT_FALSE(vacia.entero("numero_cuerdas").has_value());
+    EXPECT_EQ(vacia.texto("en"), "");
+    EXPECT_FALSE(vacia.escribir("en", "x"));
+    EXPECT_EQ(vacia.textoPlegadoEn(0), "");
 }
 
 TEST_F(Contexto, LaBusquedaPorNombreSigueCadaCambioDelNombre) {
