@@ -88,7 +88,7 @@ int InterfazTipoAcorde::obtenerIntervaloDeNota(int nota, int tonica) {
 }
 
 int InterfazTipoAcorde::obtenerNotaDeIntervalo(int intervalo, int tonica) {
-    return intervalo == -1 ? -1 : NotaNatural::intervalo(intervalo, -tonica);
+    return intervalo == -1 ? -1 : (intervalo % 12 + tonica % 12 + 24) % 12;
 }
 
 }  // namespace modelo

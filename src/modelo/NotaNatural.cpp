@@ -56,7 +56,8 @@ ListaNombresNotas NotaNatural::listaDeNotas(const std::vector<std::shared_ptr<No
 }
 
 int NotaNatural::intervalo(int nota, int tonica) {
-    return ((nota - tonica) % 12 + 12) % 12;
+    // Reduced before subtracting, so no pair of ints can overflow.
+    return (nota % 12 - tonica % 12 + 24) % 12;
 }
 
 std::string NotaNatural::obtenberSimboloNota(int intervaloNota, int intervaloNotaNatural) {

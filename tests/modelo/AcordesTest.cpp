@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "Acordes.h"
 #include "AcordesPrueba.h"
 #include "Localizador.h"
@@ -145,8 +147,9 @@ TEST(AcordesAritmetica, IntervalosYNotasConMenosUno) {
     EXPECT_EQ(InterfazTipoAcorde::obtenerNotaDeIntervalo(-1, 7), -1);
     EXPECT_EQ(InterfazTipoAcorde::obtenerNotaDeIntervalo(0, 11), 11);
     // Whatever comes in, the result is a safe index.
-    for (int n : {-13, -2, 12, 25, 1000})
-        for (int r : {-1, 0, 11, 30}) {
+    constexpr int kMin = std::numeric_limits<int>::min(), kMax = std::numeric_limits<int>::max();
+    for (int n : {-13, -2, 12, 25, 1000, kMin, kMax})
+        for (int r : {-1, 0, 11, 30, kMin, kMax}) {
             const int i = InterfazTipoAcorde::obtenerIntervaloDeNota(n, r);
             const int m = InterfazTipoAcorde::obtenerNotaDeIntervalo(n, r);
             EXPECT_TRUE(i >= 0 && i < 12) << n << " " << r;
