@@ -268,6 +268,15 @@ void TipoAcordeBusqueda::obtenerNotasAcordeSegunPosicionAcorde(int tonica,
         escribirNotaElegida(tonica, notas, posicion.arrayNotasEncontradasOrdenadasDesdeCuerdaMasGrave[k]);
 }
 
+void TipoAcordeBusqueda::obtenerNotasAcordeSegunNotasElegidas(int tonica,
+                                                              const modelo::ListaNombresNotas& notas,
+                                                              const std::array<int, 12>& elegidas,
+                                                              int numero) {
+    const int n = std::clamp(numero, 0, 12);
+    for (int k = 0; k < n; ++k)
+        escribirNotaElegida(tonica, notas, elegidas[k]);
+}
+
 void TipoAcordeBusqueda::obtenerNotasAcordeSegunPosicionAcorde(
     const Notas& tonica, const std::vector<std::shared_ptr<Notas>>& notas,
     const RegistroPosicionAcorde& posicion) {

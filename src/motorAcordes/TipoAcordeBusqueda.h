@@ -139,6 +139,9 @@ class TipoAcordeBusqueda : public modelo::InterfazTipoAcorde {
     void obtenerNotasAcordeSegunPosicionAcorde(const Notas& tonica,
                                                const std::vector<std::shared_ptr<Notas>>& notas,
                                                const RegistroPosicionAcorde& posicion);
+    // From a list of chosen notes (its first `numero` entries), as found in a search record.
+    void obtenerNotasAcordeSegunNotasElegidas(int tonica, const modelo::ListaNombresNotas& notas,
+                                              const std::array<int, 12>& elegidas, int numero);
     // From a pitch-class selection (entries equal to 1 are chosen), ascending.
     void obtenerNotasAcordeSegunArpegio(int tonica, const modelo::ListaNombresNotas& notas,
                                         const std::array<int, 12>& seleccion);
