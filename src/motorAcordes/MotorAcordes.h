@@ -99,6 +99,13 @@ class MotorAcordes {
     // Finger numbers 1..4 in fret order and the stretch limits; false = the hand cannot make it.
     bool asignarNumerosDedos(RegistroPosicionAcorde* registro, int trasteInicio) const;
 
+    // A stored row as frets on this instrument for the selected root: each string's note at its
+    // first fret from the capo up, shapes wider than 6 frets folded up an octave. false when the
+    // row names a note outside the chord, a note that does not occur up to fret 24, no string, or
+    // folds past fret 24. Strings at or beyond the row's own string count are not played.
+    bool convertirFilaRecomendada(const FilaPosicionRecomendada& fila, std::int32_t (&trastes)[7],
+                                  int& trasteInicio) const;
+
     // ---- Save step ----
 
     // 1 + sum of fret (99 unplayed) * 100^k from the lowest string up, in wrapping 32-bit arithmetic,

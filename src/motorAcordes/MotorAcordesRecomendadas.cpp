@@ -42,53 +42,8 @@ void MotorAcordes::obtenerPosicionesAcordesRecomendadas() {
     for (const FilaPosicionRecomendada& fila : filas_) {
         if (ejecucionDetenida)
             break;
-        int bajo = INT_MAX;
-        int alto = INT_MIN;
-        bool saltar = false;
-        for (int j = 0; j < n; ++j) {
-            const int intervalo = fila.numeroCuerdas > 0 && j >= fila.numeroCuerdas ? -1 : fila.intervalos[j];
-            if (intervalo == -1) {
-                trastes[j] = -1;
-                continue;
-            }
-            const int nota = modelo::InterfazTipoAcorde::obtenerNotaDeIntervalo(intervalo, tonica);
-            if (nota < 0 || nota > 11 || arrayNotasAcorde[static_cast<std::size_t>(nota)] < 1) {
-                saltar = true;
-                break;
-            }
-            int encontrado = -1;
-            for (int f = c; f <= 24; ++f)
-                if (instrumento_.nota[j][f] == nota) {
-                    encontrado = f;
-                    break;
-                }
-            // With a capo above fret 12 a note may not occur up to fret 24.
-            if (encontrado < 0) {
-                saltar = true;
-                break;
-            }
-            trastes[j] = encontrado;
-            bajo = std::min(bajo, encontrado);
-            alto = std::max(alto, encontrado);
-        }
-        // A row that plays no string is no voicing.
-        if (saltar || bajo == INT_MAX)
-            continue;
-        // Wide shapes come back together an octave up.
-        if (alto - bajo > 6)
-            for (int j = 0; j < n; ++j)
-                if (trastes[j] != -1 && trastes[j] < alto - 6)
-                    trastes[j] += 12;
-        int inicio = INT_MAX;
-        bool fuera = false;
-        for (int j = 0; j < n; ++j)
-            if (trastes[j] != -1) {
-                inicio = std::min(inicio, trastes[j]);
-                // A high capo folds frets past the end of the neck.
-                if (trastes[j] > 24)
-                    fuera = true;
-            }
-        if (fuera)
+        int inicio = -1;
+        if (!convertirFilaRecomendada(fila, trastes, inicio))
             continue;
         const std::int64_t hash = hashPosicionAcorde(trastes, inicio);
         // The root is the note the doubling rule allows twice here, whatever the last generator
@@ -109,4 +64,57 @@ void MotorAcordes::obtenerPosicionesAcordesRecomendadas() {
                          });
         intervaloNotaMasBajaOAgudaSeleccionadoParaMostrarDiagramas = -1;
     }
+}
+
+bool MotorAcordes::convertirFilaRecomendada(const FilaPosicionRecomendada& fila, std::int32_t (&trastes)[7],
+                                            int& trasteInicio) const {
+    const int n = instrumento_.cuerdas;
+    const int c = instrumento_.capo;
+    trasteInicio = -1;
+    if (n < 1 || c < 0 || c > 24)
+        return false;
+    for (int j = n; j < kMaxCuerdas; ++j)
+        trastes[j] = -1;
+    int bajo = INT_MAX;
+    int alto = INT_MIN;
+    for (int j = 0; j < n; ++j) {
+        const int intervalo = fila.numeroCuerdas > 0 && j >= fila.numeroCuerdas ? -1 : fila.intervalos[j];
+        if (intervalo == -1) {
+            trastes[j] = -1;
+            continue;
+        }
+        const int nota = modelo::InterfazTipoAcorde::obtenerNotaDeIntervalo(intervalo, tonicaSeleccionadaInt);
+        if (nota < 0 || nota > 11 || arrayNotasAcorde[static_cast<std::size_t>(nota)] < 1)
+            return false;
+        int encontrado = -1;
+        for (int f = c; f <= 24; ++f)
+            if (instrumento_.nota[j][f] == nota) {
+                encontrado = f;
+                break;
+            }
+        // With a capo above fret 12 a note may not occur up to fret 24.
+        if (encontrado < 0)
+            return false;
+        trastes[j] = encontrado;
+        bajo = std::min(bajo, encontrado);
+        alto = std::max(alto, encontrado);
+    }
+    // A row that plays no string is no voicing.
+    if (bajo == INT_MAX)
+        return false;
+    // Wide shapes come back together an octave up.
+    if (alto - bajo > 6)
+        for (int j = 0; j < n; ++j)
+            if (trastes[j] != -1 && trastes[j] < alto - 6)
+                trastes[j] += 12;
+    int inicio = INT_MAX;
+    for (int j = 0; j < n; ++j)
+        if (trastes[j] != -1) {
+            // A high capo folds frets past the end of the neck.
+            if (trastes[j] > 24)
+                return false;
+            inicio = std::min(inicio, trastes[j]);
+        }
+    trasteInicio = inicio;
+    return true;
 }
