@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ContextoObjetos.h"
 #include "Localizador.h"
 #include "NombresIdioma.h"
 #include "Notas.h"
@@ -20,6 +21,13 @@ void Escalas::alCargarValores() {
 
 void Escalas::actualizarSimboloTonica() {
     simbolosIntervalos_[0] = localizado("SimboloTonica");
+}
+
+void Escalas::actualizarSimbolosTonica(const almacen::ContextoObjetos& contexto) {
+    const std::string texto = localizado("SimboloTonica");
+    for (const auto& objeto : contexto.objetosEntidad("Escalas"))
+        if (auto* escala = dynamic_cast<Escalas*>(objeto.get()))
+            escala->simbolosIntervalos_[0] = texto;
 }
 
 int Escalas::esNotaNatural(int nota) {

@@ -11,6 +11,10 @@
 
 class Notas;
 
+namespace almacen {
+class ContextoObjetos;
+}  // namespace almacen
+
 namespace modelo {
 
 // A scale type of the base store: twelve present/absent interval slots with their symbols and the
@@ -62,6 +66,9 @@ class Escalas : public almacen::ObjetoAlmacenado {
     const Textos12& arraySimbolosIntervalosEnTipoDeEscala() const { return simbolosIntervalos_; }
     const Textos12& arraySimbolosNotasIntervalosEnTipoDeEscala() const { return simbolosNotasIntervalos_; }
     void actualizarSimboloTonica();
+    // The same for every scale type loaded in the context: one call after the interface language
+    // changes.
+    static void actualizarSimbolosTonica(const almacen::ContextoObjetos& contexto);
 
     // Spelled by the last placement, indexed by pitch class; empty outside the scale.
     const Textos12& arrayNombresNotasEnTipoDeEscalaSegunSeleccion() const { return nombresNotas_; }

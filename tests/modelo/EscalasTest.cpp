@@ -238,11 +238,20 @@ TEST_F(EscalasTest, ListasDerivadasAlCargar) {
     // Slot 0 shows the localized tonic symbol, never the row's own text, and follows a language
     // change once refreshed.
     EXPECT_EQ(menor.arraySimbolosIntervalosEnTipoDeEscala()[0], "SimboloTonica");
-    modelo::LocalizadorTemporal localizador(
-        [](const std::string& clave) { return clave == "SimboloTonica" ? std::string("T") : clave; });
-    escala(2).actualizarSimboloTonica();
-    EXPECT_EQ(menor.arraySimbolosIntervalosEnTipoDeEscala()[0], "T");
-    escala(2).actualizarSimboloTonica();
+    {
+        modelo::LocalizadorTemporal localizador(
+            [](const std::string& clave) { return clave == "SimboloTonica" ? std::string("T") : clave; });
+        escala(2).actualizarSimboloTonica();
+        EXPECT_EQ(menor.arraySimbolosIntervalosEnTipoDeEscala()[0], "T");
+        EXPECT_EQ(escala(1).arraySimbolosIntervalosEnTipoDeEscala()[0], "SimboloTonica");
+        // One call after a language change refreshes every loaded scale type.
+        Escalas::actualizarSimbolosTonica(almacen->contexto());
+        for (const auto& e : escalas)
+            EXPECT_EQ(e->arraySimbolosIntervalosEnTipoDeEscala()[0], "T");
+    }
+    Escalas::actualizarSimbolosTonica(almacen->contexto());
+    for (const auto& e : escalas)
+        EXPECT_EQ(e->arraySimbolosIntervalosEnTipoDeEscala()[0], "SimboloTonica");
 }
 
 TEST_F(EscalasTest, ConLasNotasGuardadas) {
