@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -110,6 +111,35 @@ TEST(AppDelegate, LaAfinacionGuardadaSeBuscaPrimeroEntreLasIncorporadas) {
     EXPECT_EQ(d.afinacionGuardada("no_existe"), nullptr);
     EXPECT_EQ(d.afinacionGuardada("x' OR 1=1 --"), nullptr);
     EXPECT_EQ(d.fetchedResultsControllerAfinaciones().peticion().predicado.formato(), "categoria = %i");
+}
+
+TEST(AppDelegate, AlTerminarGuardaLosCambiosOAvisaDelFallo) {
+    CarpetaTemporal usuario;
+    std::vector<std::string> avisos;
+    {
+        AppDelegate d({{}, usuario.ruta(), [&](const std::string& m) { avisos.push_back(m); }});
+        auto favorita = d.managedObjectContext().insertar("AfinacionesFavoritas");
+        ASSERT_TRUE(favorita);
+        favorita->escribir("id_afinacion", "standard");
+        EXPECT_TRUE(d.applicationWillTerminate());
+    }
+    {
+        AppDelegate d({{}, usuario.ruta(), [&](const std::string& m) { avisos.push_back(m); }});
+        ASSERT_EQ(d.managedObjectContext().objetosEntidad("AfinacionesFavoritas").size(), 1u);
+        d.managedObjectContext().insertar("AfinacionesFavoritas")->escribir("id_afinacion", "drop_d");
+        // Another connection holds the write lock: the save fails, the user is told, nothing crashes.
+        sqlite3* otra = nullptr;
+        sqlite3_open((usuario.ruta() / "DudavuQuillfretUsuario.sqlite").c_str(), &otra);
+        sqlite3_exec(otra, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+        EXPECT_FALSE(d.applicationWillTerminate());
+        sqlite3_exec(otra, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(otra);
+        ASSERT_EQ(avisos.size(), 1u);
+        EXPECT_NE(avisos[0].find("could not be saved"), std::string::npos);
+        EXPECT_EQ(d.managedObjectContext().objetosEntidad("AfinacionesFavoritas").size(),
+                  1u);  // back to the stored state
+        EXPECT_FALSE(d.managedObjectContext().tieneCambios());
+    }
 }
 
 TEST(AppDelegate, SinAlmacenBaseElArranqueSeDetieneConUnMensaje) {
