@@ -89,7 +89,8 @@ QRectF ElementoCirculo::boundingRect() const {
 void ElementoCirculo::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
     if (marco_.isEmpty())
         return;
-    const double escala = 2.0 * std::max(1.0, p->device()->devicePixelRatioF());
+    // Rasterised at the device's own scale so each note is a one-to-one blit.
+    const double escala = std::max(1.0, p->device()->devicePixelRatioF());
     const QPixmap px = rasterizar(aspecto_, marco_.size(), radio_, escala);
     p->drawPixmap(marco_.topLeft() - QPointF(kMargenSombra, kMargenSombra), px);
 }

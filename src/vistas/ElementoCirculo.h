@@ -4,7 +4,7 @@
 #include <QGraphicsItem>
 
 // A note circle, a barre capsule or an inner ring: a rounded rectangle with a fill, a border and
-// optionally a soft drop shadow, rasterised once per look at twice the screen's scale and blitted.
+// optionally a soft drop shadow, rasterised once per look and size at the device's scale and blitted.
 class ElementoCirculo : public QGraphicsItem {
   public:
     struct Aspecto {

@@ -1,7 +1,9 @@
 #include "ElementoTexto.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
+#include <QPixmap>
 
 #include <cmath>
 
@@ -74,19 +76,17 @@ QRectF ElementoTexto::boundingRect() const {
     return marco_;
 }
 
-void ElementoTexto::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
-    if (tramos_.empty() || marco_.isEmpty())
-        return;
+void ElementoTexto::dibujar(QPainter* p, const QRectF& marco) const {
     double ancho = 0, ascenso = 0;
     std::vector<double> anchos;
-    for (std::size_t i = 0; i < tramos_.size(); ++i) {
-        const QFontMetricsF fm(tramos_[i].fuente);
-        anchos.push_back(fm.horizontalAdvance(tramos_[i].texto));
+    for (const Tramo& t : tramos_) {
+        const QFontMetricsF fm(t.fuente);
+        anchos.push_back(fm.horizontalAdvance(t.texto));
         ancho += anchos.back();
         ascenso = std::max(ascenso, fm.ascent());
     }
-    double x = marco_.center().x() - ancho * 0.5;
-    const double lineaBase = marco_.top() + ascenso;
+    double x = marco.center().x() - ancho * 0.5;
+    const double lineaBase = marco.top() + ascenso;
     for (std::size_t i = 0; i < tramos_.size(); ++i) {
         const QFontMetricsF fm(tramos_[i].fuente);
         p->setFont(tramos_[i].fuente);
@@ -95,4 +95,35 @@ void ElementoTexto::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*
         p->drawStaticText(QPointF(x, arriba), estaticos_[i]);
         x += anchos[i];
     }
+}
+
+void ElementoTexto::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
+    if (tramos_.empty() || marco_.isEmpty() || texto().isEmpty())
+        return;
+    // Labels repeat (the same note names all along the neck): each look is drawn once into a
+    // picture at the device's scale and blitted, as a text layer keeps its contents.
+    const double escala = std::max(1.0, p->device()->devicePixelRatioF());
+    QString clave = QStringLiteral("%1x%2@%3").arg(marco_.width()).arg(marco_.height()).arg(escala);
+    for (const Tramo& t : tramos_)
+        clave += QLatin1Char('|') + t.texto + QLatin1Char('|') + t.fuente.key() + QLatin1Char('|') +
+                 QString::number(t.color.rgba()) + QLatin1Char('|') +
+                 QString::number(t.desplazamientoLineaBase);
+    static QHash<QString, QPixmap> cache;
+    auto it = cache.constFind(clave);
+    if (it == cache.constEnd()) {
+        QImage img(qCeil(marco_.width() * escala), qCeil(marco_.height() * escala),
+                   QImage::Format_ARGB32_Premultiplied);
+        img.setDevicePixelRatio(escala);
+        img.fill(Qt::transparent);
+        QPainter q(&img);
+        q.setRenderHint(QPainter::TextAntialiasing);
+        dibujar(&q, QRectF(QPointF(0, 0), marco_.size()));
+        q.end();
+        QPixmap px = QPixmap::fromImage(img);
+        px.setDevicePixelRatio(escala);
+        if (cache.size() > 2000)
+            cache.clear();
+        it = cache.insert(clave, px);
+    }
+    p->drawPixmap(marco_.topLeft(), *it);
 }

@@ -44,6 +44,7 @@ class ElementoTexto : public QGraphicsItem {
 
   private:
     void actualizarTransformacion();
+    void dibujar(QPainter* p, const QRectF& marco) const;
 
     QRectF marco_;
     std::vector<Tramo> tramos_;

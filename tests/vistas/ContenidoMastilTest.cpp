@@ -184,8 +184,9 @@ TEST_F(Contenido, EscalaOpacidadesPorPosicionCapoYTonica) {
             EXPECT_DOUBLE_EQ(vista->circuloArpegioOEscala(s, f)->opacity(), esperado) << s << " " << f;
             EXPECT_DOUBLE_EQ(vista->textoArpegioOEscala(s, f)->opacity(), esperado);
             EXPECT_DOUBLE_EQ(vista->tonicaArpegioOEscala(s, f)->opacity(), n == 0 ? esperado : 0);
-            if (n == 0)
+            if (n == 0) {
                 EXPECT_EQ(vista->textoArpegioOEscala(s, f)->color(), kRojo());
+            }
         }
     // String 1 fret 8 is G: a position note; string 0 fret 3 is G too, outside it.
     EXPECT_EQ(vista->textoArpegioOEscala(1, 8)->texto(), "G");
