@@ -16,11 +16,11 @@ struct sqlite3;
 
 struct OpcionesAppDelegate {
     // Empty: the bundled resource "<DQ_NOMBRE_STORE_BASE>.sqlite".
-    std::filesystem::path rutaStoreBase;
+    std::filesystem::path rutaStoreBase{};
     // Empty: the user's data folder ($XDG_DATA_HOME/DudavuQuillfret).
-    std::filesystem::path carpetaDocumentos;
+    std::filesystem::path carpetaDocumentos{};
     // How the user is told about the stores (a kept-aside file, a failed save); stderr when empty.
-    std::function<void(const std::string& mensaje)> avisarUsuario;
+    std::function<void(const std::string& mensaje)> avisarUsuario{};
 };
 
 // The application delegate: hosts the object-store stack, built on first use and kept for the

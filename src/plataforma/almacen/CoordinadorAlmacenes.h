@@ -8,8 +8,8 @@ struct sqlite3;
 namespace almacen {
 
 struct OpcionesAlmacenes {
-    std::filesystem::path rutaBase;        // the read-only base store file
-    std::filesystem::path carpetaUsuario;  // folder of the user store (created when missing)
+    std::filesystem::path rutaBase{};        // the read-only base store file
+    std::filesystem::path carpetaUsuario{};  // folder of the user store (created when missing)
     std::string nombreArchivoUsuario = "DudavuQuillfretUsuario.sqlite";
 };
 

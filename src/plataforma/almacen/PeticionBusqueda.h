@@ -8,7 +8,7 @@
 namespace almacen {
 
 struct OrdenBusqueda {
-    std::string atributo;
+    std::string atributo{};
     bool ascendente = true;
 };
 
@@ -16,16 +16,16 @@ struct OrdenBusqueda {
 // Batch size and cache name are kept for the callers that set them; everything is in memory,
 // so neither changes the result.
 struct PeticionBusqueda {
-    std::string entidad;
-    Predicado predicado;
-    std::vector<OrdenBusqueda> ordenes;
-    std::string claveSeccion;
+    std::string entidad{};
+    Predicado predicado{};
+    std::vector<OrdenBusqueda> ordenes{};
+    std::string claveSeccion{};
     int tamanoLote = 0;
-    std::string nombreCache;
+    std::string nombreCache{};
 };
 
 struct InfoSeccion {
-    std::string nombre;  // the section key's value as text ("" when absent)
+    std::string nombre{};  // the section key's value as text ("" when absent)
     std::size_t numeroObjetos = 0;
     std::size_t inicio = 0;  // index of its first object in the fetched list
 };
