@@ -89,7 +89,14 @@ MastilDudavuraView::MastilDudavuraView(QWidget* padre) : QGraphicsView(padre) {
     setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
     setOptimizationFlags(QGraphicsView::DontAdjustForAntialiasing);
     setRenderHint(QPainter::SmoothPixmapTransform, false);
+    // Outside the neck the screen behind shows through.
     setBackgroundBrush(Qt::transparent);
+    QPalette paleta = palette();
+    paleta.setColor(QPalette::Base, Qt::transparent);
+    paleta.setColor(QPalette::Window, Qt::transparent);
+    setPalette(paleta);
+    setAutoFillBackground(false);
+    viewport()->setAutoFillBackground(false);
     setInteractive(false);
     raiz_ = new ElementoRaiz;
     escena_->addItem(raiz_);

@@ -342,3 +342,45 @@ TEST_F(Contenido, OcultarEnModoAcordeOlvidaLaPosicion) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Contenido, EtiquetasDeNotasDerechasEnUnMastilZurdo) {
+    preparar(modoMastilPosicionAcorde, 6, 0, true);
+    const RegistroPosicionAcorde r = fixtura::faMayorCejilla();
+    vista->mostrarPosicionAcorde(&r, modoNotas, fixtura::acordeMayor(5), nullptr, notas, false, false, true);
+    for (int s = 0; s < 6; ++s)
+        EXPECT_TRUE(leeDerecho(vista->textoAcorde(s), vista->raiz())) << s;
+    vista->setModoMastil(modoMastilPosicionEscala);
+    auto todas =
+        std::make_shared<PatronCuerdasTrastes>(fixtura::patron(*guitarra, {0, 2, 4, 5, 7, 9, 11}, 0));
+    vista->mostrarPosicionEscala(todas, nullptr, modoNotas, fixtura::escalaMayor(0), notas, 0, false, false,
+                                 true);
+    for (int f : {0, 5, 24})
+        EXPECT_TRUE(leeDerecho(vista->textoArpegioOEscala(2, f), vista->raiz())) << f;
+}
+
+TEST_F(Contenido, ElMastilSePintaDondeDicenSusCoordenadas) {
+    // Pixel probes on a real render: wood between frets, a red note circle, its white label.
+    preparar(modoMastilPosicionAcorde);
+    const RegistroPosicionAcorde r = fixtura::doMayorAbierto();
+    vista->mostrarPosicionAcorde(&r, modoDedos, nullptr, nullptr, notas, false, false, true);
+    QImage img(vista->size() * 2, QImage::Format_ARGB32_Premultiplied);
+    img.setDevicePixelRatio(2);
+    img.fill(Qt::black);
+    static_cast<QWidget&>(*vista).render(&img);
+    auto pixel = [&](QPointF bounds) { return img.pixelColor((vista->mapearAWidget(bounds) * 2).toPoint()); };
+    const QColor madera =
+        pixel({(vista->obtenerCoordenadaTraste(5) + vista->obtenerCoordenadaTraste(6)) / 2,
+               (vista->obtenerCoordenadaCentroCuerda(1) + vista->obtenerCoordenadaCentroCuerda(2)) / 2});
+    EXPECT_GT(madera.red(), madera.blue());  // brown, not the black background
+    EXPECT_LT(madera.red(), 150);
+    const QPointF nota = punto(2, 3);  // finger 2 on the fourth string
+    const QColor circulo = pixel(nota + QPointF(-10, -6));
+    EXPECT_GT(circulo.red(), 150);
+    EXPECT_LT(circulo.green(), 90);
+    // The neck sits centred across the view: above it, nothing is painted.
+    EXPECT_EQ(pixel({300, 2}), QColor(Qt::black));
+}
+
+}  // namespace
