@@ -33,9 +33,11 @@ constexpr double kFundidoFinal = 0.01;  // seconds of linear fade at the end
 // The synthesiser resolves pitch to whole cents, so a note can be brought within half a cent.
 constexpr double kToleranciaCents = 0.5;
 constexpr int kIntentos = 4;
-// Where a note's pitch is measured: its first second once the pluck is over, the part that is
-// heard as its pitch (a plucked string drifts by a few cents as it rings out).
-constexpr double kInicioMedida = 0.1;
+// Where a note's pitch is measured: the second after its first 0.4 s, where it sustains. Some of
+// the soundfont's notes glide by 20 cents or more over the attack (G♯2 to C3 start sharp and
+// settle flat); tuned on the attack they would ring out of tune, and a tuner and an ear both
+// judge the sustain.
+constexpr double kInicioMedida = 0.4;
 constexpr double kDuracionMedida = 1.0;
 
 struct Opciones {

@@ -91,7 +91,10 @@ TEST(EstimadorFundamental, NotaFueraDelMargenOSilencioNoSeMiden) {
 
 // Every sample the instrument can ask for (a tuning may place an open string anywhere from C0 to
 // B6): present, mono CAF at 48 kHz, trimmed, faded, normalised, and its first partial within
-// 3 cents of equal temperament at A4 = 440 Hz, measured over the first second after the pluck.
+// 3 cents of equal temperament at A4 = 440 Hz while it rings, measured over the second that
+// follows the pluck's first 0.4 s. Some soundfont notes glide by 20 cents or more after the attack
+// (G♯2 to C3 start sharp and settle flat), and a reference tone must be in tune where it sustains,
+// which is what a tuner reads and what an ear matches.
 TEST(MuestrasNotas, CadaMuestraAfinadaEnTemperamentoIgual) {
     for (int octava = 0; octava <= 6; ++octava) {
         for (int nota = 0; nota < 12; ++nota) {
@@ -120,7 +123,7 @@ TEST(MuestrasNotas, CadaMuestraAfinadaEnTemperamentoIgual) {
 
             const int midi = 12 * (octava + 1) + nota;
             const double nominal = estimador::frecuenciaMidi(midi);
-            const double f = estimador::medirFundamental(x.data(), x.size(), kTasa, nominal, 0.1, 1.0);
+            const double f = estimador::medirFundamental(x.data(), x.size(), kTasa, nominal, 0.4, 1.0);
             ASSERT_FALSE(std::isnan(f)) << "no partial within a semitone of " << nominal << " Hz";
             EXPECT_NEAR(estimador::centsEntre(f, nominal), 0.0, 3.0) << f << " Hz for " << nominal << " Hz";
         }
