@@ -11,7 +11,8 @@
 
 namespace {
 
-constexpr double kMargenSombra = 6;
+// Room for the shadow: its blur radius plus its drop.
+constexpr double kMargenSombra = 4;
 
 QString clave(const ElementoCirculo::Aspecto& a, QSizeF t, double radio, double escala) {
     return QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8")

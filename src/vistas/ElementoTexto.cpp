@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include <algorithm>
 #include <cmath>
 
 ElementoTexto::ElementoTexto(QGraphicsItem* padre) : QGraphicsItem(padre) {}
@@ -14,6 +15,7 @@ void ElementoTexto::fijarMarco(const QRectF& marco) {
         return;
     prepareGeometryChange();
     marco_ = marco;
+    clave_.clear();
     actualizarTransformacion();
 }
 
@@ -23,6 +25,7 @@ void ElementoTexto::fijarTexto(const QString& texto, const QFont& fuente, const 
 
 void ElementoTexto::fijarTramos(std::vector<Tramo> tramos) {
     tramos_ = std::move(tramos);
+    clave_.clear();
     estaticos_.clear();
     for (const Tramo& t : tramos_) {
         // Plain text always: a user's tuning name must never be read as markup.
@@ -103,12 +106,19 @@ void ElementoTexto::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*
     // Labels repeat (the same note names all along the neck): each look is drawn once into a
     // picture at the device's scale and blitted, as a text layer keeps its contents.
     const double escala = std::max(1.0, p->device()->devicePixelRatioF());
-    QString clave = QStringLiteral("%1x%2@%3").arg(marco_.width()).arg(marco_.height()).arg(escala);
-    for (const Tramo& t : tramos_)
-        clave += QLatin1Char('|') + t.texto + QLatin1Char('|') + t.fuente.key() + QLatin1Char('|') +
-                 QString::number(t.color.rgba()) + QLatin1Char('|') +
-                 QString::number(t.desplazamientoLineaBase);
-    static QHash<QString, QPixmap> cache;
+    if (clave_.isEmpty()) {
+        clave_ = QStringLiteral("%1x%2").arg(marco_.width()).arg(marco_.height());
+        for (const Tramo& t : tramos_)
+            clave_ += QLatin1Char('|') + t.texto + QLatin1Char('|') + t.fuente.key() + QLatin1Char('|') +
+                      QString::number(t.color.rgba()) + QLatin1Char('|') +
+                      QString::number(t.desplazamientoLineaBase);
+    }
+    const QString clave = clave_ + QLatin1Char('@') + QString::number(escala);
+    struct Recorte {
+        QPixmap imagen;
+        QPointF origen;  // top-left of the inked part inside the frame, in points
+    };
+    static QHash<QString, Recorte> cache;
     auto it = cache.constFind(clave);
     if (it == cache.constEnd()) {
         QImage img(qCeil(marco_.width() * escala), qCeil(marco_.height() * escala),
@@ -119,11 +129,31 @@ void ElementoTexto::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*
         q.setRenderHint(QPainter::TextAntialiasing);
         dibujar(&q, QRectF(QPointF(0, 0), marco_.size()));
         q.end();
-        QPixmap px = QPixmap::fromImage(img);
-        px.setDevicePixelRatio(escala);
+        // Only the inked pixels are kept: a label's frame is mostly empty, and blitting less is
+        // what keeps a neck full of notes cheap to scroll.
+        int x0 = img.width(), y0 = img.height(), x1 = -1, y1 = -1;
+        for (int y = 0; y < img.height(); ++y) {
+            const QRgb* fila = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+            for (int x = 0; x < img.width(); ++x)
+                if (qAlpha(fila[x]) != 0) {
+                    x0 = std::min(x0, x);
+                    x1 = std::max(x1, x);
+                    y0 = std::min(y0, y);
+                    y1 = std::max(y1, y);
+                }
+        }
+        Recorte r;
+        if (x1 >= 0) {
+            QImage parte = img.copy(x0, y0, x1 - x0 + 1, y1 - y0 + 1);
+            parte.setDevicePixelRatio(escala);
+            r.imagen = QPixmap::fromImage(parte);
+            r.imagen.setDevicePixelRatio(escala);
+            r.origen = QPointF(x0 / escala, y0 / escala);
+        }
         if (cache.size() > 2000)
             cache.clear();
-        it = cache.insert(clave, px);
+        it = cache.insert(clave, r);
     }
-    p->drawPixmap(marco_.topLeft(), *it);
+    if (!it->imagen.isNull())
+        p->drawPixmap(marco_.topLeft() + it->origen, it->imagen);
 }

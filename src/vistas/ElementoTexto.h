@@ -51,4 +51,5 @@ class ElementoTexto : public QGraphicsItem {
     std::vector<QStaticText> estaticos_;
     QTransform lineal_;
     QPointF desplazamiento_;
+    QString clave_;  // the look, for the picture cache; empty until painted
 };
