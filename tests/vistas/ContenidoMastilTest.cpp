@@ -383,4 +383,15 @@ TEST_F(Contenido, ElMastilSePintaDondeDicenSusCoordenadas) {
     EXPECT_EQ(pixel({300, 2}), QColor(Qt::black));
 }
 
+TEST_F(Contenido, EnBusquedaDeAcordeLasEtiquetasSalenDelResultado) {
+    preparar(modoMastilBusquedaAcorde);
+    const RegistroPosicionAcorde r = fixtura::doMayorAbierto();
+    // The chord type argument is for chord mode; a search reads the search result.
+    vista->mostrarPosicionAcorde(&r, modoNotas, fixtura::acordeMayor(2), fixtura::acordeMayor(0), notas,
+                                 false, false, true);
+    EXPECT_EQ(vista->textoAcorde(1)->texto(), "C");
+    EXPECT_EQ(vista->textoAcorde(2)->texto(), "G");
+    EXPECT_EQ(vista->posicionAcordeMostrandose(), nullptr);  // only chord mode keeps its voicing
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include "ElementoCuerda.h"
 #include "PruebaMastil.h"
+#include "ReenviadorPan.h"
 
 namespace {
 
@@ -231,6 +232,30 @@ TEST_F(Entrada, UnaPanReenviadaRasgueaComoPropia) {
     panBoton.cancelar();                      // a cancelled pan ends the strum like a lifted finger
     EXPECT_EQ(sonadas, std::vector<Nota>());  // strums in scale mode are silent
     EXPECT_TRUE(vista->scrollHorizontal());
+}
+
+TEST_F(Entrada, UnRasgueoReenviadoQueAcabaQuietoTerminaIgual) {
+    // A strum that starts on a button beside the neck, stops, and lifts: the end still arrives, so
+    // the neck scrolls again and the last string sounds again on the next strum.
+    preparar(modoMastilPosicionAcorde);
+    QWidget boton;
+    boton.resize(40, 40);
+    ui::GestoPan panBoton(&boton);
+    ui::ReenviadorPan reenviador;
+    reenviador.setPanDelegate(vista.get());
+    QObject::connect(&panBoton, &ui::GestoPan::accion,
+                     [&](ui::GestoPan* g) { reenviador.procesar(*g, &boton); });
+    const double x = 300;
+    panBoton.presionar(global({x, vista->obtenerCoordenadaCentroCuerda(2) - 14}), 0);
+    panBoton.mover(global({x, vista->obtenerCoordenadaCentroCuerda(2)}), 10);
+    panBoton.mover(global({x, vista->obtenerCoordenadaCentroCuerda(3)}), 20);
+    EXPECT_FALSE(vista->scrollHorizontal());
+    panBoton.soltar(global({x, vista->obtenerCoordenadaCentroCuerda(3)}), 600);
+    EXPECT_TRUE(vista->scrollHorizontal());
+    EXPECT_EQ(sonadas, std::vector<Nota>({{0, 2}, {0, 3}}));
+    sonadas.clear();
+    tocar(punto(4, 3));
+    EXPECT_EQ(sonadas, std::vector<Nota>({{0, 3}}));
 }
 
 }  // namespace
