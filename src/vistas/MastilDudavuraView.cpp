@@ -24,7 +24,6 @@
 #include "ElementoTexto.h"
 #include "Escalas.h"
 #include "Fuentes.h"
-#include "GeneradorImagenesMastil.h"
 #include "GestoPan.h"
 #include "GestoToque.h"
 #include "Imagenes.h"
@@ -186,7 +185,6 @@ MastilDudavuraView* MastilDudavuraView::initMastil() {
         connect(toque_, &ui::GestoToque::reconocido, this,
                 [this](ui::GestoToque* g) { handleTapGesture(*g); });
     }
-    const QString suf = esCuelloGrande() ? QStringLiteral("afinaciones") : QString();
     if (!diapason_) {
         diapason_ = new QGraphicsPixmapItem(raiz_);
         for (int i = 0; i < 10; ++i) {
@@ -215,7 +213,6 @@ MastilDudavuraView* MastilDudavuraView::initMastil() {
         capo_ = new QGraphicsPixmapItem(raiz_);
     }
     iniciado_ = true;
-    (void)suf;
     aplicarGeometria();
     return this;
 }
