@@ -143,8 +143,12 @@ bool GestoPan::eventFilter(QObject* objeto, QEvent* evento) {
                 soltar(e->globalPosition(), static_cast<double>(e->timestamp()));
             break;
         }
+        // A pan whose widget goes away or loses the mouse (a popup opening) ends as cancelled.
         case QEvent::TouchCancel:
-            cancelar();
+        case QEvent::UngrabMouse:
+        case QEvent::Hide:
+            if (presionado_)
+                cancelar();
             break;
         default:
             break;

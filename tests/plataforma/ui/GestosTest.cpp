@@ -80,6 +80,20 @@ TEST(GestoPan, EventosDeRatonDelWidget) {
     EXPECT_EQ(pan.traslacionEn(&w), QPointF(0, 70));
 }
 
+TEST(GestoPan, OcultarLaVistaCancelaLaPanEnCurso) {
+    QWidget w;
+    w.resize(200, 200);
+    w.show();
+    GestoPan pan(&w);
+    std::vector<EstadoGesto> vistos;
+    QObject::connect(&pan, &GestoPan::accion, [&](GestoPan* g) { vistos.push_back(g->estado()); });
+    pan.presionar(w.mapToGlobal(QPointF(10, 10)), 0);
+    pan.mover(w.mapToGlobal(QPointF(10, 40)), 10);
+    w.hide();
+    ASSERT_EQ(vistos.size(), 2u);
+    EXPECT_EQ(vistos.back(), EstadoGesto::Cancelado);
+}
+
 TEST(GestoToque, UnToqueQuietoSeReconoceYUnArrastreNo) {
     QWidget w;
     w.resize(200, 200);
