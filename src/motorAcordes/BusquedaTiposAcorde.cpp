@@ -167,7 +167,7 @@ BusquedaTiposAcorde::BusquedaTiposAcorde() {
 }
 
 void BusquedaTiposAcorde::sembrar(const Enteros12& fl, int numeroNotas, int tonica,
-                                  const std::function<void(TipoAcordeBusqueda&)>& nombrar) {
+                                  const std::function<void(std::shared_ptr<TipoAcordeBusqueda>)>& nombrar) {
     auto f = [&](int i) { return fl[i] != 0; };
     const int n = numeroNotas;
     const bool tercera = f(3) || f(4);
@@ -175,14 +175,14 @@ void BusquedaTiposAcorde::sembrar(const Enteros12& fl, int numeroNotas, int toni
     const bool septima = f(10) || f(11);
     bool sembrado = false;
     auto semilla = [&](F familia, int prioridad) {
-        TipoAcordeBusqueda t;
-        t.setNumeroNotas(n);
-        t.setFamilia(familia);
-        t.setTonica(tonica);
-        t.setPrioridadTipo(prioridad);
-        t.setEsIncompleto(familia == F::Incompleto);
+        auto t = std::make_shared<TipoAcordeBusqueda>();
+        t->setNumeroNotas(n);
+        t->setFamilia(familia);
+        t->setTonica(tonica);
+        t->setPrioridadTipo(prioridad);
+        t->setEsIncompleto(familia == F::Incompleto);
         sembrado = true;
-        nombrar(t);
+        nombrar(std::move(t));
     };
 
     if (f(9) && !f(10) && !f(11) && conSexta)
@@ -353,8 +353,8 @@ EstadoBusqueda BusquedaTiposAcorde::buscarTiposDeAcordeParaNotas(const Enteros12
     for (int k = 0; k < n; ++k) {
         const int tonica = lista[k];
         const Enteros12 f = banderas(lista, n, tonica);
-        sembrar(f, n, tonica, [&](TipoAcordeBusqueda& semilla) {
-            generador.generacionRecursivaTipoAcordeBusqueda(semilla, 1, f, 0, 0, n, lista);
+        sembrar(f, n, tonica, [&](std::shared_ptr<TipoAcordeBusqueda> semilla) {
+            generador.generacionRecursivaTipoAcordeBusqueda(std::move(semilla), 1, f, 0, 0, n, lista);
         });
     }
     ordenar(resultados);
@@ -403,8 +403,9 @@ EstadoBusqueda BusquedaTiposAcorde::buscarTiposDeAcordeEnModoArpegioParaNotasSel
             for (int p = 0; p < 12; ++p)
                 if (sel[p] == 1)
                     f[modelo::NotaNatural::intervalo(p, tonica)] = 1;
-            sembrar(f, n, tonica, [&](TipoAcordeBusqueda& semilla) {
-                generador.generacionRecursivaTipoAcordeBusquedaArpegio(semilla, 1, f, 0, 0, n, sel);
+            sembrar(f, n, tonica, [&](std::shared_ptr<TipoAcordeBusqueda> semilla) {
+                generador.generacionRecursivaTipoAcordeBusquedaArpegio(std::move(semilla), 1, f, 0, 0, n,
+                                                                       sel);
             });
         }
         // Ranked and pruned after every root: a reading dropped against an earlier best never

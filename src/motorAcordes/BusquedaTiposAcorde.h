@@ -79,7 +79,7 @@ class BusquedaTiposAcorde {
     // ---- Shared steps, public for the tests ----
     // Seeds of one root, in order; `nombrar` receives each new seed.
     static void sembrar(const Enteros12& f, int numeroNotas, int tonica,
-                        const std::function<void(TipoAcordeBusqueda&)>& nombrar);
+                        const std::function<void(std::shared_ptr<TipoAcordeBusqueda>)>& nombrar);
     // The five ranking keys, ascending; equal readings keep their generation order.
     static void ordenar(ListaTiposAcordeBusqueda& lista);
     // Drops the readings that the best one (row 0) makes implausible.

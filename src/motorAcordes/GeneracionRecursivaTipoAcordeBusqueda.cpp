@@ -175,8 +175,11 @@ GeneracionRecursivaTipoAcordeBusqueda::GeneracionRecursivaTipoAcordeBusqueda(
     : variante_(variante), textos_(textos), notas_(notas), resultados_(resultados), contador_(contador) {}
 
 void GeneracionRecursivaTipoAcordeBusqueda::generacionRecursivaTipoAcordeBusqueda(
-    TipoAcordeBusqueda& lectura, int intervaloActual, const Enteros12& intervalos, int numeroNotasExtra,
-    int numeroAlteraciones, int numeroNotas, const Enteros12& notasEnAcordeOrdenadasDesdeCuerdaMasGrave) {
+    std::shared_ptr<TipoAcordeBusqueda> lectura, int intervaloActual, const Enteros12& intervalos,
+    int numeroNotasExtra, int numeroAlteraciones, int numeroNotas,
+    const Enteros12& notasEnAcordeOrdenadasDesdeCuerdaMasGrave) {
+    if (!lectura)
+        return;
     f_ = &intervalos;
     fuente_ = &notasEnAcordeOrdenadasDesdeCuerdaMasGrave;
     numeroNotas_ = std::clamp(numeroNotas, 0, 12);
@@ -184,8 +187,11 @@ void GeneracionRecursivaTipoAcordeBusqueda::generacionRecursivaTipoAcordeBusqued
 }
 
 void GeneracionRecursivaTipoAcordeBusqueda::generacionRecursivaTipoAcordeBusquedaArpegio(
-    TipoAcordeBusqueda& lectura, int intervaloActual, const Enteros12& intervalos, int numeroNotasExtra,
-    int numeroAlteraciones, int numeroNotas, const Enteros12& notasSeleccionadasParaArpegio) {
+    std::shared_ptr<TipoAcordeBusqueda> lectura, int intervaloActual, const Enteros12& intervalos,
+    int numeroNotasExtra, int numeroAlteraciones, int numeroNotas,
+    const Enteros12& notasSeleccionadasParaArpegio) {
+    if (!lectura)
+        return;
     f_ = &intervalos;
     fuente_ = &notasSeleccionadasParaArpegio;
     numeroNotas_ = std::clamp(numeroNotas, 0, 12);
@@ -219,26 +225,29 @@ bool GeneracionRecursivaTipoAcordeBusqueda::puedeSerTerceraNo3(const Enteros12& 
 template <typename Cambio>
 void GeneracionRecursivaTipoAcordeBusqueda::rama(const TipoAcordeBusqueda& r, int siguiente, int e, int a,
                                                  Cambio&& cambio) {
-    TipoAcordeBusqueda copia = r.copiaMutable();
-    cambio(copia);
+    auto copia = std::make_shared<TipoAcordeBusqueda>(TipoAcordeBusqueda::Copia{}, r);
+    cambio(*copia);
     paso(copia, siguiente, e, a);
 }
 
-void GeneracionRecursivaTipoAcordeBusqueda::paso(TipoAcordeBusqueda& r, int i, int e, int a) {
+void GeneracionRecursivaTipoAcordeBusqueda::paso(const std::shared_ptr<TipoAcordeBusqueda>& lectura, int i,
+                                                 int e, int a) {
+    TipoAcordeBusqueda& r = *lectura;
     // The main number of the family is written at every step; "otros" and "incompleto" keep
     // whatever their branches wrote.
     static constexpr const char* kNumero[] = {nullptr, "6", "13", "11",    "9",    "7",
                                               "5",     "4", "3",  nullptr, nullptr};
     if (const char* numero = kNumero[ix(r.familia())])
-        poner(r.triplePrincipal(), numero, numero, textos_.principal[ix(r.familia())]);
+        if (r.textoPrincipal(Longitud::Texto) != numero)
+            poner(r.triplePrincipal(), numero, numero, textos_.principal[ix(r.familia())]);
 
     if (i >= 12) {
-        ensamblar(r, e, a);
+        ensamblar(lectura, e, a);
         return;
     }
     if (f(i))
         aplicarRegla(r, i, e, a);
-    paso(r, i + 1, e, a);
+    paso(lectura, i + 1, e, a);
 }
 
 void GeneracionRecursivaTipoAcordeBusqueda::aplicarRegla(TipoAcordeBusqueda& r, int i, int& e, int& a) {
@@ -1065,6 +1074,8 @@ void recortar(std::string& s, const char* blancos) {
 
 // Two spaces become one, left to right without overlap: three spaces become two.
 void juntarEspacios(std::string& s) {
+    if (s.find("  ") == std::string::npos)
+        return;
     std::string r;
     r.reserve(s.size());
     for (std::size_t i = 0; i < s.size(); ++i) {
@@ -1080,7 +1091,9 @@ constexpr std::array<G, 18> kOrdenDetalle{G::I3, G::B2, G::I2, G::I4, G::B5, G::
 
 }  // namespace
 
-void GeneracionRecursivaTipoAcordeBusqueda::ensamblar(TipoAcordeBusqueda& r, int e, int a) {
+void GeneracionRecursivaTipoAcordeBusqueda::ensamblar(const std::shared_ptr<TipoAcordeBusqueda>& lectura,
+                                                      int e, int a) {
+    TipoAcordeBusqueda& r = *lectura;
     const F familia = r.familia();
     if (esFamiliaCompleta(familia) && !r.esMenor() && !f(11) && !r.esAumentado() && !r.esDisminuido())
         r.prefijoPrincipalCorto() = "dom";
@@ -1090,21 +1103,26 @@ void GeneracionRecursivaTipoAcordeBusqueda::ensamblar(TipoAcordeBusqueda& r, int
         const auto L = static_cast<Longitud>(l);
         std::string& s = simbolos[l];
         s.reserve(l == 2 ? 128 : 32);
-        s += r.textoDetalle(G::B3, L);
-        s += r.textoPrefijo(Prefijo::B5, L);
-        s += r.textoPrefijo(Prefijo::S5, L);
-        s += r.textoPrefijo(Prefijo::I7, L);
+        // Most pieces are empty; they add nothing.
+        auto unir = [&s](const std::string& pieza) {
+            if (!pieza.empty())
+                s += pieza;
+        };
+        unir(r.textoDetalle(G::B3, L));
+        unir(r.textoPrefijo(Prefijo::B5, L));
+        unir(r.textoPrefijo(Prefijo::S5, L));
+        unir(r.textoPrefijo(Prefijo::I7, L));
         if (L == Longitud::Corto)
-            s += r.prefijoPrincipalCorto();
-        s += r.textoPrincipal(L);
+            unir(r.prefijoPrincipalCorto());
+        unir(r.textoPrincipal(L));
         if (L == Longitud::Largo)
-            s += r.intervaloDetalle7SufijoTextoLargo();
+            unir(r.intervaloDetalle7SufijoTextoLargo());
         for (G g : kOrdenDetalle)
-            s += r.textoDetalle(g, L);
+            unir(r.textoDetalle(g, L));
         for (int g = 0; g < kGradosConTexto; ++g)
-            s += r.textoAdd(static_cast<G>(g), L);
+            unir(r.textoAdd(static_cast<G>(g), L));
         for (int o = 0; o < kOmisiones; ++o)
-            s += r.textoOmision(static_cast<O>(o), L);
+            unir(r.textoOmision(static_cast<O>(o), L));
     }
     recortar(simbolos[2], variante_ == VarianteBusqueda::Arpegios ? " \t" : " \t\n\r\f\v");
     juntarEspacios(simbolos[2]);
@@ -1265,8 +1283,9 @@ void GeneracionRecursivaTipoAcordeBusqueda::ensamblar(TipoAcordeBusqueda& r, int
     r.setNumeroTotalNotasExtraYAlteraciones(e + a);
 
     // The finished reading is stored as a copy and spelled from the chosen notes. The walked
-    // reading is not used after this step, so its storage goes to the copy.
-    auto resultado = std::make_shared<TipoAcordeBusqueda>(std::move(r).convertirEnCopia());
+    // reading is not read again after this step, so it becomes that copy itself.
+    r.quitarLoQueNoSeCopia();
+    std::shared_ptr<TipoAcordeBusqueda> resultado = lectura;
     const int tonica = resultado->tonica();
     if (variante_ == VarianteBusqueda::Arpegios) {
         resultado->obtenerNotasAcordeSegunArpegio(tonica, notas_, *fuente_);

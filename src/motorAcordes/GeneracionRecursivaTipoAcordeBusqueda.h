@@ -32,15 +32,17 @@ class GeneracionRecursivaTipoAcordeBusqueda {
                                           ListaTiposAcordeBusqueda& resultados, int& contador);
 
     // Chords: `intervalos` are the flags f0..f11 of the seed's root, `notasEnAcorde` the
-    // `numeroNotas` distinct notes bass first (entries past them are not read).
-    void generacionRecursivaTipoAcordeBusqueda(TipoAcordeBusqueda& lectura, int intervaloActual,
-                                               const Enteros12& intervalos, int numeroNotasExtra,
-                                               int numeroAlteraciones, int numeroNotas,
+    // `numeroNotas` distinct notes bass first (entries past them are not read). The seed itself
+    // becomes the last of its results, so the list may hold it.
+    void generacionRecursivaTipoAcordeBusqueda(std::shared_ptr<TipoAcordeBusqueda> lectura,
+                                               int intervaloActual, const Enteros12& intervalos,
+                                               int numeroNotasExtra, int numeroAlteraciones, int numeroNotas,
                                                const Enteros12& notasEnAcordeOrdenadasDesdeCuerdaMasGrave);
     // Arpeggios: the selection by pitch class (1 = selected).
-    void generacionRecursivaTipoAcordeBusquedaArpegio(TipoAcordeBusqueda& lectura, int intervaloActual,
-                                                      const Enteros12& intervalos, int numeroNotasExtra,
-                                                      int numeroAlteraciones, int numeroNotas,
+    void generacionRecursivaTipoAcordeBusquedaArpegio(std::shared_ptr<TipoAcordeBusqueda> lectura,
+                                                      int intervaloActual, const Enteros12& intervalos,
+                                                      int numeroNotasExtra, int numeroAlteraciones,
+                                                      int numeroNotas,
                                                       const Enteros12& notasSeleccionadasParaArpegio);
 
     // Two-note special cases: exactly two flags set, and none of the listed ones.
@@ -49,7 +51,7 @@ class GeneracionRecursivaTipoAcordeBusqueda {
     static bool puedeSerTerceraNo3(const Enteros12& f);
 
   private:
-    void paso(TipoAcordeBusqueda& r, int i, int e, int a);
+    void paso(const std::shared_ptr<TipoAcordeBusqueda>& r, int i, int e, int a);
     void aplicarRegla(TipoAcordeBusqueda& r, int i, int& e, int& a);
     void intervalo1(TipoAcordeBusqueda& r, int& e, int& a);
     void intervalo2(TipoAcordeBusqueda& r, int& e, int& a);
@@ -62,7 +64,7 @@ class GeneracionRecursivaTipoAcordeBusqueda {
     void intervalo9(TipoAcordeBusqueda& r, int& e, int& a);
     void intervalo10(TipoAcordeBusqueda& r, int& e, int& a);
     void intervalo11(TipoAcordeBusqueda& r, int& e, int& a);
-    void ensamblar(TipoAcordeBusqueda& r, int e, int a);
+    void ensamblar(const std::shared_ptr<TipoAcordeBusqueda>& r, int e, int a);
     bool f(int i) const { return (*f_)[i] != 0; }
     // A copy of `r` as it is now, changed by `cambio`, walked from `siguiente` with counts e, a.
     template <typename Cambio>

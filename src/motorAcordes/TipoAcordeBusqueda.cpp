@@ -50,7 +50,7 @@ TipoAcordeBusqueda::TipoAcordeBusqueda() {
     simbolosIntervalos_[0] = modelo::localizado("SimboloFundamental");
 }
 
-void TipoAcordeBusqueda::olvidarLoQueNoSeCopia() {
+void TipoAcordeBusqueda::quitarLoQueNoSeCopia() {
     id_acorde_.clear();
     numeroNotasNecesarias_ = 0;
     numeroNotasEnUnaOctavaMasAlta_ = 0;
@@ -61,16 +61,12 @@ void TipoAcordeBusqueda::olvidarLoQueNoSeCopia() {
     notasNaturales_ = {};
 }
 
-TipoAcordeBusqueda TipoAcordeBusqueda::copiaMutable() const {
-    TipoAcordeBusqueda copia(*this);
-    copia.olvidarLoQueNoSeCopia();
-    return copia;
+TipoAcordeBusqueda::TipoAcordeBusqueda(Copia, const TipoAcordeBusqueda& origen) : TipoAcordeBusqueda(origen) {
+    quitarLoQueNoSeCopia();
 }
 
-TipoAcordeBusqueda TipoAcordeBusqueda::convertirEnCopia() && {
-    TipoAcordeBusqueda copia(std::move(*this));
-    copia.olvidarLoQueNoSeCopia();
-    return copia;
+TipoAcordeBusqueda TipoAcordeBusqueda::copiaMutable() const {
+    return TipoAcordeBusqueda(Copia{}, *this);
 }
 
 void TipoAcordeBusqueda::rellenarArraysIntervalos() {

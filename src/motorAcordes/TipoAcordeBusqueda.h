@@ -94,8 +94,11 @@ class TipoAcordeBusqueda : public modelo::InterfazTipoAcorde {
 
     // An independent reading with every property of this one except those named above.
     TipoAcordeBusqueda copiaMutable() const;
-    // The same, giving this object's storage to the copy; this one is left unusable.
-    TipoAcordeBusqueda convertirEnCopia() &&;
+    // The same copy built in place (e.g. by std::make_shared).
+    struct Copia {};
+    TipoAcordeBusqueda(Copia, const TipoAcordeBusqueda& origen);
+    // Turns this reading into what a copy of it would be, for a reading nobody reads again.
+    void quitarLoQueNoSeCopia();
 
     // Rebuilds the slot-value and optional lists from the slots; nothing else.
     void rellenarArraysIntervalos();
@@ -254,7 +257,6 @@ class TipoAcordeBusqueda : public modelo::InterfazTipoAcorde {
     static constexpr std::size_t idx(E e) {
         return static_cast<std::size_t>(e);
     }
-    void olvidarLoQueNoSeCopia();
     void escribirNotaElegida(int tonica, const modelo::ListaNombresNotas& notas, int nota);
 
     // Note tables of the last placement.

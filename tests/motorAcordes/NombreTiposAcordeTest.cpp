@@ -36,11 +36,11 @@ ListaTiposAcordeBusqueda nombrar(Familia familia, int tonica, std::initializer_l
     const TextosNombrado textos = TextosNombrado::cargar();
     const auto nombres = busquedaPrueba::notasIngles();
     GeneracionRecursivaTipoAcordeBusqueda g(variante, textos, nombres, resultados, contador);
-    TipoAcordeBusqueda semilla;
-    semilla.setFamilia(familia);
-    semilla.setTonica(tonica);
-    semilla.setNumeroNotas(n);
-    semilla.setEsIncompleto(familia == Familia::Incompleto);
+    auto semilla = std::make_shared<TipoAcordeBusqueda>();
+    semilla->setFamilia(familia);
+    semilla->setTonica(tonica);
+    semilla->setNumeroNotas(n);
+    semilla->setEsIncompleto(familia == Familia::Incompleto);
     if (variante == VarianteBusqueda::Acordes)
         g.generacionRecursivaTipoAcordeBusqueda(semilla, 1, f, 0, 0, n, lista);
     else

@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "BusquedaPrueba.h"
+
+// Every non-empty pitch-class set, named by both searches. Each search must leave a consistent,
+// non-empty list; the first reading of every set is compared with a reviewed golden file, so any
+// change in naming or ranking shows up as a diff. DQ_REGENERAR_BARRIDO=1 rewrites the file.
+namespace {
+
+using motorAcordes::BusquedaTiposAcorde;
+using motorAcordes::EstadoBusqueda;
+using motorAcordes::TipoAcordeBusqueda;
+
+const std::filesystem::path kGolden =
+    std::filesystem::path(__FILE__).parent_path() / "datos" / "barridoBusqueda.txt";
+
+std::string nombreNota(int p) {
+    static const char* n[12] = {"C", "C#", "D", "Eb", "E", "F", "F#", "G", "Ab", "A", "Bb", "B"};
+    return n[p];
+}
+
+std::string linea(const std::string& clave, const TipoAcordeBusqueda& t) {
+    std::ostringstream o;
+    o << clave << " | " << busquedaPrueba::nombre(t, t.tonica()) << " " << t.raizTipoAcorde() << " | "
+      << t.simbolo_corto_principal() << " | " << t.simbolo_largo_principal() << " | " << t.nombreAcorde()
+      << " | E" << t.numeroNotasExtra() << " A" << t.numeroAlteraciones();
+    return o.str();
+}
+
+// What every search result must satisfy, whatever the notes.
+void comprobar(const BusquedaTiposAcorde& b, EstadoBusqueda estado, const std::array<int, 12>& sel, int n,
+               const std::string& que) {
+    const auto& lista = b.arrayTiposAcordeParaPosicionAcordeEnModoBusqueda;
+    ASSERT_EQ(estado, EstadoBusqueda::ConResultados) << que;
+    ASSERT_FALSE(lista.empty()) << que;
+    ASSERT_EQ(b.tipoAcordeSeleccionadoEnModoBusqueda, lista[0]) << que;
+    for (const auto& t : lista) {
+        ASSERT_TRUE(t->tonica() >= 0 && t->tonica() < 12) << que;
+        EXPECT_EQ(sel[t->tonica()], 1) << que;
+        EXPECT_EQ(t->numeroNotas(), n) << que;
+        EXPECT_EQ(t->numeroTotalNotasExtraYAlteraciones(), t->numeroNotasExtra() + t->numeroAlteraciones())
+            << que;
+        for (int p = 0; p < 12; ++p) {
+            if (sel[p] != 1)
+                continue;
+            const int i = (p - t->tonica() + 12) % 12;
+            // Every chosen note is a member of the type and is named.
+            EXPECT_NE(t->arrayIntervalosEnTipoDeAcorde()[i], 0) << que << " interval " << i;
+            EXPECT_FALSE(t->arraySimbolosIntervalosEnTipoDeAcorde()[i].empty()) << que;
+            EXPECT_FALSE(t->arrayNombresNotasEnTipoDeAcordeSegunSeleccion()[p].empty()) << que;
+        }
+        const std::string& nombre = t->nombreAcorde();
+        if (!nombre.empty()) {
+            EXPECT_NE(nombre.front(), ' ') << que;
+            EXPECT_NE(nombre.back(), ' ') << que;
+        }
+    }
+}
+
+TEST(BusquedaBarrido, TodosLosConjuntosEnAmbasBusquedas) {
+    const auto notas = busquedaPrueba::notasIngles();
+    std::vector<std::string> lineas;
+    BusquedaTiposAcorde b;
+    for (int mascara = 1; mascara < 4096; ++mascara) {
+        std::array<int, 12> sel{};
+        std::int32_t crudo[12];
+        std::vector<int> miembros;
+        for (int p = 0; p < 12; ++p) {
+            sel[p] = (mascara >> p) & 1;
+            crudo[p] = sel[p];
+            if (sel[p])
+                miembros.push_back(p);
+        }
+        const int n = static_cast<int>(miembros.size());
+        std::string clave;
+        for (int p : miembros)
+            clave += (clave.empty() ? "" : " ") + nombreNota(p);
+
+        const EstadoBusqueda e = b.buscarTiposDeAcordeEnModoArpegioParaNotasSeleccionadas(crudo, notas);
+        comprobar(b, e, sel, n, "arpeggio " + clave);
+        if (HasFatalFailure())
+            return;
+        lineas.push_back(linea(clave, *b.arrayTiposAcordeParaPosicionAcordeEnModoBusqueda[0]));
+
+        // The fretted search with each note in the bass, the others rising from it; an instrument
+        // sounds at most seven strings, so at most seven notes.
+        for (int k = 0; k < n && n <= 7; ++k) {
+            std::array<int, 12> desdeElBajo{};
+            for (int j = 0; j < n; ++j)
+                desdeElBajo[j] = miembros[(k + j) % n];
+            const EstadoBusqueda ea = b.buscarTiposDeAcordeParaNotas(desdeElBajo, n, notas);
+            const std::string que = "bass " + nombreNota(miembros[k]) + ": " + clave;
+            comprobar(b, ea, sel, n, que);
+            if (HasFatalFailure())
+                return;
+            if (n <= 5)
+                lineas.push_back(linea(que, *b.arrayTiposAcordeParaPosicionAcordeEnModoBusqueda[0]));
+        }
+    }
+
+    if (std::getenv("DQ_REGENERAR_BARRIDO")) {
+        std::ofstream f(kGolden);
+        for (const auto& l : lineas)
+            f << l << "\n";
+        GTEST_SKIP() << "golden file rewritten: " << kGolden;
+    }
+    std::ifstream f(kGolden);
+    ASSERT_TRUE(f) << "missing " << kGolden;
+    std::vector<std::string> esperadas;
+    for (std::string l; std::getline(f, l);)
+        esperadas.push_back(l);
+    ASSERT_EQ(esperadas.size(), lineas.size());
+    int diferencias = 0;
+    for (std::size_t i = 0; i < lineas.size() && diferencias < 20; ++i)
+        if (lineas[i] != esperadas[i]) {
+            ADD_FAILURE() << "was:  " << esperadas[i] << "\nnow:  " << lineas[i];
+            ++diferencias;
+        }
+}
+
+}  // namespace
