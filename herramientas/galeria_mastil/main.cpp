@@ -80,6 +80,16 @@ int main(int argc, char** argv) {
         v.mostrarPosicionArpegio(todas, pos, modoNotas, fixtura::acordeMayor(0), nullptr, notas, 0, false,
                                  false, false);
     };
+    auto busquedaAcorde = [&](MastilDudavuraView& v, Dudavura&) {
+        static RegistroPosicionAcorde elegidos = fixtura::doMayorAbierto();
+        v.mostrarPosicionAcorde(&elegidos, modoNotas, nullptr, fixtura::acordeMayor(0), notas, false, false,
+                                false);
+    };
+    auto busquedaEscala = [&](MastilDudavuraView& v, Dudavura& d) {
+        auto notasElegidas = std::make_shared<PatronCuerdasTrastes>(fixtura::patron(d, {0, 4, 7, 11}, 2));
+        v.mostrarPosicionEscala(notasElegidas, nullptr, modoIntervalos, fixtura::escalaMayor(2), notas, 2,
+                                false, false, false);
+    };
     auto afinacion = [&](bool afinador, int cuerdas) {
         return [=](MastilDudavuraView& v, Dudavura&) {
             auto a = fixtura::afinacionEstandar(cuerdas);
@@ -148,6 +158,15 @@ int main(int argc, char** argv) {
          2.0,
          escala(modoNotas, 12, 15)},
         {"arpegio_notas_telefono", {667, 220}, modoMastilPosicionArpegio, false, 6, 0, 2.2, arpegio},
+        {"busqueda_acorde_telefono", {667, 220}, modoMastilBusquedaAcorde, false, 6, 0, 2.2, busquedaAcorde},
+        {"busqueda_escala_zurdo_tableta",
+         {1024, 300},
+         modoMastilBusquedaEscala,
+         true,
+         6,
+         0,
+         2.45,
+         busquedaEscala},
         {"afinador_telefono", {340, 640}, modoMastilAfinador, false, 6, 0, 2.25, afinacion(true, 6)},
         {"afinador_zurdo_telefono", {340, 640}, modoMastilAfinador, true, 6, 0, 2.25, afinacion(true, 6)},
         {"edicion_afinacion_7cuerdas_zurdo_tableta",
