@@ -77,6 +77,24 @@ TEST_F(Generador, NotaMasGraveOMasAguda) {
     }));
 }
 
+TEST_F(Generador, LasListasDelAcordeSonUnaCopia) {
+    acorde("mayor", 0);
+    motor.procesar();
+    // Another screen places the shared chord type on its own root.
+    motor.tipoAcordeSeleccionado->obtenerNotasAcorde(7, motor.arrayNotas, 1);
+    EXPECT_EQ(motor.arrayNotasEnOrdenAcorde[0], 0);
+    motor.seleccionarNotaMasBajaOAguda(2);  // the fifth of C, not of G
+    EXPECT_EQ(motor.notaBajoOAgudaSeleccionada, 7);
+    ASSERT_GT(motor.contadorPosicionesAcordes, 0);
+    EXPECT_TRUE(todas([](const RegistroPosicionAcorde& r) {
+        for (int k = 0; k < 7; ++k)
+            if (r.arrayCuerdasNotas[k] != -1 && r.arrayCuerdasNotas[k] != 0 && r.arrayCuerdasNotas[k] != 4 &&
+                r.arrayCuerdasNotas[k] != 7)
+                return false;
+        return true;
+    }));
+}
+
 TEST_F(Generador, SinNotaElegidaElCambioDeModoTomaLaFundamental) {
     acorde("menor", 9);
     motor.procesar();

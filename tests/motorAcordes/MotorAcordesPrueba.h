@@ -61,11 +61,10 @@ class Base {
         if (!contexto_->cargar())
             ADD_FAILURE() << contexto_->ultimoError();
     }
-    // The context is left to the end of the process (other statics it uses may already be gone);
-    // only the temporary user-store folder is removed.
+    // Built on first use, after the statics it relies on, so it goes before them.
     ~Base() {
-        (void)contexto_.release();
-        (void)coordinador_.release();
+        contexto_.reset();
+        coordinador_.reset();
         std::error_code ec;
         std::filesystem::remove_all(carpeta_, ec);
     }

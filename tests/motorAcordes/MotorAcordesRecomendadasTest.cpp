@@ -179,6 +179,11 @@ TEST_F(Recomendadas, SinVozGuardadaQueValgaCorreElGenerador) {
     // C shapes with unplayed strings inside: stored only while inner gaps are allowed.
     fuente->filas = {fila(1, "1", {4, 0, X, 4, 0, X, X}), fila(2, "1", {4, X, 7, X, 0, X, X})};
     acorde("mayor", 0);
+    // Without the option every stored row fails the save step: the request generates instead.
+    motor.procesar();
+    EXPECT_TRUE(motor.generadorEjecutadoEnUltimaPeticion);
+    EXPECT_FALSE(motor.posicionesRecomendadasEncontradas);
+    EXPECT_EQ(motor.intervaloNotaMasBajaOAgudaSeleccionadoParaMostrarDiagramas, 0);
     motor.ActualizarOpcionesPosicionesAcorde({.configPosicionCuerdasEnMedioSinUsar = true});
     motor.procesar();
     EXPECT_FALSE(motor.generadorEjecutadoEnUltimaPeticion);
