@@ -32,8 +32,9 @@ TEST(TipoAcordeBusqueda, UnoNuevoEmpiezaVacio) {
         EXPECT_EQ(t.intervalo(i), 0);
         EXPECT_EQ(t.arrayIntervalosEnTipoDeAcorde()[i], 0);
         EXPECT_EQ(t.arrayNombresNotasEnTipoDeAcordeSegunSeleccion()[i], "");
-        if (i > 0)
+        if (i > 0) {
             EXPECT_EQ(t.arraySimbolosIntervalosEnTipoDeAcorde()[i], "");
+        }
     }
     EXPECT_EQ(t.textoDetalle(Grado::B9, Longitud::Largo), "");
     // Reads outside the tables answer nothing.
