@@ -21,7 +21,6 @@ MotorAcordes::MotorAcordes(Dudavura* g, std::shared_ptr<FuentePosicionesRecomend
     arrayTemporalControlDuplicados = almacenDuplicados_.get();
     clavesTabla_ = std::make_unique<std::uint64_t[]>(kTablaClaves);
     generacionTabla_ = std::make_unique<std::uint32_t[]>(kTablaClaves);
-    posicionAcordeEnModoBusqueda.tonica = -1;
     actualizarInstrumento();
 }
 

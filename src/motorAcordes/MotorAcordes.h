@@ -178,9 +178,8 @@ class MotorAcordes {
     bool generadorEjecutadoEnUltimaPeticion = false;
     std::string textoDebug;
 
-    // The chord search's record of the tapped frets (tonica -1 until a result is chosen) and its count.
-    RegistroPosicionAcorde posicionAcordeEnModoBusqueda{};
-    int contadorCuerdasUsadasParaModoBusquedaAcorde = 0;
+    // The chord search's record and results live in BusquedaTiposAcorde, which checks the tapped
+    // frets with verificarPosicion.
 
   private:
     struct Liberar {
