@@ -238,6 +238,10 @@ TEST(DatosBase, UnaConversionRegistradaConstruyeLasFilasDeSuEntidad) {
     });
     CarpetaTemporal tmp;
     tmp.copiarBase();
+    // The shipped voicing charts are written for the real conversion, not this fixture's.
+    for (const auto& f : fs::directory_iterator(tmp.base()))
+        if (f.path().filename().string().rfind("PosicionesAcordesRecomendadas", 0) == 0)
+            fs::remove(f.path());
     tmp.escribir("PosicionesAcordesRecomendadas.tsv", "id\ttraste\n1\t14\n2\t3\n");
     Informe informe;
     DatosBase datos = cargarDatos(tmp.base(), informe);
