@@ -140,6 +140,22 @@ OpcionesPosicionesAcorde MotorAcordes::opcionesPosicionesAcorde() const {
             configPosicionSonoridadDisonante,     configPosicionUsoPulgar};
 }
 
+OpcionesPosicionesAcorde MotorAcordes::opcionesDesdeDiccionario(const std::map<std::string, bool>& d,
+                                                                const OpcionesPosicionesAcorde& actuales) {
+    OpcionesPosicionesAcorde o = actuales;
+    auto leer = [&](const char* clave, bool& destino) {
+        if (auto it = d.find(clave); it != d.end())
+            destino = it->second;
+    };
+    leer(kClaveAperturaManoExtendida, o.configPosicionAperturaManoExtendida);
+    leer(kClaveCuerdasEnMedioSinUsar, o.configPosicionCuerdasEnMedioSinUsar);
+    leer(kClaveNumeroTrastesExtendido, o.configPosicionNumeroTrastesExtendido);
+    leer(kClaveSonoridadNotasRepetidasUOmitidas, o.configPosicionSonoridadConNotasOmitidasORepetidas);
+    leer(kClaveSonoridadDisonante, o.configPosicionSonoridadDisonante);
+    leer(kClaveUsoPulgar, o.configPosicionUsoPulgar);
+    return o;
+}
+
 bool MotorAcordes::ActualizarOpcionesPosicionesAcorde(const OpcionesPosicionesAcorde& o) {
     const bool cambio = !(o == opcionesPosicionesAcorde());
     configPosicionAperturaManoExtendida = o.configPosicionAperturaManoExtendida;

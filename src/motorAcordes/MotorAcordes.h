@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,6 +50,17 @@ class MotorAcordes {
     static constexpr const char* kClaveNumeroTrastesExtendido = "numero trastes entendido";
     static constexpr const char* kClaveSonoridadDisonante = "sonoridad disonante";
     static constexpr const char* kClaveUsoPulgar = "uso pulgar";
+
+    // User-defaults keys of the six options.
+    static constexpr const char* kPreferenciasOpciones[6] = {
+        "configPosicionAperturaManoExtendida",  "configPosicionCuerdasEnMedioSinUsar",
+        "configPosicionNumeroTrastesExtendido", "configPosicionSonoridadConNotasOmitidasORepetidas",
+        "configPosicionSonoridadDisonante",     "configPosicionUsoPulgar"};
+
+    // The options sheet's dictionary (keys kClave...) over the current options: a key it lacks keeps
+    // its current value.
+    static OpcionesPosicionesAcorde opcionesDesdeDiccionario(const std::map<std::string, bool>& diccionario,
+                                                             const OpcionesPosicionesAcorde& actuales);
 
     // `guitarra` is the shared instrument (read at the start of every operation, so a retuning or a
     // new capo is seen by the next one); `fuente` the stored voicings (none: no recommended voicing).

@@ -97,6 +97,8 @@ TEST_F(CejillaDedos, NumerosDeDedosYLimitesDeApertura) {
         {"xxx17x", ""},           // 155 mm
         {"x02220", "-01230"},     // three fingers on one fret
         {"xx5555", "--1111"},     // one barre
+        {"x1234x", "-1234-"},     // four fingers, one fret each
+        {"1456xx", ""},           // index to middle finger 70 mm near the nut
     };
     for (const auto& c : casos) {
         bool valida = false;

@@ -150,6 +150,20 @@ TEST_F(Generador, SieteCuerdas) {
     EXPECT_TRUE(todas([&](const RegistroPosicionAcorde& r) { return notaGrave(r) == 0; }));
 }
 
+TEST(OpcionesPosiciones, DiccionarioDeLaHojaDeOpciones) {
+    OpcionesPosicionesAcorde actuales;
+    actuales.configPosicionUsoPulgar = true;
+    const auto o = MotorAcordes::opcionesDesdeDiccionario({{"apertura mano exntendida", true},
+                                                           {"numero trastes entendido", true},
+                                                           {"sonoridad disonante", false}},
+                                                          actuales);
+    EXPECT_TRUE(o.configPosicionAperturaManoExtendida);
+    EXPECT_TRUE(o.configPosicionNumeroTrastesExtendido);
+    EXPECT_FALSE(o.configPosicionSonoridadDisonante);
+    EXPECT_FALSE(o.configPosicionCuerdasEnMedioSinUsar);
+    EXPECT_TRUE(o.configPosicionUsoPulgar);  // not in the dictionary: kept
+}
+
 TEST_F(Generador, SinTipoDeAcordeNoHayPeticion) {
     motor.procesar();
     EXPECT_EQ(motor.contadorPosicionesAcordes, 0);
