@@ -122,7 +122,7 @@ BENCHMARK_CAPTURE(BM_BusquedaConPredicado, NombreEscalaPlegado, std::string("Esc
                   std::string("(%K CONTAINS[cd] %@)"), std::vector<Valor>{"es", "MENOR ármonica"});
 BENCHMARK_CAPTURE(BM_BusquedaConPredicado, PosicionesDeUnAcorde, std::string("PosicionesAcordesRecomendadas"),
                   std::string("id_acorde = %@ AND (id_afinacion = %@ OR id_afinacion = %@)"),
-                  std::vector<Valor>{"maj", "standard", "standard"});
+                  std::vector<Valor>{"mayor", "standard", "standard"});
 BENCHMARK_CAPTURE(
     BM_BusquedaConPredicado, AcordesPorIntervalos, std::string("Acordes"),
     std::string("identificador != %i AND intervalo0 = %i AND intervalo4 = 1 AND intervalo7 = 1"),
