@@ -183,35 +183,8 @@ int TipoAcordeBusqueda::notaEsNecesariaEnAcorde(int nota) const {
 
 void TipoAcordeBusqueda::obtenerNotasAcorde(int tonica, const modelo::ListaNombresNotas& notas,
                                             int sostenidoOBemol) {
-    numeroNotas_ = 0;
-    numeroNotasEnUnaOctavaMasAlta_ = 0;
-    if (!enRango(tonica)) {
-        notasAcorde_ = {};
-        nombresNotas_ = {};
-        simbolosNotas_ = {};
-        simbolosNotasPentagrama_ = {};
-        return;
-    }
-    for (int p = 0; p < 12; ++p) {
-        // The list may hold anything a caller wrote; only 1 and 2 place a note.
-        const int v = intervalos_[NotaNatural::intervalo(p, tonica)];
-        notasAcorde_[p] = v == 1 || v == 2 ? v : 0;
-        if (notasAcorde_[p] != 0) {
-            ++numeroNotas_;
-            if (v > 1)
-                ++numeroNotasEnUnaOctavaMasAlta_;
-        }
-    }
-    int inferior = 1;
-    int superior = numeroNotas_ - numeroNotasEnUnaOctavaMasAlta_ + 1;
-    for (int k = 0; k < 12; ++k) {
-        const int p = (tonica + k) % 12;
-        if (notasAcorde_[p] == 0)
-            continue;
-        const int posicion = notasAcorde_[p] == 1 ? inferior++ : superior++;
-        ordenNotas_[p] = posicion;
-        notasEnOrden_[posicion - 1] = p;
-    }
+    colocarEnTonica(intervalos_, tonica, notasAcorde_, ordenNotas_, notasEnOrden_, numeroNotas_,
+                    numeroNotasEnUnaOctavaMasAlta_);
     NotaNatural::deletrear(modelo::ReglaLetra::Acorde, tonica, notas, sostenidoOBemol, notasEnOrden_,
                            numeroNotas_, notasAcorde_, simbolosNotasIntervalos_, nombresNotas_,
                            simbolosNotas_, simbolosNotasPentagrama_, notasNaturales_);
@@ -220,13 +193,7 @@ void TipoAcordeBusqueda::obtenerNotasAcorde(int tonica, const modelo::ListaNombr
 }
 
 void TipoAcordeBusqueda::obtenerNotasNecesariasAcorde(int tonica) {
-    numeroNotasNecesarias_ = 0;
-    for (int p = 0; p < 12; ++p) {
-        const int i = NotaNatural::intervalo(p, tonica);
-        const bool necesaria = enRango(tonica) && intervalos_[i] != 0 && omisiones_[i] == 0;
-        notasNecesarias_[p] = necesaria ? 1 : 0;
-        numeroNotasNecesarias_ += notasNecesarias_[p];
-    }
+    numeroNotasNecesarias_ = marcarNotasNecesarias(intervalos_, omisiones_, tonica, notasNecesarias_);
 }
 
 void TipoAcordeBusqueda::escribirNotaElegida(int tonica, const modelo::ListaNombresNotas& notas, int nota) {
