@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace motorAcordes {
 
@@ -26,15 +27,15 @@ const std::array<const char*, kOmisiones> kNo{" (no 2)",       " (no \u266D3)", 
                                               " (no \u266D5)", " (no 5)",       " (no #5)"};
 
 void poner(Triple& t, const char* a, const char* b, const std::string& c) {
-    t[0] = a;
-    t[1] = b;
-    t[2] = c;
+    t[0].asignar(a);
+    t[1].asignar(b);
+    t[2].asignar(c);
 }
 
 void vaciar(Triple& t) {
-    t[0].clear();
-    t[1].clear();
-    t[2].clear();
+    t[0].asignar({});
+    t[1].asignar({});
+    t[2].asignar({});
 }
 
 // ---- Effects on a reading ----
@@ -238,7 +239,7 @@ void GeneracionRecursivaTipoAcordeBusqueda::paso(const std::shared_ptr<TipoAcord
     static constexpr const char* kNumero[] = {nullptr, "6", "13", "11",    "9",    "7",
                                               "5",     "4", "3",  nullptr, nullptr};
     if (const char* numero = kNumero[ix(r.familia())])
-        if (r.textoPrincipal(Longitud::Texto) != numero)
+        if (std::as_const(r).textoPrincipal(Longitud::Texto) != numero)
             poner(r.triplePrincipal(), numero, numero, textos_.principal[ix(r.familia())]);
 
     if (i >= 12) {
@@ -878,7 +879,7 @@ void GeneracionRecursivaTipoAcordeBusqueda::intervalo10(TipoAcordeBusqueda& r, i
             if (algunoDe(*f_, {2, 3, 4, 5}))
                 return;
             r.setIntervaloDetalle(G::B7, true);
-            if (r.textoPrincipal(Longitud::Texto) == "6") {
+            if (std::as_const(r).textoPrincipal(Longitud::Texto) == "6") {
                 rama(r, 11, e + 1, a, [&](TipoAcordeBusqueda& c) {
                     Efectos::comoMayor(c);
                     x.omitir(c, O::No3);
@@ -973,7 +974,7 @@ void GeneracionRecursivaTipoAcordeBusqueda::intervalo11(TipoAcordeBusqueda& r, i
         case F::Incompleto: {
             if (algunoDe(*f_, {2, 3, 4, 5}))
                 return;
-            const bool sexta = r.textoPrincipal(Longitud::Texto) == "6";
+            const bool sexta = std::as_const(r).textoPrincipal(Longitud::Texto) == "6";
             if (!sexta)
                 x.principal(r, "7", textos_.principalSeptima);
             if (!f(10)) {
@@ -1094,6 +1095,7 @@ constexpr std::array<G, 18> kOrdenDetalle{G::I3, G::B2, G::I2, G::I4, G::B5, G::
 void GeneracionRecursivaTipoAcordeBusqueda::ensamblar(const std::shared_ptr<TipoAcordeBusqueda>& lectura,
                                                       int e, int a) {
     TipoAcordeBusqueda& r = *lectura;
+    const TipoAcordeBusqueda& lr = r;  // reads only: an unwritten piece stays unallocated
     const F familia = r.familia();
     if (esFamiliaCompleta(familia) && !r.esMenor() && !f(11) && !r.esAumentado() && !r.esDisminuido())
         r.prefijoPrincipalCorto() = "dom";
@@ -1108,21 +1110,21 @@ void GeneracionRecursivaTipoAcordeBusqueda::ensamblar(const std::shared_ptr<Tipo
             if (!pieza.empty())
                 s += pieza;
         };
-        unir(r.textoDetalle(G::B3, L));
-        unir(r.textoPrefijo(Prefijo::B5, L));
-        unir(r.textoPrefijo(Prefijo::S5, L));
-        unir(r.textoPrefijo(Prefijo::I7, L));
+        unir(lr.textoDetalle(G::B3, L));
+        unir(lr.textoPrefijo(Prefijo::B5, L));
+        unir(lr.textoPrefijo(Prefijo::S5, L));
+        unir(lr.textoPrefijo(Prefijo::I7, L));
         if (L == Longitud::Corto)
-            unir(r.prefijoPrincipalCorto());
-        unir(r.textoPrincipal(L));
+            unir(lr.prefijoPrincipalCorto());
+        unir(lr.textoPrincipal(L));
         if (L == Longitud::Largo)
-            unir(r.intervaloDetalle7SufijoTextoLargo());
+            unir(lr.intervaloDetalle7SufijoTextoLargo());
         for (G g : kOrdenDetalle)
-            unir(r.textoDetalle(g, L));
+            unir(lr.textoDetalle(g, L));
         for (int g = 0; g < kGradosConTexto; ++g)
-            unir(r.textoAdd(static_cast<G>(g), L));
+            unir(lr.textoAdd(static_cast<G>(g), L));
         for (int o = 0; o < kOmisiones; ++o)
-            unir(r.textoOmision(static_cast<O>(o), L));
+            unir(lr.textoOmision(static_cast<O>(o), L));
     }
     recortar(simbolos[2], variante_ == VarianteBusqueda::Arpegios ? " \t" : " \t\n\r\f\v");
     juntarEspacios(simbolos[2]);

@@ -6,14 +6,21 @@ namespace motorAcordes {
 
 namespace {
 
+// Built by appending: concatenating temporaries trips a false overlap warning in GCC 12.
+std::string forma(const char* antes, const char* clave, const char* despues = "") {
+    std::string s(antes);
+    s += modelo::localizado(clave);
+    s += despues;
+    return s;
+}
 std::string espacio(const char* clave) {
-    return " " + modelo::localizado(clave);
+    return forma(" ", clave);
 }
 std::string coma(const char* clave) {
-    return ", " + modelo::localizado(clave);
+    return forma(", ", clave);
 }
 std::string parentesis(const char* clave) {
-    return " (" + modelo::localizado(clave) + ")";
+    return forma(" (", clave, ")");
 }
 
 }  // namespace

@@ -160,19 +160,19 @@ const Triple& TipoAcordeBusqueda::tripleAdd(Grado g) const {
 }
 
 const std::string& TipoAcordeBusqueda::textoDetalle(Grado g, Longitud l) const {
-    return tripleDetalle(g)[idx(l)];
+    return tripleDetalle(g)[idx(l)].texto();
 }
 
 std::string& TipoAcordeBusqueda::textoDetalle(Grado g, Longitud l) {
-    return tripleDetalle(g)[idx(l)];
+    return tripleDetalle(g)[idx(l)].texto();
 }
 
 const std::string& TipoAcordeBusqueda::textoAdd(Grado g, Longitud l) const {
-    return tripleAdd(g)[idx(l)];
+    return tripleAdd(g)[idx(l)].texto();
 }
 
 std::string& TipoAcordeBusqueda::textoAdd(Grado g, Longitud l) {
-    return tripleAdd(g)[idx(l)];
+    return tripleAdd(g)[idx(l)].texto();
 }
 
 int TipoAcordeBusqueda::notaEsNecesariaEnAcorde(int nota) const {

@@ -9,6 +9,7 @@
 
 #include "InterfazTipoAcorde.h"
 #include "NotaNatural.h"
+#include "PiezaTexto.h"
 #include "RegistroPosicionAcorde.h"
 
 class Notas;
@@ -54,7 +55,7 @@ inline constexpr int kPrefijos = 3;
 
 // Every text piece comes in three lengths: for the short symbol, the long symbol and the name.
 enum class Longitud : std::uint8_t { Texto, Corto, Largo };
-using Triple = std::array<std::string, 3>;
+using Triple = std::array<PiezaTexto, 3>;
 
 // The family a reading was seeded as; compared as an enum, shown nowhere.
 enum class Familia : std::uint8_t {
@@ -226,12 +227,16 @@ class TipoAcordeBusqueda : public modelo::InterfazTipoAcorde {
     std::string& textoDetalle(Grado g, Longitud l);
     const std::string& textoAdd(Grado g, Longitud l) const;
     std::string& textoAdd(Grado g, Longitud l);
-    const std::string& textoOmision(Omision o, Longitud l) const { return omisionTextos_[idx(o)][idx(l)]; }
-    std::string& textoOmision(Omision o, Longitud l) { return omisionTextos_[idx(o)][idx(l)]; }
-    const std::string& textoPrefijo(Prefijo p, Longitud l) const { return prefijoTextos_[idx(p)][idx(l)]; }
-    std::string& textoPrefijo(Prefijo p, Longitud l) { return prefijoTextos_[idx(p)][idx(l)]; }
-    const std::string& textoPrincipal(Longitud l) const { return principal_[idx(l)]; }
-    std::string& textoPrincipal(Longitud l) { return principal_[idx(l)]; }
+    const std::string& textoOmision(Omision o, Longitud l) const {
+        return omisionTextos_[idx(o)][idx(l)].texto();
+    }
+    std::string& textoOmision(Omision o, Longitud l) { return omisionTextos_[idx(o)][idx(l)].texto(); }
+    const std::string& textoPrefijo(Prefijo p, Longitud l) const {
+        return prefijoTextos_[idx(p)][idx(l)].texto();
+    }
+    std::string& textoPrefijo(Prefijo p, Longitud l) { return prefijoTextos_[idx(p)][idx(l)].texto(); }
+    const std::string& textoPrincipal(Longitud l) const { return principal_[idx(l)].texto(); }
+    std::string& textoPrincipal(Longitud l) { return principal_[idx(l)].texto(); }
     const std::string& intervaloDetalle7SufijoTextoLargo() const { return sufijo7Largo_; }
     std::string& intervaloDetalle7SufijoTextoLargo() { return sufijo7Largo_; }
     const std::string& prefijoPrincipalCorto() const { return prefijoPrincipalCorto_; }
