@@ -291,6 +291,21 @@ TEST(BusquedaTiposAcorde, SinNotasNiSeleccion) {
     EXPECT_FALSE(b.seleccionarTipoAcordeEnTablaBusquedaTipoAcordes(-1));
 }
 
+TEST(BusquedaTiposAcorde, ListaDeNotasConValoresFueraDeRango) {
+    // Repeats and values outside 0..11 are skipped; a count past the list reads no further.
+    BusquedaTiposAcorde b;
+    std::array<int, 12> l{7, -1, 12, 7, 0, 4, 99, -7, 0, 4, 0, 0};
+    ASSERT_EQ(b.buscarTiposDeAcordeParaNotas(l, 40, busquedaPrueba::notasIngles()),
+              EstadoBusqueda::ConResultados);
+    EXPECT_EQ(b.posicionAcordeEnModoBusqueda.numeroNotasTocadas, 3);
+    EXPECT_EQ(b.posicionAcordeEnModoBusqueda.arrayNotasEncontradasOrdenadasDesdeCuerdaMasGrave[0], 7);
+    EXPECT_EQ(b.tipoAcordeSeleccionadoEnModoBusqueda->tonica(), 0);
+    std::array<int, 12> nada{-1, -1};
+    EXPECT_EQ(b.buscarTiposDeAcordeParaNotas(nada, 2, busquedaPrueba::notasIngles()),
+              EstadoBusqueda::SinLecturas);
+    EXPECT_TRUE(b.arrayTiposAcordeParaPosicionAcordeEnModoBusqueda.empty());
+}
+
 // ---- The fretted search on a guitar ----
 
 class BusquedaEnMastil : public ::testing::Test {
