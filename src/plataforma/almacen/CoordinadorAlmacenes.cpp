@@ -88,6 +88,7 @@ fs::path CoordinadorAlmacenes::rutaUsuario() const {
 bool CoordinadorAlmacenes::abrir() {
     error_.clear();
     aviso_.clear();
+    enMemoria_ = false;
     apartado_.clear();
     if (!abrirBase())
         return false;
@@ -254,6 +255,7 @@ bool CoordinadorAlmacenes::abrirUsuario() {
     }
     // No writable user store at all: keep running on an in-memory one and say so.
     std::string razon = ec ? ec.message() : motivo;
+    enMemoria_ = true;
     if (!conectarUsuario(":memory:", motivo)) {
         error_ = "no user store can be created: " + motivo;
         return false;

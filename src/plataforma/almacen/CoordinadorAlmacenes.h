@@ -38,6 +38,8 @@ class CoordinadorAlmacenes {
     // What the user must be told once about the user store ("" when all went well): the file
     // was kept aside, or no user store could be written and changes will not be kept.
     const std::string& aviso() const { return aviso_; }
+    // True when no user file could be written and the user store lives in memory for this run.
+    bool usuarioEnMemoria() const { return enMemoria_; }
 
     // Version the user store's tables are migrated to.
     static int versionUsuario();
@@ -57,6 +59,7 @@ class CoordinadorAlmacenes {
     sqlite3* usuario_ = nullptr;
     std::string error_;
     std::string aviso_;
+    bool enMemoria_ = false;
     std::filesystem::path apartado_;
 };
 

@@ -210,3 +210,24 @@ TEST(CoordinadorAlmacenes, UnArchivoVacioEsUnAlmacenNuevo) {
     EXPECT_TRUE(c.aviso().empty());
     EXPECT_EQ(versionDe(p.rutaUsuario()), CoordinadorAlmacenes::versionUsuario());
 }
+
+TEST(CoordinadorAlmacenes, SinCarpetaEscribibleSigueEnMemoriaYLoDice) {
+    AlmacenesPrueba p;
+    p.escribirBase();
+    auto opciones = p.opciones();
+    opciones.carpetaUsuario = p.carpeta() / "es-un-archivo";
+    AlmacenesPrueba::escribirArchivo(opciones.carpetaUsuario, "not a folder");
+    CoordinadorAlmacenes c(opciones);
+    ASSERT_TRUE(c.abrir()) << c.error();
+    EXPECT_TRUE(c.usuarioEnMemoria());
+    EXPECT_NE(c.aviso().find("will be lost"), std::string::npos) << c.aviso();
+    ContextoObjetos ctx(c);
+    ASSERT_TRUE(ctx.cargar());
+    ctx.insertar("AfinacionesFavoritas")->escribir("id_afinacion", "standard");
+    EXPECT_TRUE(ctx.guardar()) << ctx.ultimoError();  // the session keeps working
+    EXPECT_EQ(AlmacenesPrueba::leerArchivo(opciones.carpetaUsuario), "not a folder");
+
+    CoordinadorAlmacenes normal(p.opciones());
+    ASSERT_TRUE(normal.abrir());
+    EXPECT_FALSE(normal.usuarioEnMemoria());
+}
