@@ -1,8 +1,11 @@
 #include "AppDelegate.h"
 
+#include <algorithm>
 #include <cstdio>
 
+#include "ClavesPreferencias.h"
 #include "FalloFatal.h"
+#include "Preferencias.h"
 #include "Recursos.h"
 #include "SeleccionIdiomas.h"
 
@@ -120,6 +123,25 @@ std::shared_ptr<modelo::Afinaciones> AppDelegate::afinacionGuardada(const std::s
             return consulta.objetos().front();
     }
     return nullptr;
+}
+
+void AppDelegate::inicializarDudavura(const std::string& clave) {
+    std::shared_ptr<modelo::Afinaciones> afinacion;
+    if (!clave.empty())
+        afinacion = afinacionGuardada(clave);
+
+    OpcionesDudavura opciones = opciones_.opcionesGuitarra;
+    opciones.contexto = &managedObjectContext();
+    guitarra_ = std::make_unique<Dudavura>(std::move(opciones));
+    guitarra_->afinar(afinacion);
+
+    const auto& prefs =
+        opciones_.preferencias ? *opciones_.preferencias : preferencias::Preferencias::estandar();
+    // A hand-edited settings file must not put the capo off the neck.
+    const int capo = prefs.enteroParaClave(preferencias::claves::configCapo);
+    guitarra_->setCapoEnTraste(std::clamp(capo, 0, Dudavura::kTrastes - 1));
+    guitarra_->setModoZurdo(prefs.boolParaClave(preferencias::claves::configModoZurdo));
+    guitarra_->conmutarSonido(true);
 }
 
 bool AppDelegate::guardarContexto() {

@@ -10,9 +10,13 @@
 #include "ContextoObjetos.h"
 #include "ControladorResultados.h"
 #include "CoordinadorAlmacenes.h"
+#include "Dudavura.h"
 #include "Esquema.h"
 
 struct sqlite3;
+namespace preferencias {
+class Preferencias;
+}
 
 struct OpcionesAppDelegate {
     // Empty: the bundled resource "<DQ_NOMBRE_STORE_BASE>.sqlite".
@@ -21,6 +25,11 @@ struct OpcionesAppDelegate {
     std::filesystem::path carpetaDocumentos{};
     // How the user is told about the stores (a kept-aside file, a failed save); stderr when empty.
     std::function<void(const std::string& mensaje)> avisarUsuario{};
+    // Device, dispatcher and samples of the shared instrument; empty members take the
+    // application's (its device factory, main dispatcher and resource bundle).
+    OpcionesDudavura opcionesGuitarra{};
+    // Where "configCapo" and "configModoZurdo" are read; null: the application's defaults.
+    preferencias::Preferencias* preferencias = nullptr;
 };
 
 // The application delegate: hosts the object-store stack, built on first use and kept for the
@@ -74,6 +83,13 @@ class AppDelegate {
 
     bool runningOnMacCatalyst() const { return false; }
 
+    // The shared instrument; null until inicializarDudavura has run.
+    Dudavura* guitarra() const { return guitarra_.get(); }
+    // Creates the shared instrument tuned to the tuning saved under `clave` (a built-in one first,
+    // else a user one; empty or unknown: the instrument's default tuning), with the capo from
+    // "configCapo" (kept within the neck) and the hand from "configModoZurdo", sound on.
+    void inicializarDudavura(const std::string& clave);
+
   private:
     void avisar(const std::string& mensaje) const;
 
@@ -82,4 +98,6 @@ class AppDelegate {
     std::unique_ptr<almacen::ContextoObjetos> contexto_;
     std::unique_ptr<almacen::ControladorResultados<modelo::Afinaciones>> afinaciones_;
     std::unique_ptr<almacen::ControladorResultados<modelo::Afinaciones>> afinacionesUsuario_;
+    // Last, so the instrument's engine stops before the stores it read its tuning from go away.
+    std::unique_ptr<Dudavura> guitarra_;
 };

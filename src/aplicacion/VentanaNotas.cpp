@@ -2,13 +2,17 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "Acordes.h"
 #include "AppDelegate.h"
 #include "BundleLocalization.h"
 #include "CodigosIdioma.h"
+#include "Dudavura.h"
+#include "Escalas.h"
 
 VentanaNotas::VentanaNotas(AppDelegate& delegado, QWidget* padre)
     : QWidget(padre),
@@ -42,6 +46,8 @@ VentanaNotas::VentanaNotas(AppDelegate& delegado, QWidget* padre)
         QFont letra = etiquetas_[i]->font();
         letra.setPixelSize(22);
         etiquetas_[i]->setFont(letra);
+        etiquetas_[i]->setCursor(Qt::PointingHandCursor);
+        etiquetas_[i]->installEventFilter(this);
         rejilla->addWidget(etiquetas_[i], i / 6, i % 6);
     }
     columna->addLayout(rejilla);
@@ -62,6 +68,9 @@ void VentanaNotas::seleccionarIdioma(const QString& codigo) {
     const std::string efectivo = idiomas::BundleLocalization::sharedInstance().language().toStdString();
     delegado_.setIdiomaSeleccionado(efectivo);
     delegado_.setIdiomaNombresAcordesEscalasSeleccionado(efectivo);
+    // The root symbols of chord and scale types are read once per language.
+    modelo::Acordes::actualizarSimbolosFundamentales(delegado_.managedObjectContext());
+    modelo::Escalas::actualizarSimbolosTonica(delegado_.managedObjectContext());
     int i = idioma_->findData(QString::fromStdString(efectivo));
     if (i >= 0 && i != idioma_->currentIndex()) {
         QSignalBlocker bloqueo(idioma_);
@@ -86,6 +95,37 @@ QString VentanaNotas::textoNota(int i) const {
     QString sostenido = QString::fromStdString(n->nombreNota() + n->simbolo());
     QString bemol = QString::fromStdString(n->nombreNotaAlt() + n->simbolo_alt());
     return sostenido == bemol ? sostenido : sostenido + " / " + bemol;
+}
+
+std::pair<int, int> VentanaNotas::tocarNota(int claseTono) {
+    Dudavura* guitarra = delegado_.guitarra();
+    if (!guitarra || claseTono < 0 || claseTono > 11)
+        return {-1, -1};
+    const int n = guitarra->numeroCuerdas();
+    // From the middle string toward the bass first, then toward the treble: a mid-range pitch.
+    for (int paso = 0; paso < n; ++paso) {
+        const int medio = n / 2;
+        const int cuerda = medio + paso < n ? medio + paso : n - 1 - paso;
+        for (int traste = 0; traste < 12; ++traste) {
+            if (guitarra->obtenerNotaEnTraste(traste, cuerda) == claseTono) {
+                guitarra->tocarNotaEnTraste(traste, cuerda);
+                return {cuerda, traste};
+            }
+        }
+    }
+    return {-1, -1};
+}
+
+bool VentanaNotas::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->type() == QEvent::MouseButtonPress) {
+        for (int i = 0; i < 12; ++i) {
+            if (objeto == etiquetas_[i]) {
+                tocarNota(i);
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(objeto, evento);
 }
 
 void VentanaNotas::actualizar() {

@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "ControladorResultados.h"
@@ -25,6 +26,12 @@ class VentanaNotas : public QWidget {
     void seleccionarNombresIngleses(bool ingleses);
     // Text shown for pitch class i: "C", or "C♯ / D♭" for a black key.
     QString textoNota(int i) const;
+    // Sounds pitch class i on the shared instrument, low on the neck and near the middle strings;
+    // the string and fret played, or {-1, -1} when there is no instrument or it lacks the note.
+    std::pair<int, int> tocarNota(int claseTono);
+
+  protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
   private:
     void actualizar();

@@ -5,13 +5,26 @@
 
 #include "AppDelegate.h"
 #include "BundleLocalization.h"
+#include "ClavesPreferencias.h"
+#include "DespachadorQt.h"
+#include "Dispositivo.h"
+#include "DispositivoQt.h"
+#include "FabricaDispositivos.h"
 #include "FalloFatal.h"
 #include "Localizador.h"
+#include "Preferencias.h"
 #include "VentanaNotas.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("DudavuQuillfret");
+
+    // The main run loop and the sound device every engine uses; both outlive the delegate below,
+    // whose instrument posts to the one and plays through the other.
+    despacho::DespachadorQt despachador;
+    despacho::instalarDespachadorPrincipal(&despachador);
+    audio::instalarFabricaDispositivos(audio::DispositivoQt::fabrica());
+    ui::Dispositivo::establecer(ui::Dispositivo::desdeArgumentos(QApplication::arguments()));
 
     // Without usable music data nothing can work: say so clearly and stop.
     almacen::FalloFatal::establecerManejador([](const std::string& motivo) {
@@ -41,6 +54,9 @@ int main(int argc, char** argv) {
     modelo::establecerLocalizador(idiomas::funcionLocalizacion());
 
     delegado.managedObjectContext();  // builds the whole store stack before any screen
+    const QString afinacion =
+        preferencias::Preferencias::estandar().textoParaClave(preferencias::claves::configIdAfinacion);
+    delegado.inicializarDudavura(afinacion.isEmpty() ? "standard" : afinacion.toStdString());
     QObject::connect(&app, &QCoreApplication::aboutToQuit,
                      [&delegado] { delegado.applicationWillTerminate(); });
 
