@@ -909,9 +909,12 @@ void MastilDudavuraView::procesarPanGesture(ui::GestoPan& gesto) {
 
 void MastilDudavuraView::handlePanGesture(ui::GestoPan& gesto) {
     const ui::EstadoGesto e = gesto.estado();
-    if (e == ui::EstadoGesto::Comenzado) {
+    const bool tomada = e == ui::EstadoGesto::Cambiado && !panEnCurso_;
+    if (e == ui::EstadoGesto::Comenzado || tomada) {
         detenerAnimaciones();
         startBounds_ = bounds();
+        traslacionBase_ = tomada ? gesto.traslacionEn(this) : QPointF();
+        panEnCurso_ = true;
     }
     if (e == ui::EstadoGesto::Comenzado || e == ui::EstadoGesto::Cambiado) {
         const QPointF v = gesto.velocidadEn(this);
@@ -928,7 +931,7 @@ void MastilDudavuraView::handlePanGesture(ui::GestoPan& gesto) {
                 botonCuerdaUltimoRasgueo = {this, s};
             }
         } else {
-            const QPointF t = gesto.traslacionEn(this);
+            const QPointF t = gesto.traslacionEn(this) - traslacionBase_;
             const QPointF lim = limiteOrigen();
             const double x1 = scrollHorizontal_ ? startBounds_.x() - t.x() : startBounds_.x();
             const double x2 = std::clamp(x1, 0.0, lim.x());
@@ -942,6 +945,7 @@ void MastilDudavuraView::handlePanGesture(ui::GestoPan& gesto) {
         const QPointF vel(scrollHorizontal_ ? -v.x() : 0, scrollVertical_ ? -v.y() : 0);
         // A cancelled pan ends like a lifted finger: the strum is over and the neck settles.
         botonCuerdaUltimoRasgueo = {};
+        panEnCurso_ = false;
         animacion::Animador::anadir(this, kDecelerate,
                                     new animacion::AnimacionDecaimiento(this, boundsOriginProperty(), vel));
         scrollHorizontal_ = true;

@@ -216,6 +216,10 @@ class MastilDudavuraView : public QGraphicsView, public ui::PanDelegate, public 
     double radius_ = estiloMastil::kRadioNota;
     QPointF origen_;
     QRectF startBounds_;
+    // Whether a pan is being followed, and its translation when the neck took it up: a pan
+    // forwarded from another widget may arrive part-way, and it then drags from where the neck stands.
+    bool panEnCurso_ = false;
+    QPointF traslacionBase_;
     bool scrollHorizontal_ = true;
     bool scrollVertical_ = false;
     bool iniciado_ = false;

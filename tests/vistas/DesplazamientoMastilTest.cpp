@@ -1,6 +1,7 @@
 #include "AnimacionMuelle.h"
 #include "Animador.h"
 #include "PruebaMastil.h"
+#include "ReenviadorPan.h"
 
 namespace {
 
@@ -140,6 +141,30 @@ TEST_F(Desplazamiento, UnaPanQuePasaARasgueoDevuelveElCuelloDondeEmpezo) {
     EXPECT_TRUE(vista->scrollHorizontal());
     reloj.avanzar(2000, 16);
     EXPECT_EQ(ox(), 200);
+}
+
+TEST_F(Desplazamiento, UnaPanReenviadaAMitadDeCaminoArrastraDesdeDondeEstaElCuello) {
+    // A background forwards only mostly horizontal motion: a pan that set off vertically reaches
+    // the neck part-way, and the neck then follows the finger from where it stands.
+    vista->setContentOffset({300, 0}, false);
+    QWidget fondo;
+    fondo.resize(400, 400);
+    ui::GestoPan pan(&fondo);
+    ui::ReenviadorPan reenviador(ui::ReenviadorPan::Direccion::Horizontal);
+    reenviador.setPanDelegate(vista.get());
+    QObject::connect(&pan, &ui::GestoPan::accion, [&](ui::GestoPan* g) { reenviador.procesar(*g, &fondo); });
+    const QPointF p0 = fondo.mapToGlobal(QPointF(200, 50));
+    pan.presionar(p0, 0);
+    pan.mover(p0 + QPointF(0, 15), 10);
+    pan.mover(p0 + QPointF(0, 30), 20);
+    pan.mover(p0 + QPointF(-20, 30), 30);
+    pan.mover(p0 + QPointF(-60, 30), 40);
+    pan.mover(p0 + QPointF(-100, 30), 50);
+    ASSERT_GT(ox(), 300);
+    const double antes = ox();
+    pan.mover(p0 + QPointF(-150, 30), 60);
+    EXPECT_EQ(ox(), antes + 50);
+    EXPECT_LE(ox(), 300 + 150);
 }
 
 TEST_F(Desplazamiento, ElCuelloGrandeNoSeDesplaza) {
