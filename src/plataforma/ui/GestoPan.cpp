@@ -18,31 +18,16 @@ GestoPan::GestoPan(QWidget* vista) : QObject(vista), vista_(vista) {
         area->viewport()->installEventFilter(this);
 }
 
-QPointF GestoPan::puntoEn(const QWidget* w, QPointF global) {
-    if (!w)
-        return global;
-    const QPointF local = w->mapFromGlobal(global);
-    if (auto* s = dynamic_cast<const SistemaCoordenadas*>(w))
-        return s->mapearDesdeWidget(local);
-    return local;
-}
-
-QPointF GestoPan::vectorEn(const QWidget* w, QPointF v) {
-    if (auto* s = dynamic_cast<const SistemaCoordenadas*>(w))
-        return s->mapearVectorDesdeWidget(v);
-    return v;
-}
-
 QPointF GestoPan::ubicacionEn(const QWidget* w) const {
-    return puntoEn(w, actual_);
+    return SistemaCoordenadas::puntoEn(w, actual_);
 }
 
 QPointF GestoPan::traslacionEn(const QWidget* w) const {
-    return vectorEn(w, actual_ - inicio_);
+    return SistemaCoordenadas::vectorEn(w, actual_ - inicio_);
 }
 
 QPointF GestoPan::velocidadEn(const QWidget* w) const {
-    return vectorEn(w, velocidadGlobal());
+    return SistemaCoordenadas::vectorEn(w, velocidadGlobal());
 }
 
 QPointF GestoPan::velocidadGlobal() const {

@@ -48,8 +48,6 @@ class GestoPan : public QObject {
   protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
     void fijarEstado(EstadoGesto e);
-    static QPointF puntoEn(const QWidget* w, QPointF global);
-    static QPointF vectorEn(const QWidget* w, QPointF vectorGlobal);
 
   private:
     struct Muestra {

@@ -18,12 +18,7 @@ GestoToque::GestoToque(QWidget* vista) : QObject(vista), vista_(vista) {
 }
 
 QPointF GestoToque::ubicacionEn(const QWidget* w) const {
-    if (!w)
-        return punto_;
-    const QPointF local = w->mapFromGlobal(punto_);
-    if (auto* s = dynamic_cast<const SistemaCoordenadas*>(w))
-        return s->mapearDesdeWidget(local);
-    return local;
+    return SistemaCoordenadas::puntoEn(w, punto_);
 }
 
 void GestoToque::presionar(QPointF global) {
