@@ -409,7 +409,7 @@ void MastilDudavuraView::mostrarPosicionAcorde(const RegistroPosicionAcorde* pos
                                                std::shared_ptr<modelo::InterfazTipoAcorde> tipoAcordeBusqueda,
                                                const modelo::ListaNombresNotas& arrayNotas, bool conAnimacion,
                                                bool despuesRotacion, bool forzarNoDesplazamiento) {
-    detenerAnimaciones();
+    detenerInercia();
     mostrarDedosNotasOIntervalos_ = etiquetas;
     arrayNotasEnUso_ = arrayNotas;
     if (modoMastil_ == modoMastilPosicionAcorde) {
@@ -539,7 +539,7 @@ void MastilDudavuraView::mostrarPosicionArpegio(
     std::shared_ptr<modelo::InterfazTipoAcorde> tipoAcordeBusqueda,
     const modelo::ListaNombresNotas& arrayNotas, int tonica, bool conAnimacion, bool despuesRotacion,
     bool forzarNoDesplazamiento) {
-    detenerAnimaciones();
+    detenerInercia();
     mostrarDedosNotasOIntervalos_ = etiquetas;
     arrayNotasEnUso_ = arrayNotas;
     const bool busqueda = modoMastil_ == modoMastilBusquedaArpegio;
@@ -563,7 +563,7 @@ void MastilDudavuraView::mostrarPosicionEscala(std::shared_ptr<const PatronCuerd
                                                const modelo::ListaNombresNotas& arrayNotas, int tonica,
                                                bool conAnimacion, bool despuesRotacion,
                                                bool forzarNoDesplazamiento) {
-    detenerAnimaciones();
+    detenerInercia();
     mostrarDedosNotasOIntervalos_ = etiquetas;
     arrayNotasEnUso_ = arrayNotas;
     if (modoMastil_ == modoMastilPosicionEscala) {
@@ -751,7 +751,7 @@ void MastilDudavuraView::mostrarAfinacionEnAfinador(const modelo::Afinaciones& a
 void MastilDudavuraView::mostrarTuning(const modelo::Afinaciones& afinacion, int seleccionada,
                                        const modelo::ListaNombresNotas& notas,
                                        const std::array<int, 7>* afinadas, bool afinador) {
-    detenerAnimaciones();
+    detenerInercia();
     const int n = geo_.numeroCuerdas;
     radius_ = n >= 8 ? kRadioAfinacion8Cuerdas : kRadioAfinacion;
     const double r = radius_;
@@ -1028,9 +1028,13 @@ void MastilDudavuraView::setContentOffset(QPointF offset, bool animado) {
         new animacion::AnimacionCurva(this, boundsOriginProperty(), destino, kDuracionDesplazamientoMs));
 }
 
-void MastilDudavuraView::detenerAnimaciones() {
+void MastilDudavuraView::detenerInercia() {
     animacion::Animador::quitar(this, kBounce);
     animacion::Animador::quitar(this, kDecelerate);
+}
+
+void MastilDudavuraView::detenerAnimaciones() {
+    detenerInercia();
     animacion::Animador::quitar(this, kDesplazamiento);
 }
 

@@ -129,6 +129,31 @@ TEST_F(Entrada, BusquedaDeAcordeDesplazaHastaElTrasteElegido) {
     EXPECT_EQ(vista->contentOffset().x(), antes);
 }
 
+TEST_F(Entrada, ElDesplazamientoDeUnToqueDeBusquedaSobreviveAlResultadoQueSeMuestra) {
+    // The chords screen answers a search by showing the searched frets at once; that show must
+    // not cut short the scroll that brings the tapped fret into view.
+    preparar(modoMastilBusquedaAcorde);
+    struct Pantalla : BusquedaTiposAcordeDelegate {
+        MastilDudavuraView* mastil = nullptr;
+        modelo::ListaNombresNotas notas;
+        RegistroPosicionAcorde registro = fixtura::registroVacio();
+        void buscarTiposDeAcordeParaPosibles(const std::array<int, 7>* t) override {
+            for (int s = 0; s < 7; ++s)
+                registro.arrayCuerdasTrastes[s] = (*t)[s];
+            mastil->mostrarPosicionAcorde(&registro, modoNotas, nullptr, nullptr, notas, true, false, false);
+        }
+        void buscarTiposDeAcordeEnModoArpegioParaNotasSeleccionadas(const std::array<int, 12>*) override {}
+    } pantalla;
+    pantalla.mastil = vista.get();
+    pantalla.notas = notas;
+    vista->setBusquedaTiposAcordeDelegate(&pantalla);
+    const double w = 667, W = vista->contentSize().width();
+    vista->setContentOffset({vista->obtenerCoordenadaTraste(9) + 5 - w, 0}, false);
+    tocar({vista->obtenerCoordenadaTraste(9) + 2, vista->obtenerCoordenadaCentroCuerda(2)});
+    reloj.avanzar(400, 16);
+    EXPECT_EQ(vista->contentOffset().x(), std::min(double(vista->obtenerCoordenadaTraste(10)) - w, W - w));
+}
+
 TEST_F(Entrada, BusquedaDeArpegioYEscalaAlternanLaNota) {
     preparar(modoMastilBusquedaArpegio);
     BusquedaGrabada b;
