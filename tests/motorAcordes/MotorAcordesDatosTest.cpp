@@ -45,14 +45,31 @@ TEST_F(DatosRecomendadas, FormasAbiertasEnSuSitio) {
     auto* contexto = motor_prueba::Base::instancia().contexto();
     motor.fuentePosicionesRecomendadas = std::make_shared<FuentePosicionesRecomendadasAlmacen>(*contexto);
     struct Caso {
+        const char* afinacion;
         const char* acorde;
         int tonica;
         const char* forma;
     };
-    const Caso casos[] = {{"mayor", 0, "x32010"},  {"mayor", 9, "x02220"}, {"mayor", 2, "xx0232"},
-                          {"mayor", 4, "022100"},  {"mayor", 7, "320003"}, {"mayor", 5, "133211"},
-                          {"menor", 11, "x24432"}, {"7", 4, "020100"},     {"m7", 9, "x02010"}};
+    const Caso casos[] = {
+        {"standard", "mayor", 0, "x32010"},
+        {"standard", "mayor", 9, "x02220"},
+        {"standard", "mayor", 2, "xx0232"},
+        {"standard", "mayor", 4, "022100"},
+        {"standard", "mayor", 7, "320003"},
+        {"standard", "mayor", 5, "133211"},
+        {"standard", "menor", 11, "x24432"},
+        {"standard", "7", 4, "020100"},
+        {"standard", "m7", 9, "x02010"},
+        // The E shapes on a seven-string's low B string.
+        {"standard7", "mayor", 11, "0221xxx"},
+        {"standard7", "menor", 11, "0220xxx"},
+        {"standard7", "7", 11, "0201xxx"},
+        {"standard7", "m7", 11, "0200xxx"},
+        {"standard7", "maj7", 11, "0211xxx"},
+    };
     for (const auto& c : casos) {
+        SCOPED_TRACE(c.afinacion);
+        afinar(c.afinacion);
         acorde(c.acorde, c.tonica);
         motor.procesar();
         const auto* r = buscar(c.forma);
