@@ -244,7 +244,7 @@ TEST_F(Entrada, SinDelegadoDeEdicionElToqueSuena) {
 }
 
 TEST_F(Entrada, UnaPanReenviadaRasgueaComoPropia) {
-    preparar(modoMastilPosicionEscala);
+    preparar(modoMastilPosicionAcorde);  // no voicing shown: a strum sounds the open strings
     QWidget boton;
     boton.resize(50, 50);
     ui::GestoPan panBoton(&boton);
@@ -254,9 +254,14 @@ TEST_F(Entrada, UnaPanReenviadaRasgueaComoPropia) {
     panBoton.presionar(global(punto(6, 0)), 0);
     panBoton.mover(global(punto(6, 1)), 10);
     panBoton.mover(global(punto(6, 2)), 20);
-    panBoton.cancelar();                      // a cancelled pan ends the strum like a lifted finger
-    EXPECT_EQ(sonadas, std::vector<Nota>());  // strums in scale mode are silent
+    EXPECT_EQ(sonadas, std::vector<Nota>({{0, 1}, {0, 2}}));
+    EXPECT_FALSE(vista->scrollHorizontal());
+    panBoton.cancelar();  // a cancelled pan ends the strum like a lifted finger
     EXPECT_TRUE(vista->scrollHorizontal());
+    sonadas.clear();
+    panBoton.presionar(global(punto(6, 1)), 100);
+    panBoton.mover(global(punto(6, 2)), 110);
+    EXPECT_EQ(sonadas, std::vector<Nota>({{0, 2}}));
 }
 
 TEST_F(Entrada, UnRasgueoReenviadoQueAcabaQuietoTerminaIgual) {
