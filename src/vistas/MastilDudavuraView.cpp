@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 #include "Afinaciones.h"
 #include "AnimacionCurva.h"
@@ -226,7 +227,12 @@ void MastilDudavuraView::aplicarGeometria() {
     geo_ = GeometriaMastil::calcular(mm, ratioTrastes_, grande, n);
     contentSize_ = geo_.contentSize();
     const QSizeF b = tamanoBounds();
+    const double origenYAnterior = origenYMastil_;
     origenYMastil_ = geo_.origenYMastil(b.height());
+    // The neck is centred again when the height changes (a layout settling after the screen showed
+    // its content): the notes shown go with their strings.
+    if (origenYMastil_ != origenYAnterior)
+        moverContenido(origenYMastil_ - origenYAnterior);
     const auto& m = geo_.medidas;
     const QString suf = grande ? QStringLiteral("afinaciones") : QString();
     aplicarTransformacionRaiz();
@@ -286,6 +292,30 @@ void MastilDudavuraView::aplicarGeometria() {
                                   QTransform::fromTranslate(cc.x(), cc.y())
                             : QTransform());
     capo_->setVisible(traste_capo >= 1 && !grande);
+}
+
+void MastilDudavuraView::moverContenido(double dy) {
+    auto mover = [dy](auto* elemento) {
+        if (!elemento)
+            return;
+        if constexpr (std::is_same_v<std::remove_pointer_t<decltype(elemento)>, ElementoCirculo>)
+            elemento->fijarMarco(elemento->marco().translated(0, dy), elemento->radioEsquina());
+        else
+            elemento->fijarMarco(elemento->marco().translated(0, dy));
+    };
+    for (int s = 0; s < 7; ++s) {
+        mover(circulosAcorde_[s]);
+        mover(tonicasAcorde_[s]);
+        mover(textosAcorde_[s]);
+        mover(circulosAfinacion_[s]);
+        mover(anillosAfinacion_[s]);
+        mover(textosAfinacion_[s]);
+        for (int f = 0; f < 25; ++f) {
+            mover(circulosEscala_[s][f]);
+            mover(tonicasEscala_[s][f]);
+            mover(textosEscala_[s][f]);
+        }
+    }
 }
 
 // ---------------------------------------------------------------- accessors

@@ -180,6 +180,7 @@ class MastilDudavuraView : public QGraphicsView, public ui::PanDelegate, public 
   private:
     void aplicarGeometria();
     void aplicarTransformacionRaiz();
+    void moverContenido(double dy);
     // A show stops the momentum and the bounce only: a scroll already on its way (a search tap's)
     // carries on. A finger on the neck stops every motion.
     void detenerInercia();

@@ -395,3 +395,31 @@ TEST_F(Contenido, EnBusquedaDeAcordeLasEtiquetasSalenDelResultado) {
 }
 
 }  // namespace
+
+namespace {
+
+using ContenidoAlRedimensionar = PruebaMastil;
+
+TEST_F(ContenidoAlRedimensionar, LasNotasSiguenALasCuerdasCuandoCambiaLaAltura) {
+    // A screen shows its content before its layout has given the neck its final height; the neck
+    // is centred again on the resize and the notes must move with its strings.
+    preparar(modoMastilPosicionAcorde);
+    const RegistroPosicionAcorde r = fixtura::doMayorAbierto();
+    vista->mostrarPosicionAcorde(&r, modoNotas, fixtura::acordeMayor(0), nullptr, notas, false, false, true);
+    auto escala = std::make_shared<PatronCuerdasTrastes>(fixtura::patron(*guitarra, {0, 4, 7}, 0));
+    vista->setModoMastil(modoMastilPosicionArpegio);
+    vista->mostrarPosicionArpegio(escala, nullptr, modoNotas, fixtura::acordeMayor(0), nullptr, notas, 0,
+                                  false, false, true);
+    for (int alto : {300, 200}) {
+        vista->resize(667, alto);
+        for (int s = 0; s < 5; ++s) {
+            const double y = vista->obtenerCoordenadaCentroCuerda(s);
+            EXPECT_EQ(vista->circuloAcorde(s)->marco().center().y(), y) << alto << " " << s;
+            EXPECT_EQ(vista->circuloArpegioOEscala(s, 8)->marco().center().y(), y) << alto << " " << s;
+            EXPECT_EQ(vista->textoArpegioOEscala(s, 8)->marco().center().x(),
+                      vista->circuloArpegioOEscala(s, 8)->marco().center().x());
+        }
+    }
+}
+
+}  // namespace
