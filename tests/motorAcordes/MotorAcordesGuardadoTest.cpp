@@ -116,7 +116,8 @@ struct CasoSonoridad {
     bool guardada;
 };
 
-// C7 (C E G B♭): complete four-string voicings with one note on two strings.
+// C7 (C E G B♭): four-string voicings with one note on two strings. Four strings for four notes
+// count as complete even without the B♭ (8 x 10 9 8 x is C C E G), so the sonority rules apply.
 TEST_F(Guardado, DuplicadosYDisonanciasSegunLasOpciones) {
     acorde("7", 0);
     motor.procesar();

@@ -197,7 +197,8 @@ TEST_F(Recomendadas, SinVozGuardadaQueValgaCorreElGenerador) {
 }
 
 TEST_F(Recomendadas, LaFundamentalPuedeDoblarseSeaCualSeaLaNotaAnterior) {
-    // C7 as 8 x 10 9 8 x: the root on two strings of a complete four-string voicing.
+    // A stored C7 row played as 8 x 10 9 8 x (C C E G): four strings for four notes count as
+    // complete, so the doubling rule judges the root on two strings.
     fuente->filas = {fila(1, "2", {X, 7, 4, 0, X, 0, X})};
     acorde("7", 0);
     motor.procesar();
