@@ -164,10 +164,19 @@ QPointF MastilDudavuraView::mapearAWidget(QPointF p) const {
 
 void MastilDudavuraView::resizeEvent(QResizeEvent* e) {
     QGraphicsView::resizeEvent(e);
-    if (iniciado_)
-        aplicarGeometria();
-    else
+    if (!iniciado_) {
         aplicarTransformacionRaiz();
+        return;
+    }
+    aplicarGeometria();
+    // A wider view leaves less to scroll: a neck at rest stays within its new limits.
+    if (panEnCurso_ || animacion::Animador::buscar(this, kDecelerate) ||
+        animacion::Animador::buscar(this, kBounce))
+        return;
+    const QPointF lim = limiteOrigen();
+    const QPointF dentro(std::clamp(origen_.x(), 0.0, lim.x()), std::clamp(origen_.y(), 0.0, lim.y()));
+    if (dentro != origen_)
+        setBounds(QRectF(dentro, tamanoBounds()));
 }
 
 // ---------------------------------------------------------------- picture

@@ -167,6 +167,14 @@ TEST_F(Desplazamiento, UnaPanReenviadaAMitadDeCaminoArrastraDesdeDondeEstaElCuel
     EXPECT_LE(ox(), 300 + 150);
 }
 
+TEST_F(Desplazamiento, UnaVentanaQueSeEnsanchaDejaElCuelloDentroDeSusLimites) {
+    vista->setContentOffset({maximo(), 0}, false);
+    vista->resize(1000, 220);
+    EXPECT_EQ(ox(), vista->contentSize().width() - 1000);  // the end of the neck meets the view's edge
+    vista->resize(1400, 220);                              // wider than the whole neck
+    EXPECT_EQ(ox(), 0);
+}
+
 TEST_F(Desplazamiento, ElCuelloGrandeNoSeDesplaza) {
     preparar(modoMastilAfinador, 6, 0, false, {340, 640});
     arrastrarEnWidget(*vista, {{100, 300}, {100, 250}, {100, 200}, {100, 150}});
