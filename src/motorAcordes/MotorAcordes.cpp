@@ -260,7 +260,8 @@ bool MotorAcordes::verificarYGuardarPosicion(const std::int32_t (&trastes)[7], i
         return false;
     }
     const int n = instrumento_.cuerdas;
-    const int tonica = tonicaSeleccionadaInt;
+    // The root indexes the per-note counts; the screen may have set the field outside 0..11.
+    const int tonica = ((tonicaSeleccionadaInt % 12) + 12) % 12;
     // Built in the first free slot (beyond the count, so no diagram reads it) and kept by
     // raising the count: nothing is copied or allocated per voicing.
     RegistroPosicionAcorde& r = arrayPosicionesAcordes[contadorPosicionesAcordes];

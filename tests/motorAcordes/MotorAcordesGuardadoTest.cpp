@@ -109,6 +109,20 @@ TEST_F(Guardado, VozIncompletaSeGuardaSinReglasDeSonoridad) {
     EXPECT_EQ(r.identificadorDB, 32010);
 }
 
+// A root set outside 0..11 after the request (the field is the screen's) is read as its pitch
+// class: the complete triad x 3 2 0 x x keeps its root and the record names C.
+TEST_F(Guardado, FundamentalFueraDeRangoSeLeeComoSuClase) {
+    acorde("mayor", 0);
+    motor.procesar();
+    for (int tonica : {12, -12}) {
+        motor.tonicaSeleccionadaInt = tonica;
+        ASSERT_TRUE(guardar("x320xx", 0)) << tonica;
+        EXPECT_EQ(motor.arrayPosicionesAcordes[0].forzarValidez, 0);
+        EXPECT_EQ(motor.arrayPosicionesAcordes[0].tonica, 0);
+        EXPECT_EQ(motor.arrayPosicionesAcordes[0].arrayContadorIntervalos[0], 1);
+    }
+}
+
 struct CasoSonoridad {
     const char* forma;
     int exenta;  // pitch class allowed twice
