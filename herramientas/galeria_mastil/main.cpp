@@ -30,15 +30,17 @@ struct Variante {
     std::function<void(MastilDudavuraView&, Dudavura&)> contenido;
 };
 
-void guardar(MastilDudavuraView& v, const QString& ruta) {
+bool guardar(MastilDudavuraView& v, const QString& ruta) {
     QImage img(v.size() * 2, QImage::Format_ARGB32_Premultiplied);
     img.setDevicePixelRatio(2);
     img.fill(QColor(30, 30, 34));
     static_cast<QWidget&>(v).render(&img);
-    if (!img.save(ruta))
+    if (!img.save(ruta)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(ruta));
-    else
-        std::printf("%s\n", qPrintable(ruta));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(ruta));
+    return true;
 }
 
 }  // namespace
@@ -178,6 +180,7 @@ int main(int argc, char** argv) {
          3.25,
          afinacion(false, 7)},
     };
+    int fallos = 0;
     for (const Variante& var : variantes) {
         ui::Dispositivo d = var.tamano.width() >= 1024 || var.tamano.height() >= 900
                                 ? ui::Dispositivo::tableta()
@@ -196,7 +199,9 @@ int main(int argc, char** argv) {
         vista.initMastil();
         var.contenido(vista, *guitarra);
         reloj.avanzar(1000, 16);
-        guardar(vista, carpeta + QLatin1Char('/') + QLatin1String(var.nombre) + QStringLiteral(".png"));
+        if (!guardar(vista, carpeta + QLatin1Char('/') + QLatin1String(var.nombre) + QStringLiteral(".png")))
+            fallos++;
     }
-    return 0;
+    // A picture that could not be written fails the run, so a script does not look at a stale folder.
+    return fallos == 0 ? 0 : 1;
 }
