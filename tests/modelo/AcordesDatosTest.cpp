@@ -11,6 +11,7 @@
 
 #include "Acordes.h"
 #include "AcordesPrueba.h"
+#include "BaseEnviadaPrueba.h"
 #include "CategoriasAcordes.h"
 #include "ContextoObjetos.h"
 #include "CoordinadorAlmacenes.h"
@@ -24,45 +25,14 @@ using modelo::Acordes;
 
 namespace {
 
-class DatosAcordes : public ::testing::Test {
+class DatosAcordes : public BaseEnviada {
   protected:
-    static void SetUpTestSuite() {
-        const auto base = recursos::rutaRecurso("DudavuQuillfretBase", "sqlite");
-        ASSERT_FALSE(base.empty()) << "the base store has not been built";
-        std::random_device r;
-        carpeta = std::filesystem::temp_directory_path() / ("dq_acordes_" + std::to_string(r()));
-        coordinador = new almacen::CoordinadorAlmacenes({base, carpeta, "Usuario.sqlite"});
-        ASSERT_TRUE(coordinador->abrir()) << coordinador->error();
-        contexto = new almacen::ContextoObjetos(*coordinador);
-        ASSERT_TRUE(contexto->cargar()) << contexto->ultimoError();
-    }
-    static void TearDownTestSuite() {
-        delete contexto;
-        delete coordinador;
-        contexto = nullptr;
-        coordinador = nullptr;
-        std::error_code ec;
-        std::filesystem::remove_all(carpeta, ec);
-    }
-
-    template <class T>
-    static std::vector<std::shared_ptr<T>> todos(const std::string& entidad) {
-        std::vector<std::shared_ptr<T>> v;
-        for (const auto& o : contexto->objetosEntidad(entidad))
-            if (auto t = std::dynamic_pointer_cast<T>(o))
-                v.push_back(t);
-        return v;
-    }
     static std::shared_ptr<Acordes> acorde(const std::string& clave) {
         for (const auto& a : todos<Acordes>("Acordes"))
             if (a->id_acorde() == clave)
                 return a;
         return nullptr;
     }
-
-    static inline std::filesystem::path carpeta;
-    static inline almacen::CoordinadorAlmacenes* coordinador = nullptr;
-    static inline almacen::ContextoObjetos* contexto = nullptr;
 };
 
 TEST_F(DatosAcordes, CoberturaCategoriasYModoBasico) {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "Afinaciones.h"
+#include "BaseEnviadaPrueba.h"
 #include "ContextoObjetos.h"
 #include "CoordinadorAlmacenes.h"
 #include "Escalas.h"
@@ -22,35 +23,8 @@ using modelo::Escalas;
 
 namespace {
 
-class DatosEscalasYAfinaciones : public ::testing::Test {
+class DatosEscalasYAfinaciones : public BaseEnviada {
   protected:
-    static void SetUpTestSuite() {
-        const auto base = recursos::rutaRecurso("DudavuQuillfretBase", "sqlite");
-        ASSERT_FALSE(base.empty()) << "the base store has not been built";
-        std::random_device r;
-        carpeta = std::filesystem::temp_directory_path() / ("dq_datos_" + std::to_string(r()));
-        coordinador = new almacen::CoordinadorAlmacenes({base, carpeta, "Usuario.sqlite"});
-        ASSERT_TRUE(coordinador->abrir()) << coordinador->error();
-        contexto = new almacen::ContextoObjetos(*coordinador);
-        ASSERT_TRUE(contexto->cargar()) << contexto->ultimoError();
-    }
-    static void TearDownTestSuite() {
-        delete contexto;
-        delete coordinador;
-        contexto = nullptr;
-        coordinador = nullptr;
-        std::error_code ec;
-        std::filesystem::remove_all(carpeta, ec);
-    }
-
-    template <class T>
-    static std::vector<std::shared_ptr<T>> todos(const std::string& entidad) {
-        std::vector<std::shared_ptr<T>> v;
-        for (const auto& o : contexto->objetosEntidad(entidad))
-            if (auto t = std::dynamic_pointer_cast<T>(o))
-                v.push_back(t);
-        return v;
-    }
     static std::shared_ptr<Escalas> escala(const std::string& nombreEn) {
         for (const auto& e : todos<Escalas>("Escalas"))
             if (e->texto("en") == nombreEn)
@@ -69,10 +43,6 @@ class DatosEscalasYAfinaciones : public ::testing::Test {
         }
         return s;
     }
-
-    static inline std::filesystem::path carpeta;
-    static inline almacen::CoordinadorAlmacenes* coordinador = nullptr;
-    static inline almacen::ContextoObjetos* contexto = nullptr;
 };
 
 TEST_F(DatosEscalasYAfinaciones, LasEscalasBasicasSeDeletreanComoSeEscriben) {
