@@ -7,15 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "Alteraciones.h"
 #include "Comprobaciones.h"
 
 namespace {
 
 using namespace construir_base;
 
-const std::string kBemol = "\u266D";
-const std::string kDobleBemol = "\u266D\u266D";
-const std::string kSostenido = "\u266F";
 
 // The selector shows one button per chord note.
 constexpr int kMaximoNotas = 8;
@@ -35,18 +33,10 @@ Grado leerGrado(const std::string& simbolo) {
         {"6", {9, 1}}, {"7", {11, 1}}, {"9", {2, 2}}, {"11", {5, 2}}, {"13", {9, 2}},
     };
     Grado g;
-    std::string resto = simbolo;
-    int desplazamiento = 0;
-    for (const auto& [alteracion, paso] :
-         std::vector<std::pair<std::string, int>>{{kDobleBemol, -2}, {kBemol, -1}, {kSostenido, 1}}) {
-        if (resto.rfind(alteracion, 0) == 0) {
-            g.alteracion = alteracion;
-            desplazamiento = paso;
-            resto = resto.substr(alteracion.size());
-            break;
-        }
-    }
-    const auto it = kGrados.find(resto);
+    const auto partido = partirSimbolo(simbolo);
+    g.alteracion = partido.alteracion;
+    const int desplazamiento = partido.desplazamiento;
+    const auto it = kGrados.find(partido.grado);
     if (it == kGrados.end())
         return g;
     g.valido = true;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Alteraciones.h"
 #include "Comprobaciones.h"
 
 namespace {
@@ -16,8 +17,6 @@ constexpr int kMaximoCuerdas = 8;
 constexpr int kTrasteMaximo = 24;
 constexpr int kOctavaMaxima = 6;
 
-const std::string kBemol = "\u266D";
-const std::string kSostenido = "\u266F";
 
 bool esNatural(int nota) {
     static const bool kNatural[12] = {true,  false, true,  false, true,  true,

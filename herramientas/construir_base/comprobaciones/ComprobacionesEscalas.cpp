@@ -9,15 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "Alteraciones.h"
 #include "Comprobaciones.h"
 
 namespace {
 
 using namespace construir_base;
 
-const std::string kBemol = "\u266D";
-const std::string kDobleBemol = "\u266D\u266D";
-const std::string kSostenido = "\u266F";
 
 struct Grado {
     bool valido = false;
@@ -30,17 +28,10 @@ struct Grado {
 Grado leerGrado(const std::string& simbolo) {
     static const int kBase[7] = {0, 2, 4, 5, 7, 9, 11};
     Grado g;
-    std::string resto = simbolo;
-    int desplazamiento = 0;
-    for (const auto& [alteracion, paso] :
-         std::vector<std::pair<std::string, int>>{{kDobleBemol, -2}, {kBemol, -1}, {kSostenido, 1}}) {
-        if (resto.rfind(alteracion, 0) == 0) {
-            g.alteracion = alteracion;
-            desplazamiento = paso;
-            resto = resto.substr(alteracion.size());
-            break;
-        }
-    }
+    const auto partido = partirSimbolo(simbolo);
+    g.alteracion = partido.alteracion;
+    const int desplazamiento = partido.desplazamiento;
+    const std::string& resto = partido.grado;
     if (resto.size() != 1 || resto[0] < '1' || resto[0] > '7')
         return g;
     g.valido = true;
