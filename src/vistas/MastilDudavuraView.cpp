@@ -108,6 +108,10 @@ MastilDudavuraView::MastilDudavuraView(QWidget* padre) : QGraphicsView(padre) {
 }
 
 MastilDudavuraView::~MastilDudavuraView() {
+    // The base widget hides itself as it goes, which cancels a pan in progress; the recognisers go
+    // first so that no gesture reaches this half-destroyed view.
+    delete pan_;
+    delete toque_;
     if (botonCuerdaUltimoRasgueo.vista == this)
         botonCuerdaUltimoRasgueo = {};
 }

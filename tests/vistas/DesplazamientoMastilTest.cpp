@@ -175,6 +175,19 @@ TEST_F(Desplazamiento, UnaVentanaQueSeEnsanchaDejaElCuelloDentroDeSusLimites) {
     EXPECT_EQ(ox(), 0);
 }
 
+TEST_F(Desplazamiento, CerrarElMastilConUnDedoEncimaEsSeguro) {
+    // Hiding a widget cancels its pan; while the neck is being destroyed that cancel must not be
+    // delivered to the part of it that is already gone.
+    vista->setContentOffset({300, 0}, false);
+    deslizar(-100, 10, 0, false);
+    ASSERT_EQ(ox(), 400);
+    int cancelados = 0;
+    QObject::connect(vista->gestoPan(), &ui::GestoPan::accion,
+                     [&](ui::GestoPan* g) { cancelados += g->estado() == ui::EstadoGesto::Cancelado; });
+    vista.reset();
+    EXPECT_EQ(cancelados, 0);
+}
+
 TEST_F(Desplazamiento, ElCuelloGrandeNoSeDesplaza) {
     preparar(modoMastilAfinador, 6, 0, false, {340, 640});
     arrastrarEnWidget(*vista, {{100, 300}, {100, 250}, {100, 200}, {100, 150}});
