@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +15,7 @@ namespace {
 
 using motorAcordes::BusquedaTiposAcorde;
 using motorAcordes::EstadoBusqueda;
+using motorAcordes::Omision;
 using motorAcordes::TipoAcordeBusqueda;
 
 const std::filesystem::path kGolden =
@@ -31,6 +33,15 @@ std::string linea(const std::string& clave, const TipoAcordeBusqueda& t) {
       << " | E" << t.numeroNotasExtra() << " A" << t.numeroAlteraciones();
     return o.str();
 }
+
+// Each omission and the interval of the note it leaves out.
+const std::array<std::pair<Omision, int>, 7> kOmitidas{{{Omision::No2, 2},
+                                                        {Omision::NoB3, 3},
+                                                        {Omision::No3, 4},
+                                                        {Omision::No4, 5},
+                                                        {Omision::NoB5, 6},
+                                                        {Omision::No5, 7},
+                                                        {Omision::NoS5, 8}}};
 
 // What every search result must satisfy, whatever the notes.
 void comprobar(const BusquedaTiposAcorde& b, EstadoBusqueda estado, const std::array<int, 12>& sel, int n,
@@ -53,6 +64,24 @@ void comprobar(const BusquedaTiposAcorde& b, EstadoBusqueda estado, const std::a
             EXPECT_NE(t->arrayIntervalosEnTipoDeAcorde()[i], 0) << que << " interval " << i;
             EXPECT_FALSE(t->arraySimbolosIntervalosEnTipoDeAcorde()[i].empty()) << que;
             EXPECT_FALSE(t->arrayNombresNotasEnTipoDeAcordeSegunSeleccion()[p].empty()) << que;
+        }
+        // The type holds nothing but what sounds, what its symbol says is left out, and what its
+        // family implies as optional; a note said to be left out never sounds.
+        const auto suena = [&](int i) { return sel[(t->tonica() + i) % 12] == 1; };
+        for (const auto& [o, i] : kOmitidas) {
+            if (!t->omision(o))
+                continue;
+            EXPECT_FALSE(suena(i)) << que << " omits interval " << i << ": " << busquedaPrueba::describir(*t);
+            EXPECT_NE(t->intervalo(i), 0) << que << " interval " << i;
+        }
+        for (int i = 0; i < 12; ++i) {
+            if (t->intervalo(i) == 0 || suena(i) || t->intervalo_es_opcional(i))
+                continue;
+            const bool omitida = std::any_of(kOmitidas.begin(), kOmitidas.end(), [&](const auto& par) {
+                return par.second == i && t->omision(par.first);
+            });
+            EXPECT_TRUE(omitida) << que << " needs silent interval " << i << ": "
+                                 << busquedaPrueba::describir(*t);
         }
         const std::string& nombre = t->nombreAcorde();
         if (!nombre.empty()) {
