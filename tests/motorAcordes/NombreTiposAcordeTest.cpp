@@ -344,9 +344,17 @@ TEST(NombreTiposAcorde, VarianteArpegio) {
     EXPECT_FALSE(a3[1]->intervaloDetalle(Grado::I7));
     EXPECT_EQ(c3[1]->simbolo_corto_principal(), a3[1]->simbolo_corto_principal());
 
-    // The arpeggio result is spelled from the selection, the chord result from the notes.
+    // The arpeggio result is spelled from the selection, the chord result from the listed notes and
+    // no further: the list's unused entries hold 0, which is C, and E minor has no C to name.
     EXPECT_EQ(busquedaPrueba::nombre(*arpegio[0], 11), "B");
     EXPECT_EQ(busquedaPrueba::nombre(*acorde[0], 11), "B");
+    for (VarianteBusqueda v : {VarianteBusqueda::Acordes, VarianteBusqueda::Arpegios}) {
+        const auto mi = nombrar(Familia::Otros, 4, {4, 7, 11}, v);
+        ASSERT_EQ(mi.size(), 1u);
+        EXPECT_EQ(busquedaPrueba::nombre(*mi[0], 7), "G");
+        EXPECT_EQ(busquedaPrueba::nombre(*mi[0], 0), "");
+        EXPECT_EQ(mi[0]->intervalo(8), 0);  // C over E would be a ♯5
+    }
 }
 
 TEST(NombreTiposAcorde, ElNombreSeRecortaYJuntaEspacios) {
