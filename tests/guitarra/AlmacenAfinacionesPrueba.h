@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "BasePrueba.h"
 #include "ContextoObjetos.h"
 #include "CoordinadorAlmacenes.h"
 #include "Esquema.h"
@@ -49,37 +50,20 @@ class AlmacenAfinacionesPrueba {
 
   private:
     void escribirBase(const std::vector<Afinacion>& afinaciones) {
-        sqlite3* db = nullptr;
-        sqlite3_open((carpeta_ / "Base.sqlite").c_str(), &db);
-        for (const auto& e : almacen::EsquemaModelo::instancia().entidades()) {
-            if (e.esUsuario())
-                continue;
-            sqlite3_exec(db, almacen::sqlCrearTabla(e).c_str(), nullptr, nullptr, nullptr);
-            if (e.nombre != "Afinaciones")
-                continue;
-            for (const auto& a : afinaciones) {
-                sqlite3_stmt* st = nullptr;
-                sqlite3_prepare_v2(db, almacen::sqlInsertar(e).c_str(), -1, &st, nullptr);
-                auto fijar = [&](const std::string& atributo, int valor) {
-                    const int i = e.indiceAtributo(atributo);
-                    if (i >= 0)
-                        sqlite3_bind_int64(st, i + 1, valor);
-                };
-                fijar("identificador", a.identificador);
-                fijar("categoria", 0);
-                fijar("numero_cuerdas", static_cast<int>(a.cuerdas.size()));
-                for (int c = 0; c < 8; ++c) {
-                    const bool hay = c < static_cast<int>(a.cuerdas.size());
-                    fijar("cuerda" + std::to_string(c + 1), hay ? a.cuerdas[c].first : -1);
-                    fijar("cuerda" + std::to_string(c + 1) + "_octava", hay ? a.cuerdas[c].second : -1);
-                }
-                if (int i = e.indiceAtributo("id_afinacion"); i >= 0)
-                    sqlite3_bind_text(st, i + 1, a.clave.c_str(), -1, SQLITE_TRANSIENT);
-                sqlite3_step(st);
-                sqlite3_finalize(st);
+        prueba::FilasPorEntidad filas;
+        for (const auto& a : afinaciones) {
+            prueba::Fila f{{"identificador", a.identificador},
+                           {"categoria", 0},
+                           {"id_afinacion", a.clave},
+                           {"numero_cuerdas", static_cast<int>(a.cuerdas.size())}};
+            for (int c = 0; c < 8; ++c) {
+                const bool hay = c < static_cast<int>(a.cuerdas.size());
+                f["cuerda" + std::to_string(c + 1)] = hay ? a.cuerdas[c].first : -1;
+                f["cuerda" + std::to_string(c + 1) + "_octava"] = hay ? a.cuerdas[c].second : -1;
             }
+            filas["Afinaciones"].push_back(std::move(f));
         }
-        sqlite3_close(db);
+        prueba::escribirBase(carpeta_ / "Base.sqlite", filas);
     }
 
     std::filesystem::path carpeta_;

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "AcordesPrueba.h"
+#include "BasePrueba.h"
 #include "ContextoObjetos.h"
 #include "CoordinadorAlmacenes.h"
 #include "Esquema.h"
@@ -20,7 +22,7 @@
 // so the classes under test are built exactly as at run time.
 class EscalasAlmacenPrueba {
   public:
-    using Fila = std::map<std::string, almacen::Valor>;
+    using Fila = prueba::Fila;
 
     EscalasAlmacenPrueba() {
         std::random_device r;
@@ -71,52 +73,13 @@ class EscalasAlmacenPrueba {
         return v;
     }
     // The texts of the twelve notes with English letters, entry i = pitch class i.
-    static modelo::ListaNombresNotas notas() {
-        const char* sostenidos[12] = {"C", "C", "D", "D", "E", "F", "F", "G", "G", "A", "A", "B"};
-        const char* bemoles[12] = {"C", "D", "D", "E", "E", "F", "G", "G", "A", "A", "B", "B"};
-        modelo::ListaNombresNotas lista;
-        for (int i = 0; i < 12; ++i) {
-            const bool negra = std::string(sostenidos[i]) != bemoles[i];
-            lista[i] = {sostenidos[i], bemoles[i], negra ? "♯" : "", negra ? "♭" : ""};
-        }
-        return lista;
-    }
+    static modelo::ListaNombresNotas notas() { return acordes_prueba::notas(); }
 
   private:
-    void escribirBase() const {
-        const auto ruta = carpeta_ / "Base.sqlite";
-        std::filesystem::remove(ruta);
-        sqlite3* db = nullptr;
-        sqlite3_open(ruta.c_str(), &db);
-        for (const auto& e : almacen::EsquemaModelo::instancia().entidades()) {
-            if (e.esUsuario())
-                continue;
-            sqlite3_exec(db, almacen::sqlCrearTabla(e).c_str(), nullptr, nullptr, nullptr);
-            auto it = filas_.find(e.nombre);
-            if (it == filas_.end())
-                continue;
-            for (const auto& fila : it->second) {
-                sqlite3_stmt* st = nullptr;
-                sqlite3_prepare_v2(db, almacen::sqlInsertar(e).c_str(), -1, &st, nullptr);
-                for (std::size_t i = 0; i < e.atributos.size(); ++i) {
-                    auto v = fila.find(e.atributos[i].nombre);
-                    const int pos = static_cast<int>(i + 1);
-                    if (v == fila.end() || v->second.esNulo())
-                        sqlite3_bind_null(st, pos);
-                    else if (v->second.esEntero())
-                        sqlite3_bind_int64(st, pos, *v->second.entero());
-                    else
-                        sqlite3_bind_text(st, pos, v->second.texto().c_str(), -1, SQLITE_TRANSIENT);
-                }
-                sqlite3_step(st);
-                sqlite3_finalize(st);
-            }
-        }
-        sqlite3_close(db);
-    }
+    void escribirBase() const { prueba::escribirBase(carpeta_ / "Base.sqlite", filas_); }
 
     std::filesystem::path carpeta_;
-    std::map<std::string, std::vector<Fila>> filas_;
+    prueba::FilasPorEntidad filas_;
     std::unique_ptr<almacen::CoordinadorAlmacenes> coordinador_;
     std::unique_ptr<almacen::ContextoObjetos> contexto_;
 };

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "BasePrueba.h"
 #include "ContextoObjetos.h"
 #include "CoordinadorAlmacenes.h"
 #include "Esquema.h"
@@ -17,7 +18,7 @@
 // A temporary folder with a small base store written from rows given as attribute -> value.
 class AlmacenesPrueba {
   public:
-    using Fila = std::map<std::string, almacen::Valor>;
+    using Fila = prueba::Fila;
 
     AlmacenesPrueba() {
         std::random_device r;
@@ -42,34 +43,7 @@ class AlmacenesPrueba {
 
     // Writes the base store with every base table (empty unless rows were added).
     void escribirBase(const std::vector<std::string>& omitir = {}) const {
-        sqlite3* db = nullptr;
-        std::filesystem::remove(rutaBase());
-        sqlite3_open(rutaBase().c_str(), &db);
-        for (const auto& e : almacen::EsquemaModelo::instancia().entidades()) {
-            if (e.esUsuario() || std::find(omitir.begin(), omitir.end(), e.nombre) != omitir.end())
-                continue;
-            sqlite3_exec(db, almacen::sqlCrearTabla(e).c_str(), nullptr, nullptr, nullptr);
-            auto it = filas_.find(e.nombre);
-            if (it == filas_.end())
-                continue;
-            for (const auto& fila : it->second) {
-                sqlite3_stmt* st = nullptr;
-                sqlite3_prepare_v2(db, almacen::sqlInsertar(e).c_str(), -1, &st, nullptr);
-                for (std::size_t i = 0; i < e.atributos.size(); ++i) {
-                    auto v = fila.find(e.atributos[i].nombre);
-                    int pos = static_cast<int>(i + 1);
-                    if (v == fila.end() || v->second.esNulo())
-                        sqlite3_bind_null(st, pos);
-                    else if (v->second.esEntero())
-                        sqlite3_bind_int64(st, pos, *v->second.entero());
-                    else
-                        sqlite3_bind_text(st, pos, v->second.texto().c_str(), -1, SQLITE_TRANSIENT);
-                }
-                sqlite3_step(st);
-                sqlite3_finalize(st);
-            }
-        }
-        sqlite3_close(db);
+        prueba::escribirBase(rutaBase(), filas_, omitir);
     }
 
     static std::string leerArchivo(const std::filesystem::path& p) {
@@ -83,5 +57,5 @@ class AlmacenesPrueba {
 
   private:
     std::filesystem::path carpeta_;
-    std::map<std::string, std::vector<Fila>> filas_;
+    prueba::FilasPorEntidad filas_;
 };
