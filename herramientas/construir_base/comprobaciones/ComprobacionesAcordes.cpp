@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "Alteraciones.h"
+#include "Categorias.h"
 #include "Comprobaciones.h"
 
 namespace {
 
 using namespace construir_base;
-
 
 // The selector shows one button per chord note.
 constexpr int kMaximoNotas = 8;
@@ -88,16 +88,7 @@ std::set<std::int64_t> comprobarCategorias(const DatosBase& datos, Informe& info
     }
     for (const auto& f : c->filas)
         comprobarIdentificador(*c, f, ids, informe);
-    // 1..N without gaps: the screens index their category table by identificador.
-    std::int64_t esperado = 1;
-    for (auto id : ids) {
-        if (id != esperado) {
-            informe.error(*c, "category identifiers must run 1.." + std::to_string(ids.size()) +
-                                  " without gaps; found " + std::to_string(id));
-            break;
-        }
-        ++esperado;
-    }
+    comprobarCategoriasSinHuecos(*c, ids, 1, informe);
     return ids;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Alteraciones.h"
+#include "Categorias.h"
 #include "Comprobaciones.h"
 
 namespace {
@@ -16,7 +17,6 @@ using namespace construir_base;
 constexpr int kMaximoCuerdas = 8;
 constexpr int kTrasteMaximo = 24;
 constexpr int kOctavaMaxima = 6;
-
 
 bool esNatural(int nota) {
     static const bool kNatural[12] = {true,  false, true,  false, true,  true,
@@ -117,16 +117,9 @@ void comprobarAfinaciones(const DatosBase& datos, Informe& informe) {
         for (const auto& f : c->filas)
             if (auto id = c->entero(f, "identificador"))
                 categorias.insert(*id);
-    // 0..N without gaps, 1 being the user's own tunings.
-    std::int64_t esperado = 0;
-    for (auto id : categorias) {
-        if (id != esperado) {
-            informe.error(*c, "category identifiers must run 0.." + std::to_string(categorias.size() - 1) +
-                                  " without gaps; found " + std::to_string(id));
-            break;
-        }
-        ++esperado;
-    }
+    // 1 is the user's own tunings.
+    if (c)
+        comprobarCategoriasSinHuecos(*c, categorias, 0, informe);
     if (c && !categorias.count(1))
         informe.error(*c, "category 1, the user's tunings, is missing");
 

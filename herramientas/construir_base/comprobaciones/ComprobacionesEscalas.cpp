@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "Alteraciones.h"
+#include "Categorias.h"
 #include "Comprobaciones.h"
 
 namespace {
 
 using namespace construir_base;
-
 
 struct Grado {
     bool valido = false;
@@ -77,16 +77,7 @@ void comprobarCategorias(const DatosBase& datos, const std::set<std::int64_t>& u
     for (const auto& f : c->filas)
         if (auto id = c->entero(f, "identificador"))
             ids.insert(*id);
-    // 1..N without gaps: the screens index their category table by identificador.
-    std::int64_t esperado = 1;
-    for (auto id : ids) {
-        if (id != esperado) {
-            informe.error(*c, "category identifiers must run 1.." + std::to_string(ids.size()) +
-                                  " without gaps; found " + std::to_string(id));
-            break;
-        }
-        ++esperado;
-    }
+    comprobarCategoriasSinHuecos(*c, ids, 1, informe);
     for (auto id : ids)
         if (!usadas.count(id))
             informe.error(*c, "category " + std::to_string(id) + " holds no scale type");
