@@ -1,4 +1,4 @@
-#include "PitchTracker.h"
+#include "afinador/PitchTracker.h"
 
 #include <benchmark/benchmark.h>
 

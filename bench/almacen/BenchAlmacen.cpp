@@ -5,18 +5,18 @@
 #include <filesystem>
 #include <random>
 
-#include "Acordes.h"
-#include "Afinaciones.h"
-#include "AfinacionesFavoritas.h"
-#include "CategoriasAcordes.h"
-#include "CategoriasAfinaciones.h"
-#include "CategoriasEscalas.h"
-#include "ContextoObjetos.h"
-#include "ControladorResultados.h"
-#include "CoordinadorAlmacenes.h"
-#include "Escalas.h"
-#include "Notas.h"
-#include "PosicionesAcordesRecomendadas.h"
+#include "modelo/Acordes.h"
+#include "modelo/Afinaciones.h"
+#include "modelo/AfinacionesFavoritas.h"
+#include "modelo/CategoriasAcordes.h"
+#include "modelo/CategoriasAfinaciones.h"
+#include "modelo/CategoriasEscalas.h"
+#include "plataforma/almacen/ContextoObjetos.h"
+#include "plataforma/almacen/ControladorResultados.h"
+#include "plataforma/almacen/CoordinadorAlmacenes.h"
+#include "modelo/Escalas.h"
+#include "modelo/Notas.h"
+#include "modelo/PosicionesAcordesRecomendadas.h"
 
 namespace fs = std::filesystem;
 using namespace almacen;

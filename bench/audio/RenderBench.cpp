@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "MotorAudio.h"
-#include "OyenteRender.h"
+#include "plataforma/audio/MotorAudio.h"
+#include "plataforma/audio/OyenteRender.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <memory>
 #include <vector>
 
-#include "AritmeticaPulso.h"
-#include "DespachadorVirtual.h"
-#include "DispositivoOffline.h"
-#include "Metronome.h"
+#include "metronomo/AritmeticaPulso.h"
+#include "plataforma/despacho/DespachadorVirtual.h"
+#include "plataforma/audio/DispositivoOffline.h"
+#include "metronomo/Metronome.h"
 
 namespace {
 

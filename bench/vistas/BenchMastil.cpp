@@ -7,11 +7,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include "ConductorAnimacionVirtual.h"
-#include "Dispositivo.h"
+#include "plataforma/animacion/ConductorAnimacionVirtual.h"
+#include "plataforma/ui/Dispositivo.h"
 #include "FixturaMastil.h"
-#include "Fuentes.h"
-#include "MastilDudavuraView.h"
+#include "plataforma/ui/Fuentes.h"
+#include "vistas/MastilDudavuraView.h"
 
 namespace {
 

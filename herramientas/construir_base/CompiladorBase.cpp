@@ -7,8 +7,8 @@
 
 #include "Comprobaciones.h"
 #include "LectorTsv.h"
-#include "SentenciaSQLite.h"
-#include "SqlEsquema.h"
+#include "plataforma/almacen/SentenciaSQLite.h"
+#include "plataforma/almacen/SqlEsquema.h"
 
 namespace construir_base {
 

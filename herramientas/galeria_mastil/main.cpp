@@ -9,13 +9,13 @@
 #include <cstdio>
 #include <functional>
 
-#include "BundleLocalization.h"
-#include "ConductorAnimacionVirtual.h"
-#include "Dispositivo.h"
+#include "plataforma/idiomas/BundleLocalization.h"
+#include "plataforma/animacion/ConductorAnimacionVirtual.h"
+#include "plataforma/ui/Dispositivo.h"
 #include "FixturaMastil.h"
-#include "Fuentes.h"
-#include "Localizador.h"
-#include "MastilDudavuraView.h"
+#include "plataforma/ui/Fuentes.h"
+#include "modelo/Localizador.h"
+#include "vistas/MastilDudavuraView.h"
 
 namespace {
 

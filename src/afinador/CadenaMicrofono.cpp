@@ -1,9 +1,9 @@
-#include "CadenaMicrofono.h"
+#include "afinador/CadenaMicrofono.h"
 
 #include <cstdio>
 
-#include "EntradaAudio.h"
-#include "SesionAudio.h"
+#include "plataforma/audio/EntradaAudio.h"
+#include "plataforma/audio/SesionAudio.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
-#include "DispositivoAudio.h"
-#include "FrequencyTracker.h"
-#include "FuenteAfinador.h"
-#include "MotorAudio.h"
+#include "plataforma/audio/DispositivoAudio.h"
+#include "afinador/FrequencyTracker.h"
+#include "afinador/FuenteAfinador.h"
+#include "plataforma/audio/MotorAudio.h"
 
 // The tuner's input chain: microphone -> gain 10 -> tracker node (hop 4096, 40 peaks) -> discarded,
 // so nothing captured is heard. The capture stream runs only between start and stop; the tracker

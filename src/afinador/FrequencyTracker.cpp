@@ -1,4 +1,4 @@
-#include "FrequencyTracker.h"
+#include "afinador/FrequencyTracker.h"
 
 FrequencyTracker::FrequencyTracker(std::uint32_t hopSize, std::uint32_t peakCount) {
     kernel_.setPeakCount(peakCount);

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "FrequencyTrackerKernel.h"
-#include "NodoEntrada.h"
+#include "afinador/FrequencyTrackerKernel.h"
+#include "plataforma/audio/NodoEntrada.h"
 
 // The tuner's tracker node on the microphone chain: a pass-through that tracks the pitch of what
 // flows through it. The readings are corrected for interleaved channels (frequency times the

@@ -1,4 +1,4 @@
-#include "FrequencyTrackerKernel.h"
+#include "afinador/FrequencyTrackerKernel.h"
 
 #include <cmath>
 

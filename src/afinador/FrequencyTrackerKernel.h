@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "PitchTracker.h"
+#include "afinador/PitchTracker.h"
 
 // The per-sample core of the frequency-tracker node: passes its input through unchanged and,
 // while started, feeds every sample (all channels, interleaved frame by frame) to one pitch

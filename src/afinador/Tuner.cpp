@@ -1,9 +1,9 @@
-#include "Tuner.h"
+#include "afinador/Tuner.h"
 
 #include <algorithm>
 #include <cassert>
 
-#include "CadenaMicrofono.h"
+#include "afinador/CadenaMicrofono.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Pitch.h"
+#include "afinador/Pitch.h"
 
 // Receives every reading of the tuner engine, on the main thread, 33 times a second while it
 // monitors. The Pitch is shared: the engine may later turn the very same object into the no-note

@@ -1,13 +1,13 @@
-#include "AppDelegate.h"
+#include "aplicacion/AppDelegate.h"
 
 #include <algorithm>
 #include <cstdio>
 
-#include "ClavesPreferencias.h"
-#include "FalloFatal.h"
-#include "Preferencias.h"
-#include "Recursos.h"
-#include "SeleccionIdiomas.h"
+#include "plataforma/preferencias/ClavesPreferencias.h"
+#include "plataforma/almacen/FalloFatal.h"
+#include "plataforma/preferencias/Preferencias.h"
+#include "plataforma/recursos/Recursos.h"
+#include "modelo/SeleccionIdiomas.h"
 
 #ifndef DQ_NOMBRE_STORE_BASE
 #define DQ_NOMBRE_STORE_BASE "DudavuQuillfretBase"

@@ -6,12 +6,12 @@
 #include <memory>
 #include <string>
 
-#include "Afinaciones.h"
-#include "ContextoObjetos.h"
-#include "ControladorResultados.h"
-#include "CoordinadorAlmacenes.h"
-#include "Dudavura.h"
-#include "Esquema.h"
+#include "modelo/Afinaciones.h"
+#include "plataforma/almacen/ContextoObjetos.h"
+#include "plataforma/almacen/ControladorResultados.h"
+#include "plataforma/almacen/CoordinadorAlmacenes.h"
+#include "guitarra/Dudavura.h"
+#include "plataforma/almacen/Esquema.h"
 
 struct sqlite3;
 namespace preferencias {

@@ -1,4 +1,4 @@
-#include "VentanaNotas.h"
+#include "aplicacion/VentanaNotas.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -7,12 +7,12 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "Acordes.h"
-#include "AppDelegate.h"
-#include "BundleLocalization.h"
-#include "CodigosIdioma.h"
-#include "Dudavura.h"
-#include "Escalas.h"
+#include "modelo/Acordes.h"
+#include "aplicacion/AppDelegate.h"
+#include "plataforma/idiomas/BundleLocalization.h"
+#include "plataforma/idiomas/fuentes/CodigosIdioma.h"
+#include "guitarra/Dudavura.h"
+#include "modelo/Escalas.h"
 
 VentanaNotas::VentanaNotas(AppDelegate& delegado, QWidget* padre)
     : QWidget(padre),

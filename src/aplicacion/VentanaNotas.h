@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "ControladorResultados.h"
-#include "Notas.h"
+#include "plataforma/almacen/ControladorResultados.h"
+#include "modelo/Notas.h"
 
 class QCheckBox;
 class QComboBox;

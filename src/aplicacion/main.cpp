@@ -3,17 +3,17 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "AppDelegate.h"
-#include "BundleLocalization.h"
-#include "ClavesPreferencias.h"
-#include "DespachadorQt.h"
-#include "Dispositivo.h"
-#include "DispositivoQt.h"
-#include "FabricaDispositivos.h"
-#include "FalloFatal.h"
-#include "Localizador.h"
-#include "Preferencias.h"
-#include "VentanaNotas.h"
+#include "aplicacion/AppDelegate.h"
+#include "plataforma/idiomas/BundleLocalization.h"
+#include "plataforma/preferencias/ClavesPreferencias.h"
+#include "plataforma/despacho/qt/DespachadorQt.h"
+#include "plataforma/ui/Dispositivo.h"
+#include "plataforma/audio/qt/DispositivoQt.h"
+#include "plataforma/audio/FabricaDispositivos.h"
+#include "plataforma/almacen/FalloFatal.h"
+#include "modelo/Localizador.h"
+#include "plataforma/preferencias/Preferencias.h"
+#include "aplicacion/VentanaNotas.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

@@ -1,4 +1,4 @@
-#include "Avisos.h"
+#include "guitarra/Avisos.h"
 
 #include <cstdio>
 #include <mutex>

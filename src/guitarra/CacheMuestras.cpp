@@ -1,11 +1,11 @@
-#include "CacheMuestras.h"
+#include "guitarra/CacheMuestras.h"
 
 #include <map>
 #include <mutex>
 #include <utility>
 
-#include "Avisos.h"
-#include "LectorArchivoAudio.h"
+#include "guitarra/Avisos.h"
+#include "plataforma/audio/LectorArchivoAudio.h"
 
 namespace {
 

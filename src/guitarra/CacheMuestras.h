@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "BufferPcm.h"
+#include "plataforma/audio/BufferPcm.h"
 
 // Decoded note samples shared by every instrument of the process: a sample is read from its file
 // the first time any instrument plays it and kept, so a tap never waits on the disk twice and

@@ -1,4 +1,4 @@
-#include "DescripcionAfinacion.h"
+#include "guitarra/DescripcionAfinacion.h"
 
 std::string DescripcionAfinacion::motivoRechazo() const {
     if (numeroCuerdas < 1 || numeroCuerdas > kMaxCuerdas)

@@ -1,20 +1,20 @@
-#include "Dudavura.h"
+#include "guitarra/Dudavura.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
-#include "Avisos.h"
-#include "CacheMuestras.h"
-#include "ContextoObjetos.h"
-#include "ControladorResultados.h"
-#include "FabricaDispositivos.h"
-#include "FalloFatal.h"
-#include "MotorAudio.h"
-#include "NodoReproductor.h"
-#include "Recursos.h"
-#include "RelojMonotono.h"
-#include "SesionAudio.h"
+#include "guitarra/Avisos.h"
+#include "guitarra/CacheMuestras.h"
+#include "plataforma/almacen/ContextoObjetos.h"
+#include "plataforma/almacen/ControladorResultados.h"
+#include "plataforma/audio/FabricaDispositivos.h"
+#include "plataforma/almacen/FalloFatal.h"
+#include "plataforma/audio/MotorAudio.h"
+#include "plataforma/audio/NodoReproductor.h"
+#include "plataforma/recursos/Recursos.h"
+#include "plataforma/despacho/RelojMonotono.h"
+#include "plataforma/audio/SesionAudio.h"
 
 std::atomic<bool> Dudavura::sonidoDesactivado_{false};
 

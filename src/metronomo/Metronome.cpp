@@ -1,17 +1,17 @@
-#include "Metronome.h"
+#include "metronomo/Metronome.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
-#include "AritmeticaPulso.h"
-#include "Despachador.h"
-#include "GrupoTareas.h"
-#include "LectorArchivoAudio.h"
-#include "MotorAudio.h"
-#include "NodoReproductor.h"
-#include "Recursos.h"
-#include "internal/ProgramadorPulsos.h"
+#include "metronomo/AritmeticaPulso.h"
+#include "plataforma/despacho/Despachador.h"
+#include "plataforma/despacho/GrupoTareas.h"
+#include "plataforma/audio/LectorArchivoAudio.h"
+#include "plataforma/audio/MotorAudio.h"
+#include "plataforma/audio/NodoReproductor.h"
+#include "plataforma/recursos/Recursos.h"
+#include "metronomo/internal/ProgramadorPulsos.h"
 
 namespace metronomo {
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "BufferPcm.h"
-#include "EstadoTick.h"
-#include "MetronomeDelegate.h"
+#include "plataforma/audio/BufferPcm.h"
+#include "metronomo/EstadoTick.h"
+#include "metronomo/MetronomeDelegate.h"
 
 namespace audio {
 class DispositivoAudio;

@@ -1,10 +1,10 @@
-#include "Acordes.h"
+#include "modelo/Acordes.h"
 
 #include <algorithm>
 
-#include "Localizador.h"
-#include "NombresIdioma.h"
-#include "SeleccionIdiomas.h"
+#include "modelo/Localizador.h"
+#include "modelo/NombresIdioma.h"
+#include "modelo/SeleccionIdiomas.h"
 
 namespace modelo {
 

@@ -3,11 +3,11 @@
 #include <array>
 #include <string>
 
-#include "ContextoObjetos.h"
-#include "InterfazTipoAcorde.h"
-#include "NotaNatural.h"
-#include "ObjetoAlmacenado.h"
-#include "RegistroClases.h"
+#include "plataforma/almacen/ContextoObjetos.h"
+#include "modelo/InterfazTipoAcorde.h"
+#include "modelo/NotaNatural.h"
+#include "plataforma/almacen/ObjetoAlmacenado.h"
+#include "plataforma/almacen/RegistroClases.h"
 
 namespace modelo {
 

@@ -1,10 +1,10 @@
-#include "Afinaciones.h"
+#include "modelo/Afinaciones.h"
 
 #include <cstdint>
 #include <limits>
 #include <string>
 
-#include "NombresIdioma.h"
+#include "modelo/NombresIdioma.h"
 
 namespace modelo {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "NotaNatural.h"
-#include "ObjetoAlmacenado.h"
-#include "RegistroClases.h"
+#include "modelo/NotaNatural.h"
+#include "plataforma/almacen/ObjetoAlmacenado.h"
+#include "plataforma/almacen/RegistroClases.h"
 
 class Notas;
 

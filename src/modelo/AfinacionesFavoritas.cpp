@@ -1,4 +1,4 @@
-#include "AfinacionesFavoritas.h"
+#include "modelo/AfinacionesFavoritas.h"
 
 std::optional<int> AfinacionesFavoritas::identificador() const {
     auto v = entero("identificador");

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "ObjetoAlmacenado.h"
-#include "RegistroClases.h"
+#include "plataforma/almacen/ObjetoAlmacenado.h"
+#include "plataforma/almacen/RegistroClases.h"
 
 // A favourite mark: one user-store row per favourite tuning, naming it by its key.
 class AfinacionesFavoritas : public almacen::ObjetoAlmacenado {

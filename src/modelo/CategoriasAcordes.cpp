@@ -1,6 +1,6 @@
-#include "CategoriasAcordes.h"
+#include "modelo/CategoriasAcordes.h"
 
-#include "NombresIdioma.h"
+#include "modelo/NombresIdioma.h"
 
 std::string CategoriasAcordes::nombreCategoriaAcorde() const {
     return modelo::nombreEnIdiomaInterfaz(*this);

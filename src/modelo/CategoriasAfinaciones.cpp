@@ -1,6 +1,6 @@
-#include "CategoriasAfinaciones.h"
+#include "modelo/CategoriasAfinaciones.h"
 
-#include "NombresIdioma.h"
+#include "modelo/NombresIdioma.h"
 
 std::string CategoriasAfinaciones::nombreCategoriaAfinacion() const {
     return modelo::nombreEnIdiomaInterfaz(*this);

@@ -1,6 +1,6 @@
-#include "CategoriasEscalas.h"
+#include "modelo/CategoriasEscalas.h"
 
-#include "NombresIdioma.h"
+#include "modelo/NombresIdioma.h"
 
 std::string CategoriasEscalas::nombreCategoriaEscala() const {
     return modelo::nombreEnIdiomaInterfaz(*this);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ObjetoAlmacenado.h"
-#include "RegistroClases.h"
+#include "plataforma/almacen/ObjetoAlmacenado.h"
+#include "plataforma/almacen/RegistroClases.h"
 
 #include <string>
 

@@ -1,11 +1,11 @@
-#include "Escalas.h"
+#include "modelo/Escalas.h"
 
 #include <string>
 
-#include "ContextoObjetos.h"
-#include "Localizador.h"
-#include "NombresIdioma.h"
-#include "Notas.h"
+#include "plataforma/almacen/ContextoObjetos.h"
+#include "modelo/Localizador.h"
+#include "modelo/NombresIdioma.h"
+#include "modelo/Notas.h"
 
 namespace modelo {
 

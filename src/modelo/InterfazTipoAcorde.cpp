@@ -1,8 +1,8 @@
-#include "InterfazTipoAcorde.h"
+#include "modelo/InterfazTipoAcorde.h"
 
 #include <algorithm>
 
-#include "Notas.h"
+#include "modelo/Notas.h"
 
 namespace modelo {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "NotaNatural.h"
+#include "modelo/NotaNatural.h"
 
 class Notas;
 

@@ -1,4 +1,4 @@
-#include "Localizador.h"
+#include "modelo/Localizador.h"
 
 namespace modelo {
 

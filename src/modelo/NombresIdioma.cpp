@@ -1,9 +1,9 @@
-#include "NombresIdioma.h"
+#include "modelo/NombresIdioma.h"
 
 #include <array>
 #include <utility>
 
-#include "SeleccionIdiomas.h"
+#include "modelo/SeleccionIdiomas.h"
 
 namespace modelo {
 

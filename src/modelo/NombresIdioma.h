@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "ObjetoAlmacenado.h"
+#include "plataforma/almacen/ObjetoAlmacenado.h"
 
 namespace modelo {
 

@@ -1,6 +1,6 @@
-#include "NotaNatural.h"
+#include "modelo/NotaNatural.h"
 
-#include "Notas.h"
+#include "modelo/Notas.h"
 
 namespace modelo {
 

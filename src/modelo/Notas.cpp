@@ -1,7 +1,7 @@
-#include "Notas.h"
+#include "modelo/Notas.h"
 
-#include "Localizador.h"
-#include "SeleccionIdiomas.h"
+#include "modelo/Localizador.h"
+#include "modelo/SeleccionIdiomas.h"
 
 namespace {
 std::string nombreDeClave(const std::string& clave) {

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "ObjetoAlmacenado.h"
-#include "RegistroClases.h"
+#include "plataforma/almacen/ObjetoAlmacenado.h"
+#include "plataforma/almacen/RegistroClases.h"
 
 // One of the twelve pitch classes (C = 0). `nombre` and `nombre_alt` are string-table keys of the
 // letter names of the sharp and the flat spelling; `simbolo` and `simbolo_alt` the accidental texts.

@@ -1,4 +1,4 @@
-#include "PosicionesAcordesRecomendadas.h"
+#include "modelo/PosicionesAcordesRecomendadas.h"
 
 namespace modelo {
 

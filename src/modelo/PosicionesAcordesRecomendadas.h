@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
-#include "ObjetoAlmacenado.h"
-#include "RegistroClases.h"
+#include "plataforma/almacen/ObjetoAlmacenado.h"
+#include "plataforma/almacen/RegistroClases.h"
 
 namespace modelo {
 

@@ -1,4 +1,4 @@
-#include "SeleccionIdiomas.h"
+#include "modelo/SeleccionIdiomas.h"
 
 namespace modelo {
 

@@ -1,7 +1,7 @@
-#include "TraductorColumnasDB.h"
+#include "modelo/TraductorColumnasDB.h"
 
-#include "NombresIdioma.h"
-#include "SeleccionIdiomas.h"
+#include "modelo/NombresIdioma.h"
+#include "modelo/SeleccionIdiomas.h"
 
 std::string TraductorColumnasDB::nombreColumnaParaIdiomaSeleccionado() const {
     return modelo::columnaIdioma(modelo::seleccionIdiomas().idiomaNombresAcordesEscalasSeleccionado);

@@ -1,11 +1,11 @@
-#include "BusquedaTiposAcorde.h"
+#include "motorAcordes/BusquedaTiposAcorde.h"
 
 #include <algorithm>
 #include <tuple>
 
-#include "Dudavura.h"
-#include "MotorAcordes.h"
-#include "TextosNombrado.h"
+#include "guitarra/Dudavura.h"
+#include "motorAcordes/MotorAcordes.h"
+#include "motorAcordes/TextosNombrado.h"
 
 namespace motorAcordes {
 

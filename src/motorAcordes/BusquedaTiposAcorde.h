@@ -5,10 +5,10 @@
 #include <functional>
 #include <memory>
 
-#include "GeneracionRecursivaTipoAcordeBusqueda.h"
-#include "NotaNatural.h"
-#include "RegistroPosicionAcorde.h"
-#include "TipoAcordeBusqueda.h"
+#include "motorAcordes/GeneracionRecursivaTipoAcordeBusqueda.h"
+#include "modelo/NotaNatural.h"
+#include "guitarra/RegistroPosicionAcorde.h"
+#include "motorAcordes/TipoAcordeBusqueda.h"
 
 class Dudavura;
 class MotorAcordes;

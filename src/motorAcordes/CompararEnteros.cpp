@@ -1,4 +1,4 @@
-#include "CompararEnteros.h"
+#include "motorAcordes/CompararEnteros.h"
 
 int compararEnteros(const void* a, const void* b) {
     return *static_cast<const int*>(a) - *static_cast<const int*>(b);

@@ -1,4 +1,4 @@
-#include "Cronometro.h"
+#include "motorAcordes/Cronometro.h"
 
 #include <chrono>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "FuentePosicionesRecomendadasAlmacen.h"
+#include "motorAcordes/FuentePosicionesRecomendadasAlmacen.h"
 
 FuentePosicionesRecomendadasAlmacen::FuentePosicionesRecomendadasAlmacen(almacen::ContextoObjetos& contexto)
     : contexto_(contexto) {}

@@ -1,4 +1,4 @@
-#include "GeneracionRecursivaTipoAcordeBusqueda.h"
+#include "motorAcordes/GeneracionRecursivaTipoAcordeBusqueda.h"
 
 #include <algorithm>
 #include <memory>

@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "NotaNatural.h"
-#include "TextosNombrado.h"
-#include "TipoAcordeBusqueda.h"
+#include "modelo/NotaNatural.h"
+#include "motorAcordes/TextosNombrado.h"
+#include "motorAcordes/TipoAcordeBusqueda.h"
 
 namespace motorAcordes {
 

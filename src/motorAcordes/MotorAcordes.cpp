@@ -1,11 +1,11 @@
-#include "MotorAcordes.h"
+#include "motorAcordes/MotorAcordes.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 
-#include "Dudavura.h"
+#include "guitarra/Dudavura.h"
 
 MotorAcordes::MotorAcordes(Dudavura* g, std::shared_ptr<FuentePosicionesRecomendadas> fuente)
     : guitarra(g), fuentePosicionesRecomendadas(std::move(fuente)) {

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "Cronometro.h"
-#include "FuentePosicionesRecomendadas.h"
-#include "InterfazTipoAcorde.h"
-#include "NotaNatural.h"
-#include "RegistroPosicionAcorde.h"
+#include "motorAcordes/Cronometro.h"
+#include "motorAcordes/FuentePosicionesRecomendadas.h"
+#include "modelo/InterfazTipoAcorde.h"
+#include "modelo/NotaNatural.h"
+#include "guitarra/RegistroPosicionAcorde.h"
 
 class Dudavura;
 

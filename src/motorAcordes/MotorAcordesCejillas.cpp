@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "MotorAcordes.h"
+#include "motorAcordes/MotorAcordes.h"
 
 void MotorAcordes::posicionAcordeBuscarCejillas(RegistroPosicionAcorde* registro, int ti) const {
     RegistroPosicionAcorde& r = *registro;

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "MotorAcordes.h"
+#include "motorAcordes/MotorAcordes.h"
 
 bool MotorAcordes::asignarNumerosDedos(RegistroPosicionAcorde* registro, int ti) const {
     RegistroPosicionAcorde& r = *registro;

@@ -2,7 +2,7 @@
 // hand's window, combined string by string from the wanted note outwards.
 #include <algorithm>
 
-#include "MotorAcordes.h"
+#include "motorAcordes/MotorAcordes.h"
 
 void MotorAcordes::generarPosicionesAcordes() {
     actualizarInstrumento();

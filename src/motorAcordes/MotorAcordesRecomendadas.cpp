@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <climits>
 
-#include "Afinaciones.h"
-#include "Dudavura.h"
-#include "FalloFatal.h"
-#include "MotorAcordes.h"
+#include "modelo/Afinaciones.h"
+#include "guitarra/Dudavura.h"
+#include "plataforma/almacen/FalloFatal.h"
+#include "motorAcordes/MotorAcordes.h"
 
 void MotorAcordes::obtenerPosicionesAcordesRecomendadas() {
     actualizarInstrumento();

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "MotorAcordes.h"
+#include "motorAcordes/MotorAcordes.h"
 
 namespace {
 

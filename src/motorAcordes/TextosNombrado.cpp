@@ -1,6 +1,6 @@
-#include "TextosNombrado.h"
+#include "motorAcordes/TextosNombrado.h"
 
-#include "Localizador.h"
+#include "modelo/Localizador.h"
 
 namespace motorAcordes {
 

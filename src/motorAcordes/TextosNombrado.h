@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "TipoAcordeBusqueda.h"
+#include "motorAcordes/TipoAcordeBusqueda.h"
 
 namespace motorAcordes {
 

@@ -1,9 +1,9 @@
-#include "TipoAcordeBusqueda.h"
+#include "motorAcordes/TipoAcordeBusqueda.h"
 
 #include <algorithm>
 
-#include "Localizador.h"
-#include "Notas.h"
+#include "modelo/Localizador.h"
+#include "modelo/Notas.h"
 
 namespace motorAcordes {
 

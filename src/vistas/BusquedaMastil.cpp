@@ -1,4 +1,4 @@
-#include "BusquedaMastil.h"
+#include "vistas/BusquedaMastil.h"
 
 std::array<int, 7> trastesBusquedaAcorde{-1, -1, -1, -1, -1, -1, -1};
 std::array<int, 12> notasBusquedaArpegio{};

@@ -1,4 +1,4 @@
-#include "ElementoCirculo.h"
+#include "vistas/ElementoCirculo.h"
 
 #include <QHash>
 #include <QPainter>
@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-#include "EstiloMastil.h"
+#include "vistas/EstiloMastil.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "ElementoCuerda.h"
+#include "vistas/ElementoCuerda.h"
 
 #include <QPainter>
 
 #include <algorithm>
 
-#include "EstiloMastil.h"
+#include "vistas/EstiloMastil.h"
 
 namespace {
 

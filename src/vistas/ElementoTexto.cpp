@@ -1,4 +1,4 @@
-#include "ElementoTexto.h"
+#include "vistas/ElementoTexto.h"
 
 #include <QFontMetricsF>
 #include <QHash>

@@ -1,4 +1,4 @@
-#include "GeometriaMastil.h"
+#include "vistas/GeometriaMastil.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,7 +6,7 @@
 #include <array>
 #include <optional>
 
-#include "EstiloMastil.h"
+#include "vistas/EstiloMastil.h"
 
 // Where frets and strings lie on the neck, in the view's own (untransformed) points, from the
 // instrument's fret wires in millimetres. Pure arithmetic: the view and its tests share it.

@@ -1,4 +1,4 @@
-#include "MastilDudavuraView.h"
+#include "vistas/MastilDudavuraView.h"
 
 #include <QEvent>
 #include <QGraphicsEllipseItem>
@@ -12,23 +12,23 @@
 #include <cmath>
 #include <type_traits>
 
-#include "Afinaciones.h"
-#include "AnimacionCurva.h"
-#include "AnimacionDecaimiento.h"
-#include "AnimacionMuelle.h"
-#include "Animador.h"
-#include "BundleLocalization.h"
-#include "Dispositivo.h"
-#include "Dudavura.h"
-#include "ElementoCirculo.h"
-#include "ElementoCuerda.h"
-#include "ElementoTexto.h"
-#include "Escalas.h"
-#include "Fuentes.h"
-#include "GestoPan.h"
-#include "GestoToque.h"
-#include "Imagenes.h"
-#include "InterfazTipoAcorde.h"
+#include "modelo/Afinaciones.h"
+#include "plataforma/animacion/AnimacionCurva.h"
+#include "plataforma/animacion/AnimacionDecaimiento.h"
+#include "plataforma/animacion/AnimacionMuelle.h"
+#include "plataforma/animacion/Animador.h"
+#include "plataforma/idiomas/BundleLocalization.h"
+#include "plataforma/ui/Dispositivo.h"
+#include "guitarra/Dudavura.h"
+#include "vistas/ElementoCirculo.h"
+#include "vistas/ElementoCuerda.h"
+#include "vistas/ElementoTexto.h"
+#include "modelo/Escalas.h"
+#include "plataforma/ui/Fuentes.h"
+#include "plataforma/ui/GestoPan.h"
+#include "plataforma/ui/GestoToque.h"
+#include "plataforma/ui/Imagenes.h"
+#include "modelo/InterfazTipoAcorde.h"
 
 using namespace estiloMastil;
 

@@ -7,19 +7,19 @@
 #include <functional>
 #include <memory>
 
-#include "BusquedaMastil.h"
-#include "BusquedaTiposAcordeDelegate.h"
-#include "BusquedaTiposEscalaDelegate.h"
-#include "EdicionAfinacionDelegate.h"
-#include "GeometriaMastil.h"
-#include "MastilDudavuraAfinadorDelegate.h"
-#include "ModoMastil.h"
-#include "NotaNatural.h"
-#include "PanDelegate.h"
-#include "PatronCuerdasTrastes.h"
-#include "PropiedadAnimable.h"
-#include "RegistroPosicionAcorde.h"
-#include "SistemaCoordenadas.h"
+#include "vistas/BusquedaMastil.h"
+#include "vistas/BusquedaTiposAcordeDelegate.h"
+#include "vistas/BusquedaTiposEscalaDelegate.h"
+#include "vistas/EdicionAfinacionDelegate.h"
+#include "vistas/GeometriaMastil.h"
+#include "vistas/MastilDudavuraAfinadorDelegate.h"
+#include "vistas/ModoMastil.h"
+#include "modelo/NotaNatural.h"
+#include "plataforma/ui/PanDelegate.h"
+#include "guitarra/PatronCuerdasTrastes.h"
+#include "plataforma/animacion/PropiedadAnimable.h"
+#include "guitarra/RegistroPosicionAcorde.h"
+#include "plataforma/ui/SistemaCoordenadas.h"
 
 class Dudavura;
 class ElementoCirculo;

@@ -1,4 +1,4 @@
-#include "FrequencyTracker.h"
+#include "afinador/FrequencyTracker.h"
 
 #include <gtest/gtest.h>
 

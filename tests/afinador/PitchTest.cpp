@@ -1,4 +1,4 @@
-#include "Pitch.h"
+#include "afinador/Pitch.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Tuner.h"
+#include "afinador/Tuner.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <memory>
 #include <vector>
 
-#include "CadenaMicrofono.h"
-#include "DespachadorVirtual.h"
-#include "DispositivoOffline.h"
+#include "afinador/CadenaMicrofono.h"
+#include "plataforma/despacho/DespachadorVirtual.h"
+#include "plataforma/audio/DispositivoOffline.h"
 #include "Senales.h"
 
 namespace {

@@ -6,13 +6,13 @@
 #include <QLabel>
 #include <random>
 
-#include "AppDelegate.h"
-#include "BundleLocalization.h"
-#include "FalloFatal.h"
-#include "Localizador.h"
-#include "Recursos.h"
-#include "SeleccionIdiomas.h"
-#include "VentanaNotas.h"
+#include "aplicacion/AppDelegate.h"
+#include "plataforma/idiomas/BundleLocalization.h"
+#include "plataforma/almacen/FalloFatal.h"
+#include "modelo/Localizador.h"
+#include "plataforma/recursos/Recursos.h"
+#include "modelo/SeleccionIdiomas.h"
+#include "aplicacion/VentanaNotas.h"
 
 namespace fs = std::filesystem;
 

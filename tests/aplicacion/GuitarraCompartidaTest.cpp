@@ -6,13 +6,13 @@
 #include <cmath>
 #include <random>
 
-#include "AppDelegate.h"
-#include "ClavesPreferencias.h"
-#include "DespachadorVirtual.h"
-#include "DispositivoOffline.h"
-#include "PreferenciasMemoria.h"
-#include "SeleccionIdiomas.h"
-#include "VentanaNotas.h"
+#include "aplicacion/AppDelegate.h"
+#include "plataforma/preferencias/ClavesPreferencias.h"
+#include "plataforma/despacho/DespachadorVirtual.h"
+#include "plataforma/audio/DispositivoOffline.h"
+#include "plataforma/preferencias/PreferenciasMemoria.h"
+#include "modelo/SeleccionIdiomas.h"
+#include "aplicacion/VentanaNotas.h"
 
 namespace fs = std::filesystem;
 

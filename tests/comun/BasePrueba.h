@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "Esquema.h"
-#include "SqlEsquema.h"
-#include "Valor.h"
+#include "plataforma/almacen/Esquema.h"
+#include "plataforma/almacen/SqlEsquema.h"
+#include "plataforma/almacen/Valor.h"
 
 namespace prueba {
 

@@ -6,8 +6,8 @@
 
 #include "CompiladorBase.h"
 #include "Comprobaciones.h"
-#include "ContextoObjetos.h"
-#include "CoordinadorAlmacenes.h"
+#include "plataforma/almacen/ContextoObjetos.h"
+#include "plataforma/almacen/CoordinadorAlmacenes.h"
 
 using namespace construir_base;
 namespace fs = std::filesystem;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DescripcionAfinacion.h"
+#include "guitarra/DescripcionAfinacion.h"
 
 // Tunings the tests play on, strings listed from the first (highest) one.
 namespace afinacionesPrueba {

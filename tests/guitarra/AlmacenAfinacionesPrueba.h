@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "BasePrueba.h"
-#include "ContextoObjetos.h"
-#include "CoordinadorAlmacenes.h"
-#include "Esquema.h"
-#include "SqlEsquema.h"
+#include "comun/BasePrueba.h"
+#include "plataforma/almacen/ContextoObjetos.h"
+#include "plataforma/almacen/CoordinadorAlmacenes.h"
+#include "plataforma/almacen/Esquema.h"
+#include "plataforma/almacen/SqlEsquema.h"
 
 // A temporary base store holding only the built-in tunings a test adds, opened through the real
 // coordinator and context.

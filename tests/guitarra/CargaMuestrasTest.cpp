@@ -3,12 +3,12 @@
 #include <fstream>
 
 #include "AfinacionesPrueba.h"
-#include "CacheMuestras.h"
-#include "DespachadorVirtual.h"
-#include "DispositivoOffline.h"
-#include "Dudavura.h"
-#include "LectorArchivoAudio.h"
-#include "Recursos.h"
+#include "guitarra/CacheMuestras.h"
+#include "plataforma/despacho/DespachadorVirtual.h"
+#include "plataforma/audio/DispositivoOffline.h"
+#include "guitarra/Dudavura.h"
+#include "plataforma/audio/LectorArchivoAudio.h"
+#include "plataforma/recursos/Recursos.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "AfinacionesPrueba.h"
-#include "DispositivoNulo.h"
-#include "Dudavura.h"
+#include "plataforma/audio/DispositivoNulo.h"
+#include "guitarra/Dudavura.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "EstimadorFundamental.h"
-#include "LectorArchivoAudio.h"
-#include "Recursos.h"
+#include "plataforma/audio/LectorArchivoAudio.h"
+#include "plataforma/recursos/Recursos.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "AritmeticaPulso.h"
+#include "metronomo/AritmeticaPulso.h"
 
 #include <gtest/gtest.h>
 

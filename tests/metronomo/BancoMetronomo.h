@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "DespachadorVirtual.h"
-#include "DispositivoOffline.h"
-#include "Metronome.h"
+#include "plataforma/despacho/DespachadorVirtual.h"
+#include "plataforma/audio/DispositivoOffline.h"
+#include "metronomo/Metronome.h"
 
 namespace metronomo::prueba {
 

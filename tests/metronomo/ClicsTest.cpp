@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <sndfile.h>
 
-#include "Recursos.h"
+#include "plataforma/recursos/Recursos.h"
 
 #include <cmath>
 #include <filesystem>

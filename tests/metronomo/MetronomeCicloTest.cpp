@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "AritmeticaPulso.h"
+#include "metronomo/AritmeticaPulso.h"
 #include "BancoMetronomo.h"
-#include "LectorArchivoAudio.h"
-#include "Recursos.h"
+#include "plataforma/audio/LectorArchivoAudio.h"
+#include "plataforma/recursos/Recursos.h"
 
 namespace metronomo::prueba {
 namespace {

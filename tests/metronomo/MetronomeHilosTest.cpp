@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "BancoMetronomo.h"
-#include "DispositivoAudio.h"
+#include "plataforma/audio/DispositivoAudio.h"
 
 namespace metronomo::prueba {
 namespace {

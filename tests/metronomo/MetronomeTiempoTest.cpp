@@ -4,9 +4,9 @@
 #include <functional>
 #include <vector>
 
-#include "AritmeticaPulso.h"
+#include "metronomo/AritmeticaPulso.h"
 #include "BancoMetronomo.h"
-#include "SesionAudio.h"
+#include "plataforma/audio/SesionAudio.h"
 
 namespace metronomo::prueba {
 namespace {

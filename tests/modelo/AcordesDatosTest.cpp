@@ -9,16 +9,16 @@
 #include <set>
 #include <string>
 
-#include "Acordes.h"
+#include "modelo/Acordes.h"
 #include "AcordesPrueba.h"
 #include "BaseEnviadaPrueba.h"
-#include "CategoriasAcordes.h"
-#include "ContextoObjetos.h"
-#include "CoordinadorAlmacenes.h"
-#include "Localizador.h"
-#include "Notas.h"
-#include "Recursos.h"
-#include "SeleccionIdiomas.h"
+#include "modelo/CategoriasAcordes.h"
+#include "plataforma/almacen/ContextoObjetos.h"
+#include "plataforma/almacen/CoordinadorAlmacenes.h"
+#include "modelo/Localizador.h"
+#include "modelo/Notas.h"
+#include "plataforma/recursos/Recursos.h"
+#include "modelo/SeleccionIdiomas.h"
 
 using acordes_prueba::deletreo;
 using modelo::Acordes;

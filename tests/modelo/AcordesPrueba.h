@@ -5,9 +5,9 @@
 #include <sstream>
 #include <string>
 
-#include "Acordes.h"
-#include "NotaNatural.h"
-#include "ObjetoSuelto.h"
+#include "modelo/Acordes.h"
+#include "modelo/NotaNatural.h"
+#include "plataforma/almacen/ObjetoSuelto.h"
 
 // Chord types for tests written as their degrees ("1 b3 5", "?5" = optional), with the slot, value,
 // symbol and note accidental each degree has in the base store.

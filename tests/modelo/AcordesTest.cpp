@@ -2,10 +2,10 @@
 
 #include <limits>
 
-#include "Acordes.h"
+#include "modelo/Acordes.h"
 #include "AcordesPrueba.h"
-#include "Localizador.h"
-#include "SeleccionIdiomas.h"
+#include "modelo/Localizador.h"
+#include "modelo/SeleccionIdiomas.h"
 
 using acordes_prueba::acorde;
 using acordes_prueba::deletreo;

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "Afinaciones.h"
+#include "modelo/Afinaciones.h"
 #include "EscalasAlmacenPrueba.h"
-#include "SeleccionIdiomas.h"
+#include "modelo/SeleccionIdiomas.h"
 
 using modelo::Afinaciones;
 

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "ContextoObjetos.h"
-#include "CoordinadorAlmacenes.h"
-#include "Recursos.h"
+#include "plataforma/almacen/ContextoObjetos.h"
+#include "plataforma/almacen/CoordinadorAlmacenes.h"
+#include "plataforma/recursos/Recursos.h"
 
 class BaseEnviada : public ::testing::Test {
   protected:

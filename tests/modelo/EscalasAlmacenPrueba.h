@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "AcordesPrueba.h"
-#include "BasePrueba.h"
-#include "ContextoObjetos.h"
-#include "CoordinadorAlmacenes.h"
-#include "Esquema.h"
-#include "NotaNatural.h"
-#include "Notas.h"
-#include "SqlEsquema.h"
+#include "comun/BasePrueba.h"
+#include "plataforma/almacen/ContextoObjetos.h"
+#include "plataforma/almacen/CoordinadorAlmacenes.h"
+#include "plataforma/almacen/Esquema.h"
+#include "modelo/NotaNatural.h"
+#include "modelo/Notas.h"
+#include "plataforma/almacen/SqlEsquema.h"
 
 // A temporary base store with the rows a test adds, opened through the real coordinator and context,
 // so the classes under test are built exactly as at run time.

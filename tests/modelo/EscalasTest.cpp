@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "Escalas.h"
+#include "modelo/Escalas.h"
 #include "EscalasAlmacenPrueba.h"
-#include "Localizador.h"
-#include "SeleccionIdiomas.h"
+#include "modelo/Localizador.h"
+#include "modelo/SeleccionIdiomas.h"
 
 using modelo::Escalas;
 

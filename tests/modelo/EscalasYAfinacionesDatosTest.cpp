@@ -10,13 +10,13 @@
 #include <set>
 #include <string>
 
-#include "Afinaciones.h"
+#include "modelo/Afinaciones.h"
 #include "BaseEnviadaPrueba.h"
-#include "ContextoObjetos.h"
-#include "CoordinadorAlmacenes.h"
-#include "Escalas.h"
+#include "plataforma/almacen/ContextoObjetos.h"
+#include "plataforma/almacen/CoordinadorAlmacenes.h"
+#include "modelo/Escalas.h"
 #include "EscalasAlmacenPrueba.h"
-#include "Recursos.h"
+#include "plataforma/recursos/Recursos.h"
 
 using modelo::Afinaciones;
 using modelo::Escalas;

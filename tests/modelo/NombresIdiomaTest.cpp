@@ -2,15 +2,15 @@
 
 #include <map>
 
-#include "CategoriasAcordes.h"
-#include "CategoriasAfinaciones.h"
-#include "CategoriasEscalas.h"
-#include "Localizador.h"
-#include "NombresIdioma.h"
-#include "Notas.h"
-#include "ObjetoSuelto.h"
-#include "SeleccionIdiomas.h"
-#include "TraductorColumnasDB.h"
+#include "modelo/CategoriasAcordes.h"
+#include "modelo/CategoriasAfinaciones.h"
+#include "modelo/CategoriasEscalas.h"
+#include "modelo/Localizador.h"
+#include "modelo/NombresIdioma.h"
+#include "modelo/Notas.h"
+#include "plataforma/almacen/ObjetoSuelto.h"
+#include "modelo/SeleccionIdiomas.h"
+#include "modelo/TraductorColumnasDB.h"
 
 using almacen::crearObjetoSuelto;
 using almacen::Valor;

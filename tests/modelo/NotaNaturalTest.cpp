@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "AcordesPrueba.h"
-#include "NotaNatural.h"
-#include "Notas.h"
-#include "ObjetoSuelto.h"
+#include "modelo/NotaNatural.h"
+#include "modelo/Notas.h"
+#include "plataforma/almacen/ObjetoSuelto.h"
 
 using modelo::NotaNatural;
 

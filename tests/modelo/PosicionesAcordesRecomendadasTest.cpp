@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "ObjetoSuelto.h"
-#include "PosicionesAcordesRecomendadas.h"
+#include "plataforma/almacen/ObjetoSuelto.h"
+#include "modelo/PosicionesAcordesRecomendadas.h"
 
 namespace {
 

@@ -18,8 +18,7 @@ using motorAcordes::EstadoBusqueda;
 using motorAcordes::Omision;
 using motorAcordes::TipoAcordeBusqueda;
 
-const std::filesystem::path kGolden =
-    std::filesystem::path(__FILE__).parent_path() / "datos" / "barridoBusqueda.txt";
+const std::filesystem::path kGolden = std::filesystem::path(DQ_DATOS_PRUEBA) / "barridoBusqueda.txt";
 
 std::string nombreNota(int p) {
     static const char* n[12] = {"C", "C#", "D", "Eb", "E", "F", "F#", "G", "Ab", "A", "Bb", "B"};

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "BusquedaTiposAcorde.h"
-#include "NotaNatural.h"
+#include "motorAcordes/BusquedaTiposAcorde.h"
+#include "modelo/NotaNatural.h"
 
 // Fixtures shared by the chord-search tests: English note texts and pitch-class sets.
 namespace busquedaPrueba {

@@ -4,10 +4,10 @@
 #include <filesystem>
 
 #include "BusquedaPrueba.h"
-#include "DescripcionAfinacion.h"
-#include "DispositivoNulo.h"
-#include "Dudavura.h"
-#include "MotorAcordes.h"
+#include "guitarra/DescripcionAfinacion.h"
+#include "plataforma/audio/DispositivoNulo.h"
+#include "guitarra/Dudavura.h"
+#include "motorAcordes/MotorAcordes.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "Cronometro.h"
-#include "MotorAcordes.h"
+#include "motorAcordes/Cronometro.h"
+#include "motorAcordes/MotorAcordes.h"
 
 TEST(Cronometro, MideEntreInicioYParada) {
     double ahora = 100.0;

@@ -5,7 +5,7 @@
 #include <map>
 #include <set>
 
-#include "FuentePosicionesRecomendadasAlmacen.h"
+#include "motorAcordes/FuentePosicionesRecomendadasAlmacen.h"
 #include "MotorAcordesPrueba.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "CompararEnteros.h"
+#include "motorAcordes/CompararEnteros.h"
 #include "MotorAcordesPrueba.h"
 
 namespace {

@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "Acordes.h"
-#include "Afinaciones.h"
-#include "ContextoObjetos.h"
-#include "CoordinadorAlmacenes.h"
-#include "DispositivoNulo.h"
-#include "Dudavura.h"
-#include "MotorAcordes.h"
-#include "Recursos.h"
+#include "modelo/Acordes.h"
+#include "modelo/Afinaciones.h"
+#include "plataforma/almacen/ContextoObjetos.h"
+#include "plataforma/almacen/CoordinadorAlmacenes.h"
+#include "plataforma/audio/DispositivoNulo.h"
+#include "guitarra/Dudavura.h"
+#include "motorAcordes/MotorAcordes.h"
+#include "plataforma/recursos/Recursos.h"
 
 namespace motor_prueba {
 

@@ -2,9 +2,9 @@
 // order, the query keys, and how a request falls back to the generator.
 #include <gtest/gtest.h>
 
-#include "FalloFatal.h"
+#include "plataforma/almacen/FalloFatal.h"
 #include "MotorAcordesPrueba.h"
-#include "ObjetoSuelto.h"
+#include "plataforma/almacen/ObjetoSuelto.h"
 
 using motor_prueba::formaDe;
 

@@ -3,8 +3,8 @@
 #include <map>
 
 #include "BusquedaPrueba.h"
-#include "GeneracionRecursivaTipoAcordeBusqueda.h"
-#include "Localizador.h"
+#include "motorAcordes/GeneracionRecursivaTipoAcordeBusqueda.h"
+#include "modelo/Localizador.h"
 
 namespace {
 

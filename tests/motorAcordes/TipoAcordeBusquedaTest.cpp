@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "BusquedaPrueba.h"
-#include "Localizador.h"
-#include "TipoAcordeBusqueda.h"
+#include "modelo/Localizador.h"
+#include "motorAcordes/TipoAcordeBusqueda.h"
 
 namespace {
 

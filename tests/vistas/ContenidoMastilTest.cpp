@@ -1,11 +1,11 @@
 #include <QGraphicsPixmapItem>
 #include <QGraphicsRectItem>
 
-#include "BundleLocalization.h"
-#include "Dispositivo.h"
-#include "ElementoCirculo.h"
-#include "ElementoCuerda.h"
-#include "ElementoTexto.h"
+#include "plataforma/idiomas/BundleLocalization.h"
+#include "plataforma/ui/Dispositivo.h"
+#include "vistas/ElementoCirculo.h"
+#include "vistas/ElementoCuerda.h"
+#include "vistas/ElementoTexto.h"
 #include "PruebaMastil.h"
 
 namespace {

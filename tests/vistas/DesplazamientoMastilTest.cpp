@@ -1,7 +1,7 @@
-#include "AnimacionMuelle.h"
-#include "Animador.h"
+#include "plataforma/animacion/AnimacionMuelle.h"
+#include "plataforma/animacion/Animador.h"
 #include "PruebaMastil.h"
-#include "ReenviadorPan.h"
+#include "plataforma/ui/ReenviadorPan.h"
 
 namespace {
 

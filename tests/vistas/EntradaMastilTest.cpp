@@ -1,6 +1,6 @@
-#include "ElementoCuerda.h"
+#include "vistas/ElementoCuerda.h"
 #include "PruebaMastil.h"
-#include "ReenviadorPan.h"
+#include "plataforma/ui/ReenviadorPan.h"
 
 namespace {
 

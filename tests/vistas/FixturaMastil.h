@@ -6,13 +6,13 @@
 #include <memory>
 #include <string>
 
-#include "Acordes.h"
-#include "DispositivoNulo.h"
-#include "Dudavura.h"
-#include "Escalas.h"
-#include "ObjetoSuelto.h"
-#include "PatronCuerdasTrastes.h"
-#include "RegistroPosicionAcorde.h"
+#include "modelo/Acordes.h"
+#include "plataforma/audio/DispositivoNulo.h"
+#include "guitarra/Dudavura.h"
+#include "modelo/Escalas.h"
+#include "plataforma/almacen/ObjetoSuelto.h"
+#include "guitarra/PatronCuerdasTrastes.h"
+#include "guitarra/RegistroPosicionAcorde.h"
 
 namespace fixtura {
 
@@ -143,7 +143,7 @@ inline RegistroPosicionAcorde faMayorCejilla(int inicio = 1) {
 
 }  // namespace fixtura
 
-#include "Afinaciones.h"
+#include "modelo/Afinaciones.h"
 
 namespace fixtura {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "FixturaMastil.h"
-#include "GeometriaMastil.h"
+#include "vistas/GeometriaMastil.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "ConductorAnimacionVirtual.h"
+#include "plataforma/animacion/ConductorAnimacionVirtual.h"
 #include "FixturaMastil.h"
-#include "GestoPan.h"
-#include "MastilDudavuraView.h"
+#include "plataforma/ui/GestoPan.h"
+#include "vistas/MastilDudavuraView.h"
 
 // A fretboard on screen with a recorded sound and a virtual animation clock.
 class PruebaMastil : public ::testing::Test {

@@ -1,8 +1,8 @@
-#include "internal/ProgramadorPulsos.h"
+#include "metronomo/internal/ProgramadorPulsos.h"
 
-#include "AritmeticaPulso.h"
-#include "ControlRender.h"
-#include "EstadoTick.h"
+#include "metronomo/AritmeticaPulso.h"
+#include "plataforma/audio/ControlRender.h"
+#include "metronomo/EstadoTick.h"
 
 namespace metronomo::internal {
 

@@ -4,10 +4,10 @@
 #include <atomic>
 #include <cstdint>
 
-#include "AnilloSpsc.h"
-#include "BufferPcm.h"
-#include "Instantanea.h"
-#include "OyenteRender.h"
+#include "plataforma/audio/AnilloSpsc.h"
+#include "plataforma/audio/BufferPcm.h"
+#include "plataforma/audio/Instantanea.h"
+#include "plataforma/audio/OyenteRender.h"
 
 namespace metronomo::internal {
 

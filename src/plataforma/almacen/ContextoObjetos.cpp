@@ -1,12 +1,12 @@
-#include "ContextoObjetos.h"
+#include "plataforma/almacen/ContextoObjetos.h"
 
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <charconv>
 
-#include "SentenciaSQLite.h"
-#include "SqlEsquema.h"
+#include "plataforma/almacen/SentenciaSQLite.h"
+#include "plataforma/almacen/SqlEsquema.h"
 
 namespace almacen {
 

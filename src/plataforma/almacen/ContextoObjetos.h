@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "CoordinadorAlmacenes.h"
-#include "ObjetoAlmacenado.h"
-#include "PeticionBusqueda.h"
-#include "RegistroClases.h"
+#include "plataforma/almacen/CoordinadorAlmacenes.h"
+#include "plataforma/almacen/ObjetoAlmacenado.h"
+#include "plataforma/almacen/PeticionBusqueda.h"
+#include "plataforma/almacen/RegistroClases.h"
 
 namespace almacen {
 

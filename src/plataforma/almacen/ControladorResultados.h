@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "ContextoObjetos.h"
-#include "PeticionBusqueda.h"
+#include "plataforma/almacen/ContextoObjetos.h"
+#include "plataforma/almacen/PeticionBusqueda.h"
 
 namespace almacen {
 

@@ -1,4 +1,4 @@
-#include "CoordinadorAlmacenes.h"
+#include "plataforma/almacen/CoordinadorAlmacenes.h"
 
 #include <sqlite3.h>
 
@@ -7,9 +7,9 @@
 #include <set>
 #include <system_error>
 
-#include "Esquema.h"
-#include "SentenciaSQLite.h"
-#include "SqlEsquema.h"
+#include "plataforma/almacen/Esquema.h"
+#include "plataforma/almacen/SentenciaSQLite.h"
+#include "plataforma/almacen/SqlEsquema.h"
 
 namespace almacen {
 

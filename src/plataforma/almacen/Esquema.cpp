@@ -1,4 +1,4 @@
-#include "Esquema.h"
+#include "plataforma/almacen/Esquema.h"
 
 namespace almacen {
 

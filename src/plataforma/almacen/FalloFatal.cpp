@@ -1,4 +1,4 @@
-#include "FalloFatal.h"
+#include "plataforma/almacen/FalloFatal.h"
 
 #include <cstdio>
 #include <cstdlib>

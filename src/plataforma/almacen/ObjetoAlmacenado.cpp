@@ -1,6 +1,6 @@
-#include "ObjetoAlmacenado.h"
+#include "plataforma/almacen/ObjetoAlmacenado.h"
 
-#include "PlegadoTexto.h"
+#include "plataforma/almacen/PlegadoTexto.h"
 
 namespace almacen {
 

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "Esquema.h"
-#include "Valor.h"
+#include "plataforma/almacen/Esquema.h"
+#include "plataforma/almacen/Valor.h"
 
 namespace almacen {
 

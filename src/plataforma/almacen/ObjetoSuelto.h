@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "Esquema.h"
-#include "ObjetoAlmacenado.h"
+#include "plataforma/almacen/Esquema.h"
+#include "plataforma/almacen/ObjetoAlmacenado.h"
 
 namespace almacen {
 

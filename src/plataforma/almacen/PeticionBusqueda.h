@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Predicado.h"
+#include "plataforma/almacen/Predicado.h"
 
 namespace almacen {
 

@@ -1,4 +1,4 @@
-#include "PlegadoTexto.h"
+#include "plataforma/almacen/PlegadoTexto.h"
 
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>

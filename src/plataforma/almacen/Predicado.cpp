@@ -1,11 +1,11 @@
-#include "Predicado.h"
+#include "plataforma/almacen/Predicado.h"
 
 #include <cctype>
 #include <charconv>
 #include <limits>
 
-#include "ObjetoAlmacenado.h"
-#include "PlegadoTexto.h"
+#include "plataforma/almacen/ObjetoAlmacenado.h"
+#include "plataforma/almacen/PlegadoTexto.h"
 
 namespace almacen {
 

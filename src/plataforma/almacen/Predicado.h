@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "Esquema.h"
-#include "Valor.h"
+#include "plataforma/almacen/Esquema.h"
+#include "plataforma/almacen/Valor.h"
 
 namespace almacen {
 

@@ -1,4 +1,4 @@
-#include "RegistroClases.h"
+#include "plataforma/almacen/RegistroClases.h"
 
 namespace almacen {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <type_traits>
 
-#include "ObjetoAlmacenado.h"
+#include "plataforma/almacen/ObjetoAlmacenado.h"
 
 namespace almacen {
 

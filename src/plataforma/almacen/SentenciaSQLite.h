@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "Valor.h"
+#include "plataforma/almacen/Valor.h"
 
 namespace almacen {
 

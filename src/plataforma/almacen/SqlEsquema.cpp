@@ -1,4 +1,4 @@
-#include "SqlEsquema.h"
+#include "plataforma/almacen/SqlEsquema.h"
 
 namespace almacen {
 

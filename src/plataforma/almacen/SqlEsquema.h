@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Esquema.h"
+#include "plataforma/almacen/Esquema.h"
 
 namespace almacen {
 

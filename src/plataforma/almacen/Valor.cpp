@@ -1,4 +1,4 @@
-#include "Valor.h"
+#include "plataforma/almacen/Valor.h"
 
 namespace almacen {
 

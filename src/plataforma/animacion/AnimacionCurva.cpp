@@ -1,4 +1,4 @@
-#include "AnimacionCurva.h"
+#include "plataforma/animacion/AnimacionCurva.h"
 
 #include <algorithm>
 

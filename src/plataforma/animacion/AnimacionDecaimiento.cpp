@@ -1,4 +1,4 @@
-#include "AnimacionDecaimiento.h"
+#include "plataforma/animacion/AnimacionDecaimiento.h"
 
 #include <cmath>
 

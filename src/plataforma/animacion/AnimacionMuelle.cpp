@@ -1,4 +1,4 @@
-#include "AnimacionMuelle.h"
+#include "plataforma/animacion/AnimacionMuelle.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AnimacionPropiedad.h"
+#include "plataforma/animacion/AnimacionPropiedad.h"
 
 namespace animacion {
 

@@ -1,4 +1,4 @@
-#include "AnimacionPropiedad.h"
+#include "plataforma/animacion/AnimacionPropiedad.h"
 
 #include <algorithm>
 

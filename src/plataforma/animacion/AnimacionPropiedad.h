@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "PropiedadAnimable.h"
+#include "plataforma/animacion/PropiedadAnimable.h"
 
 namespace animacion {
 

@@ -1,9 +1,9 @@
-#include "Animador.h"
+#include "plataforma/animacion/Animador.h"
 
 #include <QObject>
 #include <QVariant>
 
-#include "AnimacionPropiedad.h"
+#include "plataforma/animacion/AnimacionPropiedad.h"
 
 namespace animacion {
 

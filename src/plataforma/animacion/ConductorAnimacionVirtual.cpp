@@ -1,8 +1,8 @@
-#include "ConductorAnimacionVirtual.h"
+#include "plataforma/animacion/ConductorAnimacionVirtual.h"
 
 #include <algorithm>
 
-#include "AnimacionPropiedad.h"
+#include "plataforma/animacion/AnimacionPropiedad.h"
 
 namespace animacion {
 

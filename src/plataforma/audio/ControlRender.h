@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "BufferPcm.h"
+#include "plataforma/audio/BufferPcm.h"
 
 namespace audio {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DispositivoAudio.h"
+#include "plataforma/audio/DispositivoAudio.h"
 
 namespace audio {
 

@@ -1,4 +1,4 @@
-#include "DispositivoOffline.h"
+#include "plataforma/audio/DispositivoOffline.h"
 
 #include <algorithm>
 #include <cmath>

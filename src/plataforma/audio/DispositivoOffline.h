@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "DispositivoAudio.h"
+#include "plataforma/audio/DispositivoAudio.h"
 
 namespace audio {
 

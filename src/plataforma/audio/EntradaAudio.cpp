@@ -1,9 +1,9 @@
-#include "EntradaAudio.h"
+#include "plataforma/audio/EntradaAudio.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "NodoEntrada.h"
+#include "plataforma/audio/NodoEntrada.h"
 
 namespace audio {
 

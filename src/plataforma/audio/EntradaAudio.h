@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "DispositivoAudio.h"
-#include "IntercambioUltimoBloque.h"
+#include "plataforma/audio/DispositivoAudio.h"
+#include "plataforma/audio/IntercambioUltimoBloque.h"
 
 namespace audio {
 

@@ -1,8 +1,8 @@
-#include "FabricaDispositivos.h"
+#include "plataforma/audio/FabricaDispositivos.h"
 
 #include <mutex>
 
-#include "DispositivoNulo.h"
+#include "plataforma/audio/DispositivoNulo.h"
 
 namespace audio {
 

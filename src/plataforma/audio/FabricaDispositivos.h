@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "DispositivoAudio.h"
+#include "plataforma/audio/DispositivoAudio.h"
 
 namespace audio {
 

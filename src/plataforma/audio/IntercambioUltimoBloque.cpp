@@ -1,4 +1,4 @@
-#include "IntercambioUltimoBloque.h"
+#include "plataforma/audio/IntercambioUltimoBloque.h"
 
 #include <algorithm>
 #include <cstring>

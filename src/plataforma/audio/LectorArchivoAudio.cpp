@@ -1,4 +1,4 @@
-#include "LectorArchivoAudio.h"
+#include "plataforma/audio/LectorArchivoAudio.h"
 
 #include <sndfile.h>
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "BufferPcm.h"
+#include "plataforma/audio/BufferPcm.h"
 
 namespace audio {
 

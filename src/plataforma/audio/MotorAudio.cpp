@@ -1,13 +1,13 @@
-#include "MotorAudio.h"
+#include "plataforma/audio/MotorAudio.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
-#include "FabricaDispositivos.h"
-#include "OyenteRender.h"
-#include "SesionAudio.h"
-#include "internal/EstadoMotor.h"
+#include "plataforma/audio/FabricaDispositivos.h"
+#include "plataforma/audio/OyenteRender.h"
+#include "plataforma/audio/SesionAudio.h"
+#include "plataforma/audio/internal/EstadoMotor.h"
 
 namespace audio {
 

@@ -8,11 +8,11 @@
 #include <utility>
 #include <vector>
 
-#include "AnclaTiempo.h"
-#include "BufferPcm.h"
-#include "DispositivoAudio.h"
-#include "EntradaAudio.h"
-#include "NodoReproductor.h"
+#include "plataforma/audio/AnclaTiempo.h"
+#include "plataforma/audio/BufferPcm.h"
+#include "plataforma/audio/DispositivoAudio.h"
+#include "plataforma/audio/EntradaAudio.h"
+#include "plataforma/audio/NodoReproductor.h"
 
 namespace audio {
 

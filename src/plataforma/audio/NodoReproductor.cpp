@@ -1,9 +1,9 @@
-#include "NodoReproductor.h"
+#include "plataforma/audio/NodoReproductor.h"
 
 #include <cmath>
 
-#include "MotorAudio.h"
-#include "internal/EstadoMotor.h"
+#include "plataforma/audio/MotorAudio.h"
+#include "plataforma/audio/internal/EstadoMotor.h"
 
 namespace audio {
 

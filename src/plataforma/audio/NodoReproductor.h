@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "AnclaTiempo.h"
-#include "BufferPcm.h"
+#include "plataforma/audio/AnclaTiempo.h"
+#include "plataforma/audio/BufferPcm.h"
 
 namespace audio {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "ControlRender.h"
+#include "plataforma/audio/ControlRender.h"
 
 namespace audio {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PermisoMicrofono.h"
+#include "plataforma/audio/PermisoMicrofono.h"
 
 namespace audio {
 

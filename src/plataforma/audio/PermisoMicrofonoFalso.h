@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "PermisoMicrofono.h"
+#include "plataforma/audio/PermisoMicrofono.h"
 
 namespace audio {
 

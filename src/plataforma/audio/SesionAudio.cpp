@@ -1,4 +1,4 @@
-#include "SesionAudio.h"
+#include "plataforma/audio/SesionAudio.h"
 
 namespace audio {
 

@@ -1,4 +1,4 @@
-#include "ColaSerieHilo.h"
+#include "plataforma/despacho/ColaSerieHilo.h"
 
 #include <future>
 

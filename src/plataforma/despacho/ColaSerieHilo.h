@@ -6,7 +6,7 @@
 #include <string>
 #include <thread>
 
-#include "ColaSerie.h"
+#include "plataforma/despacho/ColaSerie.h"
 
 namespace despacho {
 

@@ -1,4 +1,4 @@
-#include "Despachador.h"
+#include "plataforma/despacho/Despachador.h"
 
 #include <atomic>
 

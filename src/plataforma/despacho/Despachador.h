@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "ColaSerie.h"
-#include "RelojHost.h"
+#include "plataforma/despacho/ColaSerie.h"
+#include "plataforma/despacho/RelojHost.h"
 
 namespace despacho {
 

@@ -1,4 +1,4 @@
-#include "DespachadorVirtual.h"
+#include "plataforma/despacho/DespachadorVirtual.h"
 
 #include <algorithm>
 #include <deque>

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "Despachador.h"
+#include "plataforma/despacho/Despachador.h"
 
 namespace despacho {
 

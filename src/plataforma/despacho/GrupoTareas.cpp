@@ -1,4 +1,4 @@
-#include "GrupoTareas.h"
+#include "plataforma/despacho/GrupoTareas.h"
 
 namespace despacho {
 

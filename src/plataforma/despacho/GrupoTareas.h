@@ -2,7 +2,7 @@
 
 #include <unordered_set>
 
-#include "Despachador.h"
+#include "plataforma/despacho/Despachador.h"
 
 namespace despacho {
 

@@ -1,4 +1,4 @@
-#include "RelojMonotono.h"
+#include "plataforma/despacho/RelojMonotono.h"
 
 #include <chrono>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RelojHost.h"
+#include "plataforma/despacho/RelojHost.h"
 
 namespace despacho {
 

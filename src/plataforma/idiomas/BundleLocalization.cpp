@@ -1,7 +1,7 @@
-#include "BundleLocalization.h"
+#include "plataforma/idiomas/BundleLocalization.h"
 
-#include "CodigosIdioma.h"
-#include "TablasIncluidas.h"
+#include "plataforma/idiomas/fuentes/CodigosIdioma.h"
+#include "plataforma/idiomas/TablasIncluidas.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -1,4 +1,4 @@
-#include "TablaFija.h"
+#include "plataforma/idiomas/TablaFija.h"
 
 namespace idiomas {
 

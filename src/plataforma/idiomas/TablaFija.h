@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TablaTextos.h"
+#include "plataforma/idiomas/TablaTextos.h"
 
 #include <QHash>
 

@@ -1,6 +1,6 @@
-#include "TablaTraductor.h"
+#include "plataforma/idiomas/TablaTraductor.h"
 
-#include "CodigosIdioma.h"
+#include "plataforma/idiomas/fuentes/CodigosIdioma.h"
 
 namespace idiomas {
 

@@ -1,7 +1,7 @@
-#include "TablasIncluidas.h"
+#include "plataforma/idiomas/TablasIncluidas.h"
 
-#include "CodigosIdioma.h"
-#include "TablaTraductor.h"
+#include "plataforma/idiomas/fuentes/CodigosIdioma.h"
+#include "plataforma/idiomas/TablaTraductor.h"
 
 namespace idiomas {
 

@@ -1,6 +1,6 @@
-#include "Llavero.h"
+#include "plataforma/llavero/Llavero.h"
 
-#include "LlaveroArchivo.h"
+#include "plataforma/llavero/LlaveroArchivo.h"
 
 namespace llavero {
 

@@ -1,4 +1,4 @@
-#include "LlaveroArchivo.h"
+#include "plataforma/llavero/LlaveroArchivo.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "LlaveroMemoria.h"
+#include "plataforma/llavero/LlaveroMemoria.h"
 
 namespace llavero {
 

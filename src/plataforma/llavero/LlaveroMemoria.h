@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Llavero.h"
+#include "plataforma/llavero/Llavero.h"
 
 #include <QHash>
 

@@ -1,6 +1,6 @@
-#include "Preferencias.h"
+#include "plataforma/preferencias/Preferencias.h"
 
-#include "PreferenciasQSettings.h"
+#include "plataforma/preferencias/PreferenciasQSettings.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "PreferenciasMemoria.h"
+#include "plataforma/preferencias/PreferenciasMemoria.h"
 
 namespace preferencias {
 

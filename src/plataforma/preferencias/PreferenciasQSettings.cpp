@@ -1,4 +1,4 @@
-#include "PreferenciasQSettings.h"
+#include "plataforma/preferencias/PreferenciasQSettings.h"
 
 namespace preferencias {
 

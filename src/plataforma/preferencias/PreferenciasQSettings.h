@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Preferencias.h"
+#include "plataforma/preferencias/Preferencias.h"
 
 #include <QSettings>
 

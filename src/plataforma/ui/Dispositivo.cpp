@@ -1,4 +1,4 @@
-#include "Dispositivo.h"
+#include "plataforma/ui/Dispositivo.h"
 
 #include <QGuiApplication>
 #include <QLocale>

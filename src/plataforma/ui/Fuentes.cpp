@@ -1,4 +1,4 @@
-#include "Fuentes.h"
+#include "plataforma/ui/Fuentes.h"
 
 #include <QFile>
 #include <QFontDatabase>

@@ -1,4 +1,4 @@
-#include "GeneradorImagenesMastil.h"
+#include "plataforma/ui/GeneradorImagenesMastil.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "GestoPan.h"
+#include "plataforma/ui/GestoPan.h"
 
 #include <QAbstractScrollArea>
 #include <QMouseEvent>
@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "SistemaCoordenadas.h"
+#include "plataforma/ui/SistemaCoordenadas.h"
 
 namespace ui {
 

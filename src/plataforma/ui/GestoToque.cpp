@@ -1,11 +1,11 @@
-#include "GestoToque.h"
+#include "plataforma/ui/GestoToque.h"
 
 #include <QAbstractScrollArea>
 #include <QMouseEvent>
 
 #include <cmath>
 
-#include "SistemaCoordenadas.h"
+#include "plataforma/ui/SistemaCoordenadas.h"
 
 namespace ui {
 

@@ -1,9 +1,9 @@
-#include "Imagenes.h"
+#include "plataforma/ui/Imagenes.h"
 
 #include <QHash>
 
-#include "Dispositivo.h"
-#include "GeneradorImagenesMastil.h"
+#include "plataforma/ui/Dispositivo.h"
+#include "plataforma/ui/GeneradorImagenesMastil.h"
 
 namespace ui {
 

@@ -1,8 +1,8 @@
-#include "ReenviadorPan.h"
+#include "plataforma/ui/ReenviadorPan.h"
 
 #include <cmath>
 
-#include "PanDelegate.h"
+#include "plataforma/ui/PanDelegate.h"
 
 namespace ui {
 

@@ -2,7 +2,7 @@
 
 #include <QPointer>
 
-#include "GestoPan.h"
+#include "plataforma/ui/GestoPan.h"
 
 namespace ui {
 

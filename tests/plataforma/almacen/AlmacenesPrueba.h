@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "BasePrueba.h"
-#include "ContextoObjetos.h"
-#include "CoordinadorAlmacenes.h"
-#include "Esquema.h"
-#include "SqlEsquema.h"
+#include "comun/BasePrueba.h"
+#include "plataforma/almacen/ContextoObjetos.h"
+#include "plataforma/almacen/CoordinadorAlmacenes.h"
+#include "plataforma/almacen/Esquema.h"
+#include "plataforma/almacen/SqlEsquema.h"
 
 // A temporary folder with a small base store written from rows given as attribute -> value.
 class AlmacenesPrueba {

@@ -3,10 +3,10 @@
 #include <sys/stat.h>
 
 #include "AlmacenesPrueba.h"
-#include "ContextoObjetos.h"
-#include "ControladorResultados.h"
-#include "ObjetoSuelto.h"
-#include "RegistroClases.h"
+#include "plataforma/almacen/ContextoObjetos.h"
+#include "plataforma/almacen/ControladorResultados.h"
+#include "plataforma/almacen/ObjetoSuelto.h"
+#include "plataforma/almacen/RegistroClases.h"
 
 using namespace almacen;
 

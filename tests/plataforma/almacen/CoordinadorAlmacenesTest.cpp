@@ -2,9 +2,9 @@
 #include <sqlite3.h>
 
 #include "AlmacenesPrueba.h"
-#include "ContextoObjetos.h"
-#include "ControladorResultados.h"
-#include "CoordinadorAlmacenes.h"
+#include "plataforma/almacen/ContextoObjetos.h"
+#include "plataforma/almacen/ControladorResultados.h"
+#include "plataforma/almacen/CoordinadorAlmacenes.h"
 
 using namespace almacen;
 

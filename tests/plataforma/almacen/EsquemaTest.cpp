@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Esquema.h"
+#include "plataforma/almacen/Esquema.h"
 
 using namespace almacen;
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "AlmacenesPrueba.h"
-#include "ContextoObjetos.h"
-#include "ControladorResultados.h"
-#include "PlegadoTexto.h"
-#include "Predicado.h"
+#include "plataforma/almacen/ContextoObjetos.h"
+#include "plataforma/almacen/ControladorResultados.h"
+#include "plataforma/almacen/PlegadoTexto.h"
+#include "plataforma/almacen/Predicado.h"
 
 using namespace almacen;
 

@@ -6,10 +6,10 @@
 #include <cmath>
 #include <vector>
 
-#include "AnimacionDecaimiento.h"
-#include "AnimacionMuelle.h"
-#include "Animador.h"
-#include "ConductorAnimacionVirtual.h"
+#include "plataforma/animacion/AnimacionDecaimiento.h"
+#include "plataforma/animacion/AnimacionMuelle.h"
+#include "plataforma/animacion/Animador.h"
+#include "plataforma/animacion/ConductorAnimacionVirtual.h"
 
 using namespace animacion;
 

@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "BufferPcm.h"
-#include "DispositivoOffline.h"
-#include "MotorAudio.h"
+#include "plataforma/audio/BufferPcm.h"
+#include "plataforma/audio/DispositivoOffline.h"
+#include "plataforma/audio/MotorAudio.h"
 
 namespace prueba {
 

@@ -2,8 +2,8 @@
 
 #include <QCoreApplication>
 
-#include "DispositivoQt.h"
-#include "MotorAudio.h"
+#include "plataforma/audio/qt/DispositivoQt.h"
+#include "plataforma/audio/MotorAudio.h"
 
 namespace {
 QCoreApplication& aplicacion() {

@@ -3,7 +3,7 @@
 #include <numeric>
 
 #include "Ayudas.h"
-#include "NodoEntrada.h"
+#include "plataforma/audio/NodoEntrada.h"
 
 using namespace prueba;
 

@@ -3,9 +3,9 @@
 #include <atomic>
 #include <thread>
 
-#include "AnilloSpsc.h"
-#include "Instantanea.h"
-#include "IntercambioUltimoBloque.h"
+#include "plataforma/audio/AnilloSpsc.h"
+#include "plataforma/audio/Instantanea.h"
+#include "plataforma/audio/IntercambioUltimoBloque.h"
 
 TEST(AnilloSpsc, FullRingRefusesAndBatchesAreAllOrNothing) {
     audio::AnilloSpsc<int, 8> r;

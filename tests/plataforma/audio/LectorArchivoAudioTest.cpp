@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "LectorArchivoAudio.h"
+#include "plataforma/audio/LectorArchivoAudio.h"
 
 namespace fs = std::filesystem;
 using audio::LectorArchivoAudio;

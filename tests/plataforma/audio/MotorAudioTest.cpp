@@ -5,8 +5,8 @@
 #include <string>
 
 #include "Ayudas.h"
-#include "DispositivoNulo.h"
-#include "FabricaDispositivos.h"
+#include "plataforma/audio/DispositivoNulo.h"
+#include "plataforma/audio/FabricaDispositivos.h"
 
 using namespace prueba;
 using audio::MotorAudio;

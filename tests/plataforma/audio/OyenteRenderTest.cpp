@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "AnilloSpsc.h"
+#include "plataforma/audio/AnilloSpsc.h"
 #include "Ayudas.h"
-#include "OyenteRender.h"
+#include "plataforma/audio/OyenteRender.h"
 
 using namespace prueba;
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "PermisoMicrofonoConcedido.h"
-#include "PermisoMicrofonoFalso.h"
-#include "SesionAudio.h"
+#include "plataforma/audio/PermisoMicrofonoConcedido.h"
+#include "plataforma/audio/PermisoMicrofonoFalso.h"
+#include "plataforma/audio/SesionAudio.h"
 
 using namespace audio;
 

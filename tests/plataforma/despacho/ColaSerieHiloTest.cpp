@@ -4,7 +4,7 @@
 #include <thread>
 #include <vector>
 
-#include "ColaSerieHilo.h"
+#include "plataforma/despacho/ColaSerieHilo.h"
 
 TEST(ColaSerieHilo, RunsTasksOneAtATimeInOrderOffTheCallingThread) {
     despacho::ColaSerieHilo cola("prueba");

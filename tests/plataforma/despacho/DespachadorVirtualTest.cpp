@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "DespachadorVirtual.h"
-#include "GrupoTareas.h"
+#include "plataforma/despacho/DespachadorVirtual.h"
+#include "plataforma/despacho/GrupoTareas.h"
 
 using despacho::DespachadorVirtual;
 using despacho::IdTarea;

@@ -1,4 +1,4 @@
-#include "CodigosIdioma.h"
+#include "plataforma/idiomas/fuentes/CodigosIdioma.h"
 
 #include "ImprimirQt.h"
 

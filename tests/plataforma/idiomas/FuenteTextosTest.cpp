@@ -1,4 +1,4 @@
-#include "FuenteTextos.h"
+#include "plataforma/idiomas/fuentes/FuenteTextos.h"
 
 #include "ImprimirQt.h"
 

@@ -1,5 +1,5 @@
-#include "BundleLocalization.h"
-#include "TablaFija.h"
+#include "plataforma/idiomas/BundleLocalization.h"
+#include "plataforma/idiomas/TablaFija.h"
 
 #include "ImprimirQt.h"
 

@@ -1,5 +1,5 @@
-#include "LlaveroArchivo.h"
-#include "LlaveroMemoria.h"
+#include "plataforma/llavero/LlaveroArchivo.h"
+#include "plataforma/llavero/LlaveroMemoria.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "ClavesPreferencias.h"
-#include "PreferenciasMemoria.h"
-#include "PreferenciasQSettings.h"
+#include "plataforma/preferencias/ClavesPreferencias.h"
+#include "plataforma/preferencias/PreferenciasMemoria.h"
+#include "plataforma/preferencias/PreferenciasQSettings.h"
 
 #include <gtest/gtest.h>
 

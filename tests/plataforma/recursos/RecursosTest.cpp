@@ -1,4 +1,4 @@
-#include "Recursos.h"
+#include "plataforma/recursos/Recursos.h"
 
 #include <cstdlib>
 #include <fstream>

@@ -6,11 +6,11 @@
 
 #include <vector>
 
-#include "GestoPan.h"
-#include "GestoToque.h"
-#include "PanDelegate.h"
-#include "ReenviadorPan.h"
-#include "SistemaCoordenadas.h"
+#include "plataforma/ui/GestoPan.h"
+#include "plataforma/ui/GestoToque.h"
+#include "plataforma/ui/PanDelegate.h"
+#include "plataforma/ui/ReenviadorPan.h"
+#include "plataforma/ui/SistemaCoordenadas.h"
 
 using namespace ui;
 

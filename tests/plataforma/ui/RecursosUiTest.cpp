@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "Dispositivo.h"
-#include "Fuentes.h"
-#include "Imagenes.h"
+#include "plataforma/ui/Dispositivo.h"
+#include "plataforma/ui/Fuentes.h"
+#include "plataforma/ui/Imagenes.h"
 
 using namespace ui;
 

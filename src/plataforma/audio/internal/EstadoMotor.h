@@ -4,13 +4,13 @@
 #include <atomic>
 #include <cstdint>
 
-#include "AnclaTiempo.h"
-#include "AnilloSpsc.h"
-#include "BufferPcm.h"
-#include "ControlRender.h"
-#include "DispositivoAudio.h"
-#include "Instantanea.h"
-#include "NodoReproductor.h"
+#include "plataforma/audio/AnclaTiempo.h"
+#include "plataforma/audio/AnilloSpsc.h"
+#include "plataforma/audio/BufferPcm.h"
+#include "plataforma/audio/ControlRender.h"
+#include "plataforma/audio/DispositivoAudio.h"
+#include "plataforma/audio/Instantanea.h"
+#include "plataforma/audio/NodoReproductor.h"
 
 namespace audio {
 

@@ -1,4 +1,4 @@
-#include "DispositivoQt.h"
+#include "plataforma/audio/qt/DispositivoQt.h"
 
 #include <QAudioDevice>
 #include <QAudioFormat>

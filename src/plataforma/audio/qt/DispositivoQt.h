@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "DispositivoAudio.h"
-#include "FabricaDispositivos.h"
+#include "plataforma/audio/DispositivoAudio.h"
+#include "plataforma/audio/FabricaDispositivos.h"
 
 namespace audio {
 

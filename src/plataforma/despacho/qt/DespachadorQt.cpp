@@ -1,4 +1,4 @@
-#include "DespachadorQt.h"
+#include "plataforma/despacho/qt/DespachadorQt.h"
 
 #include <QMetaObject>
 #include <QThread>
@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "ColaSerieHilo.h"
-#include "RelojMonotono.h"
+#include "plataforma/despacho/ColaSerieHilo.h"
+#include "plataforma/despacho/RelojMonotono.h"
 
 namespace despacho {
 

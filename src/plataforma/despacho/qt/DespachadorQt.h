@@ -5,7 +5,7 @@
 #include <mutex>
 #include <unordered_set>
 
-#include "Despachador.h"
+#include "plataforma/despacho/Despachador.h"
 
 class QTimer;
 

@@ -1,6 +1,6 @@
-#include "FuenteTextos.h"
+#include "plataforma/idiomas/fuentes/FuenteTextos.h"
 
-#include "CodigosIdioma.h"
+#include "plataforma/idiomas/fuentes/CodigosIdioma.h"
 
 #include <QSet>
 #include <QXmlStreamWriter>

@@ -1,8 +1,8 @@
 // Build step: turns the one authoring file of the string tables into one Qt translation source per
 // language, which lrelease then compiles. Malformed input stops the build; missing texts only warn,
 // since the completeness test reports them with the rest of the suite.
-#include "CodigosIdioma.h"
-#include "FuenteTextos.h"
+#include "plataforma/idiomas/fuentes/CodigosIdioma.h"
+#include "plataforma/idiomas/fuentes/FuenteTextos.h"
 
 #include <QDir>
 #include <QFile>
