@@ -9,7 +9,7 @@
 
 #include "plataforma/animacion/ConductorAnimacionVirtual.h"
 #include "plataforma/ui/Dispositivo.h"
-#include "FixturaMastil.h"
+#include "comun/FixturaMastil.h"
 #include "plataforma/ui/Fuentes.h"
 #include "vistas/MastilDudavuraView.h"
 

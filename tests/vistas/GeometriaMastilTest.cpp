@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "FixturaMastil.h"
+#include "comun/FixturaMastil.h"
 #include "vistas/GeometriaMastil.h"
 
 namespace {

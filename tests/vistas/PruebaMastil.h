@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "plataforma/animacion/ConductorAnimacionVirtual.h"
-#include "FixturaMastil.h"
+#include "comun/FixturaMastil.h"
 #include "plataforma/ui/GestoPan.h"
 #include "vistas/MastilDudavuraView.h"
 

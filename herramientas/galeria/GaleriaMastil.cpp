@@ -1,7 +1,5 @@
-// Usage: galeria_mastil [output folder]  (default: ./galeria_mastil)
-// Writes one PNG per fretboard variant at twice the point size.
+// The fretboard in its modes, hands, string counts and device sizes.
 
-#include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QPainter>
@@ -9,12 +7,11 @@
 #include <cstdio>
 #include <functional>
 
-#include "plataforma/idiomas/BundleLocalization.h"
+#include "Galeria.h"
+#include "comun/FixturaMastil.h"
 #include "plataforma/animacion/ConductorAnimacionVirtual.h"
 #include "plataforma/ui/Dispositivo.h"
-#include "FixturaMastil.h"
 #include "plataforma/ui/Fuentes.h"
-#include "modelo/Localizador.h"
 #include "vistas/MastilDudavuraView.h"
 
 namespace {
@@ -30,28 +27,7 @@ struct Variante {
     std::function<void(MastilDudavuraView&, Dudavura&)> contenido;
 };
 
-bool guardar(MastilDudavuraView& v, const QString& ruta) {
-    QImage img(v.size() * 2, QImage::Format_ARGB32_Premultiplied);
-    img.setDevicePixelRatio(2);
-    img.fill(QColor(30, 30, 34));
-    static_cast<QWidget&>(v).render(&img);
-    if (!img.save(ruta)) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(ruta));
-        return false;
-    }
-    std::printf("%s\n", qPrintable(ruta));
-    return true;
-}
-
-}  // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ui::Fuentes::cargarArchivos();
-    modelo::establecerLocalizador(idiomas::funcionLocalizacion());
-    const QString carpeta = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("galeria_mastil");
-    QDir().mkpath(carpeta);
+int pintarMastiles(const QString& carpeta) {
     animacion::ConductorAnimacionVirtual reloj;
     const auto notas = fixtura::nombresNotas();
 
@@ -199,9 +175,13 @@ int main(int argc, char** argv) {
         vista.initMastil();
         var.contenido(vista, *guitarra);
         reloj.avanzar(1000, 16);
-        if (!guardar(vista, carpeta + QLatin1Char('/') + QLatin1String(var.nombre) + QStringLiteral(".png")))
+        if (!galeria::guardar(
+                vista, carpeta + QLatin1Char('/') + QLatin1String(var.nombre) + QStringLiteral(".png")))
             fallos++;
     }
-    // A picture that could not be written fails the run, so a script does not look at a stale folder.
-    return fallos == 0 ? 0 : 1;
+    return fallos;
 }
+
+const galeria::Registro registro("mastil", pintarMastiles);
+
+}  // namespace

@@ -1,0 +1,64 @@
+#include "Galeria.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QWidget>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "modelo/Localizador.h"
+#include "plataforma/idiomas/BundleLocalization.h"
+#include "plataforma/ui/Fuentes.h"
+
+namespace galeria {
+namespace {
+
+std::map<std::string, Pintor>& familias() {
+    static std::map<std::string, Pintor> f;
+    return f;
+}
+
+}  // namespace
+
+Registro::Registro(const char* familia, Pintor pintor) {
+    familias()[familia] = std::move(pintor);
+}
+
+bool guardar(QWidget& w, const QString& ruta, qreal escala) {
+    QImage img(w.size() * escala, QImage::Format_ARGB32_Premultiplied);
+    img.setDevicePixelRatio(escala);
+    img.fill(QColor(30, 30, 34));
+    w.render(&img);
+    if (!img.save(ruta)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(ruta));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(ruta));
+    return true;
+}
+
+}  // namespace galeria
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ui::Fuentes::cargarArchivos();
+    modelo::establecerLocalizador(idiomas::funcionLocalizacion());
+    const QString carpeta = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("galeria");
+    QDir().mkpath(carpeta);
+    int fallos = 0;
+    for (const auto& [nombre, pintor] : galeria::familias()) {
+        bool elegida = argc <= 2;
+        for (int i = 2; i < argc; ++i)
+            elegida = elegida || nombre == argv[i];
+        if (!elegida)
+            continue;
+        const QString sub = carpeta + "/" + QString::fromStdString(nombre);
+        QDir().mkpath(sub);
+        fallos += pintor(sub);
+    }
+    return fallos == 0 ? 0 : 1;
+}
