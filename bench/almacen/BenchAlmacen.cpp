@@ -11,12 +11,12 @@
 #include "modelo/CategoriasAcordes.h"
 #include "modelo/CategoriasAfinaciones.h"
 #include "modelo/CategoriasEscalas.h"
-#include "plataforma/almacen/ContextoObjetos.h"
-#include "plataforma/almacen/ControladorResultados.h"
-#include "plataforma/almacen/CoordinadorAlmacenes.h"
 #include "modelo/Escalas.h"
 #include "modelo/Notas.h"
 #include "modelo/PosicionesAcordesRecomendadas.h"
+#include "plataforma/almacen/ContextoObjetos.h"
+#include "plataforma/almacen/ControladorResultados.h"
+#include "plataforma/almacen/CoordinadorAlmacenes.h"
 
 namespace fs = std::filesystem;
 using namespace almacen;

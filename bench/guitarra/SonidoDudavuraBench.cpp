@@ -3,11 +3,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include "plataforma/despacho/DespachadorVirtual.h"
-#include "plataforma/audio/DispositivoOffline.h"
 #include "guitarra/Dudavura.h"
+#include "plataforma/audio/DispositivoOffline.h"
 #include "plataforma/audio/MotorAudio.h"
 #include "plataforma/audio/NodoReproductor.h"
+#include "plataforma/despacho/DespachadorVirtual.h"
 
 namespace {
 

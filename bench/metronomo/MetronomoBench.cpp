@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "metronomo/AritmeticaPulso.h"
-#include "plataforma/despacho/DespachadorVirtual.h"
-#include "plataforma/audio/DispositivoOffline.h"
 #include "metronomo/Metronome.h"
+#include "plataforma/audio/DispositivoOffline.h"
+#include "plataforma/despacho/DespachadorVirtual.h"
 
 namespace {
 

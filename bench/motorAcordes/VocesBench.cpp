@@ -11,14 +11,14 @@
 #include <random>
 #include <vector>
 
+#include "guitarra/Dudavura.h"
 #include "modelo/Acordes.h"
 #include "modelo/Afinaciones.h"
+#include "motorAcordes/FuentePosicionesRecomendadasAlmacen.h"
+#include "motorAcordes/MotorAcordes.h"
 #include "plataforma/almacen/ContextoObjetos.h"
 #include "plataforma/almacen/CoordinadorAlmacenes.h"
 #include "plataforma/audio/DispositivoNulo.h"
-#include "guitarra/Dudavura.h"
-#include "motorAcordes/FuentePosicionesRecomendadasAlmacen.h"
-#include "motorAcordes/MotorAcordes.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include <filesystem>
 
-#include "motorAcordes/BusquedaTiposAcorde.h"
 #include "guitarra/DescripcionAfinacion.h"
-#include "plataforma/audio/DispositivoNulo.h"
 #include "guitarra/Dudavura.h"
+#include "motorAcordes/BusquedaTiposAcorde.h"
 #include "motorAcordes/MotorAcordes.h"
+#include "plataforma/audio/DispositivoNulo.h"
 
 // Time of one chord-type search as a tap runs it: a fretted chord (with the position check) in the
 // chords section and a pitch-class selection in the arpeggios section.

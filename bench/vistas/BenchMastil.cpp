@@ -7,9 +7,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include "comun/FixturaMastil.h"
 #include "plataforma/animacion/ConductorAnimacionVirtual.h"
 #include "plataforma/ui/Dispositivo.h"
-#include "comun/FixturaMastil.h"
 #include "plataforma/ui/Fuentes.h"
 #include "vistas/MastilDudavuraView.h"
 

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "plataforma/audio/DispositivoAudio.h"
 #include "afinador/FrequencyTracker.h"
 #include "afinador/FuenteAfinador.h"
+#include "plataforma/audio/DispositivoAudio.h"
 #include "plataforma/audio/MotorAudio.h"
 
 // The tuner's input chain: microphone -> gain 10 -> tracker node (hop 4096, 40 peaks) -> discarded,

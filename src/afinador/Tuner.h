@@ -3,11 +3,11 @@
 #include <array>
 #include <memory>
 
-#include "plataforma/despacho/Despachador.h"
-#include "plataforma/audio/EntradaAudio.h"
 #include "afinador/FuenteAfinador.h"
 #include "afinador/Pitch.h"
 #include "afinador/TunerDelegate.h"
+#include "plataforma/audio/EntradaAudio.h"
+#include "plataforma/despacho/Despachador.h"
 
 // The tuner's measuring engine. While monitoring it polls its source every 0.03 s, turns the
 // frequency into a Pitch and hands it to the delegate. A loud reading replaces the reported Pitch;

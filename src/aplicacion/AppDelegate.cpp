@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "plataforma/preferencias/ClavesPreferencias.h"
+#include "modelo/SeleccionIdiomas.h"
 #include "plataforma/almacen/FalloFatal.h"
+#include "plataforma/preferencias/ClavesPreferencias.h"
 #include "plataforma/preferencias/Preferencias.h"
 #include "plataforma/recursos/Recursos.h"
-#include "modelo/SeleccionIdiomas.h"
 
 #ifndef DQ_NOMBRE_STORE_BASE
 #define DQ_NOMBRE_STORE_BASE "DudavuQuillfretBase"

@@ -6,11 +6,11 @@
 #include <memory>
 #include <string>
 
+#include "guitarra/Dudavura.h"
 #include "modelo/Afinaciones.h"
 #include "plataforma/almacen/ContextoObjetos.h"
 #include "plataforma/almacen/ControladorResultados.h"
 #include "plataforma/almacen/CoordinadorAlmacenes.h"
-#include "guitarra/Dudavura.h"
 #include "plataforma/almacen/Esquema.h"
 
 struct sqlite3;

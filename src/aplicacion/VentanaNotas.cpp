@@ -7,12 +7,12 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "modelo/Acordes.h"
 #include "aplicacion/AppDelegate.h"
+#include "guitarra/Dudavura.h"
+#include "modelo/Acordes.h"
+#include "modelo/Escalas.h"
 #include "plataforma/idiomas/BundleLocalization.h"
 #include "plataforma/idiomas/fuentes/CodigosIdioma.h"
-#include "guitarra/Dudavura.h"
-#include "modelo/Escalas.h"
 
 VentanaNotas::VentanaNotas(AppDelegate& delegado, QWidget* padre)
     : QWidget(padre),

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "plataforma/almacen/ControladorResultados.h"
 #include "modelo/Notas.h"
+#include "plataforma/almacen/ControladorResultados.h"
 
 class QCheckBox;
 class QComboBox;

@@ -4,16 +4,16 @@
 #include <cstdlib>
 
 #include "aplicacion/AppDelegate.h"
+#include "aplicacion/VentanaNotas.h"
+#include "modelo/Localizador.h"
+#include "plataforma/almacen/FalloFatal.h"
+#include "plataforma/audio/FabricaDispositivos.h"
+#include "plataforma/audio/qt/DispositivoQt.h"
+#include "plataforma/despacho/qt/DespachadorQt.h"
 #include "plataforma/idiomas/BundleLocalization.h"
 #include "plataforma/preferencias/ClavesPreferencias.h"
-#include "plataforma/despacho/qt/DespachadorQt.h"
-#include "plataforma/ui/Dispositivo.h"
-#include "plataforma/audio/qt/DispositivoQt.h"
-#include "plataforma/audio/FabricaDispositivos.h"
-#include "plataforma/almacen/FalloFatal.h"
-#include "modelo/Localizador.h"
 #include "plataforma/preferencias/Preferencias.h"
-#include "aplicacion/VentanaNotas.h"
+#include "plataforma/ui/Dispositivo.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

@@ -8,13 +8,13 @@
 #include "guitarra/CacheMuestras.h"
 #include "plataforma/almacen/ContextoObjetos.h"
 #include "plataforma/almacen/ControladorResultados.h"
-#include "plataforma/audio/FabricaDispositivos.h"
 #include "plataforma/almacen/FalloFatal.h"
+#include "plataforma/audio/FabricaDispositivos.h"
 #include "plataforma/audio/MotorAudio.h"
 #include "plataforma/audio/NodoReproductor.h"
-#include "plataforma/recursos/Recursos.h"
-#include "plataforma/despacho/RelojMonotono.h"
 #include "plataforma/audio/SesionAudio.h"
+#include "plataforma/despacho/RelojMonotono.h"
+#include "plataforma/recursos/Recursos.h"
 
 std::atomic<bool> Dudavura::sonidoDesactivado_{false};
 

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "modelo/Afinaciones.h"
-#include "plataforma/audio/BufferPcm.h"
 #include "guitarra/DescripcionAfinacion.h"
-#include "plataforma/despacho/Despachador.h"
-#include "plataforma/audio/DispositivoAudio.h"
 #include "guitarra/PatronCuerdasTrastes.h"
 #include "guitarra/RegistroPosicionAcorde.h"
+#include "modelo/Afinaciones.h"
+#include "plataforma/audio/BufferPcm.h"
+#include "plataforma/audio/DispositivoAudio.h"
+#include "plataforma/despacho/Despachador.h"
 
 namespace almacen {
 class ContextoObjetos;

@@ -5,13 +5,13 @@
 #include <cstdio>
 
 #include "metronomo/AritmeticaPulso.h"
-#include "plataforma/despacho/Despachador.h"
-#include "plataforma/despacho/GrupoTareas.h"
+#include "metronomo/internal/ProgramadorPulsos.h"
 #include "plataforma/audio/LectorArchivoAudio.h"
 #include "plataforma/audio/MotorAudio.h"
 #include "plataforma/audio/NodoReproductor.h"
+#include "plataforma/despacho/Despachador.h"
+#include "plataforma/despacho/GrupoTareas.h"
 #include "plataforma/recursos/Recursos.h"
-#include "metronomo/internal/ProgramadorPulsos.h"
 
 namespace metronomo {
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "plataforma/audio/BufferPcm.h"
 #include "metronomo/EstadoTick.h"
 #include "metronomo/MetronomeDelegate.h"
+#include "plataforma/audio/BufferPcm.h"
 
 namespace audio {
 class DispositivoAudio;

@@ -3,9 +3,9 @@
 #include <array>
 #include <string>
 
-#include "plataforma/almacen/ContextoObjetos.h"
 #include "modelo/InterfazTipoAcorde.h"
 #include "modelo/NotaNatural.h"
+#include "plataforma/almacen/ContextoObjetos.h"
 #include "plataforma/almacen/ObjetoAlmacenado.h"
 #include "plataforma/almacen/RegistroClases.h"
 

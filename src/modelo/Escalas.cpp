@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "plataforma/almacen/ContextoObjetos.h"
 #include "modelo/Localizador.h"
 #include "modelo/NombresIdioma.h"
 #include "modelo/Notas.h"
+#include "plataforma/almacen/ContextoObjetos.h"
 
 namespace modelo {
 

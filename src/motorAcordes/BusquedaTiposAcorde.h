@@ -5,9 +5,9 @@
 #include <functional>
 #include <memory>
 
-#include "motorAcordes/GeneracionRecursivaTipoAcordeBusqueda.h"
-#include "modelo/NotaNatural.h"
 #include "guitarra/RegistroPosicionAcorde.h"
+#include "modelo/NotaNatural.h"
+#include "motorAcordes/GeneracionRecursivaTipoAcordeBusqueda.h"
 #include "motorAcordes/TipoAcordeBusqueda.h"
 
 class Dudavura;

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "plataforma/almacen/ControladorResultados.h"
-#include "motorAcordes/FuentePosicionesRecomendadas.h"
 #include "modelo/PosicionesAcordesRecomendadas.h"
+#include "motorAcordes/FuentePosicionesRecomendadas.h"
+#include "plataforma/almacen/ControladorResultados.h"
 
 // The stored voicings of the base store, read through one fetched-results controller on
 // "PosicionesAcordesRecomendadas" (batch 100, identificador then tipo ascending) whose predicate is

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "motorAcordes/Cronometro.h"
-#include "motorAcordes/FuentePosicionesRecomendadas.h"
+#include "guitarra/RegistroPosicionAcorde.h"
 #include "modelo/InterfazTipoAcorde.h"
 #include "modelo/NotaNatural.h"
-#include "guitarra/RegistroPosicionAcorde.h"
+#include "motorAcordes/Cronometro.h"
+#include "motorAcordes/FuentePosicionesRecomendadas.h"
 
 class Dudavura;
 

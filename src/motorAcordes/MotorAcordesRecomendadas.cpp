@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <climits>
 
-#include "modelo/Afinaciones.h"
 #include "guitarra/Dudavura.h"
-#include "plataforma/almacen/FalloFatal.h"
+#include "modelo/Afinaciones.h"
 #include "motorAcordes/MotorAcordes.h"
+#include "plataforma/almacen/FalloFatal.h"
 
 void MotorAcordes::obtenerPosicionesAcordesRecomendadas() {
     actualizarInstrumento();

@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include "guitarra/RegistroPosicionAcorde.h"
 #include "modelo/InterfazTipoAcorde.h"
 #include "modelo/NotaNatural.h"
 #include "motorAcordes/PiezaTexto.h"
-#include "guitarra/RegistroPosicionAcorde.h"
 
 class Notas;
 

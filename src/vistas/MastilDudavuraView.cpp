@@ -12,23 +12,23 @@
 #include <cmath>
 #include <type_traits>
 
+#include "guitarra/Dudavura.h"
 #include "modelo/Afinaciones.h"
+#include "modelo/Escalas.h"
+#include "modelo/InterfazTipoAcorde.h"
 #include "plataforma/animacion/AnimacionCurva.h"
 #include "plataforma/animacion/AnimacionDecaimiento.h"
 #include "plataforma/animacion/AnimacionMuelle.h"
 #include "plataforma/animacion/Animador.h"
 #include "plataforma/idiomas/BundleLocalization.h"
 #include "plataforma/ui/Dispositivo.h"
-#include "guitarra/Dudavura.h"
-#include "vistas/ElementoCirculo.h"
-#include "vistas/ElementoCuerda.h"
-#include "vistas/ElementoTexto.h"
-#include "modelo/Escalas.h"
 #include "plataforma/ui/Fuentes.h"
 #include "plataforma/ui/GestoPan.h"
 #include "plataforma/ui/GestoToque.h"
 #include "plataforma/ui/Imagenes.h"
-#include "modelo/InterfazTipoAcorde.h"
+#include "vistas/ElementoCirculo.h"
+#include "vistas/ElementoCuerda.h"
+#include "vistas/ElementoTexto.h"
 
 using namespace estiloMastil;
 

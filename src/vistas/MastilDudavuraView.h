@@ -7,6 +7,12 @@
 #include <functional>
 #include <memory>
 
+#include "guitarra/PatronCuerdasTrastes.h"
+#include "guitarra/RegistroPosicionAcorde.h"
+#include "modelo/NotaNatural.h"
+#include "plataforma/animacion/PropiedadAnimable.h"
+#include "plataforma/ui/PanDelegate.h"
+#include "plataforma/ui/SistemaCoordenadas.h"
 #include "vistas/BusquedaMastil.h"
 #include "vistas/BusquedaTiposAcordeDelegate.h"
 #include "vistas/BusquedaTiposEscalaDelegate.h"
@@ -14,12 +20,6 @@
 #include "vistas/GeometriaMastil.h"
 #include "vistas/MastilDudavuraAfinadorDelegate.h"
 #include "vistas/ModoMastil.h"
-#include "modelo/NotaNatural.h"
-#include "plataforma/ui/PanDelegate.h"
-#include "guitarra/PatronCuerdasTrastes.h"
-#include "plataforma/animacion/PropiedadAnimable.h"
-#include "guitarra/RegistroPosicionAcorde.h"
-#include "plataforma/ui/SistemaCoordenadas.h"
 
 class Dudavura;
 class ElementoCirculo;

@@ -6,10 +6,10 @@
 #include <memory>
 #include <vector>
 
-#include "afinador/CadenaMicrofono.h"
-#include "plataforma/despacho/DespachadorVirtual.h"
-#include "plataforma/audio/DispositivoOffline.h"
 #include "Senales.h"
+#include "afinador/CadenaMicrofono.h"
+#include "plataforma/audio/DispositivoOffline.h"
+#include "plataforma/despacho/DespachadorVirtual.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include <random>
 
 #include "aplicacion/AppDelegate.h"
-#include "plataforma/idiomas/BundleLocalization.h"
-#include "plataforma/almacen/FalloFatal.h"
-#include "modelo/Localizador.h"
-#include "plataforma/recursos/Recursos.h"
-#include "modelo/SeleccionIdiomas.h"
 #include "aplicacion/VentanaNotas.h"
+#include "modelo/Localizador.h"
+#include "modelo/SeleccionIdiomas.h"
+#include "plataforma/almacen/FalloFatal.h"
+#include "plataforma/idiomas/BundleLocalization.h"
+#include "plataforma/recursos/Recursos.h"
 
 namespace fs = std::filesystem;
 

@@ -7,12 +7,12 @@
 #include <random>
 
 #include "aplicacion/AppDelegate.h"
-#include "plataforma/preferencias/ClavesPreferencias.h"
-#include "plataforma/despacho/DespachadorVirtual.h"
-#include "plataforma/audio/DispositivoOffline.h"
-#include "plataforma/preferencias/PreferenciasMemoria.h"
-#include "modelo/SeleccionIdiomas.h"
 #include "aplicacion/VentanaNotas.h"
+#include "modelo/SeleccionIdiomas.h"
+#include "plataforma/audio/DispositivoOffline.h"
+#include "plataforma/despacho/DespachadorVirtual.h"
+#include "plataforma/preferencias/ClavesPreferencias.h"
+#include "plataforma/preferencias/PreferenciasMemoria.h"
 
 namespace fs = std::filesystem;
 

@@ -6,13 +6,13 @@
 #include <memory>
 #include <string>
 
-#include "modelo/Acordes.h"
-#include "plataforma/audio/DispositivoNulo.h"
 #include "guitarra/Dudavura.h"
-#include "modelo/Escalas.h"
-#include "plataforma/almacen/ObjetoSuelto.h"
 #include "guitarra/PatronCuerdasTrastes.h"
 #include "guitarra/RegistroPosicionAcorde.h"
+#include "modelo/Acordes.h"
+#include "modelo/Escalas.h"
+#include "plataforma/almacen/ObjetoSuelto.h"
+#include "plataforma/audio/DispositivoNulo.h"
 
 namespace fixtura {
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "AlmacenAfinacionesPrueba.h"
-#include "plataforma/audio/DispositivoNulo.h"
 #include "guitarra/Dudavura.h"
 #include "plataforma/almacen/ObjetoSuelto.h"
+#include "plataforma/audio/DispositivoNulo.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include "AfinacionesPrueba.h"
 #include "guitarra/CacheMuestras.h"
-#include "plataforma/despacho/DespachadorVirtual.h"
-#include "plataforma/audio/DispositivoOffline.h"
 #include "guitarra/Dudavura.h"
+#include "plataforma/audio/DispositivoOffline.h"
 #include "plataforma/audio/LectorArchivoAudio.h"
+#include "plataforma/despacho/DespachadorVirtual.h"
 #include "plataforma/recursos/Recursos.h"
 
 namespace {

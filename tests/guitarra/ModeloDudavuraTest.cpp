@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "AfinacionesPrueba.h"
-#include "plataforma/audio/DispositivoNulo.h"
 #include "guitarra/Dudavura.h"
+#include "plataforma/audio/DispositivoNulo.h"
 
 namespace {
 

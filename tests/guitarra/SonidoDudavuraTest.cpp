@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "AfinacionesPrueba.h"
-#include "plataforma/despacho/DespachadorVirtual.h"
-#include "plataforma/audio/DispositivoOffline.h"
 #include "guitarra/Dudavura.h"
+#include "plataforma/audio/DispositivoOffline.h"
 #include "plataforma/audio/MotorAudio.h"
+#include "plataforma/despacho/DespachadorVirtual.h"
 
 namespace {
 

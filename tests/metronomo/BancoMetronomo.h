@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "plataforma/despacho/DespachadorVirtual.h"
-#include "plataforma/audio/DispositivoOffline.h"
 #include "metronomo/Metronome.h"
+#include "plataforma/audio/DispositivoOffline.h"
+#include "plataforma/despacho/DespachadorVirtual.h"
 
 namespace metronomo::prueba {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "metronomo/AritmeticaPulso.h"
 #include "BancoMetronomo.h"
+#include "metronomo/AritmeticaPulso.h"
 #include "plataforma/audio/LectorArchivoAudio.h"
 #include "plataforma/recursos/Recursos.h"
 

@@ -4,8 +4,8 @@
 #include <functional>
 #include <vector>
 
-#include "metronomo/AritmeticaPulso.h"
 #include "BancoMetronomo.h"
+#include "metronomo/AritmeticaPulso.h"
 #include "plataforma/audio/SesionAudio.h"
 
 namespace metronomo::prueba {

@@ -9,16 +9,16 @@
 #include <set>
 #include <string>
 
-#include "modelo/Acordes.h"
 #include "AcordesPrueba.h"
 #include "BaseEnviadaPrueba.h"
+#include "modelo/Acordes.h"
 #include "modelo/CategoriasAcordes.h"
-#include "plataforma/almacen/ContextoObjetos.h"
-#include "plataforma/almacen/CoordinadorAlmacenes.h"
 #include "modelo/Localizador.h"
 #include "modelo/Notas.h"
-#include "plataforma/recursos/Recursos.h"
 #include "modelo/SeleccionIdiomas.h"
+#include "plataforma/almacen/ContextoObjetos.h"
+#include "plataforma/almacen/CoordinadorAlmacenes.h"
+#include "plataforma/recursos/Recursos.h"
 
 using acordes_prueba::deletreo;
 using modelo::Acordes;

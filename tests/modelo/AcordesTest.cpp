@@ -2,8 +2,8 @@
 
 #include <limits>
 
-#include "modelo/Acordes.h"
 #include "AcordesPrueba.h"
+#include "modelo/Acordes.h"
 #include "modelo/Localizador.h"
 #include "modelo/SeleccionIdiomas.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "modelo/Afinaciones.h"
 #include "EscalasAlmacenPrueba.h"
+#include "modelo/Afinaciones.h"
 #include "modelo/SeleccionIdiomas.h"
 
 using modelo::Afinaciones;

@@ -11,11 +11,11 @@
 
 #include "AcordesPrueba.h"
 #include "comun/BasePrueba.h"
+#include "modelo/NotaNatural.h"
+#include "modelo/Notas.h"
 #include "plataforma/almacen/ContextoObjetos.h"
 #include "plataforma/almacen/CoordinadorAlmacenes.h"
 #include "plataforma/almacen/Esquema.h"
-#include "modelo/NotaNatural.h"
-#include "modelo/Notas.h"
 #include "plataforma/almacen/SqlEsquema.h"
 
 // A temporary base store with the rows a test adds, opened through the real coordinator and context,

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "modelo/Escalas.h"
 #include "EscalasAlmacenPrueba.h"
+#include "modelo/Escalas.h"
 #include "modelo/Localizador.h"
 #include "modelo/SeleccionIdiomas.h"
 

@@ -10,12 +10,12 @@
 #include <set>
 #include <string>
 
-#include "modelo/Afinaciones.h"
 #include "BaseEnviadaPrueba.h"
+#include "EscalasAlmacenPrueba.h"
+#include "modelo/Afinaciones.h"
+#include "modelo/Escalas.h"
 #include "plataforma/almacen/ContextoObjetos.h"
 #include "plataforma/almacen/CoordinadorAlmacenes.h"
-#include "modelo/Escalas.h"
-#include "EscalasAlmacenPrueba.h"
 #include "plataforma/recursos/Recursos.h"
 
 using modelo::Afinaciones;

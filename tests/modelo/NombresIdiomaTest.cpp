@@ -8,9 +8,9 @@
 #include "modelo/Localizador.h"
 #include "modelo/NombresIdioma.h"
 #include "modelo/Notas.h"
-#include "plataforma/almacen/ObjetoSuelto.h"
 #include "modelo/SeleccionIdiomas.h"
 #include "modelo/TraductorColumnasDB.h"
+#include "plataforma/almacen/ObjetoSuelto.h"
 
 using almacen::crearObjetoSuelto;
 using almacen::Valor;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "plataforma/almacen/ObjetoSuelto.h"
 #include "modelo/PosicionesAcordesRecomendadas.h"
+#include "plataforma/almacen/ObjetoSuelto.h"
 
 namespace {
 

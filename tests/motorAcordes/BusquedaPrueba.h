@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "motorAcordes/BusquedaTiposAcorde.h"
 #include "modelo/NotaNatural.h"
+#include "motorAcordes/BusquedaTiposAcorde.h"
 
 // Fixtures shared by the chord-search tests: English note texts and pitch-class sets.
 namespace busquedaPrueba {

@@ -5,9 +5,9 @@
 
 #include "BusquedaPrueba.h"
 #include "guitarra/DescripcionAfinacion.h"
-#include "plataforma/audio/DispositivoNulo.h"
 #include "guitarra/Dudavura.h"
 #include "motorAcordes/MotorAcordes.h"
+#include "plataforma/audio/DispositivoNulo.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <map>
 #include <set>
 
-#include "motorAcordes/FuentePosicionesRecomendadasAlmacen.h"
 #include "MotorAcordesPrueba.h"
+#include "motorAcordes/FuentePosicionesRecomendadasAlmacen.h"
 
 namespace {
 

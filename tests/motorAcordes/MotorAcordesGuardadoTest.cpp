@@ -3,8 +3,8 @@
 
 #include <cstdlib>
 
-#include "motorAcordes/CompararEnteros.h"
 #include "MotorAcordesPrueba.h"
+#include "motorAcordes/CompararEnteros.h"
 
 namespace {
 

@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "guitarra/Dudavura.h"
 #include "modelo/Acordes.h"
 #include "modelo/Afinaciones.h"
+#include "motorAcordes/MotorAcordes.h"
 #include "plataforma/almacen/ContextoObjetos.h"
 #include "plataforma/almacen/CoordinadorAlmacenes.h"
 #include "plataforma/audio/DispositivoNulo.h"
-#include "guitarra/Dudavura.h"
-#include "motorAcordes/MotorAcordes.h"
 #include "plataforma/recursos/Recursos.h"
 
 namespace motor_prueba {

@@ -2,8 +2,8 @@
 // order, the query keys, and how a request falls back to the generator.
 #include <gtest/gtest.h>
 
-#include "plataforma/almacen/FalloFatal.h"
 #include "MotorAcordesPrueba.h"
+#include "plataforma/almacen/FalloFatal.h"
 #include "plataforma/almacen/ObjetoSuelto.h"
 
 using motor_prueba::formaDe;

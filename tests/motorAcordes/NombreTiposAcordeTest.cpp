@@ -3,8 +3,8 @@
 #include <map>
 
 #include "BusquedaPrueba.h"
-#include "motorAcordes/GeneracionRecursivaTipoAcordeBusqueda.h"
 #include "modelo/Localizador.h"
+#include "motorAcordes/GeneracionRecursivaTipoAcordeBusqueda.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include <QGraphicsPixmapItem>
 #include <QGraphicsRectItem>
 
+#include "PruebaMastil.h"
 #include "plataforma/idiomas/BundleLocalization.h"
 #include "plataforma/ui/Dispositivo.h"
 #include "vistas/ElementoCirculo.h"
 #include "vistas/ElementoCuerda.h"
 #include "vistas/ElementoTexto.h"
-#include "PruebaMastil.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
+#include "PruebaMastil.h"
 #include "plataforma/animacion/AnimacionMuelle.h"
 #include "plataforma/animacion/Animador.h"
-#include "PruebaMastil.h"
 #include "plataforma/ui/ReenviadorPan.h"
 
 namespace {

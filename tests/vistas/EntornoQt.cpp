@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "modelo/Localizador.h"
 #include "plataforma/idiomas/BundleLocalization.h"
 #include "plataforma/ui/Dispositivo.h"
 #include "plataforma/ui/Fuentes.h"
-#include "modelo/Localizador.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "vistas/ElementoCuerda.h"
 #include "PruebaMastil.h"
 #include "plataforma/ui/ReenviadorPan.h"
+#include "vistas/ElementoCuerda.h"
 
 namespace {
 

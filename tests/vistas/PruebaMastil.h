@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "plataforma/animacion/ConductorAnimacionVirtual.h"
 #include "comun/FixturaMastil.h"
+#include "plataforma/animacion/ConductorAnimacionVirtual.h"
 #include "plataforma/ui/GestoPan.h"
 #include "vistas/MastilDudavuraView.h"
 

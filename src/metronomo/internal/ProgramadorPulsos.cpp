@@ -1,8 +1,8 @@
 #include "metronomo/internal/ProgramadorPulsos.h"
 
 #include "metronomo/AritmeticaPulso.h"
-#include "plataforma/audio/ControlRender.h"
 #include "metronomo/EstadoTick.h"
+#include "plataforma/audio/ControlRender.h"
 
 namespace metronomo::internal {
 

@@ -16,8 +16,8 @@ std::filesystem::path carpetaEjecutable() {
 }
 
 bool nombreSeguro(const std::string& nombre) {
-    return !nombre.empty() && nombre.find('/') == std::string::npos && nombre.find('\\') == std::string::npos &&
-           nombre != "." && nombre != "..";
+    return !nombre.empty() && nombre.find('/') == std::string::npos &&
+           nombre.find('\\') == std::string::npos && nombre != "." && nombre != "..";
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 
 #include <QCoreApplication>
 
-#include "plataforma/audio/qt/DispositivoQt.h"
 #include "plataforma/audio/MotorAudio.h"
+#include "plataforma/audio/qt/DispositivoQt.h"
 
 namespace {
 QCoreApplication& aplicacion() {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "plataforma/audio/AnilloSpsc.h"
 #include "Ayudas.h"
+#include "plataforma/audio/AnilloSpsc.h"
 #include "plataforma/audio/OyenteRender.h"
 
 using namespace prueba;

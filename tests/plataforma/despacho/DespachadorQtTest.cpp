@@ -7,8 +7,8 @@
 #include <string>
 #include <thread>
 
-#include "plataforma/despacho/qt/DespachadorQt.h"
 #include "plataforma/despacho/RelojMonotono.h"
+#include "plataforma/despacho/qt/DespachadorQt.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 namespace {
 
 class RecursosTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         carpeta = std::filesystem::temp_directory_path() / ("dq_recursos_" + std::to_string(::getpid()));
         std::filesystem::create_directories(carpeta);
