@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string_view>
 #include <utility>
 
 namespace motorAcordes {
@@ -1090,157 +1091,132 @@ void juntarEspacios(std::string& s) {
 constexpr std::array<G, 18> kOrdenDetalle{G::I3, G::B2, G::I2, G::I4, G::B5, G::I5,  G::S5,  G::I6,  G::BB7,
                                           G::B7, G::I7, G::B9, G::I9, G::S9, G::I11, G::S11, G::B13, G::I13};
 
-}  // namespace
+// The pieces of one length of the symbol, in reading order. Most pieces are empty; they add nothing.
+void unirPiezas(const TipoAcordeBusqueda& r, Longitud L, std::string& s) {
+    auto unir = [&s](const std::string& pieza) {
+        if (!pieza.empty())
+            s += pieza;
+    };
+    unir(r.textoDetalle(G::B3, L));
+    unir(r.textoPrefijo(Prefijo::B5, L));
+    unir(r.textoPrefijo(Prefijo::S5, L));
+    unir(r.textoPrefijo(Prefijo::I7, L));
+    if (L == Longitud::Corto)
+        unir(r.prefijoPrincipalCorto());
+    unir(r.textoPrincipal(L));
+    if (L == Longitud::Largo)
+        unir(r.intervaloDetalle7SufijoTextoLargo());
+    for (G g : kOrdenDetalle)
+        unir(r.textoDetalle(g, L));
+    for (int g = 0; g < kGradosConTexto; ++g)
+        unir(r.textoAdd(static_cast<G>(g), L));
+    for (int o = 0; o < kOmisiones; ++o)
+        unir(r.textoOmision(static_cast<O>(o), L));
+}
 
-void GeneracionRecursivaTipoAcordeBusqueda::ensamblar(const std::shared_ptr<TipoAcordeBusqueda>& lectura,
-                                                      int e, int a) {
-    TipoAcordeBusqueda& r = *lectura;
-    const TipoAcordeBusqueda& lr = r;  // reads only: an unwritten piece stays unallocated
-    const F familia = r.familia();
-    if (esFamiliaCompleta(familia) && !r.esMenor() && !f(11) && !r.esAumentado() && !r.esDisminuido())
-        r.prefijoPrincipalCorto() = "dom";
+const char* const kBemol = "\u266D";
+const char* const kSostenido = "\u266F";
 
-    std::string simbolos[3];
-    for (int l = 0; l < 3; ++l) {
-        const auto L = static_cast<Longitud>(l);
-        std::string& s = simbolos[l];
-        s.reserve(l == 2 ? 128 : 32);
-        // Most pieces are empty; they add nothing.
-        auto unir = [&s](const std::string& pieza) {
-            if (!pieza.empty())
-                s += pieza;
-        };
-        unir(lr.textoDetalle(G::B3, L));
-        unir(lr.textoPrefijo(Prefijo::B5, L));
-        unir(lr.textoPrefijo(Prefijo::S5, L));
-        unir(lr.textoPrefijo(Prefijo::I7, L));
-        if (L == Longitud::Corto)
-            unir(lr.prefijoPrincipalCorto());
-        unir(lr.textoPrincipal(L));
-        if (L == Longitud::Largo)
-            unir(lr.intervaloDetalle7SufijoTextoLargo());
-        for (G g : kOrdenDetalle)
-            unir(lr.textoDetalle(g, L));
-        for (int g = 0; g < kGradosConTexto; ++g)
-            unir(lr.textoAdd(static_cast<G>(g), L));
-        for (int o = 0; o < kOmisiones; ++o)
-            unir(lr.textoOmision(static_cast<O>(o), L));
+// One interval slot: its value (1 within the octave, 2 as a tension), symbol and accidental.
+void escribirIntervalo(TipoAcordeBusqueda& r, int i, int valor, std::string_view simbolo,
+                       const char* alteracion) {
+    r.setIntervalo(i, valor);
+    r.arraySimbolosIntervalos()[i] = simbolo;
+    r.arraySimbolosNotasIntervalos()[i] = alteracion;
+}
+
+// The slot of a sounding pitch class, spelled by what the reading made of its interval above the root.
+void escribirIntervaloSonando(TipoAcordeBusqueda& r, int nota, const std::string& simboloFundamental) {
+    if (nota < 0 || nota > 11)
+        return;
+    switch (modelo::NotaNatural::intervalo(nota, r.tonica())) {
+        case 0:
+            escribirIntervalo(r, 0, 1, simboloFundamental, "");
+            break;
+        case 1:
+            if (r.intervaloDetalle(G::B2) || r.add(G::B2))
+                escribirIntervalo(r, 1, 1, "\u266D2", kBemol);
+            else
+                escribirIntervalo(r, 1, 2, "\u266D9", kBemol);
+            break;
+        case 2:
+            if (r.intervaloDetalle(G::I9))
+                escribirIntervalo(r, 2, 2, "9", "");
+            else
+                escribirIntervalo(r, 2, 1, "2", "");
+            break;
+        case 3:
+            if (r.intervaloDetalle(G::S9) || r.add(G::S9))
+                escribirIntervalo(r, 3, 2, "\u266F9", kSostenido);
+            else
+                escribirIntervalo(r, 3, 1, "\u266D3", kBemol);
+            break;
+        case 4:
+            if (r.intervaloDetalle(G::I3) || r.add(G::I3))
+                escribirIntervalo(r, 4, 1, "3", "");
+            else
+                escribirIntervalo(r, 4, 2, "\u266D11", kBemol);
+            break;
+        case 5:
+            if (r.intervaloDetalle(G::I4) || r.add(G::I4))
+                escribirIntervalo(r, 5, 1, "4", "");
+            else
+                escribirIntervalo(r, 5, 2, "11", "");
+            break;
+        case 6:
+            if (r.intervaloDetalle(G::S11) || r.add(G::S11))
+                escribirIntervalo(r, 6, 2, "\u266F11", kSostenido);
+            else
+                escribirIntervalo(r, 6, 1, "\u266D5", kBemol);
+            break;
+        case 7:
+            escribirIntervalo(r, 7, 1, "5", "");
+            break;
+        case 8:
+            if (r.intervaloDetalle(G::B13) || r.add(G::B13))
+                escribirIntervalo(r, 8, 2, "\u266D13", kBemol);
+            else if (r.intervaloDetalle(G::S5) || r.add(G::S5))
+                escribirIntervalo(r, 8, 1, "\u266F5", kSostenido);
+            else
+                escribirIntervalo(r, 8, 1, "\u266D6", kBemol);
+            break;
+        case 9:
+            if (r.intervaloDetalle(G::BB7))
+                escribirIntervalo(r, 9, 1, "\u266D\u266D7", "\u266D\u266D");
+            else if (r.intervaloDetalle(G::I13) || r.add(G::I13))
+                escribirIntervalo(r, 9, 2, "13", "");
+            else
+                escribirIntervalo(r, 9, 1, "6", "");
+            break;
+        case 10:
+            escribirIntervalo(r, 10, 1, "\u266D7", kBemol);
+            break;
+        default:
+            escribirIntervalo(r, 11, 1, "7", "");
     }
-    recortar(simbolos[2], variante_ == VarianteBusqueda::Arpegios ? " \t" : " \t\n\r\f\v");
-    juntarEspacios(simbolos[2]);
-    r.setSimbolo_corto_principal(std::move(simbolos[0]));
-    r.setSimbolo_largo_principal(std::move(simbolos[1]));
-    r.setNombreAcorde(std::move(simbolos[2]));
+}
 
-    auto& simbolo = r.arraySimbolosIntervalos();
-    auto& alteracion = r.arraySimbolosNotasIntervalos();
-    auto escribir = [&](int i, int valor, const std::string& s, const char* acc) {
-        r.setIntervalo(i, valor);
-        simbolo[i] = s;
-        alteracion[i] = acc;
-    };
-    auto escribirT = [&](int i, int valor, const char* s, const char* acc) {
-        r.setIntervalo(i, valor);
-        simbolo[i] = s;
-        alteracion[i] = acc;
-    };
-    const char* const bemol = "\u266D";
-    const char* const sostenido = "\u266F";
-    auto intervaloSonando = [&](int nota) {
-        if (nota < 0 || nota > 11)
-            return;
-        switch (modelo::NotaNatural::intervalo(nota, r.tonica())) {
-            case 0:
-                escribir(0, 1, textos_.simboloFundamental, "");
-                break;
-            case 1:
-                if (r.intervaloDetalle(G::B2) || r.add(G::B2))
-                    escribirT(1, 1, "\u266D2", bemol);
-                else
-                    escribirT(1, 2, "\u266D9", bemol);
-                break;
-            case 2:
-                if (r.intervaloDetalle(G::I9))
-                    escribirT(2, 2, "9", "");
-                else
-                    escribirT(2, 1, "2", "");
-                break;
-            case 3:
-                if (r.intervaloDetalle(G::S9) || r.add(G::S9))
-                    escribirT(3, 2, "\u266F9", sostenido);
-                else
-                    escribirT(3, 1, "\u266D3", bemol);
-                break;
-            case 4:
-                if (r.intervaloDetalle(G::I3) || r.add(G::I3))
-                    escribirT(4, 1, "3", "");
-                else
-                    escribirT(4, 2, "\u266D11", bemol);
-                break;
-            case 5:
-                if (r.intervaloDetalle(G::I4) || r.add(G::I4))
-                    escribirT(5, 1, "4", "");
-                else
-                    escribirT(5, 2, "11", "");
-                break;
-            case 6:
-                if (r.intervaloDetalle(G::S11) || r.add(G::S11))
-                    escribirT(6, 2, "\u266F11", sostenido);
-                else
-                    escribirT(6, 1, "\u266D5", bemol);
-                break;
-            case 7:
-                escribirT(7, 1, "5", "");
-                break;
-            case 8:
-                if (r.intervaloDetalle(G::B13) || r.add(G::B13))
-                    escribirT(8, 2, "\u266D13", bemol);
-                else if (r.intervaloDetalle(G::S5) || r.add(G::S5))
-                    escribirT(8, 1, "\u266F5", sostenido);
-                else
-                    escribirT(8, 1, "\u266D6", bemol);
-                break;
-            case 9:
-                if (r.intervaloDetalle(G::BB7))
-                    escribirT(9, 1, "\u266D\u266D7", "\u266D\u266D");
-                else if (r.intervaloDetalle(G::I13) || r.add(G::I13))
-                    escribirT(9, 2, "13", "");
-                else
-                    escribirT(9, 1, "6", "");
-                break;
-            case 10:
-                escribirT(10, 1, "\u266D7", bemol);
-                break;
-            default:
-                escribirT(11, 1, "7", "");
-        }
-    };
-    if (variante_ == VarianteBusqueda::Arpegios) {
-        for (int p = 0; p < 12; ++p)
-            if ((*fuente_)[p] == 1)
-                intervaloSonando(p);
-    } else {
-        for (int k = 0; k < numeroNotas_; ++k)
-            intervaloSonando((*fuente_)[k]);
-    }
-
-    // An omitted note still belongs to the type; its absence is in the symbols.
+// An omitted note still belongs to the type; its absence is in the symbols.
+void escribirIntervalosOmitidos(TipoAcordeBusqueda& r) {
     if (r.omision(O::No2))
-        escribirT(2, 1, "2", "");
+        escribirIntervalo(r, 2, 1, "2", "");
     if (r.omision(O::No3))
-        escribirT(4, 1, "3", "");
+        escribirIntervalo(r, 4, 1, "3", "");
     if (r.omision(O::No4))
-        escribirT(5, 1, "4", "");
+        escribirIntervalo(r, 5, 1, "4", "");
     if (r.omision(O::No5))
-        escribirT(7, 1, "5", "");
+        escribirIntervalo(r, 7, 1, "5", "");
     if (r.omision(O::NoB3))
-        escribirT(3, 1, "\u266D3", bemol);
+        escribirIntervalo(r, 3, 1, "\u266D3", kBemol);
     if (r.omision(O::NoB5))
-        escribirT(6, 1, "\u266D5", bemol);
+        escribirIntervalo(r, 6, 1, "\u266D5", kBemol);
     if (r.omision(O::NoS5))
-        escribirT(8, 1, "\u266F5", sostenido);
+        escribirIntervalo(r, 8, 1, "\u266F5", kSostenido);
+}
 
-    // Tones the family implies, which a voicing may leave out.
+// Tones the family implies, which a voicing may leave out: written where absent, and optional.
+void escribirIntervalosImplicados(TipoAcordeBusqueda& r) {
+    const F familia = r.familia();
     const bool trece = familia == F::Decimotercera;
     const bool trOnce = trece || familia == F::Undecima;
     const bool trOnceNueve = trOnce || familia == F::Novena;
@@ -1250,7 +1226,7 @@ void GeneracionRecursivaTipoAcordeBusqueda::ensamblar(const std::shared_ptr<Tipo
         if (r.intervaloDetalle(G::I9)) {
             r.setIntervalo_es_opcional(2, true);
         } else if (!r.intervaloDetalle(G::B9) && !r.intervaloDetalle(G::S9) && !r.intervaloDetalle(G::I2)) {
-            escribirT(2, 2, "9", "");
+            escribirIntervalo(r, 2, 2, "9", "");
             r.setIntervalo_es_opcional(2, true);
         }
     }
@@ -1258,7 +1234,7 @@ void GeneracionRecursivaTipoAcordeBusqueda::ensamblar(const std::shared_ptr<Tipo
         if (r.intervaloDetalle(G::I3)) {
             r.setIntervalo_es_opcional(4, true);
         } else if (!r.intervaloDetalle(G::B3)) {
-            escribirT(4, 1, "3", "");
+            escribirIntervalo(r, 4, 1, "3", "");
             r.setIntervalo_es_opcional(4, true);
         }
     }
@@ -1266,7 +1242,7 @@ void GeneracionRecursivaTipoAcordeBusqueda::ensamblar(const std::shared_ptr<Tipo
         if (r.intervaloDetalle(G::I11)) {
             r.setIntervalo_es_opcional(5, true);
         } else if (!r.intervaloDetalle(G::I4) && !r.intervaloDetalle(G::S11)) {
-            escribirT(5, 2, "11", "");
+            escribirIntervalo(r, 5, 2, "11", "");
             r.setIntervalo_es_opcional(5, true);
         }
     }
@@ -1275,18 +1251,61 @@ void GeneracionRecursivaTipoAcordeBusqueda::ensamblar(const std::shared_ptr<Tipo
             r.setIntervalo_es_opcional(7, true);
         } else if (!r.intervaloDetalle(G::B5) && !r.intervaloDetalle(G::S5) && !r.intervaloDetalle(G::BB7)) {
             // A diminished or half-diminished seventh has its ♭5 (marked with the ♭♭7 flag): no 5.
-            escribirT(7, 1, "5", "");
+            escribirIntervalo(r, 7, 1, "5", "");
             r.setIntervalo_es_opcional(7, true);
         }
     }
+}
 
+}  // namespace
+
+void GeneracionRecursivaTipoAcordeBusqueda::ensamblar(const std::shared_ptr<TipoAcordeBusqueda>& lectura,
+                                                      int e, int a) {
+    TipoAcordeBusqueda& r = *lectura;
+    escribirSimbolos(r);
+    escribirIntervalosSonando(r);
+    escribirIntervalosOmitidos(r);
+    escribirIntervalosImplicados(r);
     r.setNumeroAlteraciones(a);
     r.setNumeroNotasExtra(e);
     r.setNumeroTotalNotasExtraYAlteraciones(e + a);
+    guardarResultado(lectura);
+}
 
-    // The finished reading is stored as a copy and spelled from the chosen notes. The walked
-    // reading is not read again after this step, so it becomes that copy itself.
-    r.quitarLoQueNoSeCopia();
+// The short and long symbols and the name, each joined from the reading's pieces.
+void GeneracionRecursivaTipoAcordeBusqueda::escribirSimbolos(TipoAcordeBusqueda& r) const {
+    if (esFamiliaCompleta(r.familia()) && !r.esMenor() && !f(11) && !r.esAumentado() && !r.esDisminuido())
+        r.prefijoPrincipalCorto() = "dom";
+
+    const TipoAcordeBusqueda& lr = r;  // reads only: an unwritten piece stays unallocated
+    std::string simbolos[3];
+    for (int l = 0; l < 3; ++l) {
+        simbolos[l].reserve(l == 2 ? 128 : 32);
+        unirPiezas(lr, static_cast<Longitud>(l), simbolos[l]);
+    }
+    recortar(simbolos[2], variante_ == VarianteBusqueda::Arpegios ? " \t" : " \t\n\r\f\v");
+    juntarEspacios(simbolos[2]);
+    r.setSimbolo_corto_principal(std::move(simbolos[0]));
+    r.setSimbolo_largo_principal(std::move(simbolos[1]));
+    r.setNombreAcorde(std::move(simbolos[2]));
+}
+
+void GeneracionRecursivaTipoAcordeBusqueda::escribirIntervalosSonando(TipoAcordeBusqueda& r) const {
+    if (variante_ == VarianteBusqueda::Arpegios) {
+        for (int p = 0; p < 12; ++p)
+            if ((*fuente_)[p] == 1)
+                escribirIntervaloSonando(r, p, textos_.simboloFundamental);
+    } else {
+        for (int k = 0; k < numeroNotas_; ++k)
+            escribirIntervaloSonando(r, (*fuente_)[k], textos_.simboloFundamental);
+    }
+}
+
+// The finished reading is stored as a copy and spelled from the chosen notes. The walked reading is
+// not read again after this step, so it becomes that copy itself.
+void GeneracionRecursivaTipoAcordeBusqueda::guardarResultado(
+    const std::shared_ptr<TipoAcordeBusqueda>& lectura) {
+    lectura->quitarLoQueNoSeCopia();
     std::shared_ptr<TipoAcordeBusqueda> resultado = lectura;
     const int tonica = resultado->tonica();
     if (variante_ == VarianteBusqueda::Arpegios) {

@@ -64,7 +64,11 @@ class GeneracionRecursivaTipoAcordeBusqueda {
     void intervalo9(TipoAcordeBusqueda& r, int& e, int& a);
     void intervalo10(TipoAcordeBusqueda& r, int& e, int& a);
     void intervalo11(TipoAcordeBusqueda& r, int& e, int& a);
+    // The finished reading: its symbols, its interval slots, its counts; then it joins the results.
     void ensamblar(const std::shared_ptr<TipoAcordeBusqueda>& r, int e, int a);
+    void escribirSimbolos(TipoAcordeBusqueda& r) const;
+    void escribirIntervalosSonando(TipoAcordeBusqueda& r) const;
+    void guardarResultado(const std::shared_ptr<TipoAcordeBusqueda>& r);
     bool f(int i) const { return (*f_)[i] != 0; }
     // A copy of `r` as it is now, changed by `cambio`, walked from `siguiente` with counts e, a.
     template <typename Cambio>
