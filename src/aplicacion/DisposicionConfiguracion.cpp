@@ -1,0 +1,114 @@
+#include "aplicacion/DisposicionConfiguracion.h"
+
+#include <algorithm>
+
+namespace aplicacion {
+
+namespace {
+
+constexpr float kMargenColumna = 15;
+constexpr float kAnchoMaximoColumna = 560;
+constexpr float kAnchoSegmentado = 180;
+constexpr float kAltoControl = 30;
+constexpr QSizeF kTamanoSwitch{51, 31};
+constexpr QSizeF kTamanoBotonPequeno{30, 30};
+constexpr float kPasoFila = 40;
+constexpr float kPasoOpcion = 32;
+
+}  // namespace
+
+QRectF DisposicionConfiguracion::numeroTrasteLabel(const QRectF& slider, const QRectF& pulgar, bool sobrePulgar) {
+    constexpr float ancho = 30, alto = 20;
+    const double x = sobrePulgar ? slider.x() + pulgar.center().x() - ancho / 2 : slider.right() + 10;
+    return QRectF(x, slider.y() + 4, ancho, alto);
+}
+
+DisposicionConfiguracion calcularDisposicionConfiguracion(const ui::Dispositivo& d) {
+    DisposicionConfiguracion r;
+    const float corto = static_cast<float>(std::min(d.limitesPantalla.width(), d.limitesPantalla.height()));
+    const float largo = static_cast<float>(std::max(d.limitesPantalla.width(), d.limitesPantalla.height()));
+    const QMarginsF& m = d.margenesSeguros;
+    const float barra = DisposicionConfiguracion::kAltoBarra;
+    if (d.esHorizontal()) {
+        r.longitudAnchoPantalla = largo - static_cast<float>(m.left() + m.right());
+        r.longitudAltoPantalla = corto;
+        r.margenLateral = static_cast<float>(m.left());
+        r.margenVertical = 0;
+        r.fondoArribaView = QRectF(m.left(), 0, r.longitudAnchoPantalla, barra);
+        r.scrollContenedor = QRectF(m.left(), barra, r.longitudAnchoPantalla, r.longitudAltoPantalla - barra);
+    } else {
+        r.longitudAnchoPantalla = corto;
+        r.longitudAltoPantalla = largo - static_cast<float>(m.top());
+        r.margenLateral = 0;
+        r.margenVertical = static_cast<float>(m.top());
+        r.fondoArribaView = QRectF(0, 0, r.longitudAnchoPantalla, m.top() + barra);
+        r.scrollContenedor = QRectF(0, r.fondoArribaView.bottom(), r.longitudAnchoPantalla,
+                                    largo - r.fondoArribaView.bottom());
+    }
+    r.contenido = QSizeF(corto, DisposicionConfiguracion::kAltoContenido);
+    r.configuracionLabel =
+        QRectF(r.margenLateral + (r.longitudAnchoPantalla - 200) / 2, r.margenVertical + 25, 200, 20);
+    r.botonVolver = QRectF(r.fondoArribaView.x(), r.margenVertical + 20, 70, 30);
+
+    // One centred column of rows: a label on the left, its control flush right.
+    const float ancho = std::min(corto - 2 * kMargenColumna, kAnchoMaximoColumna);
+    const float x0 = (corto - ancho) / 2;
+    const float derecha = x0 + ancho;
+    auto fila = [&](float y, QRectF& etiqueta, QRectF& control, QSizeF tamanoControl, float reservaDerecha = 0) {
+        const float xControl = derecha - reservaDerecha - static_cast<float>(tamanoControl.width());
+        control = QRectF(xControl, y, tamanoControl.width(), tamanoControl.height());
+        etiqueta = QRectF(x0, y - 3, xControl - 10 - x0, tamanoControl.height() + 6);
+    };
+
+    r.afinacionLabel = QRectF(x0, 12, ancho, 20);
+    r.campoTextoBusqueda = QRectF(x0, 38, ancho - kTamanoBotonPequeno.width() - 10, kAltoControl);
+    r.afinacionesTableView = QRectF(x0, 76, ancho, 200);
+    r.botonNuevaAfinacion =
+        QRectF(QPointF(r.afinacionesTableView.right() - kTamanoBotonPequeno.width(),
+                       r.campoTextoBusqueda.center().y() - kTamanoBotonPequeno.height() / 2),
+               kTamanoBotonPequeno);
+
+    r.capoEnTrasteLabel = QRectF(x0, 292, 120, 20);
+    r.capoEnTrasteSlider = QRectF(x0 + 125, 287, ancho - 125 - 45, kAltoControl);
+
+    float y = 332;
+    fila(y, r.modoZurdoLabel, r.modoZurdoSwitch, kTamanoSwitch);
+    fila(y += kPasoFila, r.mostrarSimbolosDoblesLabel, r.mostrarSimbolosDoblesSwitch, kTamanoSwitch);
+    const float reservaAyuda = 20 + static_cast<float>(kTamanoBotonPequeno.width());
+    fila(y += kPasoFila, r.modoLabel, r.controlSegmentadoModo, {kAnchoSegmentado, kAltoControl}, reservaAyuda);
+    r.botonAyuda = QRectF(QPointF(r.controlSegmentadoModo.right() + 20, r.controlSegmentadoModo.y()),
+                          kTamanoBotonPequeno);
+    fila(y += kPasoFila, r.nombreNotasLabel, r.controlSegmentadoIdiomaNotas, {kAnchoSegmentado, kAltoControl});
+    fila(y += kPasoFila, r.idiomaLabel, r.controlSegmentadoIdioma, {kAnchoSegmentado, kAltoControl});
+    fila(y += kPasoFila, r.idiomaAcordesEscalasLabel, r.controlSegmentadoIdiomaAcordesEscalas,
+         {kAnchoSegmentado, kAltoControl});
+
+    // The panel behind the advanced options.
+    const float panel = y + kPasoFila + 6;
+    const float xi = x0 + 10, derechaPanel = derecha - 10;
+    r.switchModoAvanzado = QRectF(QPointF(derechaPanel - kTamanoSwitch.width(), panel + 8), kTamanoSwitch);
+    r.modoAvanzadoAcordesLabel = QRectF(xi, panel + 5, r.switchModoAvanzado.x() - 10 - xi, 37);
+    r.opcionesAdicionalesAcordesLabel = QRectF(xi, panel + 46, derechaPanel - xi, 20);
+    r.mostrarPosicionesAcordeQueLabel = QRectF(xi, panel + 70, derechaPanel - xi, 20);
+    float yo = panel + 96;
+    for (int i = 0; i < 6; ++i, yo += kPasoOpcion) {
+        r.switchesOpciones[i] = QRectF(QPointF(derechaPanel - kTamanoSwitch.width(), yo), kTamanoSwitch);
+        r.etiquetasOpciones[i] = QRectF(xi, yo, r.switchesOpciones[i].x() - 10 - xi, kTamanoSwitch.height());
+    }
+    r.fondoOpcionesAcorde = QRectF(x0, panel, ancho, yo - panel + 4);
+
+    const float yBotones = static_cast<float>(r.fondoOpcionesAcorde.bottom()) + 8;
+    const float anchoBoton = (ancho - 10) / 2;
+    r.rateUsBoton = QRectF(x0, yBotones, anchoBoton, 28);
+    r.feedbackBoton = QRectF(x0 + anchoBoton + 10, yBotones, anchoBoton, 28);
+
+    r.dudavuQuillfretBoton = QRectF(x0, DisposicionConfiguracion::kAltoContenido - 75, ancho, 30);
+    r.versionLabel = QRectF(x0, r.dudavuQuillfretBoton.bottom() + 5, ancho, 20);
+    return r;
+}
+
+QSizeF tamanoAyudaConfiguracion(const ui::Dispositivo& d) {
+    return !d.esTableta() && d.esHorizontal() ? QSizeF(500, 300) : QSizeF(300, 400);
+}
+
+}  // namespace aplicacion

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QRectF>
+#include <QSizeF>
+
+#include "plataforma/ui/Dispositivo.h"
+
+namespace aplicacion {
+
+// The settings screen's frames. The bar, the scroll container, the title and the back button are
+// in the screen's coordinates and follow the orientation and the safe-area insets; every control
+// below them sits in the scroll container's content, one column that is the screen's short side
+// wide and 990 points high, whatever the orientation or presentation.
+struct DisposicionConfiguracion {
+    float longitudAnchoPantalla = 0;
+    float longitudAltoPantalla = 0;
+    float margenLateral = 0;
+    float margenVertical = 0;
+
+    QRectF fondoArribaView;
+    QRectF scrollContenedor;
+    QSizeF contenido;
+    QRectF configuracionLabel;
+    QRectF botonVolver;
+
+    // Content coordinates.
+    QRectF afinacionLabel;
+    QRectF campoTextoBusqueda;
+    QRectF botonNuevaAfinacion;
+    QRectF afinacionesTableView;
+    QRectF capoEnTrasteLabel;
+    QRectF capoEnTrasteSlider;
+    QRectF modoZurdoLabel, modoZurdoSwitch;
+    QRectF mostrarSimbolosDoblesLabel, mostrarSimbolosDoblesSwitch;
+    QRectF modoLabel, controlSegmentadoModo, botonAyuda;
+    QRectF nombreNotasLabel, controlSegmentadoIdiomaNotas;
+    QRectF idiomaLabel, controlSegmentadoIdioma;
+    QRectF idiomaAcordesEscalasLabel, controlSegmentadoIdiomaAcordesEscalas;
+    QRectF fondoOpcionesAcorde;
+    QRectF modoAvanzadoAcordesLabel, switchModoAvanzado;
+    QRectF opcionesAdicionalesAcordesLabel;
+    QRectF mostrarPosicionesAcordeQueLabel;
+    QRectF etiquetasOpciones[6];
+    QRectF switchesOpciones[6];
+    QRectF rateUsBoton, feedbackBoton;
+    QRectF dudavuQuillfretBoton;
+    QRectF versionLabel;
+
+    // The fret label over the slider's thumb (at rest) or 10 points right of the slider's end
+    // (while it moves); its top is 4 points below the slider's.
+    static QRectF numeroTrasteLabel(const QRectF& slider, const QRectF& pulgar, bool sobrePulgar);
+
+    static constexpr float kAltoContenido = 990;
+    static constexpr float kAltoBarra = 50;
+};
+
+DisposicionConfiguracion calcularDisposicionConfiguracion(const ui::Dispositivo& d);
+
+// Content size of the mode help: wider than tall on a phone in landscape.
+QSizeF tamanoAyudaConfiguracion(const ui::Dispositivo& d);
+
+}  // namespace aplicacion

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+
+#include "plataforma/ui/Dispositivo.h"
+
+namespace aplicacion {
+
+// The first-run guide's paging and type sizes, apart from its widgets.
+struct PaginasGuia {
+    static constexpr int kNumeroPaginas = 4;
+
+    // Positions 0..3; none before the first page or after the last.
+    static std::optional<int> anterior(int posicion);
+    static std::optional<int> siguiente(int posicion);
+
+    struct Tamanos {
+        int cabecera;
+        int texto;
+        bool operator==(const Tamanos&) const = default;
+    };
+    // Heading and text sizes of page 0..3: one size on tablets, smaller on phones, smaller still
+    // on a phone whose short side is under 375 points.
+    static Tamanos tamanos(int posicion, const ui::Dispositivo& d);
+    static bool pantallaPequena(const ui::Dispositivo& d);
+};
+
+}  // namespace aplicacion
