@@ -17,7 +17,8 @@ constexpr float kPasoOpcion = 32;
 
 }  // namespace
 
-QRectF DisposicionConfiguracion::numeroTrasteLabel(const QRectF& slider, const QRectF& pulgar, bool sobrePulgar) {
+QRectF DisposicionConfiguracion::numeroTrasteLabel(const QRectF& slider, const QRectF& pulgar,
+                                                   bool sobrePulgar) {
     constexpr float ancho = 30, alto = 20;
     const double x = sobrePulgar ? slider.x() + pulgar.center().x() - ancho / 2 : slider.right() + 10;
     return QRectF(x, slider.y() + 4, ancho, alto);
@@ -54,7 +55,8 @@ DisposicionConfiguracion calcularDisposicionConfiguracion(const ui::Dispositivo&
     const float ancho = std::min(corto - 2 * kMargenColumna, kAnchoMaximoColumna);
     const float x0 = (corto - ancho) / 2;
     const float derecha = x0 + ancho;
-    auto fila = [&](float y, QRectF& etiqueta, QRectF& control, QSizeF tamanoControl, float reservaDerecha = 0) {
+    auto fila = [&](float y, QRectF& etiqueta, QRectF& control, QSizeF tamanoControl,
+                    float reservaDerecha = 0) {
         const float xControl = derecha - reservaDerecha - static_cast<float>(tamanoControl.width());
         control = QRectF(xControl, y, tamanoControl.width(), tamanoControl.height());
         etiqueta = QRectF(x0, y - 3, xControl - 10 - x0, tamanoControl.height() + 6);
@@ -75,10 +77,12 @@ DisposicionConfiguracion calcularDisposicionConfiguracion(const ui::Dispositivo&
     fila(y, r.modoZurdoLabel, r.modoZurdoSwitch, kTamanoSwitch);
     fila(y += kPasoFila, r.mostrarSimbolosDoblesLabel, r.mostrarSimbolosDoblesSwitch, kTamanoSwitch);
     const float reservaAyuda = 20 + static_cast<float>(kTamanoBotonPequeno.width());
-    fila(y += kPasoFila, r.modoLabel, r.controlSegmentadoModo, {kAnchoSegmentado, kAltoControl}, reservaAyuda);
+    fila(y += kPasoFila, r.modoLabel, r.controlSegmentadoModo, {kAnchoSegmentado, kAltoControl},
+         reservaAyuda);
     r.botonAyuda = QRectF(QPointF(r.controlSegmentadoModo.right() + 20, r.controlSegmentadoModo.y()),
                           kTamanoBotonPequeno);
-    fila(y += kPasoFila, r.nombreNotasLabel, r.controlSegmentadoIdiomaNotas, {kAnchoSegmentado, kAltoControl});
+    fila(y += kPasoFila, r.nombreNotasLabel, r.controlSegmentadoIdiomaNotas,
+         {kAnchoSegmentado, kAltoControl});
     fila(y += kPasoFila, r.idiomaLabel, r.controlSegmentadoIdioma, {kAnchoSegmentado, kAltoControl});
     fila(y += kPasoFila, r.idiomaAcordesEscalasLabel, r.controlSegmentadoIdiomaAcordesEscalas,
          {kAnchoSegmentado, kAltoControl});

@@ -93,11 +93,12 @@ TEST(DisposicionConfiguracion, TodosLosControlesCabenEnElContenido) {
         EXPECT_DOUBLE_EQ(c.versionLabel.y(), c.dudavuQuillfretBoton.bottom() + 5);
         EXPECT_TRUE(contenido.contains(c.versionLabel));
         // Every other control ends above the web-site button, inside the column.
-        const QRectF controles[] = {c.afinacionLabel, c.campoTextoBusqueda, c.botonNuevaAfinacion,
-                                    c.afinacionesTableView, c.capoEnTrasteSlider, c.modoZurdoSwitch,
-                                    c.controlSegmentadoModo, c.botonAyuda, c.idiomaAcordesEscalasLabel,
-                                    c.fondoOpcionesAcorde, c.switchesOpciones[5], c.rateUsBoton,
-                                    c.feedbackBoton};
+        const QRectF controles[] = {
+            c.afinacionLabel,        c.campoTextoBusqueda,  c.botonNuevaAfinacion,
+            c.afinacionesTableView,  c.capoEnTrasteSlider,  c.modoZurdoSwitch,
+            c.controlSegmentadoModo, c.botonAyuda,          c.idiomaAcordesEscalasLabel,
+            c.fondoOpcionesAcorde,   c.switchesOpciones[5], c.rateUsBoton,
+            c.feedbackBoton};
         for (const QRectF& r : controles) {
             EXPECT_LE(r.bottom(), 915);
             EXPECT_TRUE(contenido.contains(r)) << r.x() << "," << r.y();

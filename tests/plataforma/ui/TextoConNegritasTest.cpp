@@ -33,6 +33,7 @@ TEST(TextoConNegritas, MarcasSeQuitanYLosTramosQuedanEnNegrita) {
 
 TEST(TextoConNegritas, ElHtmlEscapaElTextoDelUsuario) {
     const auto r = TextoConNegritas::desdeMarcado(QStringLiteral("1 < 2 & <b><img src=x></b>\nfin"));
-    EXPECT_EQ(r.html(), QStringLiteral("1 &lt; 2 &amp; <span style=\"font-weight:700\">&lt;img src=x&gt;</span>"
-                                       "<br>fin"));
+    EXPECT_EQ(r.html(),
+              QStringLiteral("1 &lt; 2 &amp; <span style=\"font-weight:700\">&lt;img src=x&gt;</span>"
+                             "<br>fin"));
 }
