@@ -11,10 +11,13 @@
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstring>
 #include <mutex>
+#include <string>
+#include <type_traits>
 #include <vector>
 
 namespace audio {
@@ -115,6 +118,60 @@ void decodificar(const char* origen, int frames, const QAudioFormat& f, float* m
     }
 }
 
+// The names of a direction's devices, for the settings lists.
+std::vector<std::string> nombres(const QList<QAudioDevice>& dispositivos) {
+    std::vector<std::string> n;
+    for (const QAudioDevice& d : dispositivos)
+        n.push_back(d.description().toStdString());
+    return n;
+}
+
+// The output or the input side of the device: its stream (QAudioSink or QAudioSource), the I/O
+// device the stream was started on, its format and whether the side is open. Both sides open and
+// close their streams the same way; only what they do with the I/O device differs.
+template <typename Flujo>
+struct Sentido {
+    static constexpr bool kSalida = std::is_same_v<Flujo, QAudioSink>;
+    static constexpr const char* kNombre = kSalida ? "output" : "input";
+
+    Flujo* flujo = nullptr;  // owned by the device thread once open
+    QIODevice* io = nullptr;
+    QAudioFormat formato;
+    std::atomic<bool> abierto{false};
+
+    // On the device thread (`padre` lives there): the default device of this side, the first format
+    // it takes at `tasa`, the stream started in push mode (with a buffer of `bufferMs` when
+    // positive). Empty when it started; otherwise what failed, and nothing is left open.
+    std::string abrir(double tasa, QObject* padre, int bufferMs) {
+        const QAudioDevice dispositivo =
+            kSalida ? QMediaDevices::defaultAudioOutput() : QMediaDevices::defaultAudioInput();
+        if (dispositivo.isNull())
+            return std::string("no audio ") + kNombre + " device";
+        if (!elegirFormato(dispositivo, tasa, formato))
+            return std::string("the ") + kNombre + " device does not take " +
+                   std::to_string(static_cast<int>(tasa)) + " Hz";
+        flujo = new Flujo(dispositivo, formato, padre);
+        if (bufferMs > 0)
+            flujo->setBufferSize(formato.bytesForDuration(bufferMs * 1000));
+        io = flujo->start();
+        if (!io || flujo->error() != QAudio::NoError) {
+            cerrar();
+            return std::string("the audio ") + kNombre + " did not start";
+        }
+        return {};
+    }
+
+    // On the device thread: stops and deletes the stream.
+    void cerrar() {
+        if (flujo) {
+            flujo->stop();
+            delete flujo;
+            flujo = nullptr;
+        }
+        io = nullptr;
+    }
+};
+
 }  // namespace
 
 struct DispositivoQt::Privado {
@@ -122,24 +179,18 @@ struct DispositivoQt::Privado {
     QObject* trabajador = nullptr;  // lives on `hilo`; parent of the streams and the timer
 
     // Owned by the device thread once open.
-    QAudioSink* sink = nullptr;
-    QIODevice* ioSalida = nullptr;
+    Sentido<QAudioSink> salida;
     QTimer* alimentador = nullptr;
-    QAudioFormat formatoSalida;
     ClienteSalida* clienteSalida = nullptr;
     std::int64_t escritos = 0;  // frames handed to the sink
     std::vector<float> monoSalida;
     std::vector<char> bytesSalida;
 
-    QAudioSource* source = nullptr;
-    QIODevice* ioEntrada = nullptr;
-    QAudioFormat formatoEntrada;
+    Sentido<QAudioSource> entrada;
     ClienteEntrada* clienteEntrada = nullptr;
     std::vector<char> bytesEntrada;
     std::vector<float> monoEntrada;
 
-    std::atomic<bool> salidaAbierta{false};
-    std::atomic<bool> entradaAbierta{false};
     mutable std::mutex mutexError;
     std::string error;
     QMediaDevices* vigilante = nullptr;  // main thread
@@ -159,28 +210,40 @@ struct DispositivoQt::Privado {
         QMetaObject::invokeMethod(trabajador, std::forward<F>(f), Qt::BlockingQueuedConnection);
     }
 
+    // What the public open of either side does: refuse a missing client or rate, close the side if
+    // it is open, then open it on the device thread with `abrirEnHilo`.
+    template <typename Flujo, typename Cliente, typename Abrir, typename Cerrar>
+    bool abrir(Sentido<Flujo>& sentido, Cliente* cliente, double tasa, Abrir&& abrirEnHilo,
+               Cerrar&& cerrarEnHilo) {
+        if (!cliente || !(tasa > 0))
+            return false;
+        if (!QCoreApplication::instance() || !hilo.isRunning()) {
+            fijarError("Qt Multimedia needs a running application object");
+            return false;
+        }
+        cerrar(sentido, cerrarEnHilo);
+        bool ok = false;
+        enHilo([&] { ok = abrirEnHilo(cliente, tasa); });
+        sentido.abierto = ok;
+        return ok;
+    }
+
+    template <typename Flujo, typename Cerrar>
+    void cerrar(Sentido<Flujo>& sentido, Cerrar&& cerrarEnHilo) {
+        if (!sentido.abierto.exchange(false))
+            return;
+        enHilo(cerrarEnHilo);
+    }
+
     bool abrirSalidaEnHilo(ClienteSalida* cliente, double tasa) {
-        const QAudioDevice dispositivo = QMediaDevices::defaultAudioOutput();
-        if (dispositivo.isNull()) {
-            fijarError("no audio output device");
-            return false;
-        }
-        if (!elegirFormato(dispositivo, tasa, formatoSalida)) {
-            fijarError("the output device does not take " + std::to_string(static_cast<int>(tasa)) + " Hz");
-            return false;
-        }
-        sink = new QAudioSink(dispositivo, formatoSalida, trabajador);
-        sink->setBufferSize(formatoSalida.bytesForDuration(kBufferSalidaMs * 1000));
-        ioSalida = sink->start();
-        if (!ioSalida || sink->error() != QAudio::NoError) {
-            fijarError("the audio output did not start");
-            cerrarSalidaEnHilo();
+        if (std::string e = salida.abrir(tasa, trabajador, kBufferSalidaMs); !e.empty()) {
+            fijarError(std::move(e));
             return false;
         }
         clienteSalida = cliente;
         escritos = 0;
         monoSalida.assign(kMaxFramesTramo, 0.0f);
-        bytesSalida.assign(static_cast<std::size_t>(formatoSalida.bytesForFrames(kMaxFramesTramo)), 0);
+        bytesSalida.assign(static_cast<std::size_t>(salida.formato.bytesForFrames(kMaxFramesTramo)), 0);
         alimentador = new QTimer(trabajador);
         alimentador->setTimerType(Qt::PreciseTimer);
         alimentador->setInterval(kPeriodoAlimentacionMs);
@@ -191,8 +254,11 @@ struct DispositivoQt::Privado {
     }
 
     void alimentar() {
+        QAudioSink* sink = salida.flujo;
+        QIODevice* ioSalida = salida.io;
         if (!sink || !ioSalida || !clienteSalida)
             return;
+        const QAudioFormat& formatoSalida = salida.formato;
         const int bytesPorFrame = formatoSalida.bytesPerFrame();
         int pendientes = sink->bytesFree() / bytesPorFrame;
         while (pendientes > 0) {
@@ -219,42 +285,27 @@ struct DispositivoQt::Privado {
             delete alimentador;
             alimentador = nullptr;
         }
-        if (sink) {
-            sink->stop();
-            delete sink;
-            sink = nullptr;
-        }
-        ioSalida = nullptr;
+        salida.cerrar();
         clienteSalida = nullptr;
     }
 
     bool abrirEntradaEnHilo(ClienteEntrada* cliente, double tasa) {
-        const QAudioDevice dispositivo = QMediaDevices::defaultAudioInput();
-        if (dispositivo.isNull()) {
-            fijarError("no audio input device");
-            return false;
-        }
-        if (!elegirFormato(dispositivo, tasa, formatoEntrada)) {
-            fijarError("the input device does not take " + std::to_string(static_cast<int>(tasa)) + " Hz");
-            return false;
-        }
-        source = new QAudioSource(dispositivo, formatoEntrada, trabajador);
-        ioEntrada = source->start();
-        if (!ioEntrada || source->error() != QAudio::NoError) {
-            fijarError("the audio input did not start");
-            cerrarEntradaEnHilo();
+        if (std::string e = entrada.abrir(tasa, trabajador, 0); !e.empty()) {
+            fijarError(std::move(e));
             return false;
         }
         clienteEntrada = cliente;
-        bytesEntrada.assign(static_cast<std::size_t>(formatoEntrada.bytesForFrames(kMaxFramesTramo)), 0);
+        bytesEntrada.assign(static_cast<std::size_t>(entrada.formato.bytesForFrames(kMaxFramesTramo)), 0);
         monoEntrada.assign(kMaxFramesTramo, 0.0f);
-        QObject::connect(ioEntrada, &QIODevice::readyRead, trabajador, [this] { leerEntrada(); });
+        QObject::connect(entrada.io, &QIODevice::readyRead, trabajador, [this] { leerEntrada(); });
         return true;
     }
 
     void leerEntrada() {
+        QIODevice* ioEntrada = entrada.io;
         if (!ioEntrada || !clienteEntrada)
             return;
+        const QAudioFormat& formatoEntrada = entrada.formato;
         const int bytesPorFrame = formatoEntrada.bytesPerFrame();
         for (;;) {
             const qint64 leidos =
@@ -272,12 +323,7 @@ struct DispositivoQt::Privado {
     }
 
     void cerrarEntradaEnHilo() {
-        if (source) {
-            source->stop();
-            delete source;
-            source = nullptr;
-        }
-        ioEntrada = nullptr;
+        entrada.cerrar();
         clienteEntrada = nullptr;
     }
 };
@@ -308,69 +354,47 @@ DispositivoQt::~DispositivoQt() {
 }
 
 bool DispositivoQt::abrirSalida(ClienteSalida* cliente, double tasa) {
-    if (!cliente || !(tasa > 0))
-        return false;
-    if (!QCoreApplication::instance() || !d_->hilo.isRunning()) {
-        d_->fijarError("Qt Multimedia needs a running application object");
-        return false;
-    }
-    cerrarSalida();
-    bool ok = false;
-    d_->enHilo([&] { ok = d_->abrirSalidaEnHilo(cliente, tasa); });
-    d_->salidaAbierta = ok;
-    return ok;
+    Privado& d = *d_;
+    return d.abrir(
+        d.salida, cliente, tasa, [&d](ClienteSalida* c, double t) { return d.abrirSalidaEnHilo(c, t); },
+        [&d] { d.cerrarSalidaEnHilo(); });
 }
 
 void DispositivoQt::cerrarSalida() {
-    if (!d_->salidaAbierta.exchange(false))
-        return;
-    d_->enHilo([&] { d_->cerrarSalidaEnHilo(); });
+    Privado& d = *d_;
+    d.cerrar(d.salida, [&d] { d.cerrarSalidaEnHilo(); });
 }
 
 bool DispositivoQt::salidaAbierta() const {
-    return d_->salidaAbierta;
+    return d_->salida.abierto;
 }
 
 bool DispositivoQt::abrirEntrada(ClienteEntrada* cliente, double tasa) {
-    if (!cliente || !(tasa > 0))
-        return false;
-    if (!QCoreApplication::instance() || !d_->hilo.isRunning()) {
-        d_->fijarError("Qt Multimedia needs a running application object");
-        return false;
-    }
-    cerrarEntrada();
-    bool ok = false;
-    d_->enHilo([&] { ok = d_->abrirEntradaEnHilo(cliente, tasa); });
-    d_->entradaAbierta = ok;
-    return ok;
+    Privado& d = *d_;
+    return d.abrir(
+        d.entrada, cliente, tasa, [&d](ClienteEntrada* c, double t) { return d.abrirEntradaEnHilo(c, t); },
+        [&d] { d.cerrarEntradaEnHilo(); });
 }
 
 void DispositivoQt::cerrarEntrada() {
-    if (!d_->entradaAbierta.exchange(false))
-        return;
-    d_->enHilo([&] { d_->cerrarEntradaEnHilo(); });
+    Privado& d = *d_;
+    d.cerrar(d.entrada, [&d] { d.cerrarEntradaEnHilo(); });
 }
 
 bool DispositivoQt::entradaAbierta() const {
-    return d_->entradaAbierta;
+    return d_->entrada.abierto;
 }
 
 std::vector<std::string> DispositivoQt::dispositivosSalida() const {
-    std::vector<std::string> nombres;
     if (!QCoreApplication::instance())
-        return nombres;
-    for (const QAudioDevice& d : QMediaDevices::audioOutputs())
-        nombres.push_back(d.description().toStdString());
-    return nombres;
+        return {};
+    return nombres(QMediaDevices::audioOutputs());
 }
 
 std::vector<std::string> DispositivoQt::dispositivosEntrada() const {
-    std::vector<std::string> nombres;
     if (!QCoreApplication::instance())
-        return nombres;
-    for (const QAudioDevice& d : QMediaDevices::audioInputs())
-        nombres.push_back(d.description().toStdString());
-    return nombres;
+        return {};
+    return nombres(QMediaDevices::audioInputs());
 }
 
 void DispositivoQt::fijarAlCambiarDispositivos(std::function<void()> avisar) {
