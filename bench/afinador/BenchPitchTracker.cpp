@@ -6,6 +6,10 @@
 #include <random>
 #include <vector>
 
+using afinador::pitchTrackerCompute;
+using afinador::pitchTrackerCreate;
+using afinador::pitchTrackerInit;
+
 namespace {
 
 constexpr int kTasa = 48000;

@@ -18,6 +18,12 @@
 #include "plataforma/almacen/ControladorResultados.h"
 #include "plataforma/almacen/CoordinadorAlmacenes.h"
 
+using modelo::AfinacionesFavoritas;
+using modelo::CategoriasAcordes;
+using modelo::CategoriasAfinaciones;
+using modelo::CategoriasEscalas;
+using modelo::Notas;
+
 namespace fs = std::filesystem;
 using namespace almacen;
 

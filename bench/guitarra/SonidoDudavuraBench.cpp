@@ -9,6 +9,12 @@
 #include "plataforma/audio/NodoReproductor.h"
 #include "plataforma/despacho/DespachadorVirtual.h"
 
+using guitarra::DescripcionAfinacion;
+using guitarra::Dudavura;
+using guitarra::OpcionesDudavura;
+using guitarra::PatronCuerdasTrastes;
+using guitarra::RegistroPosicionAcorde;
+
 namespace {
 
 constexpr int kTasa = 48000;

@@ -20,6 +20,11 @@
 #include "plataforma/almacen/CoordinadorAlmacenes.h"
 #include "plataforma/audio/DispositivoNulo.h"
 
+using guitarra::Dudavura;
+using guitarra::OpcionesDudavura;
+using motorAcordes::FuentePosicionesRecomendadasAlmacen;
+using motorAcordes::MotorAcordes;
+
 namespace {
 
 struct Base {

@@ -8,6 +8,11 @@
 #include "motorAcordes/MotorAcordes.h"
 #include "plataforma/audio/DispositivoNulo.h"
 
+using guitarra::DescripcionAfinacion;
+using guitarra::Dudavura;
+using guitarra::OpcionesDudavura;
+using motorAcordes::MotorAcordes;
+
 // Time of one chord-type search as a tap runs it: a fretted chord (with the position check) in the
 // chords section and a pitch-class selection in the arpeggios section.
 namespace {

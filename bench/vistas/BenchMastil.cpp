@@ -13,6 +13,12 @@
 #include "plataforma/ui/Fuentes.h"
 #include "vistas/MastilDudavuraView.h"
 
+using guitarra::Dudavura;
+using guitarra::PatronCuerdasTrastes;
+using vistas::MastilDudavuraView;
+using enum vistas::ModoDedosNotasOIntervalos;
+using enum vistas::ModoMastil;
+
 namespace {
 
 QApplication& aplicacion() {

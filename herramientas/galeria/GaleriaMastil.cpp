@@ -14,6 +14,13 @@
 #include "plataforma/ui/Fuentes.h"
 #include "vistas/MastilDudavuraView.h"
 
+using guitarra::Dudavura;
+using guitarra::PatronCuerdasTrastes;
+using guitarra::RegistroPosicionAcorde;
+using vistas::MastilDudavuraView;
+using enum vistas::ModoDedosNotasOIntervalos;
+using enum vistas::ModoMastil;
+
 namespace {
 
 struct Variante {

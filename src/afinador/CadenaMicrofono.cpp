@@ -5,6 +5,8 @@
 #include "plataforma/audio/EntradaAudio.h"
 #include "plataforma/audio/SesionAudio.h"
 
+namespace afinador {
+
 namespace {
 
 // The tuner asks the session for 48 kHz and opens its engine at whatever the session settles on.
@@ -44,3 +46,5 @@ void CadenaMicrofono::stop() {
     tracker_.stop();
     motor_.entrada().detener();
 }
+
+}  // namespace afinador

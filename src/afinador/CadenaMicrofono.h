@@ -8,6 +8,8 @@
 #include "plataforma/audio/DispositivoAudio.h"
 #include "plataforma/audio/MotorAudio.h"
 
+namespace afinador {
+
 // The tuner's input chain: microphone -> gain 10 -> tracker node (hop 4096, 40 peaks) -> discarded,
 // so nothing captured is heard. The capture stream runs only between start and stop; the tracker
 // keeps its state across them.
@@ -37,3 +39,5 @@ class CadenaMicrofono final : public FuenteAfinador {
     FrequencyTracker tracker_{kHop, kPicos};
     std::string error_;
 };
+
+}  // namespace afinador

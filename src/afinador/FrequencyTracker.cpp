@@ -1,5 +1,7 @@
 #include "afinador/FrequencyTracker.h"
 
+namespace afinador {
+
 FrequencyTracker::FrequencyTracker(std::uint32_t hopSize, std::uint32_t peakCount) {
     kernel_.setPeakCount(peakCount);
     kernel_.setHopSize(hopSize);
@@ -26,3 +28,5 @@ double FrequencyTracker::amplitude() const {
     const int canales = kernel_.channels();
     return canales < 1 ? 0.0 : static_cast<double>(kernel_.trackedAmplitude()) / canales;
 }
+
+}  // namespace afinador

@@ -5,6 +5,8 @@
 #include "afinador/FrequencyTrackerKernel.h"
 #include "plataforma/audio/NodoEntrada.h"
 
+namespace afinador {
+
 // The tuner's tracker node on the microphone chain: a pass-through that tracks the pitch of what
 // flows through it. The readings are corrected for interleaved channels (frequency times the
 // channel count, amplitude divided by it); the microphone chain is always mono.
@@ -32,3 +34,5 @@ class FrequencyTracker final : public audio::NodoEntrada {
     FrequencyTrackerKernel kernel_;
     int ultimoError_ = 0;
 };
+
+}  // namespace afinador

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace afinador {
+
 int FrequencyTrackerKernel::asignarRecursos(int canalesEntrada, int canalesSalida, double tasa,
                                             int maxFrames) {
     (void)maxFrames;  // process works straight on the caller's buffers: no scratch to size
@@ -50,3 +52,5 @@ void FrequencyTrackerKernel::process(const float* const* entrada, float* const* 
     trackedFrequency_.store(frecuencia, std::memory_order_relaxed);
     trackedAmplitude_.store(amplitud, std::memory_order_relaxed);
 }
+
+}  // namespace afinador

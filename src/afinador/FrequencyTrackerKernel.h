@@ -7,6 +7,8 @@
 
 #include "afinador/PitchTracker.h"
 
+namespace afinador {
+
 // The per-sample core of the frequency-tracker node: passes its input through unchanged and,
 // while started, feeds every sample (all channels, interleaved frame by frame) to one pitch
 // tracker, publishing the tracker's latest frequency and amplitude for another thread to poll.
@@ -72,3 +74,5 @@ class FrequencyTrackerKernel {
     int peakCount_ = 20;
     std::atomic<bool> started_{true};
 };
+
+}  // namespace afinador

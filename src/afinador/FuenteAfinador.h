@@ -1,5 +1,7 @@
 #pragma once
 
+namespace afinador {
+
 // What the tuner engine polls and switches: a tracker's latest frequency (Hz) and linear
 // amplitude, and the capture behind it. Main thread.
 class FuenteAfinador {
@@ -12,3 +14,5 @@ class FuenteAfinador {
     // Stop capturing and tracking; readings are 0 until the next start, the tracker's state is kept.
     virtual void stop() = 0;
 };
+
+}  // namespace afinador

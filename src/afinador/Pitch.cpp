@@ -4,6 +4,8 @@
 #include <cmath>
 #include <thread>
 
+namespace afinador {
+
 namespace {
 
 float tablaFrecuenciasPitch[Pitch::kNumeroNotasTabla];
@@ -125,3 +127,5 @@ float Pitch::obtenerFrecuenciaParaNota(int nota, int octava) const {
 float Pitch::frecuenciaTabla(int i) {
     return (i >= 0 && i < kNumeroNotasTabla) ? tablaFrecuenciasPitch[i] : 0.0f;
 }
+
+}  // namespace afinador

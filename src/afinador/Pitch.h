@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+namespace afinador {
+
 // One tuner reading: the equal-tempered note nearest to a measured frequency, with its deviation in
 // cents and its localized name.
 //
@@ -66,3 +68,5 @@ class Pitch {
     std::string nombre_;
     std::string nombreNota_;
 };
+
+}  // namespace afinador

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdio>
 
+namespace afinador {
+
 struct PitchTrackerState::Transformada {
     kiss_fft_cfg plan = nullptr;
     // Out of place: an in-place call would make KISS FFT allocate a temporary on every call.
@@ -346,3 +348,5 @@ int pitchTrackerWinnerIndex(const float* G, int K) {
     }
     return indice;
 }
+
+}  // namespace afinador

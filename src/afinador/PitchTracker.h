@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+namespace afinador {
+
 // Spectral pitch and level tracker for one mono stream, fed one sample at a time on the audio
 // thread. Every hop of H samples it analyses the last 2H samples: the spectrum of the frame on a
 // 2x oversampled grid (n = 2H bins up to half the rate), a Hann window applied in the frequency
@@ -84,3 +86,5 @@ constexpr bool pitchTrackerPassesGate(float nivel) {
 // Index of the histogram maximum over G[0..K): the first of equal maxima; -1 when no value is
 // above 0.
 int pitchTrackerWinnerIndex(const float* G, int K);
+
+}  // namespace afinador

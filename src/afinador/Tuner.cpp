@@ -5,6 +5,8 @@
 
 #include "afinador/CadenaMicrofono.h"
 
+namespace afinador {
+
 namespace {
 
 despacho::Despachador* elegirDespachador(despacho::Despachador* d) {
@@ -102,3 +104,5 @@ void Tuner::tick() {
         delegate_->tunerDidMeasurePitch(pitch_, 0.0, a);
     }
 }
+
+}  // namespace afinador

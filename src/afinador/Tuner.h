@@ -9,6 +9,8 @@
 #include "plataforma/audio/EntradaAudio.h"
 #include "plataforma/despacho/Despachador.h"
 
+namespace afinador {
+
 // The tuner's measuring engine. While monitoring it polls its source every 0.03 s, turns the
 // frequency into a Pitch and hands it to the delegate. A loud reading replaces the reported Pitch;
 // quiet readings only push their note key into a 50-slot history, and the last loud note is held
@@ -71,3 +73,5 @@ class Tuner {
     despacho::IdTarea timer_ = 0;
     std::shared_ptr<Pitch> pitch_;
 };
+
+}  // namespace afinador

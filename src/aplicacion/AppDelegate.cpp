@@ -9,9 +9,14 @@
 #include "plataforma/preferencias/Preferencias.h"
 #include "plataforma/recursos/Recursos.h"
 
+using guitarra::Dudavura;
+using guitarra::OpcionesDudavura;
+
 #ifndef DQ_NOMBRE_STORE_BASE
 #define DQ_NOMBRE_STORE_BASE "DudavuQuillfretBase"
 #endif
+
+namespace aplicacion {
 
 namespace {
 AppDelegate*& delegadoCompartido() {
@@ -175,3 +180,5 @@ std::uint8_t AppDelegate::idiomaNotas() const {
 void AppDelegate::setIdiomaNotas(std::uint8_t v) {
     modelo::seleccionIdiomas().idiomaNotas = v ? 1 : 0;
 }
+
+}  // namespace aplicacion

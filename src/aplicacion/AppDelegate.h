@@ -18,6 +18,8 @@ namespace preferencias {
 class Preferencias;
 }
 
+namespace aplicacion {
+
 struct OpcionesAppDelegate {
     // Empty: the bundled resource "<DQ_NOMBRE_STORE_BASE>.sqlite".
     std::filesystem::path rutaStoreBase{};
@@ -27,7 +29,7 @@ struct OpcionesAppDelegate {
     std::function<void(const std::string& mensaje)> avisarUsuario{};
     // Device, dispatcher and samples of the shared instrument; empty members take the
     // application's (its device factory, main dispatcher and resource bundle).
-    OpcionesDudavura opcionesGuitarra{};
+    guitarra::OpcionesDudavura opcionesGuitarra{};
     // Where "configCapo" and "configModoZurdo" are read; null: the application's defaults.
     preferencias::Preferencias* preferencias = nullptr;
 };
@@ -84,7 +86,7 @@ class AppDelegate {
     bool runningOnMacCatalyst() const { return false; }
 
     // The shared instrument; null until inicializarDudavura has run.
-    Dudavura* guitarra() const { return guitarra_.get(); }
+    guitarra::Dudavura* guitarra() const { return guitarra_.get(); }
     // Creates the shared instrument tuned to the tuning saved under `clave` (a built-in one first,
     // else a user one; empty or unknown: the instrument's default tuning), with the capo from
     // "configCapo" (kept within the neck) and the hand from "configModoZurdo", sound on.
@@ -99,5 +101,7 @@ class AppDelegate {
     std::unique_ptr<almacen::ControladorResultados<modelo::Afinaciones>> afinaciones_;
     std::unique_ptr<almacen::ControladorResultados<modelo::Afinaciones>> afinacionesUsuario_;
     // Last, so the instrument's engine stops before the stores it read its tuning from go away.
-    std::unique_ptr<Dudavura> guitarra_;
+    std::unique_ptr<guitarra::Dudavura> guitarra_;
 };
+
+}  // namespace aplicacion

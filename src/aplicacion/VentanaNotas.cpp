@@ -14,6 +14,10 @@
 #include "plataforma/idiomas/BundleLocalization.h"
 #include "plataforma/idiomas/fuentes/CodigosIdioma.h"
 
+using guitarra::Dudavura;
+
+namespace aplicacion {
+
 VentanaNotas::VentanaNotas(AppDelegate& delegado, QWidget* padre)
     : QWidget(padre),
       delegado_(delegado),
@@ -134,3 +138,5 @@ void VentanaNotas::actualizar() {
     for (int i = 0; i < 12; ++i)
         etiquetas_[i]->setText(textoNota(i));
 }
+
+}  // namespace aplicacion

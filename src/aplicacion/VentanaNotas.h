@@ -12,6 +12,9 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+
+namespace aplicacion {
+
 class AppDelegate;
 
 // The start-up window until the application shell exists: the twelve notes named in the chosen
@@ -37,9 +40,11 @@ class VentanaNotas : public QWidget {
     void actualizar();
 
     AppDelegate& delegado_;
-    almacen::ControladorResultados<Notas> notas_;
+    almacen::ControladorResultados<modelo::Notas> notas_;
     QComboBox* idioma_ = nullptr;
     QCheckBox* ingleses_ = nullptr;
     QLabel* titulo_ = nullptr;
     std::array<QLabel*, 12> etiquetas_{};
 };
+
+}  // namespace aplicacion

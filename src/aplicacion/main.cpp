@@ -15,6 +15,10 @@
 #include "plataforma/preferencias/Preferencias.h"
 #include "plataforma/ui/Dispositivo.h"
 
+using aplicacion::AppDelegate;
+using aplicacion::OpcionesAppDelegate;
+using aplicacion::VentanaNotas;
+
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("DudavuQuillfret");

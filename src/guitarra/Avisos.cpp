@@ -4,7 +4,7 @@
 #include <mutex>
 #include <set>
 
-namespace avisos {
+namespace guitarra::avisos {
 
 void avisarUnaVez(const std::string& texto) {
     static std::mutex mutex;
@@ -14,4 +14,4 @@ void avisarUnaVez(const std::string& texto) {
         std::fprintf(stderr, "guitarra: %s\n", texto.c_str());
 }
 
-}  // namespace avisos
+}  // namespace guitarra::avisos

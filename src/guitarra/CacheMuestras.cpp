@@ -7,6 +7,8 @@
 #include "guitarra/Avisos.h"
 #include "plataforma/audio/LectorArchivoAudio.h"
 
+namespace guitarra {
+
 namespace {
 
 std::mutex& mutexCache() {
@@ -38,3 +40,5 @@ void CacheMuestras::vaciar() {
     std::lock_guard<std::mutex> bloqueo(mutexCache());
     tabla().clear();
 }
+
+}  // namespace guitarra

@@ -4,6 +4,8 @@
 
 #include "plataforma/audio/BufferPcm.h"
 
+namespace guitarra {
+
 // Decoded note samples shared by every instrument of the process: a sample is read from its file
 // the first time any instrument plays it and kept, so a tap never waits on the disk twice and
 // the tuning editor's instrument shares the main one's buffers.
@@ -13,3 +15,5 @@ class CacheMuestras {
     static audio::BufferPcmPtr obtener(const std::filesystem::path& ruta, double tasa);
     static void vaciar();
 };
+
+}  // namespace guitarra

@@ -1,5 +1,7 @@
 #include "guitarra/DescripcionAfinacion.h"
 
+namespace guitarra {
+
 std::string DescripcionAfinacion::motivoRechazo() const {
     if (numeroCuerdas < 1 || numeroCuerdas > kMaxCuerdas)
         return "a tuning needs 1 to 7 strings, not " + std::to_string(numeroCuerdas);
@@ -11,3 +13,5 @@ std::string DescripcionAfinacion::motivoRechazo() const {
     }
     return {};
 }
+
+}  // namespace guitarra

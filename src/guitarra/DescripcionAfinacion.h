@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+namespace guitarra {
+
 // The part of a tuning the instrument model works from: how many strings it has and the pitch
 // class and octave of each open string (string 0 is the highest). A stored tuning is turned into
 // one of these when it is applied, so the note tables never depend on the store.
@@ -18,3 +20,5 @@ struct DescripcionAfinacion {
     std::string motivoRechazo() const;
     bool esValida() const { return motivoRechazo().empty(); }
 };
+
+}  // namespace guitarra

@@ -16,6 +16,8 @@
 #include "plataforma/despacho/RelojMonotono.h"
 #include "plataforma/recursos/Recursos.h"
 
+namespace guitarra {
+
 std::atomic<bool> Dudavura::sonidoDesactivado_{false};
 
 namespace {
@@ -397,3 +399,5 @@ void Dudavura::conmutarSonido(bool sonidoActivado) {
 bool Dudavura::estadoSonido() const {
     return !sonidoDesactivado_.load();
 }
+
+}  // namespace guitarra

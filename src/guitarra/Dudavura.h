@@ -26,6 +26,8 @@ class MotorAudio;
 class NodoReproductor;
 }  // namespace audio
 
+namespace guitarra {
+
 // Where an instrument finds its samples, its device and its clock. Every member may stay empty:
 // the application's device factory, main dispatcher, resource bundle and sample loader are used.
 struct OpcionesDudavura {
@@ -175,3 +177,5 @@ class Dudavura {
 
     static std::atomic<bool> sonidoDesactivado_;
 };
+
+}  // namespace guitarra

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+namespace guitarra {
+
 // A grid of 7 strings by 26 frets (0 to 25) holding, per cell, -1 or the pitch class (0-11)
 // sounding there. It carries the notes of a scale or an arpeggio, or one position of them, to
 // the fretboard, the position boxes and pattern playback. Rows of strings the instrument lacks
@@ -46,3 +48,5 @@ struct PatronCuerdasTrastes {
 
     friend bool operator==(const PatronCuerdasTrastes&, const PatronCuerdasTrastes&) = default;
 };
+
+}  // namespace guitarra

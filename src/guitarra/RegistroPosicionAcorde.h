@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <type_traits>
 
+namespace guitarra {
+
 // One chord voicing as a plain fixed-size record, copied by value and read by the chord diagram,
 // the fretboard, chord playback and the chord-search speller.
 //
@@ -58,3 +60,5 @@ struct RegistroPosicionAcorde {
 };
 
 static_assert(std::is_trivially_copyable_v<RegistroPosicionAcorde>);
+
+}  // namespace guitarra

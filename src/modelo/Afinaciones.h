@@ -10,9 +10,9 @@
 #include "plataforma/almacen/ObjetoAlmacenado.h"
 #include "plataforma/almacen/RegistroClases.h"
 
-class Notas;
-
 namespace modelo {
+
+class Notas;
 
 // A tuning: pitch class, octave and written accidental of up to eight open strings. The same class
 // serves the built-in tunings (entity "Afinaciones", read-only) and the user's own ones

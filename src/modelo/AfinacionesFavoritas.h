@@ -6,6 +6,8 @@
 #include "plataforma/almacen/ObjetoAlmacenado.h"
 #include "plataforma/almacen/RegistroClases.h"
 
+namespace modelo {
+
 // A favourite mark: one user-store row per favourite tuning, naming it by its key.
 class AfinacionesFavoritas : public almacen::ObjetoAlmacenado {
   public:
@@ -17,3 +19,5 @@ class AfinacionesFavoritas : public almacen::ObjetoAlmacenado {
 
 inline const bool registradaAfinacionesFavoritas =
     almacen::registrarClase<AfinacionesFavoritas>("AfinacionesFavoritas");
+
+}  // namespace modelo

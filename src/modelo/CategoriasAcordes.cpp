@@ -2,6 +2,8 @@
 
 #include "modelo/NombresIdioma.h"
 
+namespace modelo {
+
 std::string CategoriasAcordes::nombreCategoriaAcorde() const {
     return modelo::nombreEnIdiomaInterfaz(*this);
 }
@@ -9,3 +11,5 @@ std::string CategoriasAcordes::nombreCategoriaAcorde() const {
 int CategoriasAcordes::identificador() const {
     return static_cast<int>(entero("identificador").value_or(-1));
 }
+
+}  // namespace modelo

@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace modelo {
+
 // A category of the chord types, named in the interface language.
 class CategoriasAcordes : public almacen::ObjetoAlmacenado {
   public:
@@ -16,3 +18,5 @@ class CategoriasAcordes : public almacen::ObjetoAlmacenado {
 
 inline const bool registradaCategoriasAcordes =
     almacen::registrarClase<CategoriasAcordes>("CategoriasAcordes");
+
+}  // namespace modelo

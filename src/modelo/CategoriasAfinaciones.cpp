@@ -2,6 +2,8 @@
 
 #include "modelo/NombresIdioma.h"
 
+namespace modelo {
+
 std::string CategoriasAfinaciones::nombreCategoriaAfinacion() const {
     return modelo::nombreEnIdiomaInterfaz(*this);
 }
@@ -9,3 +11,5 @@ std::string CategoriasAfinaciones::nombreCategoriaAfinacion() const {
 int CategoriasAfinaciones::identificador() const {
     return static_cast<int>(entero("identificador").value_or(-1));
 }
+
+}  // namespace modelo

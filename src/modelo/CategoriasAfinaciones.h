@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace modelo {
+
 // A category of the tunings, named in the interface language.
 class CategoriasAfinaciones : public almacen::ObjetoAlmacenado {
   public:
@@ -16,3 +18,5 @@ class CategoriasAfinaciones : public almacen::ObjetoAlmacenado {
 
 inline const bool registradaCategoriasAfinaciones =
     almacen::registrarClase<CategoriasAfinaciones>("CategoriasAfinaciones");
+
+}  // namespace modelo

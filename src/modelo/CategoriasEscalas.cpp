@@ -2,6 +2,8 @@
 
 #include "modelo/NombresIdioma.h"
 
+namespace modelo {
+
 std::string CategoriasEscalas::nombreCategoriaEscala() const {
     return modelo::nombreEnIdiomaInterfaz(*this);
 }
@@ -9,3 +11,5 @@ std::string CategoriasEscalas::nombreCategoriaEscala() const {
 int CategoriasEscalas::identificador() const {
     return static_cast<int>(entero("identificador").value_or(-1));
 }
+
+}  // namespace modelo

@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace modelo {
+
 // A category of the scale types, named in the interface language.
 class CategoriasEscalas : public almacen::ObjetoAlmacenado {
   public:
@@ -16,3 +18,5 @@ class CategoriasEscalas : public almacen::ObjetoAlmacenado {
 
 inline const bool registradaCategoriasEscalas =
     almacen::registrarClase<CategoriasEscalas>("CategoriasEscalas");
+
+}  // namespace modelo

@@ -9,13 +9,13 @@
 #include "plataforma/almacen/ObjetoAlmacenado.h"
 #include "plataforma/almacen/RegistroClases.h"
 
-class Notas;
-
 namespace almacen {
 class ContextoObjetos;
 }  // namespace almacen
 
 namespace modelo {
+
+class Notas;
 
 // A scale type of the base store: twelve present/absent interval slots with their symbols and the
 // accidental each symbol gives its note. Placed on a root it works out its notes ascending from the

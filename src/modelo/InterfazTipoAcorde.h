@@ -7,9 +7,9 @@
 
 #include "modelo/NotaNatural.h"
 
-class Notas;
-
 namespace modelo {
+
+class Notas;
 
 // The read interface of a chord type, answered alike by a stored chord type (Acordes) and by a
 // chord-search result, so screens, staves, diagrams and the fretboard take either.

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-class Notas;
-
 namespace modelo {
+
+class Notas;
 
 // The texts a spelling takes from one of the twelve notes, already looked up in the chosen
 // note-naming language: the letter name and accidental of its sharp spelling and of its flat one.

@@ -3,6 +3,8 @@
 #include "modelo/Localizador.h"
 #include "modelo/SeleccionIdiomas.h"
 
+namespace modelo {
+
 namespace {
 std::string nombreDeClave(const std::string& clave) {
     // An absent key would otherwise look up "En" (or "") and show a stray word.
@@ -22,3 +24,5 @@ std::string Notas::nombreNotaAlt() const {
 int Notas::identificador() const {
     return static_cast<int>(entero("identificador").value_or(-1));
 }
+
+}  // namespace modelo

@@ -6,6 +6,8 @@
 #include "plataforma/almacen/ObjetoAlmacenado.h"
 #include "plataforma/almacen/RegistroClases.h"
 
+namespace modelo {
+
 // One of the twelve pitch classes (C = 0). `nombre` and `nombre_alt` are string-table keys of the
 // letter names of the sharp and the flat spelling; `simbolo` and `simbolo_alt` the accidental texts.
 class Notas : public almacen::ObjetoAlmacenado {
@@ -25,3 +27,5 @@ class Notas : public almacen::ObjetoAlmacenado {
 };
 
 inline const bool registradaNotas = almacen::registrarClase<Notas>("Notas");
+
+}  // namespace modelo

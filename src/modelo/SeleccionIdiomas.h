@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+namespace modelo {
+
 // The three language choices every name getter reads at the moment it is called:
 // the interface language, the language of chord, scale and tuning names, and the note-naming
 // system (0 = the interface language's own note names, 1 = English letter names).
@@ -11,8 +13,6 @@ struct SeleccionIdiomas {
     std::string idiomaNombresAcordesEscalasSeleccionado = "en";
     std::uint8_t idiomaNotas = 0;
 };
-
-namespace modelo {
 
 // The process-wide selections (main thread), set by the application delegate and by tests.
 SeleccionIdiomas& seleccionIdiomas();

@@ -7,6 +7,9 @@
 #include "motorAcordes/MotorAcordes.h"
 #include "motorAcordes/TextosNombrado.h"
 
+using guitarra::Dudavura;
+using guitarra::RegistroPosicionAcorde;
+
 namespace motorAcordes {
 
 namespace {

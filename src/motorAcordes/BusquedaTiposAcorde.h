@@ -10,10 +10,13 @@
 #include "motorAcordes/GeneracionRecursivaTipoAcordeBusqueda.h"
 #include "motorAcordes/TipoAcordeBusqueda.h"
 
+namespace guitarra {
 class Dudavura;
-class MotorAcordes;
+}  // namespace guitarra
 
 namespace motorAcordes {
+
+class MotorAcordes;
 
 // What a screen shows once a search has run.
 enum class EstadoBusqueda : std::uint8_t {
@@ -35,7 +38,8 @@ class BusquedaTiposAcorde {
   public:
     using Enteros12 = std::array<int, 12>;
     // The position check run on the search record; true when the fingering is playable.
-    using VerificadorPosicion = std::function<bool(RegistroPosicionAcorde& registro, int trasteInicio)>;
+    using VerificadorPosicion =
+        std::function<bool(guitarra::RegistroPosicionAcorde& registro, int trasteInicio)>;
 
     static constexpr const char* kClaveBusquedaAcordes = "Busqueda de Acordes";
     static constexpr const char* kClaveResultadoBusquedaAcordes = "Resultado de la Busqueda de Acordes";
@@ -48,7 +52,8 @@ class BusquedaTiposAcorde {
     // strings the instrument lacks and frets outside 0..24 count as unused. Rebuilds the search
     // record, runs `verificarPosicion` on it (no check, or a rejected fingering, leaves no fingers or
     // barres in it) and names the notes. The long texts come from the interface language.
-    EstadoBusqueda buscarTiposDeAcordeParaPosibles(const std::int32_t (&trastes)[7], const Dudavura& guitarra,
+    EstadoBusqueda buscarTiposDeAcordeParaPosibles(const std::int32_t (&trastes)[7],
+                                                   const guitarra::Dudavura& guitarra,
                                                    const modelo::ListaNombresNotas& notas,
                                                    const VerificadorPosicion& verificarPosicion);
     // The naming part of the fretted search: `numero` distinct notes, bass first (repeats and values
@@ -69,7 +74,7 @@ class BusquedaTiposAcorde {
 
     // ---- The screens' search state ----
     int contadorCuerdasUsadasParaModoBusquedaAcorde = 0;
-    RegistroPosicionAcorde posicionAcordeEnModoBusqueda{};  // tonica -1 until a row is selected
+    guitarra::RegistroPosicionAcorde posicionAcordeEnModoBusqueda{};  // tonica -1 until a row is selected
     ListaTiposAcordeBusqueda arrayTiposAcordeParaPosicionAcordeEnModoBusqueda;
     int contadorTiposAcordeEncontradosEnBusqueda = 0;
     std::shared_ptr<TipoAcordeBusqueda> tipoAcordeSeleccionadoEnModoBusqueda;

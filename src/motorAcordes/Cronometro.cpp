@@ -3,6 +3,8 @@
 #include <chrono>
 #include <utility>
 
+namespace motorAcordes {
+
 Cronometro::Cronometro() : reloj_(&Cronometro::ahora) {}
 
 Cronometro::Cronometro(Reloj reloj) : reloj_(reloj ? std::move(reloj) : Reloj(&Cronometro::ahora)) {}
@@ -20,3 +22,5 @@ void Cronometro::parar() {
     tiempoFinalizado_ = reloj_();
     tiempoTranscurrido_ = tiempoFinalizado_ - tiempoInicio_;
 }
+
+}  // namespace motorAcordes

@@ -2,6 +2,8 @@
 
 #include <functional>
 
+namespace motorAcordes {
+
 // Times one request of a section screen in wall-clock seconds since 1970. The clock can be
 // replaced so that a test decides what the stopwatch reads.
 class Cronometro {
@@ -32,3 +34,5 @@ class Cronometro {
     double tiempoFinalizado_ = 0.0;
     double tiempoTranscurrido_ = 0.0;
 };
+
+}  // namespace motorAcordes

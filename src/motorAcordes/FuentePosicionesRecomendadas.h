@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace motorAcordes {
+
 // One stored recommended voicing as the chord engine reads it: per string (index 0 the highest)
 // the interval above the chord's root, -1 for a string not played.
 struct FilaPosicionRecomendada {
@@ -24,3 +26,5 @@ class FuentePosicionesRecomendadas {
                                    const std::string& idAfinacionAlternativa,
                                    std::vector<FilaPosicionRecomendada>& filas) = 0;
 };
+
+}  // namespace motorAcordes

@@ -1,5 +1,7 @@
 #include "motorAcordes/FuentePosicionesRecomendadasAlmacen.h"
 
+namespace motorAcordes {
+
 FuentePosicionesRecomendadasAlmacen::FuentePosicionesRecomendadasAlmacen(almacen::ContextoObjetos& contexto)
     : contexto_(contexto) {}
 
@@ -39,3 +41,5 @@ bool FuentePosicionesRecomendadasAlmacen::obtenerPosiciones(const std::string& i
     }
     return true;
 }
+
+}  // namespace motorAcordes

@@ -6,6 +6,8 @@
 #include "motorAcordes/FuentePosicionesRecomendadas.h"
 #include "plataforma/almacen/ControladorResultados.h"
 
+namespace motorAcordes {
+
 // The stored voicings of the base store, read through one fetched-results controller on
 // "PosicionesAcordesRecomendadas" (batch 100, identificador then tipo ascending) whose predicate is
 // replaced before every fetch. Keys are passed as values, never as predicate text.
@@ -26,3 +28,5 @@ class FuentePosicionesRecomendadasAlmacen : public FuentePosicionesRecomendadas 
     almacen::ContextoObjetos& contexto_;
     std::unique_ptr<almacen::ControladorResultados<modelo::PosicionesAcordesRecomendadas>> controlador_;
 };
+
+}  // namespace motorAcordes

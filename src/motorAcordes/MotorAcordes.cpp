@@ -7,6 +7,11 @@
 
 #include "guitarra/Dudavura.h"
 
+using guitarra::Dudavura;
+using guitarra::RegistroPosicionAcorde;
+
+namespace motorAcordes {
+
 MotorAcordes::MotorAcordes(Dudavura* g, std::shared_ptr<FuentePosicionesRecomendadas> fuente)
     : guitarra(g), fuentePosicionesRecomendadas(std::move(fuente)) {
     // calloc: the pages of the 45 MB list are only touched as records are written, and the
@@ -333,3 +338,5 @@ bool MotorAcordes::verificarYGuardarPosicion(const std::int32_t (&trastes)[7], i
     ++contadorPosicionesAcordes;
     return true;
 }
+
+}  // namespace motorAcordes

@@ -14,7 +14,11 @@
 #include "motorAcordes/Cronometro.h"
 #include "motorAcordes/FuentePosicionesRecomendadas.h"
 
+namespace guitarra {
 class Dudavura;
+}  // namespace guitarra
+
+namespace motorAcordes {
 
 // The six chord-position options, in the order of their user-defaults keys.
 struct OpcionesPosicionesAcorde {
@@ -64,7 +68,7 @@ class MotorAcordes {
 
     // `guitarra` is the shared instrument (read at the start of every operation, so a retuning or a
     // new capo is seen by the next one); `fuente` the stored voicings (none: no recommended voicing).
-    explicit MotorAcordes(Dudavura* guitarra = nullptr,
+    explicit MotorAcordes(guitarra::Dudavura* guitarra = nullptr,
                           std::shared_ptr<FuentePosicionesRecomendadas> fuente = nullptr);
     MotorAcordes(const MotorAcordes&) = delete;
     MotorAcordes& operator=(const MotorAcordes&) = delete;
@@ -103,13 +107,14 @@ class MotorAcordes {
     // the finger rows and numbers and the fingers-in-use table; answers esValida. Frets outside
     // 0..24, a played fret below the start fret, no played string or no instrument answer false.
     // The chord notes it scores against are those of the last request (none: note order skipped).
-    bool verificarPosicion(RegistroPosicionAcorde* registro, int trasteInicio);
+    bool verificarPosicion(guitarra::RegistroPosicionAcorde* registro, int trasteInicio);
 
     // Steps of the check, public for tests and for callers that already ran the earlier steps.
-    void posicionAcordeBuscarCejillas(RegistroPosicionAcorde* registro, int trasteInicio) const;
-    void posicionAveriguarDedosEnUsoPorTrasteCuerda(RegistroPosicionAcorde* registro, int trasteInicio) const;
+    void posicionAcordeBuscarCejillas(guitarra::RegistroPosicionAcorde* registro, int trasteInicio) const;
+    void posicionAveriguarDedosEnUsoPorTrasteCuerda(guitarra::RegistroPosicionAcorde* registro,
+                                                    int trasteInicio) const;
     // Finger numbers 1..4 in fret order and the stretch limits; false = the hand cannot make it.
-    bool asignarNumerosDedos(RegistroPosicionAcorde* registro, int trasteInicio) const;
+    bool asignarNumerosDedos(guitarra::RegistroPosicionAcorde* registro, int trasteInicio) const;
 
     // A stored row as frets on this instrument for the selected root: each string's note at its
     // first fret from the capo up, shapes wider than 6 frets folded up an octave. false when the
@@ -132,10 +137,11 @@ class MotorAcordes {
     // the one chord note allowed on two strings by the doubling rule (the wanted note).
     bool verificarYGuardarPosicion(const std::int32_t (&trastes)[7], int trasteInicio,
                                    std::int64_t hashOrigen, int notaExentaDuplicado);
-    std::int64_t generarIdentificadorPosicionAcordeDB(const RegistroPosicionAcorde& registro) const;
+    std::int64_t generarIdentificadorPosicionAcordeDB(const guitarra::RegistroPosicionAcorde& registro) const;
 
     // Order of the list: tipoPosicion, then trasteInicio.
-    static int compararPosicionesAcorde(const RegistroPosicionAcorde& a, const RegistroPosicionAcorde& b);
+    static int compararPosicionesAcorde(const guitarra::RegistroPosicionAcorde& a,
+                                        const guitarra::RegistroPosicionAcorde& b);
     // (nota - tonica + 12) mod 12 for notes 0..11.
     static int obtenerIntervaloDeNota(int nota, int tonica);
     // The hidden timing line of a request.
@@ -144,7 +150,7 @@ class MotorAcordes {
 
     // ---- Inputs set by the screen ----
 
-    Dudavura* guitarra = nullptr;
+    guitarra::Dudavura* guitarra = nullptr;
     std::shared_ptr<FuentePosicionesRecomendadas> fuentePosicionesRecomendadas;
     std::shared_ptr<modelo::InterfazTipoAcorde> tipoAcordeSeleccionado;
     int tonicaSeleccionadaInt = 0;
@@ -164,7 +170,7 @@ class MotorAcordes {
 
     // The position list: entries 0..contadorPosicionesAcordes-1 are valid. Allocated once, so the
     // address of a record never moves while a diagram shows it.
-    RegistroPosicionAcorde* arrayPosicionesAcordes = nullptr;
+    guitarra::RegistroPosicionAcorde* arrayPosicionesAcordes = nullptr;
     int contadorPosicionesAcordes = 0;
     // Exact keys met in the current run; entry 0 stays 0.
     std::int64_t* arrayTemporalControlDuplicados = nullptr;
@@ -210,13 +216,13 @@ class MotorAcordes {
     // their generation, so a reset costs nothing.
     static constexpr int kTablaClaves = 1 << 15;
 
-    bool verificarPosicionInterna(RegistroPosicionAcorde& r, int ti) const;
+    bool verificarPosicionInterna(guitarra::RegistroPosicionAcorde& r, int ti) const;
     float distanciaDedos(const std::int32_t (&a)[3], const std::int32_t (&b)[3]) const;
     float distanciaRealDedos(const std::int32_t (&a)[3], const std::int32_t (&b)[3]) const;
     void generacionRecursivaPosicionesAcordesRapidaCompleta(int trasteInicio, int numeroCuerdaActual,
                                                             int numeroCuerdaConNotaMasGraveOAguda);
 
-    std::unique_ptr<RegistroPosicionAcorde[], Liberar> almacenPosiciones_;
+    std::unique_ptr<guitarra::RegistroPosicionAcorde[], Liberar> almacenPosiciones_;
     std::unique_ptr<std::int64_t[], Liberar> almacenDuplicados_;
     std::unique_ptr<std::uint64_t[]> clavesTabla_;
     std::unique_ptr<std::uint32_t[]> generacionTabla_;
@@ -233,3 +239,5 @@ class MotorAcordes {
         int cuerdasRecorridas = 0;
     } gen_;
 };
+
+}  // namespace motorAcordes

@@ -5,6 +5,10 @@
 
 #include "motorAcordes/MotorAcordes.h"
 
+using guitarra::RegistroPosicionAcorde;
+
+namespace motorAcordes {
+
 void MotorAcordes::posicionAcordeBuscarCejillas(RegistroPosicionAcorde* registro, int ti) const {
     RegistroPosicionAcorde& r = *registro;
     const int n = instrumento_.cuerdas;
@@ -209,3 +213,5 @@ void MotorAcordes::posicionAveriguarDedosEnUsoPorTrasteCuerda(RegistroPosicionAc
             r.arrayDedosEnUsoPorTrasteCuerda[rel][s] = 5;
     }
 }
+
+}  // namespace motorAcordes

@@ -8,6 +8,10 @@
 
 #include "motorAcordes/MotorAcordes.h"
 
+using guitarra::RegistroPosicionAcorde;
+
+namespace motorAcordes {
+
 bool MotorAcordes::asignarNumerosDedos(RegistroPosicionAcorde* registro, int ti) const {
     RegistroPosicionAcorde& r = *registro;
     const int d = r.dedosNecesariosManoIzquierda;
@@ -182,3 +186,5 @@ bool MotorAcordes::asignarNumerosDedos(RegistroPosicionAcorde* registro, int ti)
         return false;
     return true;
 }
+
+}  // namespace motorAcordes

@@ -4,6 +4,8 @@
 
 #include "motorAcordes/MotorAcordes.h"
 
+namespace motorAcordes {
+
 void MotorAcordes::generarPosicionesAcordes() {
     actualizarInstrumento();
     contadorPosicionesAcordes = 0;
@@ -177,3 +179,5 @@ void MotorAcordes::generacionRecursivaPosicionesAcordesRapidaCompleta(int s, int
             verificarYGuardarPosicion(trastes, s, hash, buscada);
     }
 }
+
+}  // namespace motorAcordes

@@ -8,6 +8,10 @@
 #include "motorAcordes/MotorAcordes.h"
 #include "plataforma/almacen/FalloFatal.h"
 
+using guitarra::RegistroPosicionAcorde;
+
+namespace motorAcordes {
+
 void MotorAcordes::obtenerPosicionesAcordesRecomendadas() {
     actualizarInstrumento();
     contadorPosicionesAcordes = 0;
@@ -118,3 +122,5 @@ bool MotorAcordes::convertirFilaRecomendada(const FilaPosicionRecomendada& fila,
     trasteInicio = inicio;
     return true;
 }
+
+}  // namespace motorAcordes

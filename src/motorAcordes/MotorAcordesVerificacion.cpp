@@ -5,6 +5,10 @@
 
 #include "motorAcordes/MotorAcordes.h"
 
+using guitarra::RegistroPosicionAcorde;
+
+namespace motorAcordes {
+
 namespace {
 
 using R = RegistroPosicionAcorde;
@@ -249,3 +253,5 @@ bool MotorAcordes::verificarPosicionInterna(R& r, int ti) const {
     r.esValida = ok ? 1 : 0;
     return ok;
 }
+
+}  // namespace motorAcordes

@@ -5,6 +5,9 @@
 #include "modelo/Localizador.h"
 #include "modelo/Notas.h"
 
+using guitarra::RegistroPosicionAcorde;
+using modelo::Notas;
+
 namespace motorAcordes {
 
 using modelo::NotaNatural;

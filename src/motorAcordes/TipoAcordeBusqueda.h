@@ -12,7 +12,9 @@
 #include "modelo/NotaNatural.h"
 #include "motorAcordes/PiezaTexto.h"
 
+namespace modelo {
 class Notas;
+}  // namespace modelo
 
 namespace motorAcordes {
 
@@ -139,17 +141,18 @@ class TipoAcordeBusqueda : public modelo::InterfazTipoAcorde {
     // interval over `tonica`; only those entries of the three name lists are written.
     // From a fretted search record (its first numeroNotasTocadas found notes).
     void obtenerNotasAcordeSegunPosicionAcorde(int tonica, const modelo::ListaNombresNotas& notas,
-                                               const RegistroPosicionAcorde& posicion);
-    void obtenerNotasAcordeSegunPosicionAcorde(const Notas& tonica,
-                                               const std::vector<std::shared_ptr<Notas>>& notas,
-                                               const RegistroPosicionAcorde& posicion);
+                                               const guitarra::RegistroPosicionAcorde& posicion);
+    void obtenerNotasAcordeSegunPosicionAcorde(const modelo::Notas& tonica,
+                                               const std::vector<std::shared_ptr<modelo::Notas>>& notas,
+                                               const guitarra::RegistroPosicionAcorde& posicion);
     // From a list of chosen notes (its first `numero` entries), as found in a search record.
     void obtenerNotasAcordeSegunNotasElegidas(int tonica, const modelo::ListaNombresNotas& notas,
                                               const std::array<int, 12>& elegidas, int numero);
     // From a pitch-class selection (entries equal to 1 are chosen), ascending.
     void obtenerNotasAcordeSegunArpegio(int tonica, const modelo::ListaNombresNotas& notas,
                                         const std::array<int, 12>& seleccion);
-    void obtenerNotasAcordeSegunArpegio(const Notas& tonica, const std::vector<std::shared_ptr<Notas>>& notas,
+    void obtenerNotasAcordeSegunArpegio(const modelo::Notas& tonica,
+                                        const std::vector<std::shared_ptr<modelo::Notas>>& notas,
                                         const std::array<int, 12>& seleccion);
 
     const Enteros12& getArrayNotasAcorde() const override { return notasAcorde_; }

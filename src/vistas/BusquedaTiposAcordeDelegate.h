@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace vistas {
+
 // The chords and arpeggios screens: told after each search tap on the fretboard. They may keep the
 // pointer: the arrays live as long as the program.
 class BusquedaTiposAcordeDelegate {
@@ -12,3 +14,5 @@ class BusquedaTiposAcordeDelegate {
     // Per pitch class 1 = selected.
     virtual void buscarTiposDeAcordeEnModoArpegioParaNotasSeleccionadas(const std::array<int, 12>* notas) = 0;
 };
+
+}  // namespace vistas

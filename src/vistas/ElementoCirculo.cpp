@@ -9,6 +9,8 @@
 
 #include "vistas/EstiloMastil.h"
 
+namespace vistas {
+
 namespace {
 
 // Room for the shadow: its blur radius plus its drop.
@@ -95,3 +97,5 @@ void ElementoCirculo::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidge
     const QPixmap px = rasterizar(aspecto_, marco_.size(), radio_, escala);
     p->drawPixmap(marco_.topLeft() - QPointF(kMargenSombra, kMargenSombra), px);
 }
+
+}  // namespace vistas

@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QGraphicsItem>
 
+namespace vistas {
+
 // A note circle, a barre capsule or an inner ring: a rounded rectangle with a fill, a border and
 // optionally a soft drop shadow, rasterised once per look and size at the device's scale and blitted.
 class ElementoCirculo : public QGraphicsItem {
@@ -32,3 +34,5 @@ class ElementoCirculo : public QGraphicsItem {
     double radio_ = 0;
     Aspecto aspecto_;
 };
+
+}  // namespace vistas

@@ -6,6 +6,8 @@
 
 #include "vistas/EstiloMastil.h"
 
+namespace vistas {
+
 namespace {
 
 constexpr double kMargen = 4;
@@ -74,3 +76,5 @@ void ElementoCuerda::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget
     p->setOpacity(op);
     p->drawPixmap(m, imagen_, QRectF(QPointF(0, 0), imagen_.size()));
 }
+
+}  // namespace vistas

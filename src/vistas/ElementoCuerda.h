@@ -3,6 +3,8 @@
 #include <QGraphicsItem>
 #include <QPixmap>
 
+namespace vistas {
+
 // A string: its picture fitted (keeping its aspect) into the string's touch band, over a soft shadow
 // of its own shape cast along the neck's width.
 class ElementoCuerda : public QGraphicsItem {
@@ -24,3 +26,5 @@ class ElementoCuerda : public QGraphicsItem {
     double opacidadSombra_ = 0;
     double desplazamientoSombra_ = 0;
 };
+
+}  // namespace vistas

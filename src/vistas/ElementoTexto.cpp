@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace vistas {
+
 ElementoTexto::ElementoTexto(QGraphicsItem* padre) : QGraphicsItem(padre) {}
 
 void ElementoTexto::fijarMarco(const QRectF& marco) {
@@ -157,3 +159,5 @@ void ElementoTexto::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*
     if (!it->imagen.isNull())
         p->drawPixmap(marco_.topLeft() + it->origen, it->imagen);
 }
+
+}  // namespace vistas

@@ -9,6 +9,8 @@
 
 #include <vector>
 
+namespace vistas {
+
 // A text layer: runs of plain text (each with its font, colour and baseline offset) laid out on one
 // line, centred across the frame and hanging from its top edge. Its own transform turns it about
 // the frame's centre, so a label can read upright on a mirrored or turned neck.
@@ -53,3 +55,5 @@ class ElementoTexto : public QGraphicsItem {
     QPointF desplazamiento_;
     QString clave_;  // the look, for the picture cache; empty until painted
 };
+
+}  // namespace vistas

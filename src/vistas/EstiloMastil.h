@@ -4,7 +4,7 @@
 #include <QString>
 
 // The fretboard's look: colours (0-255 components), fonts, sizes and fixed metrics.
-namespace estiloMastil {
+namespace vistas::estiloMastil {
 
 struct MedidasCuello {
     double anchuraTrasteCero;
@@ -77,4 +77,4 @@ inline constexpr double kRapidezMuelle = 3;
 inline constexpr double kUmbralOrigen = 0.01;
 inline constexpr int kDuracionDesplazamientoMs = 300;
 
-}  // namespace estiloMastil
+}  // namespace vistas::estiloMastil

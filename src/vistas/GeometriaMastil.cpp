@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace vistas {
+
 using namespace estiloMastil;
 
 GeometriaMastil GeometriaMastil::calcular(const std::array<float, kTrastes>& mm, double ratio, bool grande,
@@ -135,3 +137,5 @@ std::optional<double> GeometriaMastil::desplazamientoBusqueda(int n, Vista v) co
         return limitar(std::min(coordenadaTraste(n) - v.ancho, v.anchoContenido - v.ancho), v);
     return std::nullopt;
 }
+
+}  // namespace vistas

@@ -8,6 +8,8 @@
 
 #include "vistas/EstiloMastil.h"
 
+namespace vistas {
+
 // Where frets and strings lie on the neck, in the view's own (untransformed) points, from the
 // instrument's fret wires in millimetres. Pure arithmetic: the view and its tests share it.
 struct GeometriaMastil {
@@ -60,3 +62,5 @@ struct GeometriaMastil {
     std::optional<double> desplazamientoBusqueda(int n, Vista v) const;
     static double limitar(double objetivo, Vista v);
 };
+
+}  // namespace vistas

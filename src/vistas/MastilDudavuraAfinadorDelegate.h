@@ -1,5 +1,7 @@
 #pragma once
 
+namespace vistas {
+
 // The tuner: told of every string sounded on its fretboard (tap or strum), which plays nothing itself.
 class MastilDudavuraAfinadorDelegate {
   public:
@@ -7,3 +9,5 @@ class MastilDudavuraAfinadorDelegate {
     virtual void cuerdaTocadaEnMastil(int cuerda) = 0;
     virtual void seleccionarCuerda(int cuerda) = 0;
 };
+
+}  // namespace vistas

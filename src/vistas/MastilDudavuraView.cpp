@@ -30,6 +30,11 @@
 #include "vistas/ElementoCuerda.h"
 #include "vistas/ElementoTexto.h"
 
+using guitarra::PatronCuerdasTrastes;
+using guitarra::RegistroPosicionAcorde;
+
+namespace vistas {
+
 using namespace estiloMastil;
 
 namespace {
@@ -1092,3 +1097,5 @@ void MastilDudavuraView::volverALimitesSiHaceFalta() {
                                 new animacion::AnimacionMuelle(this, boundsOriginProperty(), {0, 0}, dentro,
                                                                kReboteMuelle, kRapidezMuelle));
 }
+
+}  // namespace vistas

@@ -21,10 +21,6 @@
 #include "vistas/MastilDudavuraAfinadorDelegate.h"
 #include "vistas/ModoMastil.h"
 
-class Dudavura;
-class ElementoCirculo;
-class ElementoCuerda;
-class ElementoTexto;
 class QGraphicsEllipseItem;
 class QGraphicsPixmapItem;
 class QGraphicsRectItem;
@@ -40,6 +36,16 @@ class GestoPan;
 class GestoToque;
 }  // namespace ui
 
+namespace guitarra {
+class Dudavura;
+}  // namespace guitarra
+
+namespace vistas {
+
+class ElementoCirculo;
+class ElementoCuerda;
+class ElementoTexto;
+
 // The fretboard shared by the chords, arpeggios, scales, tuner and tuning-editor screens: a neck
 // that scrolls along its length (standard neck, modes 1-6) or a larger one turned a quarter turn
 // (modes 0 and 7), mirrored for left-handed players. One graphics item per layer; the view's own
@@ -54,8 +60,8 @@ class MastilDudavuraView : public QGraphicsView, public ui::PanDelegate, public 
     // ---- Configuration (plain stores; initMastil applies them) ----
     void setModoMastil(int modo) { modoMastil_ = modo; }
     int modoMastil() const { return modoMastil_; }
-    void setDudavura(std::shared_ptr<Dudavura> guitarra) { guitarra_ = std::move(guitarra); }
-    const std::shared_ptr<Dudavura>& guitarra() const { return guitarra_; }
+    void setDudavura(std::shared_ptr<guitarra::Dudavura> guitarra) { guitarra_ = std::move(guitarra); }
+    const std::shared_ptr<guitarra::Dudavura>& guitarra() const { return guitarra_; }
     void setModoZurdo(bool zurdo) { modoZurdo_ = zurdo; }
     bool modoZurdo() const { return modoZurdo_; }
     void setOrientacionVertical(bool v) { orientacionVertical_ = v; }
@@ -89,20 +95,20 @@ class MastilDudavuraView : public QGraphicsView, public ui::PanDelegate, public 
     QTransform transformacionVista() const;
 
     // ---- Content ----
-    void mostrarPosicionAcorde(const RegistroPosicionAcorde* posicion, int dedosNotasOIntervalos,
+    void mostrarPosicionAcorde(const guitarra::RegistroPosicionAcorde* posicion, int dedosNotasOIntervalos,
                                std::shared_ptr<modelo::InterfazTipoAcorde> tipoAcorde,
                                std::shared_ptr<modelo::InterfazTipoAcorde> tipoAcordeBusqueda,
                                const modelo::ListaNombresNotas& arrayNotas, bool conAnimacion,
                                bool despuesRotacion, bool forzarNoDesplazamiento);
-    void mostrarPosicionArpegio(std::shared_ptr<const PatronCuerdasTrastes> arpegio,
-                                std::shared_ptr<const PatronCuerdasTrastes> posicion,
+    void mostrarPosicionArpegio(std::shared_ptr<const guitarra::PatronCuerdasTrastes> arpegio,
+                                std::shared_ptr<const guitarra::PatronCuerdasTrastes> posicion,
                                 int dedosNotasOIntervalos,
                                 std::shared_ptr<modelo::InterfazTipoAcorde> tipoAcorde,
                                 std::shared_ptr<modelo::InterfazTipoAcorde> tipoAcordeBusqueda,
                                 const modelo::ListaNombresNotas& arrayNotas, int tonica, bool conAnimacion,
                                 bool despuesRotacion, bool forzarNoDesplazamiento);
-    void mostrarPosicionEscala(std::shared_ptr<const PatronCuerdasTrastes> escala,
-                               std::shared_ptr<const PatronCuerdasTrastes> posicion,
+    void mostrarPosicionEscala(std::shared_ptr<const guitarra::PatronCuerdasTrastes> escala,
+                               std::shared_ptr<const guitarra::PatronCuerdasTrastes> posicion,
                                int dedosNotasOIntervalos, std::shared_ptr<modelo::Escalas> tipoEscala,
                                const modelo::ListaNombresNotas& arrayNotas, int tonica, bool conAnimacion,
                                bool despuesRotacion, bool forzarNoDesplazamiento);
@@ -120,9 +126,15 @@ class MastilDudavuraView : public QGraphicsView, public ui::PanDelegate, public 
     static int tamanoEtiquetaArpegioOEscala(double radio, bool ingles);
 
     // Shown state.
-    const RegistroPosicionAcorde* posicionAcordeMostrandose() const { return posicionAcordeMostrandose_; }
-    std::shared_ptr<const PatronCuerdasTrastes> escalaEnBusqueda() const { return escalaEnBusqueda_; }
-    std::shared_ptr<const PatronCuerdasTrastes> arpegioEnBusqueda() const { return arpegioEnBusqueda_; }
+    const guitarra::RegistroPosicionAcorde* posicionAcordeMostrandose() const {
+        return posicionAcordeMostrandose_;
+    }
+    std::shared_ptr<const guitarra::PatronCuerdasTrastes> escalaEnBusqueda() const {
+        return escalaEnBusqueda_;
+    }
+    std::shared_ptr<const guitarra::PatronCuerdasTrastes> arpegioEnBusqueda() const {
+        return arpegioEnBusqueda_;
+    }
     int tonicaEscalaSeleccionada() const { return tonicaEscalaSeleccionada_; }
 
     // ---- Input ----
@@ -191,8 +203,9 @@ class MastilDudavuraView : public QGraphicsView, public ui::PanDelegate, public 
     void crearFamiliaAcorde();
     void crearFamiliaArpegioOEscala();
     void crearFamiliaAfinacion();
-    void mostrarArpegioOEscala(const PatronCuerdasTrastes* todas, const PatronCuerdasTrastes* posicion,
-                               int etiquetas, const modelo::InterfazTipoAcorde* tipoAcorde,
+    void mostrarArpegioOEscala(const guitarra::PatronCuerdasTrastes* todas,
+                               const guitarra::PatronCuerdasTrastes* posicion, int etiquetas,
+                               const modelo::InterfazTipoAcorde* tipoAcorde,
                                const modelo::Escalas* tipoEscala, int tonica, bool posicionResalta,
                                bool esEscala, bool conAnimacion, bool despuesRotacion,
                                bool forzarNoDesplazamiento);
@@ -203,7 +216,7 @@ class MastilDudavuraView : public QGraphicsView, public ui::PanDelegate, public 
 
     // Configuration.
     int modoMastil_ = modoMastilPosicionAcorde;
-    std::shared_ptr<Dudavura> guitarra_;
+    std::shared_ptr<guitarra::Dudavura> guitarra_;
     bool modoZurdo_ = false;
     bool orientacionVertical_ = false;
     double ratioTrastes_ = 0;
@@ -253,13 +266,13 @@ class MastilDudavuraView : public QGraphicsView, public ui::PanDelegate, public 
     ui::GestoToque* toque_ = nullptr;
 
     // Shown state.
-    const RegistroPosicionAcorde* posicionAcordeMostrandose_ = nullptr;
+    const guitarra::RegistroPosicionAcorde* posicionAcordeMostrandose_ = nullptr;
     std::shared_ptr<modelo::InterfazTipoAcorde> tipoAcordeSeleccionadoMostrandose_;
     std::shared_ptr<modelo::InterfazTipoAcorde> tipoAcordeSeleccionadoBusquedaMostrandose_;
-    std::shared_ptr<const PatronCuerdasTrastes> arpegioMostrandose_, posicionArpegioMostrandose_,
+    std::shared_ptr<const guitarra::PatronCuerdasTrastes> arpegioMostrandose_, posicionArpegioMostrandose_,
         arpegioEnBusqueda_;
     int tonicaArpegioSeleccionada_ = 0;
-    std::shared_ptr<const PatronCuerdasTrastes> escalaMostrandose_, posicionEscalaMostrandose_,
+    std::shared_ptr<const guitarra::PatronCuerdasTrastes> escalaMostrandose_, posicionEscalaMostrandose_,
         escalaEnBusqueda_;
     int tonicaEscalaSeleccionada_ = 0;
     std::shared_ptr<modelo::Escalas> tipoEscalaSeleccionadaMostrandose_,
@@ -267,3 +280,5 @@ class MastilDudavuraView : public QGraphicsView, public ui::PanDelegate, public 
     int mostrarDedosNotasOIntervalos_ = modoNotas;
     modelo::ListaNombresNotas arrayNotasEnUso_{};
 };
+
+}  // namespace vistas

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace vistas {
+
 // What the fretboard shows and what a tap does.
 enum ModoMastil : int {
     modoMastilEdicionAfinacion = 0,
@@ -14,3 +16,5 @@ enum ModoMastil : int {
 
 // Labels of the notes: finger numbers, note names or interval symbols.
 enum ModoDedosNotasOIntervalos : int { modoDedos = 1, modoNotas = 2, modoIntervalos = 3 };
+
+}  // namespace vistas

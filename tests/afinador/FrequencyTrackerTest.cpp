@@ -8,6 +8,8 @@
 
 #include "Senales.h"
 
+namespace afinador {
+
 namespace {
 
 constexpr int kTasa = 48000;
@@ -196,3 +198,5 @@ TEST(FrequencyTracker, NodoMono) {
 }
 
 }  // namespace
+
+}  // namespace afinador

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <random>
 
+namespace afinador {
+
 namespace {
 
 struct EntradaTabla {
@@ -140,3 +142,5 @@ TEST(Pitch, CentsSiempreEntreMenos50Y50) {
 }
 
 }  // namespace
+
+}  // namespace afinador

@@ -8,6 +8,8 @@
 
 #include "Senales.h"
 
+namespace afinador {
+
 namespace {
 
 constexpr int kTasa = 48000;
@@ -286,3 +288,5 @@ TEST(PitchTracker, EscalaDeNivelYPuerta) {
 }
 
 }  // namespace
+
+}  // namespace afinador

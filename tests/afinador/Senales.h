@@ -5,6 +5,8 @@
 #include <random>
 #include <vector>
 
+namespace afinador {
+
 // Test signals for the tracker, synthesized so that the true frequency of every partial is known.
 namespace senales {
 
@@ -114,3 +116,5 @@ inline double centsEntre(double medida, double verdadera) {
 }
 
 }  // namespace senales
+
+}  // namespace afinador

@@ -11,6 +11,8 @@
 #include "plataforma/audio/DispositivoOffline.h"
 #include "plataforma/despacho/DespachadorVirtual.h"
 
+namespace afinador {
+
 namespace {
 
 constexpr std::int64_t kTickNs = 30'000'000;
@@ -286,3 +288,5 @@ TEST(TunerMicrofono, LaCadenaNoDependeDelTamanoDeLosBloques) {
 }
 
 }  // namespace
+
+}  // namespace afinador

@@ -14,6 +14,8 @@
 #include "plataforma/idiomas/BundleLocalization.h"
 #include "plataforma/recursos/Recursos.h"
 
+namespace aplicacion {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -204,3 +206,5 @@ TEST(VentanaNotas, MuestraLasDoceNotasEnElIdiomaElegido) {
     EXPECT_EQ(v.findChild<QLabel*>("nota4")->text(), "Mi");
     EXPECT_EQ(v.findChild<QLabel*>("nota2")->text(), "Ré");
 }
+
+}  // namespace aplicacion

@@ -14,6 +14,10 @@
 #include "plataforma/preferencias/ClavesPreferencias.h"
 #include "plataforma/preferencias/PreferenciasMemoria.h"
 
+using guitarra::Dudavura;
+
+namespace aplicacion {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -136,3 +140,5 @@ TEST(GuitarraCompartida, SinInstrumentoLaVentanaNoTocaNada) {
     EXPECT_EQ(v.tocarNota(9), std::make_pair(-1, -1));
     QTest::mouseClick(v.findChild<QLabel*>("nota9"), Qt::LeftButton);  // must not crash
 }
+
+}  // namespace aplicacion

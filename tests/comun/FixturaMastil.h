@@ -17,15 +17,15 @@
 namespace fixtura {
 
 // Standard tuning from the first string: E4 B3 G3 D3 A2 E2, and B1 on a seventh.
-inline std::shared_ptr<Dudavura> crearDudavura(int cuerdas = 6, int capo = 0) {
-    OpcionesDudavura o;
+inline std::shared_ptr<guitarra::Dudavura> crearDudavura(int cuerdas = 6, int capo = 0) {
+    guitarra::OpcionesDudavura o;
     o.dispositivo = std::make_shared<audio::DispositivoNulo>();
     o.buscarRecurso = [](const std::string&, const std::string&) {
         return std::filesystem::path("silencio");
     };
     o.cargarMuestra = [](const std::filesystem::path&, double) { return audio::BufferPcmPtr(); };
-    auto d = std::make_shared<Dudavura>(o);
-    DescripcionAfinacion a;
+    auto d = std::make_shared<guitarra::Dudavura>(o);
+    guitarra::DescripcionAfinacion a;
     a.numeroCuerdas = cuerdas;
     const int notas[7] = {4, 11, 7, 2, 9, 4, 11};
     const int octavas[7] = {4, 3, 3, 3, 2, 2, 1};
@@ -76,9 +76,10 @@ inline std::shared_ptr<modelo::Acordes> acordeMayor(int tonica) {
 
 // Every note of the instrument whose pitch class the type holds (intervals above `tonica`), on
 // frets 0..24; the position: the same notes on frets lo..hi only.
-inline PatronCuerdasTrastes patron(const Dudavura& d, std::initializer_list<int> intervalosTipo, int tonica,
-                                   int lo = 0, int hi = 24) {
-    PatronCuerdasTrastes p = PatronCuerdasTrastes::vacio();
+inline guitarra::PatronCuerdasTrastes patron(const guitarra::Dudavura& d,
+                                             std::initializer_list<int> intervalosTipo, int tonica,
+                                             int lo = 0, int hi = 24) {
+    guitarra::PatronCuerdasTrastes p = guitarra::PatronCuerdasTrastes::vacio();
     for (int s = 0; s < d.numeroCuerdas(); ++s)
         for (int f = lo; f <= hi; ++f) {
             const int n = d.obtenerNotaEnTraste(f, s);
@@ -89,8 +90,8 @@ inline PatronCuerdasTrastes patron(const Dudavura& d, std::initializer_list<int>
     return p;
 }
 
-inline RegistroPosicionAcorde registroVacio() {
-    RegistroPosicionAcorde r{};
+inline guitarra::RegistroPosicionAcorde registroVacio() {
+    guitarra::RegistroPosicionAcorde r{};
     for (auto& fila : r.arrayDedosEnUsoPorTrasteCuerda)
         for (auto& d : fila)
             d = -1;
@@ -98,8 +99,8 @@ inline RegistroPosicionAcorde registroVacio() {
 }
 
 // C major in the open position, sixth string muted.
-inline RegistroPosicionAcorde doMayorAbierto() {
-    RegistroPosicionAcorde r = registroVacio();
+inline guitarra::RegistroPosicionAcorde doMayorAbierto() {
+    guitarra::RegistroPosicionAcorde r = registroVacio();
     const int trastes[7] = {0, 1, 0, 2, 3, -1, -1};
     const int notas[7] = {4, 0, 7, 4, 0, -1, -1};
     for (int s = 0; s < 7; ++s) {
@@ -118,8 +119,8 @@ inline RegistroPosicionAcorde doMayorAbierto() {
 }
 
 // A barre chord: F major with the index across all six strings on fret 1 (or `inicio`).
-inline RegistroPosicionAcorde faMayorCejilla(int inicio = 1) {
-    RegistroPosicionAcorde r = registroVacio();
+inline guitarra::RegistroPosicionAcorde faMayorCejilla(int inicio = 1) {
+    guitarra::RegistroPosicionAcorde r = registroVacio();
     const int rel[7] = {0, 0, 1, 2, 2, 0, -1};
     const int notas[7] = {5, 0, 9, 5, 0, 5, -1};
     for (int s = 0; s < 7; ++s) {

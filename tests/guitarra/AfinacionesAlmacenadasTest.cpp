@@ -5,6 +5,8 @@
 #include "plataforma/almacen/ObjetoSuelto.h"
 #include "plataforma/audio/DispositivoNulo.h"
 
+namespace guitarra {
+
 namespace {
 
 OpcionesDudavura conContexto(almacen::ContextoObjetos* contexto) {
@@ -64,3 +66,5 @@ TEST(AfinacionesAlmacenadas, SinAfinacionesNiContextoNadaSeAplica) {
 }
 
 }  // namespace
+
+}  // namespace guitarra

@@ -2,6 +2,8 @@
 
 #include "guitarra/DescripcionAfinacion.h"
 
+namespace guitarra {
+
 // Tunings the tests play on, strings listed from the first (highest) one.
 namespace afinacionesPrueba {
 
@@ -27,3 +29,5 @@ inline DescripcionAfinacion sieteCuerdas() {
 }
 
 }  // namespace afinacionesPrueba
+
+}  // namespace guitarra

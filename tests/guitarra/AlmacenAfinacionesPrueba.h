@@ -14,6 +14,8 @@
 #include "plataforma/almacen/Esquema.h"
 #include "plataforma/almacen/SqlEsquema.h"
 
+namespace guitarra {
+
 // A temporary base store holding only the built-in tunings a test adds, opened through the real
 // coordinator and context.
 class AlmacenAfinacionesPrueba {
@@ -70,3 +72,5 @@ class AlmacenAfinacionesPrueba {
     std::unique_ptr<almacen::CoordinadorAlmacenes> coordinador_;
     std::unique_ptr<almacen::ContextoObjetos> contexto_;
 };
+
+}  // namespace guitarra

@@ -10,6 +10,8 @@
 #include "plataforma/despacho/DespachadorVirtual.h"
 #include "plataforma/recursos/Recursos.h"
 
+namespace guitarra {
+
 namespace {
 
 // The instrument with its default resource lookup and loader plays the rendered sample itself,
@@ -52,3 +54,5 @@ TEST(CargaMuestras, ArchivoIlegibleNoDaMuestraYLaBuenaSeDecodificaUnaVez) {
 }
 
 }  // namespace
+
+}  // namespace guitarra

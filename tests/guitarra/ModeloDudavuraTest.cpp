@@ -6,6 +6,8 @@
 #include "guitarra/Dudavura.h"
 #include "plataforma/audio/DispositivoNulo.h"
 
+namespace guitarra {
+
 namespace {
 
 using afinacionesPrueba::crear;
@@ -167,3 +169,5 @@ TEST(ModeloDudavura, DistanciasEntreDedos) {
 }
 
 }  // namespace
+
+}  // namespace guitarra

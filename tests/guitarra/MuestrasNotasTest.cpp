@@ -12,6 +12,8 @@
 #include "plataforma/audio/LectorArchivoAudio.h"
 #include "plataforma/recursos/Recursos.h"
 
+namespace guitarra {
+
 namespace {
 
 constexpr double kTasa = 48000.0;
@@ -131,3 +133,5 @@ TEST(MuestrasNotas, CadaMuestraAfinadaEnTemperamentoIgual) {
 }
 
 }  // namespace
+
+}  // namespace guitarra

@@ -11,6 +11,8 @@
 #include "plataforma/audio/MotorAudio.h"
 #include "plataforma/despacho/DespachadorVirtual.h"
 
+namespace guitarra {
+
 namespace {
 
 constexpr int kTasa = 48000;
@@ -368,3 +370,5 @@ TEST_F(SonidoDudavura, LosJugadoresSuenanAMitadDeVolumen) {
 }
 
 }  // namespace
+
+}  // namespace guitarra

@@ -20,6 +20,9 @@
 #include "plataforma/almacen/CoordinadorAlmacenes.h"
 #include "plataforma/recursos/Recursos.h"
 
+using modelo::CategoriasAcordes;
+using modelo::Notas;
+
 using acordes_prueba::deletreo;
 using modelo::Acordes;
 
@@ -60,7 +63,7 @@ TEST_F(DatosAcordes, CoberturaCategoriasYModoBasico) {
           "maj13", "7b9",   "7#9",  "7#5",  "7b5",   "7#11", "7b13", "7alt", "mmaj7"})
         EXPECT_TRUE(acorde(clave)) << clave;
 
-    SeleccionIdiomas s;
+    modelo::SeleccionIdiomas s;
     s.idiomaSeleccionado = "es";
     s.idiomaNombresAcordesEscalasSeleccionado = "en";
     modelo::SeleccionIdiomasTemporal sel(s);

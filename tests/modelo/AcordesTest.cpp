@@ -218,7 +218,7 @@ TEST(AcordesCarga, NombreEnElIdiomaDeLosNombres) {
     const std::pair<const char*, const char*> casos[] = {
         {"en", "Major"}, {"zh-Hant", "大三和弦"}, {"pt", "Major"}, {"es", ""}};
     for (const auto& [codigo, esperado] : casos) {
-        SeleccionIdiomas s;
+        modelo::SeleccionIdiomas s;
         s.idiomaSeleccionado = "fr";
         s.idiomaNombresAcordesEscalasSeleccionado = codigo;
         modelo::SeleccionIdiomasTemporal sel(s);

@@ -10,6 +10,8 @@
 #include "modelo/Localizador.h"
 #include "modelo/SeleccionIdiomas.h"
 
+using modelo::Notas;
+
 using modelo::Escalas;
 
 namespace {

@@ -12,6 +12,12 @@
 #include "modelo/TraductorColumnasDB.h"
 #include "plataforma/almacen/ObjetoSuelto.h"
 
+using modelo::CategoriasAcordes;
+using modelo::CategoriasAfinaciones;
+using modelo::CategoriasEscalas;
+using modelo::Notas;
+using modelo::TraductorColumnasDB;
+
 using almacen::crearObjetoSuelto;
 using almacen::Valor;
 
@@ -63,7 +69,7 @@ TEST(NombresIdioma, LosNombresSiguenCadaSeleccionAlLlamar) {
     ASSERT_TRUE(categoria && escalas && afin && tipo && escala);
 
     struct Caso {
-        SeleccionIdiomas seleccion;
+        modelo::SeleccionIdiomas seleccion;
         std::string categoria, tipo, alt;
     };
     const std::vector<Caso> casos = {

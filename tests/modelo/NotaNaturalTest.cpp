@@ -5,6 +5,8 @@
 #include "modelo/Notas.h"
 #include "plataforma/almacen/ObjetoSuelto.h"
 
+using modelo::Notas;
+
 using modelo::NotaNatural;
 
 namespace {

@@ -8,6 +8,8 @@
 
 #include "BusquedaPrueba.h"
 
+namespace motorAcordes {
+
 // Every non-empty pitch-class set, named by both searches. Each search must leave a consistent,
 // non-empty list; the first reading of every set is compared with a reviewed golden file, so any
 // change in naming or ranking shows up as a diff. DQ_REGENERAR_BARRIDO=1 rewrites the file.
@@ -152,3 +154,5 @@ TEST(BusquedaBarrido, TodosLosConjuntosEnAmbasBusquedas) {
 }
 
 }  // namespace
+
+}  // namespace motorAcordes

@@ -8,6 +8,8 @@
 #include "modelo/NotaNatural.h"
 #include "motorAcordes/BusquedaTiposAcorde.h"
 
+namespace motorAcordes {
+
 // Fixtures shared by the chord-search tests: English note texts and pitch-class sets.
 namespace busquedaPrueba {
 
@@ -72,3 +74,5 @@ inline std::string describir(const motorAcordes::ListaTiposAcordeBusqueda& l) {
 }
 
 }  // namespace busquedaPrueba
+
+}  // namespace motorAcordes

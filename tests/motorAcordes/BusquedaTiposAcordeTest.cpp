@@ -9,6 +9,13 @@
 #include "motorAcordes/MotorAcordes.h"
 #include "plataforma/audio/DispositivoNulo.h"
 
+using guitarra::DescripcionAfinacion;
+using guitarra::Dudavura;
+using guitarra::OpcionesDudavura;
+using guitarra::RegistroPosicionAcorde;
+
+namespace motorAcordes {
+
 namespace {
 
 using busquedaPrueba::acorde;
@@ -413,3 +420,5 @@ TEST_F(BusquedaEnMastil, ConElMotorDeAcordes) {
 }
 
 }  // namespace
+
+}  // namespace motorAcordes

@@ -3,6 +3,10 @@
 
 #include "MotorAcordesPrueba.h"
 
+using guitarra::RegistroPosicionAcorde;
+
+namespace motorAcordes {
+
 using motor_prueba::dedosDe;
 
 namespace {
@@ -111,3 +115,5 @@ TEST_F(CejillaDedos, NumerosDeDedosYLimitesDeApertura) {
 }
 
 }  // namespace
+
+}  // namespace motorAcordes

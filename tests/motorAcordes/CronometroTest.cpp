@@ -3,6 +3,8 @@
 #include "motorAcordes/Cronometro.h"
 #include "motorAcordes/MotorAcordes.h"
 
+namespace motorAcordes {
+
 TEST(Cronometro, MideEntreInicioYParada) {
     double ahora = 100.0;
     Cronometro c([&] { return ahora; });
@@ -32,3 +34,5 @@ TEST(Cronometro, LineaDeDepuracion) {
     EXPECT_EQ(MotorAcordes::textoDepuracion("Mayor", "Do", 12, 0.25),
               "Mayor - Do - (12/12 posiciones) Tiempo transcurrido: 0.250000 secs");
 }
+
+}  // namespace motorAcordes

@@ -6,6 +6,11 @@
 
 #include "MotorAcordesPrueba.h"
 
+using guitarra::DescripcionAfinacion;
+using guitarra::RegistroPosicionAcorde;
+
+namespace motorAcordes {
+
 using motor_prueba::formaDe;
 
 namespace {
@@ -269,3 +274,5 @@ TEST_F(Generador, InvariantesDeLosRegistros) {
 }
 
 }  // namespace
+
+}  // namespace motorAcordes

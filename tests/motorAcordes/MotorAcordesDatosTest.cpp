@@ -8,6 +8,8 @@
 #include "MotorAcordesPrueba.h"
 #include "motorAcordes/FuentePosicionesRecomendadasAlmacen.h"
 
+namespace motorAcordes {
+
 namespace {
 
 class DatosRecomendadas : public motor_prueba::Motor {};
@@ -81,3 +83,5 @@ TEST_F(DatosRecomendadas, FormasAbiertasEnSuSitio) {
 }
 
 }  // namespace
+
+}  // namespace motorAcordes

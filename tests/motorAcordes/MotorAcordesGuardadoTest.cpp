@@ -6,6 +6,10 @@
 #include "MotorAcordesPrueba.h"
 #include "motorAcordes/CompararEnteros.h"
 
+using guitarra::RegistroPosicionAcorde;
+
+namespace motorAcordes {
+
 namespace {
 
 class Guardado : public motor_prueba::Motor {
@@ -164,3 +168,5 @@ TEST(CompararEnteros, RestaYOrdenAscendente) {
 }
 
 }  // namespace
+
+}  // namespace motorAcordes

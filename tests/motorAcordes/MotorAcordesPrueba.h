@@ -19,6 +19,8 @@
 #include "plataforma/audio/DispositivoNulo.h"
 #include "plataforma/recursos/Recursos.h"
 
+namespace motorAcordes {
+
 namespace motor_prueba {
 
 class Base {
@@ -73,8 +75,8 @@ class Base {
     std::unique_ptr<almacen::ContextoObjetos> contexto_;
 };
 
-inline OpcionesDudavura sinSonido() {
-    OpcionesDudavura o;
+inline guitarra::OpcionesDudavura sinSonido() {
+    guitarra::OpcionesDudavura o;
     o.dispositivo = std::make_shared<audio::DispositivoNulo>();
     return o;
 }
@@ -100,7 +102,7 @@ inline std::array<std::int32_t, 7> forma(const std::string& texto) {
     return t;
 }
 
-inline std::string formaDe(const RegistroPosicionAcorde& r, int cuerdas) {
+inline std::string formaDe(const guitarra::RegistroPosicionAcorde& r, int cuerdas) {
     std::string s;
     for (int k = cuerdas - 1; k >= 0; --k) {
         const int f = r.arrayCuerdasTrastes[k];
@@ -110,7 +112,7 @@ inline std::string formaDe(const RegistroPosicionAcorde& r, int cuerdas) {
 }
 
 // The finger on each string, lowest string first: "-" not played, "0" open, "1".."4", "5" thumb.
-inline std::string dedosDe(const RegistroPosicionAcorde& r, int cuerdas) {
+inline std::string dedosDe(const guitarra::RegistroPosicionAcorde& r, int cuerdas) {
     std::string s;
     for (int k = cuerdas - 1; k >= 0; --k) {
         const int f = r.arrayCuerdasTrastes[k];
@@ -141,8 +143,8 @@ class Motor : public ::testing::Test {
     }
     int cuerdas() const { return guitarra.numeroCuerdas(); }
     // Runs the check on a shape with the lowest played fret as start fret.
-    RegistroPosicionAcorde verificar(const std::string& texto, bool* valida = nullptr) {
-        RegistroPosicionAcorde r{};
+    guitarra::RegistroPosicionAcorde verificar(const std::string& texto, bool* valida = nullptr) {
+        guitarra::RegistroPosicionAcorde r{};
         const auto t = forma(texto);
         int inicio = 99;
         for (int k = 0; k < 7; ++k) {
@@ -162,15 +164,17 @@ class Motor : public ::testing::Test {
             v.push_back(formaDe(motor.arrayPosicionesAcordes[i], guitarra.numeroCuerdas()));
         return v;
     }
-    const RegistroPosicionAcorde* buscar(const std::string& texto) const {
+    const guitarra::RegistroPosicionAcorde* buscar(const std::string& texto) const {
         for (int i = 0; i < motor.contadorPosicionesAcordes; ++i)
             if (formaDe(motor.arrayPosicionesAcordes[i], guitarra.numeroCuerdas()) == texto)
                 return &motor.arrayPosicionesAcordes[i];
         return nullptr;
     }
 
-    Dudavura guitarra{sinSonido()};
+    guitarra::Dudavura guitarra{sinSonido()};
     MotorAcordes motor{&guitarra};
 };
 
 }  // namespace motor_prueba
+
+}  // namespace motorAcordes

@@ -6,6 +6,10 @@
 #include "plataforma/almacen/FalloFatal.h"
 #include "plataforma/almacen/ObjetoSuelto.h"
 
+using guitarra::RegistroPosicionAcorde;
+
+namespace motorAcordes {
+
 using motor_prueba::formaDe;
 
 namespace {
@@ -210,3 +214,5 @@ TEST_F(Recomendadas, LaFundamentalPuedeDoblarseSeaCualSeaLaNotaAnterior) {
 }
 
 }  // namespace
+
+}  // namespace motorAcordes

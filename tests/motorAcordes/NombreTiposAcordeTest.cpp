@@ -6,6 +6,8 @@
 #include "modelo/Localizador.h"
 #include "motorAcordes/GeneracionRecursivaTipoAcordeBusqueda.h"
 
+namespace motorAcordes {
+
 namespace {
 
 using busquedaPrueba::describir;
@@ -394,3 +396,5 @@ TEST(NombreTiposAcorde, Predicados) {
 }
 
 }  // namespace
+
+}  // namespace motorAcordes

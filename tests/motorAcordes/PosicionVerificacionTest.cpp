@@ -3,6 +3,10 @@
 
 #include "MotorAcordesPrueba.h"
 
+using guitarra::RegistroPosicionAcorde;
+
+namespace motorAcordes {
+
 using motor_prueba::dedosDe;
 
 namespace {
@@ -149,3 +153,5 @@ TEST_F(PosicionVerificacion, PesoDeLaDistanciaEntreDedos) {
 }
 
 }  // namespace
+
+}  // namespace motorAcordes

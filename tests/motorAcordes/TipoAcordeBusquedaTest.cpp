@@ -4,6 +4,10 @@
 #include "modelo/Localizador.h"
 #include "motorAcordes/TipoAcordeBusqueda.h"
 
+using guitarra::RegistroPosicionAcorde;
+
+namespace motorAcordes {
+
 namespace {
 
 using busquedaPrueba::nombre;
@@ -297,3 +301,5 @@ TEST(TipoAcordeBusqueda, PalabrasDeFamilia) {
 }
 
 }  // namespace
+
+}  // namespace motorAcordes

@@ -8,6 +8,12 @@
 #include "vistas/ElementoCuerda.h"
 #include "vistas/ElementoTexto.h"
 
+using guitarra::DescripcionAfinacion;
+using guitarra::PatronCuerdasTrastes;
+using guitarra::RegistroPosicionAcorde;
+
+namespace vistas {
+
 namespace {
 
 QColor kRojo() {
@@ -423,3 +429,5 @@ TEST_F(ContenidoAlRedimensionar, LasNotasSiguenALasCuerdasCuandoCambiaLaAltura) 
 }
 
 }  // namespace
+
+}  // namespace vistas

@@ -3,6 +3,8 @@
 #include "plataforma/animacion/Animador.h"
 #include "plataforma/ui/ReenviadorPan.h"
 
+namespace vistas {
+
 namespace {
 
 class Desplazamiento : public PruebaMastil {
@@ -208,3 +210,5 @@ TEST_F(Desplazamiento, UnaVentanaMasAnchaQueElCuelloNoSeMueve) {
 }
 
 }  // namespace
+
+}  // namespace vistas

@@ -7,6 +7,8 @@
 #include "plataforma/ui/Dispositivo.h"
 #include "plataforma/ui/Fuentes.h"
 
+namespace vistas {
+
 namespace {
 
 // One application for the suite, the packaged fonts loaded by path, an English phone.
@@ -30,3 +32,5 @@ class EntornoQt : public ::testing::Environment {
 [[maybe_unused]] auto* const entorno = ::testing::AddGlobalTestEnvironment(new EntornoQt);
 
 }  // namespace
+
+}  // namespace vistas

@@ -2,6 +2,10 @@
 #include "plataforma/ui/ReenviadorPan.h"
 #include "vistas/ElementoCuerda.h"
 
+using guitarra::RegistroPosicionAcorde;
+
+namespace vistas {
+
 namespace {
 
 struct BusquedaGrabada : BusquedaTiposAcordeDelegate, BusquedaTiposEscalaDelegate {
@@ -289,3 +293,5 @@ TEST_F(Entrada, UnRasgueoReenviadoQueAcabaQuietoTerminaIgual) {
 }
 
 }  // namespace
+
+}  // namespace vistas

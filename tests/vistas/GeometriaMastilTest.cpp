@@ -5,6 +5,8 @@
 #include "comun/FixturaMastil.h"
 #include "vistas/GeometriaMastil.h"
 
+namespace vistas {
+
 namespace {
 
 std::array<float, 26> milimetros() {
@@ -184,3 +186,5 @@ TEST(GeometriaMastil, DestinosDeDesplazamiento) {
 }
 
 }  // namespace
+
+}  // namespace vistas

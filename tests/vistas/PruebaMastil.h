@@ -13,6 +13,8 @@
 #include "plataforma/ui/GestoPan.h"
 #include "vistas/MastilDudavuraView.h"
 
+namespace vistas {
+
 // A fretboard on screen with a recorded sound and a virtual animation clock.
 class PruebaMastil : public ::testing::Test {
   protected:
@@ -50,7 +52,7 @@ class PruebaMastil : public ::testing::Test {
             p.soltar(global(puntos.back()), ms + 10.0 * puntos.size());
     }
 
-    std::shared_ptr<Dudavura> guitarra;
+    std::shared_ptr<guitarra::Dudavura> guitarra;
     std::unique_ptr<MastilDudavuraView> vista;
     std::vector<Nota> sonadas;
     animacion::ConductorAnimacionVirtual reloj;
@@ -67,3 +69,5 @@ inline void arrastrarEnWidget(MastilDudavuraView& v, const std::vector<QPointF>&
     if (soltar)
         p.soltar(v.mapToGlobal(puntos.back()), ms + pasoMs * (puntos.size() - 1));
 }
+
+}  // namespace vistas
