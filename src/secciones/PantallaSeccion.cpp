@@ -1,0 +1,111 @@
+#include "secciones/PantallaSeccion.h"
+
+#include <algorithm>
+
+#include "plataforma/audio/SesionAudio.h"
+#include "plataforma/preferencias/ClavesPreferencias.h"
+#include "plataforma/preferencias/Preferencias.h"
+#include "plataforma/ui/CoordinadorTransicion.h"
+#include "plataforma/ui/Dispositivo.h"
+
+namespace secciones {
+
+namespace cl = preferencias::claves;
+
+PantallaSeccion::PantallaSeccion(IndiceSeccion indice, QWidget* parent)
+    : ui::ViewController(parent), indice_(indice) {
+    recorrido_.setPantalla(this);
+}
+
+preferencias::Preferencias& PantallaSeccion::preferencias() const {
+    return preferencias_ ? *preferencias_ : preferencias::Preferencias::estandar();
+}
+
+bool PantallaSeccion::esTelefono() {
+    return !ui::Dispositivo::actual().esTableta();
+}
+bool PantallaSeccion::esHorizontal() {
+    return ui::Dispositivo::actual().esHorizontal();
+}
+bool PantallaSeccion::tieneMargenSeguroInferior() {
+    return ui::Dispositivo::actual().margenesSeguros.bottom() > 0;
+}
+int PantallaSeccion::orientacionActual() {
+    return ui::Dispositivo::actual().orientacion;
+}
+
+void PantallaSeccion::viewDidLoad() {
+    ui::ViewController::viewDidLoad();  // builds the widgets on the first run only
+    const auto& p = preferencias();
+    modoAvanzado_ = p.boolParaClave(cl::configModoAvanzado);
+    opciones_.configPosicionAperturaManoExtendida = p.boolParaClave(cl::configPosicionAperturaManoExtendida);
+    opciones_.configPosicionCuerdasEnMedioSinUsar = p.boolParaClave(cl::configPosicionCuerdasEnMedioSinUsar);
+    opciones_.configPosicionSonoridadConNotasOmitidasORepetidas =
+        p.boolParaClave(cl::configPosicionSonoridadConNotasOmitidasORepetidas);
+    opciones_.configPosicionNumeroTrastesExtendido =
+        p.boolParaClave(cl::configPosicionNumeroTrastesExtendido);
+    opciones_.configPosicionSonoridadDisonante = p.boolParaClave(cl::configPosicionSonoridadDisonante);
+    opciones_.configPosicionUsoPulgar = p.boolParaClave(cl::configPosicionUsoPulgar);
+    modoBasico_ = p.boolParaClave(cl::configModo);
+    factorTamanoSeccion_ = esTelefono() ? 0.75 : 1.0;
+    const QSizeF lados = ui::Dispositivo::actual().limitesPantalla;
+    if (std::min(lados.width(), lados.height()) < 375)
+        pantallaPequena_ = true;
+    inicializar();
+    aplicarPresetCompatible();
+}
+
+void PantallaSeccion::viewWillAppear(bool animado) {
+    ui::ViewController::viewWillAppear(animado);
+    // The session never fails here; were it to, sound keeps the category it had.
+    audio::SesionAudio::compartida().fijarCategoria(audio::CategoriaSesion::Reproduccion,
+                                                    audio::opcionesSesion::kMezclarConOtros |
+                                                        audio::opcionesSesion::kAltavozPorDefecto |
+                                                        audio::opcionesSesion::kBluetoothA2dp);
+    if (vistaCargada())
+        actualizarBotonSonido();
+}
+
+void PantallaSeccion::viewDidAppear(bool animado) {
+    ui::ViewController::viewDidAppear(animado);
+    auto& p = preferencias();
+    p.escribirEntero(cl::configSeccion, static_cast<int>(indice_));
+    p.sincronizar();
+    if (!vistaCargada())
+        return;
+    deletrearTipoEnVista();
+    refrescarMastil(false, false, false);
+    mostrarSiguienteIndicador(p, indicadoresPrimeraVisita());
+}
+
+void PantallaSeccion::viewWillTransitionToSize(QSizeF tamano, ui::CoordinadorTransicion& coordinador) {
+    ui::ViewController::viewWillTransitionToSize(tamano, coordinador);
+    coordinador.animarJuntoCon({}, [this] { reubicar(true); });
+}
+
+void PantallaSeccion::rotacionDesdeOtroControladorDelTabController() {
+    if (!vistaCargada())
+        return;
+    reubicar(false);
+}
+
+void PantallaSeccion::reubicar(bool visible) {
+    if (!vistaCargada())
+        return;
+    ajustarInterfaz(orientacionActual());
+    if (visible && navegador_)
+        navegador_->ocultarMoreNavigationController();
+    restaurarTrasRotacion();
+    if (!visible || !navegador_)
+        return;
+    for (IndiceSeccion vecina : seccionesVecinas())
+        if (ContratoSeccion* s = navegador_->seccion(vecina))
+            s->rotacionDesdeOtroControladorDelTabController();
+}
+
+void PantallaSeccion::irASeccion(IndiceSeccion indice) {
+    if (navegador_)
+        navegador_->seleccionarSeccion(indice);
+}
+
+}  // namespace secciones

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "motorAcordes/MotorAcordes.h"
+#include "plataforma/ui/ViewController.h"
+#include "secciones/ContratoSeccion.h"
+#include "secciones/IndicadoresPrimeraVisita.h"
+#include "secciones/IndiceSeccion.h"
+#include "secciones/RecorridoAyuda.h"
+
+namespace preferencias {
+class Preferencias;
+}
+
+namespace secciones {
+
+// The base of the chords, arpeggios and scales screens. It holds the order of the load, appear and
+// rotation steps once; each screen fills in the hooks.
+//
+// Load: build the widgets once (cargarVista), read the mode and option defaults, fix the size
+// factor, inicializar, then apply a compatible preset. Running it again (language change) re-reads
+// and re-initialises without building a second set of widgets or connections.
+class PantallaSeccion : public ui::ViewController, public ContratoSeccion {
+    Q_OBJECT
+  public:
+    explicit PantallaSeccion(IndiceSeccion indice, QWidget* parent = nullptr);
+
+    // The peers and the defaults; without them navigation does nothing and the standard defaults
+    // are used.
+    void setNavegador(NavegadorSecciones* navegador) { navegador_ = navegador; }
+    NavegadorSecciones* navegador() const { return navegador_; }
+    void setPreferencias(preferencias::Preferencias* p) { preferencias_ = p; }
+    preferencias::Preferencias& preferencias() const;
+
+    // ---- Lifecycle: the order lives here ----
+    void viewDidLoad() final;
+    void viewWillAppear(bool animado) final;
+    void viewDidAppear(bool animado) final;
+    void viewWillTransitionToSize(QSizeF tamano, ui::CoordinadorTransicion& coordinador) final;
+    void rotacionDesdeOtroControladorDelTabController() final;
+
+    IndiceSeccion indiceSeccion() const final { return indice_; }
+    bool vistaCargada() const final { return ui::ViewController::vistaCargada(); }
+
+    // ---- Device rules ----
+    static bool esTelefono();
+    static bool esHorizontal();
+    // The key window reports a bottom inset (a device with a home indicator).
+    static bool tieneMargenSeguroInferior();
+    // The status bar's orientation, as the layouts take it.
+    static int orientacionActual();
+
+    double factorTamanoSeccion() const { return factorTamanoSeccion_; }
+    bool pantallaPequena() const { return pantallaPequena_; }
+    bool modoBasico() const { return modoBasico_; }
+    bool modoAvanzado() const { return modoAvanzado_; }
+    ModoSeccion modo() const { return modoSeccion(modoBasico_, modoAvanzado_); }
+    const OpcionesPosicionesAcorde& opcionesPosicion() const { return opciones_; }
+
+    // Navigation: selects a tab through the peers.
+    void irASeccion(IndiceSeccion indice);
+    // The help tour.
+    RecorridoAyuda& recorridoAyuda() { return recorrido_; }
+
+  protected:
+    // Runs on every load, after the defaults are read; sets texts, states and data and lays out.
+    virtual void inicializar() = 0;
+    // Turns a compatible preset left before the load into the filter.
+    virtual void aplicarPresetCompatible() {}
+    // Applies the layout for an orientation (1..4).
+    virtual void ajustarInterfaz(int orientacion) = 0;
+    // After a relayout: selections, fretboard, staff, scrollers, tables and banners.
+    virtual void restaurarTrasRotacion() {}
+    // The type on view spells itself again on this screen's tonic (another screen may have spelled it).
+    virtual void deletrearTipoEnVista() {}
+    virtual void refrescarMastil(bool despuesRotacion, bool animado, bool forzarNoDesplazamiento) = 0;
+    // The sound button takes the instrument's state.
+    virtual void actualizarBotonSonido() {}
+    // The one-time hints, in the order they are due.
+    virtual std::vector<IndicadorPrimeraVisita> indicadoresPrimeraVisita() { return {}; }
+    // The two section screens a rotation is forwarded to.
+    virtual std::array<IndiceSeccion, 2> seccionesVecinas() const = 0;
+
+    // Copies of the defaults, taken at every load.
+    bool modoBasico_ = false;
+    bool modoAvanzado_ = false;
+    OpcionesPosicionesAcorde opciones_;
+    double factorTamanoSeccion_ = 1.0;
+    // The shorter screen side is below 375 points; set at load, never cleared.
+    bool pantallaPequena_ = false;
+    RecorridoAyuda recorrido_;
+
+  private:
+    void reubicar(bool visible);
+
+    IndiceSeccion indice_;
+    NavegadorSecciones* navegador_ = nullptr;
+    preferencias::Preferencias* preferencias_ = nullptr;
+};
+
+}  // namespace secciones
