@@ -6,10 +6,9 @@
 #include "secciones/DiccionarioConfiguracion.h"
 #include "secciones/IndiceSeccion.h"
 
-class Notas;
-
 namespace modelo {
 class Escalas;
+class Notas;
 class InterfazTipoAcorde;
 }  // namespace modelo
 
@@ -39,7 +38,7 @@ class ReceptorAcordesCompatibles {
     virtual ~ReceptorAcordesCompatibles() = default;
     virtual void setModoFiltroCompatibles(bool modo) = 0;
     virtual void setTipoEscalaCompatibleSeleccionada(std::shared_ptr<modelo::Escalas> escala) = 0;
-    virtual void setTonicaSeleccionada(std::shared_ptr<Notas> tonica) = 0;
+    virtual void setTonicaSeleccionada(std::shared_ptr<modelo::Notas> tonica) = 0;
     virtual void mostrarAcordesCompatiblesConEscala(std::shared_ptr<modelo::Escalas> escala, int tonica,
                                                     bool actualizarSelectorNotas) = 0;
 };
@@ -50,7 +49,7 @@ class ReceptorEscalasCompatibles {
     virtual ~ReceptorEscalasCompatibles() = default;
     virtual void setModoFiltroCompatibles(bool modo) = 0;
     virtual void setTipoAcordeCompatibleSeleccionado(std::shared_ptr<modelo::InterfazTipoAcorde> tipo) = 0;
-    virtual void setTonicaSeleccionada(std::shared_ptr<Notas> tonica) = 0;
+    virtual void setTonicaSeleccionada(std::shared_ptr<modelo::Notas> tonica) = 0;
     virtual void mostrarEscalasCompatiblesConAcorde(std::shared_ptr<modelo::InterfazTipoAcorde> tipo,
                                                     int tonica, bool actualizarSelectorNotas) = 0;
 };
@@ -72,7 +71,7 @@ class NavegadorSecciones {
 // otherwise the three presets in order; then the target's tab. Nothing when the target is missing.
 template <class Receptor, class Tipo>
 void saltoCompatible(NavegadorSecciones* navegador, IndiceSeccion destino, Receptor* receptor, Tipo tipo,
-                     int tonicaInt, std::shared_ptr<Notas> tonica) {
+                     int tonicaInt, std::shared_ptr<modelo::Notas> tonica) {
     if (!navegador || !receptor)
         return;
     ContratoSeccion* contrato = navegador->seccion(destino);

@@ -57,7 +57,7 @@ class PantallaSeccion : public ui::ViewController, public ContratoSeccion {
     bool modoBasico() const { return modoBasico_; }
     bool modoAvanzado() const { return modoAvanzado_; }
     ModoSeccion modo() const { return modoSeccion(modoBasico_, modoAvanzado_); }
-    const OpcionesPosicionesAcorde& opcionesPosicion() const { return opciones_; }
+    const motorAcordes::OpcionesPosicionesAcorde& opcionesPosicion() const { return opciones_; }
 
     // Navigation: selects a tab through the peers.
     void irASeccion(IndiceSeccion indice);
@@ -86,7 +86,7 @@ class PantallaSeccion : public ui::ViewController, public ContratoSeccion {
     // Copies of the defaults, taken at every load.
     bool modoBasico_ = false;
     bool modoAvanzado_ = false;
-    OpcionesPosicionesAcorde opciones_;
+    motorAcordes::OpcionesPosicionesAcorde opciones_;
     double factorTamanoSeccion_ = 1.0;
     // The shorter screen side is below 375 points; set at load, never cleared.
     bool pantallaPequena_ = false;

@@ -22,7 +22,7 @@ class SeccionFalsa : public secciones::ContratoSeccion,
     bool cargada = false;
     std::shared_ptr<modelo::InterfazTipoAcorde> tipoAcorde;
     std::shared_ptr<modelo::Escalas> escala;
-    std::shared_ptr<Notas> tonica;
+    std::shared_ptr<modelo::Notas> tonica;
     int tonicaInt = -1;
     secciones::DiccionarioConfiguracion ultimoDiccionario;
 
@@ -45,7 +45,7 @@ class SeccionFalsa : public secciones::ContratoSeccion,
         tipoAcorde = std::move(t);
         anotar("setTipoAcordeCompatibleSeleccionado");
     }
-    void setTonicaSeleccionada(std::shared_ptr<Notas> t) override {
+    void setTonicaSeleccionada(std::shared_ptr<modelo::Notas> t) override {
         tonica = std::move(t);
         anotar("setTonicaSeleccionada");
     }

@@ -131,7 +131,7 @@ TEST_F(PantallaSeccionTest, RotacionVisibleReenviaALasVecinasYLaReenviadaNo) {
 }
 
 TEST_F(PantallaSeccionTest, SaltoCompatibleConPresetsOLlamadaDirecta) {
-    auto tonica = std::shared_ptr<Notas>();
+    auto tonica = std::shared_ptr<modelo::Notas>();
     saltoCompatible(&navegador, IndiceSeccion::Escalas, navegador.receptorEscalasCompatibles(),
                     std::shared_ptr<modelo::InterfazTipoAcorde>(), 4, tonica);
     EXPECT_EQ(navegador.registro,
