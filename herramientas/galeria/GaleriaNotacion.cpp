@@ -1,0 +1,125 @@
+// The notation views: chord charts, tablatures and staves, in their label modes, hands, string
+// counts, device sizes and modes.
+
+#include <QPalette>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "Galeria.h"
+#include "comun/FixturaNotacion.h"
+#include "plataforma/animacion/ConductorAnimacionVirtual.h"
+#include "plataforma/ui/Dispositivo.h"
+#include "vistas/DiagramaPosicionAcordeView.h"
+
+using guitarra::RegistroPosicionAcorde;
+
+namespace {
+
+// A white cell like the grid's, holding one view at its top-left corner with a small margin.
+class Celda : public QWidget {
+  public:
+    explicit Celda(QSize tamano) {
+        setAutoFillBackground(true);
+        QPalette p = palette();
+        p.setColor(QPalette::Window, Qt::white);
+        setPalette(p);
+        resize(tamano);
+    }
+};
+
+bool guardarEn(QWidget& w, const QString& carpeta, const char* nombre) {
+    return galeria::guardar(w, carpeta + QLatin1Char('/') + QLatin1String(nombre) + QStringLiteral(".png"));
+}
+
+struct VarianteDiagrama {
+    const char* nombre;
+    bool tableta;
+    bool basico;
+    bool zurdo;
+    int cuerdas;
+    int capo;
+    int modo;
+    RegistroPosicionAcorde registro;
+    std::function<std::shared_ptr<modelo::InterfazTipoAcorde>()> tipo;
+    int msReloj;
+    bool seleccionado;
+};
+
+int pintarDiagramas(const QString& carpeta) {
+    animacion::ConductorAnimacionVirtual reloj;
+    const auto doMaj = [] { return fixtura::tipoAcorde("1 3 5", 0); };
+    const auto siMaj = [] { return fixtura::tipoAcorde("1 3 5", 11); };
+    const auto laMaj = [] { return fixtura::tipoAcorde("1 3 5", 9); };
+    const auto doMaj7 = [] { return fixtura::tipoAcorde("1 3 5 7", 0); };
+
+    RegistroPosicionAcorde doAbierto = fixtura::doMayorAbierto();
+    RegistroPosicionAcorde doBasico = doAbierto;
+    doBasico.esBasico = 1;
+    // Cmaj7 on seven strings: the low B muted, x32000 with the low E muted too.
+    RegistroPosicionAcorde doMaj7Siete = fixtura::voicing({0, 0, 0, 2, 3, -1, -1}, 0, 0);
+    // D shape with the capo on 2 (sounds E): open strings at the capo, notes from fret 3.
+    RegistroPosicionAcorde reCapo = fixtura::voicing({4, 5, 4, 2, -1, -1}, 2, 4);
+    reCapo.arrayDedosEnUsoPorTrasteCuerda[2][0] = 2;
+    reCapo.arrayDedosEnUsoPorTrasteCuerda[3][1] = 3;
+    reCapo.arrayDedosEnUsoPorTrasteCuerda[2][2] = 1;
+    // A wide stretch that needs six rows: 8 x 7 9 10 x from the high string... (C6/9 shape)
+    RegistroPosicionAcorde seisFilas = fixtura::voicing({12, 10, 9, 7, -1, 8}, 7, 0);
+    seisFilas.arrayDedosEnUsoPorTrasteCuerda[5][0] = 4;
+    seisFilas.arrayDedosEnUsoPorTrasteCuerda[3][1] = 3;
+    seisFilas.arrayDedosEnUsoPorTrasteCuerda[2][2] = 2;
+    seisFilas.arrayDedosEnUsoPorTrasteCuerda[0][3] = 1;
+    seisFilas.arrayDedosEnUsoPorTrasteCuerda[1][5] = 1;
+
+    const std::vector<VarianteDiagrama> variantes = {
+        {"diagrama_do_notas_tableta", true, false, false, 6, 0, 2, doAbierto, doMaj, 0, false},
+        {"diagrama_do_intervalos_tableta", true, false, false, 6, 0, 3, doAbierto, doMaj, 0, false},
+        {"diagrama_do_dedos_zurdo_tableta", true, false, true, 6, 0, 1, doBasico, doMaj, 0, false},
+        {"diagrama_si_cejilla_notas_tableta", true, false, false, 6, 0, 2, fixtura::siMayorCejilla(), siMaj,
+         0, true},
+        {"diagrama_la_pulgar_primer_segundo_tableta", true, false, false, 6, 0, 2, fixtura::laMayorPulgar(),
+         laMaj, 500, false},
+        {"diagrama_la_pulgar_segundo_segundo_tableta", true, false, false, 6, 0, 2, fixtura::laMayorPulgar(),
+         laMaj, 1500, false},
+        {"diagrama_domaj7_7cuerdas_tableta", true, false, false, 7, 0, 3, doMaj7Siete, doMaj7, 0, false},
+        {"diagrama_capo2_notas_tableta", true, false, false, 6, 2, 2, reCapo,
+         [] { return fixtura::tipoAcorde("1 3 5", 4); }, 0, false},
+        {"diagrama_seis_filas_intervalos_tableta", true, false, false, 6, 0, 3, seisFilas,
+         [] { return fixtura::tipoAcorde("1 3 5 6 9", 0); }, 0, false},
+        {"diagrama_do_notas_basico_telefono", false, true, false, 6, 0, 2, doBasico, doMaj, 0, false},
+        {"diagrama_si_cejilla_basico_zurdo_telefono", false, true, true, 6, 0, 3, fixtura::siMayorCejilla(),
+         siMaj, 0, true},
+        {"diagrama_do_avanzado_telefono", false, false, false, 6, 0, 2, doBasico, doMaj, 0, false},
+        {"diagrama_la_pulgar_avanzado_telefono", false, false, false, 6, 0, 2, fixtura::laMayorPulgar(),
+         laMaj, 500, false},
+        {"diagrama_domaj7_7cuerdas_avanzado_zurdo_telefono", false, false, true, 7, 0, 2, doMaj7Siete, doMaj7,
+         0, true},
+    };
+    int fallos = 0;
+    for (const VarianteDiagrama& v : variantes) {
+        ui::Dispositivo::establecer(v.tableta ? ui::Dispositivo::tableta() : ui::Dispositivo::telefono());
+        auto guitarra = fixtura::crearDudavura(v.cuerdas, v.capo);
+        auto registro = std::make_unique<RegistroPosicionAcorde>(v.registro);
+        auto* diagrama = new vistas::DiagramaPosicionAcordeView;
+        diagrama->initDiagramaPosicion(registro.get(), v.cuerdas, fixtura::nota(registro->tonica),
+                                       fixtura::doceNotas(), 1, v.modo, v.tipo(), guitarra, 0, v.zurdo,
+                                       v.basico);
+        diagrama->conmutadorSeleccion(v.seleccionado);
+        const QSize t = diagrama->sizeHint();
+        Celda celda(t + QSize(8, 8));
+        diagrama->setParent(&celda);
+        diagrama->setGeometry(QRect(QPoint(4, 4), t));
+        celda.show();
+        if (v.msReloj > 0)
+            reloj.avanzar(v.msReloj, 10);
+        if (!guardarEn(celda, carpeta, v.nombre))
+            fallos++;
+    }
+    return fallos;
+}
+
+const galeria::Registro registro("notacion", [](const QString& carpeta) { return pintarDiagramas(carpeta); });
+
+}  // namespace
