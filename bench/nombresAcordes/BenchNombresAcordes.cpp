@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "comun/NotasIngles.h"
 #include "guitarra/DescripcionAfinacion.h"
 #include "guitarra/Dudavura.h"
 #include "motorAcordes/BusquedaTiposAcorde.h"
@@ -16,17 +17,6 @@ using motorAcordes::MotorAcordes;
 // Time of one chord-type search as a tap runs it: a fretted chord (with the position check) in the
 // chords section and a pitch-class selection in the arpeggios section.
 namespace {
-
-modelo::ListaNombresNotas notas() {
-    static const char* s[12] = {"C", "C", "D", "D", "E", "F", "F", "G", "G", "A", "A", "B"};
-    static const char* f[12] = {"C", "D", "D", "E", "E", "F", "G", "G", "A", "A", "B", "B"};
-    modelo::ListaNombresNotas l;
-    for (int p = 0; p < 12; ++p) {
-        const bool negra = s[p][0] != f[p][0];
-        l[p] = {s[p], f[p], negra ? "\u266F" : "", negra ? "\u266D" : ""};
-    }
-    return l;
-}
 
 Dudavura& guitarraEstandar() {
     static Dudavura* g = [] {
@@ -59,7 +49,7 @@ const std::int32_t kAcordes[][7] = {
 
 void BM_ToqueAcorde(benchmark::State& state) {
     MotorAcordes motor(&guitarraEstandar());
-    motor.arrayNotas = notas();
+    motor.arrayNotas = comun::notasIngles();
     motorAcordes::BusquedaTiposAcorde busqueda;
     const auto& trastes = kAcordes[state.range(0)];
     for (auto _ : state) {
@@ -77,7 +67,7 @@ void BM_SeleccionArpegio(benchmark::State& state) {
     // The first n notes of the chromatic scale spread by fifths, so small sets are chords.
     for (int k = 0; k < n; ++k)
         sel[(k * 7) % 12] = 1;
-    const auto nombres = notas();
+    const auto nombres = comun::notasIngles();
     motorAcordes::BusquedaTiposAcorde busqueda;
     for (auto _ : state) {
         busqueda.buscarTiposDeAcordeEnModoArpegioParaNotasSeleccionadas(sel, nombres);

@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include "comun/FixturaMastil.h"
+#include "comun/NotasIngles.h"
 #include "plataforma/animacion/ConductorAnimacionVirtual.h"
 #include "plataforma/ui/Dispositivo.h"
 #include "plataforma/ui/Fuentes.h"
@@ -50,8 +51,8 @@ struct Escena {
         const std::initializer_list<int> mayor{0, 2, 4, 5, 7, 9, 11};
         auto todas = std::make_shared<PatronCuerdasTrastes>(fixtura::patron(*guitarra, mayor, 0));
         auto pos = std::make_shared<PatronCuerdasTrastes>(fixtura::patron(*guitarra, mayor, 0, 5, 9));
-        vista.mostrarPosicionEscala(todas, pos, modoNotas, fixtura::escalaMayor(0), fixtura::nombresNotas(),
-                                    0, false, false, true);
+        vista.mostrarPosicionEscala(todas, pos, modoNotas, fixtura::escalaMayor(0), comun::notasIngles(), 0,
+                                    false, false, true);
         lienzo = QImage(QSize(1024, 300) * 2, QImage::Format_ARGB32_Premultiplied);
         lienzo.setDevicePixelRatio(2);
     }

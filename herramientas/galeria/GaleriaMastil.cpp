@@ -9,6 +9,7 @@
 
 #include "Galeria.h"
 #include "comun/FixturaMastil.h"
+#include "comun/NotasIngles.h"
 #include "plataforma/animacion/ConductorAnimacionVirtual.h"
 #include "plataforma/ui/Dispositivo.h"
 #include "plataforma/ui/Fuentes.h"
@@ -36,7 +37,7 @@ struct Variante {
 
 int pintarMastiles(const QString& carpeta) {
     animacion::ConductorAnimacionVirtual reloj;
-    const auto notas = fixtura::nombresNotas();
+    const auto notas = comun::notasIngles();
 
     static RegistroPosicionAcorde doMayor = fixtura::doMayorAbierto();
     static RegistroPosicionAcorde faMayor = fixtura::faMayorCejilla();

@@ -4,10 +4,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
-#include <random>
 
 #include "aplicacion/AppDelegate.h"
 #include "aplicacion/VentanaNotas.h"
+#include "comun/CarpetaTemporal.h"
 #include "modelo/Localizador.h"
 #include "modelo/SeleccionIdiomas.h"
 #include "plataforma/almacen/FalloFatal.h"
@@ -19,23 +19,6 @@ namespace aplicacion {
 namespace fs = std::filesystem;
 
 namespace {
-
-class CarpetaTemporal {
-  public:
-    CarpetaTemporal() {
-        std::random_device r;
-        ruta_ = fs::temp_directory_path() / ("dq_app_" + std::to_string(r()) + std::to_string(r()));
-        fs::create_directories(ruta_);
-    }
-    ~CarpetaTemporal() {
-        std::error_code ec;
-        fs::remove_all(ruta_, ec);
-    }
-    const fs::path& ruta() const { return ruta_; }
-
-  private:
-    fs::path ruta_;
-};
 
 QApplication& aplicacion() {
     static int argc = 1;
@@ -49,7 +32,7 @@ QApplication& aplicacion() {
 
 TEST(AppDelegate, ConstruyeLaPilaConElAlmacenBaseCompilado) {
     ASSERT_FALSE(recursos::rutaRecurso(AppDelegate::nombreStoreBase(), "sqlite").empty());
-    CarpetaTemporal usuario;
+    comun::CarpetaTemporal usuario{"dq_app_"};
     std::vector<std::string> avisos;
     AppDelegate d({{}, usuario.ruta(), [&](const std::string& m) { avisos.push_back(m); }});
     auto& ctx = d.managedObjectContext();
@@ -92,7 +75,7 @@ TEST(AppDelegate, ConstruyeLaPilaConElAlmacenBaseCompilado) {
 }
 
 TEST(AppDelegate, LaAfinacionGuardadaSeBuscaPrimeroEntreLasIncorporadas) {
-    CarpetaTemporal usuario;
+    comun::CarpetaTemporal usuario{"dq_app_"};
     AppDelegate d({{}, usuario.ruta(), {}});
     auto& ctx = d.managedObjectContext();
     auto mia = ctx.insertar<modelo::Afinaciones>("AfinacionesUsuario");
@@ -116,7 +99,7 @@ TEST(AppDelegate, LaAfinacionGuardadaSeBuscaPrimeroEntreLasIncorporadas) {
 }
 
 TEST(AppDelegate, AlTerminarGuardaLosCambiosOAvisaDelFallo) {
-    CarpetaTemporal usuario;
+    comun::CarpetaTemporal usuario{"dq_app_"};
     std::vector<std::string> avisos;
     {
         AppDelegate d({{}, usuario.ruta(), [&](const std::string& m) { avisos.push_back(m); }});
@@ -145,7 +128,7 @@ TEST(AppDelegate, AlTerminarGuardaLosCambiosOAvisaDelFallo) {
 }
 
 TEST(AppDelegate, SinAlmacenBaseElArranqueSeDetieneConUnMensaje) {
-    CarpetaTemporal usuario;
+    comun::CarpetaTemporal usuario{"dq_app_"};
     std::vector<std::string> fatales;
     auto previo =
         almacen::FalloFatal::establecerManejador([&](const std::string& m) { fatales.push_back(m); });
@@ -177,7 +160,7 @@ TEST(VentanaNotas, MuestraLasDoceNotasEnElIdiomaElegido) {
     aplicacion();
     modelo::SeleccionIdiomasTemporal guardada({});
     modelo::LocalizadorTemporal localizador(idiomas::funcionLocalizacion());
-    CarpetaTemporal usuario;
+    comun::CarpetaTemporal usuario{"dq_app_"};
     AppDelegate d({{}, usuario.ruta(), {}});
     VentanaNotas v(d);
     struct Caso {

@@ -4,10 +4,10 @@
 #include <QLabel>
 #include <QTest>
 #include <cmath>
-#include <random>
 
 #include "aplicacion/AppDelegate.h"
 #include "aplicacion/VentanaNotas.h"
+#include "comun/CarpetaTemporal.h"
 #include "modelo/SeleccionIdiomas.h"
 #include "plataforma/audio/DispositivoOffline.h"
 #include "plataforma/despacho/DespachadorVirtual.h"
@@ -17,8 +17,6 @@
 using guitarra::Dudavura;
 
 namespace aplicacion {
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -36,22 +34,15 @@ void aplicacionQt() {
 // defaults and an empty user store.
 struct Entorno {
     Entorno() {
-        std::random_device r;
-        usuario = fs::temp_directory_path() / ("dq_guitarra_" + std::to_string(r()) + std::to_string(r()));
-        fs::create_directories(usuario);
         OpcionesAppDelegate o;
-        o.carpetaDocumentos = usuario;
+        o.carpetaDocumentos = usuario.ruta();
         o.opcionesGuitarra.dispositivo = dispositivo;
         o.opcionesGuitarra.despachador = &despachador;
         o.preferencias = &preferencias;
         delegado = std::make_unique<AppDelegate>(std::move(o));
     }
-    ~Entorno() {
-        delegado.reset();
-        std::error_code ec;
-        fs::remove_all(usuario, ec);
-    }
-    fs::path usuario;
+    // First, so it goes last: the delegate's stores close before their folder is removed.
+    comun::CarpetaTemporal usuario{"dq_guitarra_"};
     std::shared_ptr<audio::DispositivoOffline> dispositivo = std::make_shared<audio::DispositivoOffline>();
     despacho::DespachadorVirtual despachador;
     preferencias::PreferenciasMemoria preferencias;

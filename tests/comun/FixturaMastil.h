@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "comun/NotasIngles.h"
 #include "guitarra/Dudavura.h"
 #include "guitarra/PatronCuerdasTrastes.h"
 #include "guitarra/RegistroPosicionAcorde.h"
@@ -39,17 +40,6 @@ inline std::shared_ptr<guitarra::Dudavura> crearDudavura(int cuerdas = 6, int ca
     return d;
 }
 
-inline modelo::ListaNombresNotas nombresNotas() {
-    const char* letras[12] = {"C", "C", "D", "D", "E", "F", "F", "G", "G", "A", "A", "B"};
-    const char* alt[12] = {"C", "D", "D", "E", "E", "F", "G", "G", "A", "A", "B", "B"};
-    modelo::ListaNombresNotas l;
-    for (int i = 0; i < 12; ++i) {
-        const bool negra = std::string(letras[i]) != alt[i];
-        l[i] = {letras[i], alt[i], negra ? "\u266F" : "", negra ? "\u266D" : ""};
-    }
-    return l;
-}
-
 inline std::map<std::string, almacen::Valor> intervalos(
     std::initializer_list<std::pair<int, const char*>> lista) {
     std::map<std::string, almacen::Valor> v;
@@ -63,14 +53,14 @@ inline std::map<std::string, almacen::Valor> intervalos(
 inline std::shared_ptr<modelo::Escalas> escalaMayor(int tonica) {
     auto e = almacen::crearObjetoSuelto<modelo::Escalas>(
         "Escalas", intervalos({{0, "1"}, {2, "2"}, {4, "3"}, {5, "4"}, {7, "5"}, {9, "6"}, {11, "7"}}));
-    e->obtenerNotasEscala(tonica, nombresNotas(), 1);
+    e->obtenerNotasEscala(tonica, comun::notasIngles(), 1);
     return e;
 }
 
 inline std::shared_ptr<modelo::Acordes> acordeMayor(int tonica) {
     auto a =
         almacen::crearObjetoSuelto<modelo::Acordes>("Acordes", intervalos({{0, "1"}, {4, "3"}, {7, "5"}}));
-    a->obtenerNotasAcorde(tonica, nombresNotas(), 1);
+    a->obtenerNotasAcorde(tonica, comun::notasIngles(), 1);
     return a;
 }
 

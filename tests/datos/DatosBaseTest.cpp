@@ -2,10 +2,10 @@
 #include <sqlite3.h>
 
 #include <fstream>
-#include <random>
 
 #include "CompiladorBase.h"
 #include "Comprobaciones.h"
+#include "comun/CarpetaTemporal.h"
 #include "plataforma/almacen/ContextoObjetos.h"
 #include "plataforma/almacen/CoordinadorAlmacenes.h"
 
@@ -14,19 +14,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class CarpetaTemporal {
+// A temporary copy of the base-store sources and the store compiled from them.
+class CarpetaDatos {
   public:
-    CarpetaTemporal() {
-        std::random_device r;
-        ruta_ = fs::temp_directory_path() / ("dq_datos_" + std::to_string(r()) + std::to_string(r()));
-        fs::create_directories(ruta_ / "base");
-    }
-    ~CarpetaTemporal() {
-        std::error_code ec;
-        fs::remove_all(ruta_, ec);
-    }
-    fs::path base() const { return ruta_ / "base"; }
-    fs::path salida() const { return ruta_ / "Base.sqlite"; }
+    CarpetaDatos() { fs::create_directories(base()); }
+    fs::path base() const { return carpeta_.ruta() / "base"; }
+    fs::path salida() const { return carpeta_.ruta() / "Base.sqlite"; }
     void escribir(const std::string& archivo, const std::string& contenido) const {
         std::ofstream(base() / archivo, std::ios::binary) << contenido;
     }
@@ -38,7 +31,7 @@ class CarpetaTemporal {
     }
 
   private:
-    fs::path ruta_;
+    comun::CarpetaTemporal carpeta_{"dq_datos_"};
 };
 
 std::string todos(const Informe& i) {
@@ -52,7 +45,7 @@ std::string todos(const Informe& i) {
 
 // The shipped sources pass every check and compile into a store the run-time layer opens.
 TEST(DatosBase, LasFuentesDelRepositorioPasanLasComprobaciones) {
-    CarpetaTemporal tmp;
+    CarpetaDatos tmp;
     Informe informe;
     ASSERT_TRUE(compilarBase(DQ_DATOS_BASE, tmp.salida(), informe)) << todos(informe);
 
@@ -119,7 +112,7 @@ TEST(DatosBase, ErroresDeLectura) {
          "CategoriasEscalas.tsv:2:3: es: the name"},
     };
     for (const auto& caso : casos) {
-        CarpetaTemporal tmp;
+        CarpetaDatos tmp;
         tmp.copiarBase();
         tmp.escribir(caso.archivo, caso.contenido);
         std::ofstream(tmp.salida()) << "stale";  // a failed run must not leave an old store behind
@@ -133,7 +126,7 @@ TEST(DatosBase, ErroresDeLectura) {
 
 TEST(DatosBase, FormatoTolerante) {
     // Byte-order mark, CRLF line ends, comments anywhere, blank lines, trailing cells left out.
-    CarpetaTemporal tmp;
+    CarpetaDatos tmp;
     tmp.escribir(
         "CategoriasAfinaciones.tsv",
         "\xEF\xBB\xBF# comment\r\nidentificador\ten\tes\tfr\tde\tit\tzh_Hans\tzh_Hant\tja\tko\r\n\r\n"
@@ -156,7 +149,7 @@ TEST(DatosBase, FormatoTolerante) {
 }
 
 TEST(DatosBase, UnaEntidadRepartidaEnVariosArchivos) {
-    CarpetaTemporal tmp;
+    CarpetaDatos tmp;
     tmp.escribir("CategoriasEscalas.tsv", "identificador\ten\n1\tA\n");
     tmp.escribir("CategoriasEscalas.mas.tsv", "# more rows\nen\tidentificador\nB\t2\nC\tx\n");
     Informe informe;
@@ -202,7 +195,7 @@ TEST(DatosBase, LaComprobacionDeNotasDetectaDeletreosErroneos) {
     ASSERT_EQ(lineas.size(), 16u);
     ASSERT_EQ(lineas[5].substr(0, 2), "1\t");  // line 6 is pitch class 1
     for (const auto& caso : casos) {
-        CarpetaTemporal tmp;
+        CarpetaDatos tmp;
         std::string contenido;
         for (std::size_t i = 0; i < lineas.size(); ++i)
             contenido += (i == 5 ? caso.fila : lineas[i]) + "\n";
@@ -212,7 +205,7 @@ TEST(DatosBase, LaComprobacionDeNotasDetectaDeletreosErroneos) {
         EXPECT_NE(todos(informe).find(caso.mensaje), std::string::npos) << caso.fila << "\n"
                                                                         << todos(informe);
     }
-    CarpetaTemporal sinNotas;
+    CarpetaDatos sinNotas;
     Informe informe;
     EXPECT_FALSE(compilarBase(sinNotas.base(), sinNotas.salida(), informe));
     EXPECT_NE(todos(informe).find("twelve notes"), std::string::npos);
@@ -236,7 +229,7 @@ TEST(DatosBase, UnaConversionRegistradaConstruyeLasFilasDeSuEntidad) {
             salida.filas.push_back(std::move(fila));
         }
     });
-    CarpetaTemporal tmp;
+    CarpetaDatos tmp;
     tmp.copiarBase();
     // The shipped voicing charts are written for the real conversion, not this fixture's.
     for (const auto& f : fs::directory_iterator(tmp.base()))
@@ -259,7 +252,7 @@ TEST(DatosBase, UnaConversionRegistradaConstruyeLasFilasDeSuEntidad) {
 }
 
 TEST(DatosBase, UnaComprobacionRegistradaBloqueaLaEscritura) {
-    CarpetaTemporal tmp;
+    CarpetaDatos tmp;
     tmp.copiarBase();
     {
         RegistroComprobacion siempreFalla("Prueba", [](const DatosBase& d, Informe& i) {

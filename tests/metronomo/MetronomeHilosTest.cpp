@@ -8,55 +8,15 @@
 #include <vector>
 
 #include "BancoMetronomo.h"
+#include "comun/DispositivoHilo.h"
 #include "plataforma/audio/DispositivoAudio.h"
 
 namespace metronomo::prueba {
 namespace {
 
-// A device whose output is rendered on a thread of its own, as fast as it can, so that the main
-// thread's commands really meet the audio thread (run under the thread sanitizer to see races).
-class DispositivoHilo final : public audio::DispositivoAudio {
-  public:
-    ~DispositivoHilo() override { cerrarSalida(); }
-    bool abrirSalida(audio::ClienteSalida* cliente, double tasa) override {
-        cerrarSalida();
-        seguir_.store(true);
-        hilo_ = std::thread([this, cliente, tasa] {
-            std::vector<float> bloque(256);
-            std::int64_t frames = 0;
-            while (seguir_.load()) {
-                const audio::InfoBloque info{static_cast<std::int64_t>(frames * 1e9 / tasa), 480};
-                cliente->renderizar(bloque.data(), static_cast<int>(bloque.size()), info);
-                frames += static_cast<std::int64_t>(bloque.size());
-                bloques_.fetch_add(1);
-            }
-        });
-        return true;
-    }
-    void cerrarSalida() override {
-        seguir_.store(false);
-        if (hilo_.joinable())
-            hilo_.join();
-    }
-    bool salidaAbierta() const override { return hilo_.joinable(); }
-    bool abrirEntrada(audio::ClienteEntrada*, double) override { return false; }
-    void cerrarEntrada() override {}
-    bool entradaAbierta() const override { return false; }
-    std::vector<std::string> dispositivosSalida() const override { return {"thread"}; }
-    std::vector<std::string> dispositivosEntrada() const override { return {}; }
-    std::string ultimoError() const override { return {}; }
-
-    std::int64_t bloques() const { return bloques_.load(); }
-
-  private:
-    std::thread hilo_;
-    std::atomic<bool> seguir_{false};
-    std::atomic<std::int64_t> bloques_{0};
-};
-
 TEST(MetronomeHilos, OrdenesMientrasElAudioSuena) {
     despacho::DespachadorVirtual despachador;
-    auto dispositivo = std::make_shared<DispositivoHilo>();
+    auto dispositivo = std::make_shared<comun::DispositivoHilo>(256, 480);
     OpcionesMetronome o;
     o.dispositivo = dispositivo;
     o.despachador = &despachador;

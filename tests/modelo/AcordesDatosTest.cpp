@@ -11,6 +11,7 @@
 
 #include "AcordesPrueba.h"
 #include "BaseEnviadaPrueba.h"
+#include "comun/NotasIngles.h"
 #include "modelo/Acordes.h"
 #include "modelo/CategoriasAcordes.h"
 #include "modelo/Localizador.h"
@@ -93,7 +94,7 @@ TEST_F(DatosAcordes, TiposPrincipalesSobreDoFaYSol) {
         ASSERT_NE(it, esperado.end()) << "no expected spelling for " << a->id_acorde();
         const int tonicas[3] = {0, 5, 7};
         for (int k = 0; k < 3; ++k) {
-            a->obtenerNotasAcorde(tonicas[k], acordes_prueba::notas(), 1);
+            a->obtenerNotasAcorde(tonicas[k], comun::notasIngles(), 1);
             EXPECT_EQ(deletreo(*a), it->second[k]) << a->id_acorde() << " on " << tonicas[k];
         }
     }
@@ -115,7 +116,7 @@ TEST_F(DatosAcordes, TonicasNegrasConAmbasPreferencias) {
     for (const auto& c : casos) {
         auto a = acorde(c.clave);
         ASSERT_TRUE(a) << c.clave;
-        a->obtenerNotasAcorde(c.tonica, acordes_prueba::notas(), c.flag);
+        a->obtenerNotasAcorde(c.tonica, comun::notasIngles(), c.flag);
         EXPECT_EQ(deletreo(*a), c.esperado) << c.clave << " on " << c.tonica << " flag " << c.flag;
     }
 }

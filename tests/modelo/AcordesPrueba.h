@@ -57,18 +57,6 @@ inline std::shared_ptr<modelo::Acordes> acorde(const std::string& degrees,
     return almacen::crearObjetoSuelto<modelo::Acordes>("Acordes", v);
 }
 
-// The twelve notes with English letters, entry i = pitch class i.
-inline modelo::ListaNombresNotas notas() {
-    const char* sostenidos[12] = {"C", "C", "D", "D", "E", "F", "F", "G", "G", "A", "A", "B"};
-    const char* bemoles[12] = {"C", "D", "D", "E", "E", "F", "G", "G", "A", "A", "B", "B"};
-    modelo::ListaNombresNotas lista;
-    for (int i = 0; i < 12; ++i) {
-        const bool negra = std::string(sostenidos[i]) != bemoles[i];
-        lista[i] = {sostenidos[i], bemoles[i], negra ? "♯" : "", negra ? "♭" : ""};
-    }
-    return lista;
-}
-
 // The spelled members in chord order, "C E♭ G".
 inline std::string deletreo(const modelo::InterfazTipoAcorde& a) {
     std::string s;

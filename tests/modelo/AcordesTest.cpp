@@ -3,13 +3,14 @@
 #include <limits>
 
 #include "AcordesPrueba.h"
+#include "comun/NotasIngles.h"
 #include "modelo/Acordes.h"
 #include "modelo/Localizador.h"
 #include "modelo/SeleccionIdiomas.h"
 
 using acordes_prueba::acorde;
 using acordes_prueba::deletreo;
-using acordes_prueba::notas;
+using comun::notasIngles;
 
 namespace {
 
@@ -54,7 +55,7 @@ TEST(AcordesDeletreo, TiposSobreTonicasNaturalesYNegras) {
     };
     for (const auto& c : casos) {
         auto a = acorde(c.grados);
-        a->obtenerNotasAcorde(c.tonica, notas(), c.sostenidoOBemol);
+        a->obtenerNotasAcorde(c.tonica, notasIngles(), c.sostenidoOBemol);
         EXPECT_EQ(deletreo(*a), c.esperado)
             << c.grados << " on " << c.tonica << " flag " << c.sostenidoOBemol;
     }
@@ -63,7 +64,7 @@ TEST(AcordesDeletreo, TiposSobreTonicasNaturalesYNegras) {
 TEST(AcordesDeletreo, UnTipoSinFundamentalTrataLaTonicaComoNatural) {
     // Without slot 0 a black root does not impose flats: an unmarked black member takes its sharp.
     auto a = acorde("3 5 b7");
-    a->obtenerNotasAcorde(3, notas(), 0);
+    a->obtenerNotasAcorde(3, notasIngles(), 0);
     EXPECT_EQ(deletreo(*a), "G A♯ D♭");
     EXPECT_EQ(a->obtenerNotaNaturalDeNota(10, "", 0, 3), 5);
     auto conFundamental = acorde("1 3 5 b7");
@@ -72,7 +73,7 @@ TEST(AcordesDeletreo, UnTipoSinFundamentalTrataLaTonicaComoNatural) {
 
 TEST(AcordesDeletreo, ListasDelUltimoDeletreoLetrasYPentagrama) {
     auto a = acorde("1 b3 5");
-    a->obtenerNotasAcorde(0, notas(), 1);
+    a->obtenerNotasAcorde(0, notasIngles(), 1);
     const auto& nombres = a->arrayNombresNotasEnTipoDeAcordeSegunSeleccion();
     for (int p : {1, 2, 4, 5, 6, 8, 9, 10, 11}) {
         EXPECT_EQ(nombres[p], "") << p;
@@ -82,14 +83,14 @@ TEST(AcordesDeletreo, ListasDelUltimoDeletreoLetrasYPentagrama) {
     EXPECT_EQ(a->arraySimbolosNotasEnTipoDeAcordeSegunSeleccionParaPentagrama()[3], "♭");
 
     // Respelled on another root: the old members' texts are gone.
-    a->obtenerNotasAcorde(2, notas(), 1);
+    a->obtenerNotasAcorde(2, notasIngles(), 1);
     EXPECT_EQ(nombres[3], "");
     EXPECT_EQ(nombres[5], "F");
 }
 
 TEST(AcordesColocacion, OrdenConNotasEnLaOctavaSuperior) {
     auto mayor = acorde("1 3 5");
-    mayor->obtenerNotasAcorde(0, notas(), 1);
+    mayor->obtenerNotasAcorde(0, notasIngles(), 1);
     EXPECT_EQ(mayor->numeroNotas(), 3);
     EXPECT_EQ(mayor->numeroNotasEnUnaOctavaMasAlta(), 0);
     EXPECT_EQ(mayor->obtenerPosicionOrdenNotaEnAcorde(0), 1);
@@ -99,28 +100,28 @@ TEST(AcordesColocacion, OrdenConNotasEnLaOctavaSuperior) {
     EXPECT_EQ(mayor->obtenerSiguienteNotaEnOrdenALaRecibida(7), 0);
 
     auto add9 = acorde("1 9 3 5");
-    add9->obtenerNotasAcorde(0, notas(), 1);
+    add9->obtenerNotasAcorde(0, notasIngles(), 1);
     EXPECT_EQ(add9->numeroNotas(), 4);
     EXPECT_EQ(add9->numeroNotasEnUnaOctavaMasAlta(), 1);
     EXPECT_EQ(add9->notaExisteEnAcorde(2), 2);
     EXPECT_EQ(add9->obtenerPosicionOrdenNotaEnAcorde(2), 4);
     EXPECT_EQ(deletreo(*add9), "C E G D");
     // On G the ninth A lies between G and B but still comes last.
-    add9->obtenerNotasAcorde(7, notas(), 1);
+    add9->obtenerNotasAcorde(7, notasIngles(), 1);
     EXPECT_EQ(deletreo(*add9), "G B D A");
     EXPECT_EQ(add9->obtenerSiguienteNotaEnOrdenALaRecibida(9), 7);
 
     auto trece = acorde("1 9 3 11 5 13 b7");
-    trece->obtenerNotasAcorde(0, notas(), 1);
+    trece->obtenerNotasAcorde(0, notasIngles(), 1);
     EXPECT_EQ(deletreo(*trece), "C E G B♭ D F A");
 }
 
 TEST(AcordesColocacion, LasListasSonLasDelObjetoCompartido) {
     auto a = acorde("1 3 5");
-    a->obtenerNotasAcorde(0, notas(), 1);
+    a->obtenerNotasAcorde(0, notasIngles(), 1);
     const auto& notasAcorde = a->getArrayNotasAcorde();
     const auto& orden = a->getArrayNotasEnOrdenAcorde();
-    a->obtenerNotasAcorde(7, notas(), 1);
+    a->obtenerNotasAcorde(7, notasIngles(), 1);
     EXPECT_EQ(notasAcorde[11], 1);
     EXPECT_EQ(notasAcorde[4], 0);
     EXPECT_EQ(orden[0], 7);
@@ -133,7 +134,7 @@ TEST(AcordesColocacion, NotasNecesariasDejanFueraLasOpcionales) {
     EXPECT_EQ(a->getArrayNotasNecesariasAcorde()[2], 1);
     EXPECT_EQ(a->getArrayNotasNecesariasAcorde()[6], 1);
     EXPECT_EQ(a->getArrayNotasNecesariasAcorde()[9], 0);
-    a->obtenerNotasAcorde(2, notas(), 1);
+    a->obtenerNotasAcorde(2, notasIngles(), 1);
     EXPECT_EQ(a->numeroNotasNecesarias(), a->numeroNotas() - 1);
     EXPECT_EQ(a->arrayIntervalosOmisionAceptadaEnTipoDeAcorde()[7], 1);
 }
@@ -159,9 +160,9 @@ TEST(AcordesAritmetica, IntervalosYNotasConMenosUno) {
 
 TEST(AcordesLimites, TonicaFueraDeRangoYValoresRaros) {
     auto a = acorde("1 b3 5");
-    a->obtenerNotasAcorde(0, notas(), 1);
+    a->obtenerNotasAcorde(0, notasIngles(), 1);
     for (int tonica : {-1, 12, 400}) {
-        a->obtenerNotasAcorde(tonica, notas(), 1);
+        a->obtenerNotasAcorde(tonica, notasIngles(), 1);
         EXPECT_EQ(a->numeroNotas(), 0);
         EXPECT_EQ(a->obtenerSiguienteNotaEnOrdenALaRecibida(0), -1);
         EXPECT_EQ(a->notaExisteEnAcorde(0), 0);
@@ -169,7 +170,7 @@ TEST(AcordesLimites, TonicaFueraDeRangoYValoresRaros) {
         a->obtenerNotasNecesariasAcorde(tonica);
         EXPECT_EQ(a->numeroNotasNecesarias(), 0);
     }
-    a->obtenerNotasAcorde(0, notas(), 1);
+    a->obtenerNotasAcorde(0, notasIngles(), 1);
     // Not a member: the first member, never a read past the placed notes.
     EXPECT_EQ(a->obtenerSiguienteNotaEnOrdenALaRecibida(5), 0);
     EXPECT_EQ(a->obtenerSiguienteNotaEnOrdenALaRecibida(-1), 0);
@@ -188,7 +189,7 @@ TEST(AcordesLimites, TonicaFueraDeRangoYValoresRaros) {
 
     // Stored values outside 0..2 are read as the nearest meaning, so counts and order agree.
     auto raro = acorde("1 5", {{"intervalo4", 7}, {"intervalo9", -2}, {"intervalo_es_opcional7", 9}});
-    raro->obtenerNotasAcorde(0, notas(), 1);
+    raro->obtenerNotasAcorde(0, notasIngles(), 1);
     EXPECT_EQ(raro->numeroNotas(), 3);
     EXPECT_EQ(raro->numeroNotasEnUnaOctavaMasAlta(), 1);
     EXPECT_EQ(raro->notaExisteEnAcorde(9), 0);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "EscalasAlmacenPrueba.h"
+#include "comun/NotasIngles.h"
 #include "modelo/Afinaciones.h"
 #include "modelo/SeleccionIdiomas.h"
 
@@ -73,7 +74,7 @@ class AfinacionesTest : public ::testing::Test {
     }
 
     EscalasAlmacenPrueba almacen;
-    const modelo::ListaNombresNotas notas = EscalasAlmacenPrueba::notas();
+    const modelo::ListaNombresNotas notas = comun::notasIngles();
     std::shared_ptr<Afinaciones> estandar;
     std::shared_ptr<Afinaciones> casos;
     std::shared_ptr<Afinaciones> enorme;

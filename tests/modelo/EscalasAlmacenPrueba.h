@@ -11,6 +11,7 @@
 
 #include "AcordesPrueba.h"
 #include "comun/BasePrueba.h"
+#include "comun/NotasIngles.h"
 #include "modelo/NotaNatural.h"
 #include "modelo/Notas.h"
 #include "plataforma/almacen/ContextoObjetos.h"
@@ -30,7 +31,7 @@ class EscalasAlmacenPrueba {
                    ("dq_modelo_" + std::to_string(r()) + "_" + std::to_string(r()));
         std::filesystem::create_directories(carpeta_ / "usuario");
         // The twelve notes with English letters as their keys (a key without text reads as itself).
-        const auto lista = notas();
+        const auto lista = comun::notasIngles();
         for (int i = 0; i < 12; ++i)
             agregar("Notas", {{"identificador", i},
                               {"nombre", lista[i].nombreNota},
@@ -73,7 +74,6 @@ class EscalasAlmacenPrueba {
         return v;
     }
     // The texts of the twelve notes with English letters, entry i = pitch class i.
-    static modelo::ListaNombresNotas notas() { return acordes_prueba::notas(); }
 
   private:
     void escribirBase() const { prueba::escribirBase(carpeta_ / "Base.sqlite", filas_); }

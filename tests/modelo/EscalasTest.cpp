@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "EscalasAlmacenPrueba.h"
+#include "comun/NotasIngles.h"
 #include "modelo/Escalas.h"
 #include "modelo/Localizador.h"
 #include "modelo/SeleccionIdiomas.h"
@@ -94,7 +95,7 @@ class EscalasTest : public ::testing::Test {
         return s.str();
     }
 
-    const modelo::ListaNombresNotas notas = EscalasAlmacenPrueba::notas();
+    const modelo::ListaNombresNotas notas = comun::notasIngles();
     static inline EscalasAlmacenPrueba* almacen = nullptr;
     static inline std::vector<std::shared_ptr<Escalas>> escalas;
 };

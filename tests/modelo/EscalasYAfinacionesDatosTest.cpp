@@ -12,6 +12,7 @@
 
 #include "BaseEnviadaPrueba.h"
 #include "EscalasAlmacenPrueba.h"
+#include "comun/NotasIngles.h"
 #include "modelo/Afinaciones.h"
 #include "modelo/Escalas.h"
 #include "plataforma/almacen/ContextoObjetos.h"
@@ -84,7 +85,7 @@ TEST_F(DatosEscalasYAfinaciones, LasEscalasBasicasSeDeletreanComoSeEscriben) {
     for (const auto& c : casos) {
         auto e = escala(c.escala);
         ASSERT_TRUE(e) << c.escala;
-        e->obtenerNotasEscala(c.tonica, EscalasAlmacenPrueba::notas(), c.sostenido);
+        e->obtenerNotasEscala(c.tonica, comun::notasIngles(), c.sostenido);
         EXPECT_EQ(deletreo(*e), c.esperado) << c.escala << " on " << c.tonica << " flag " << c.sostenido;
     }
 }
@@ -138,7 +139,7 @@ TEST_F(DatosEscalasYAfinaciones, AfinacionesIncorporadas) {
     }
     ASSERT_TRUE(menor);
     EXPECT_EQ(menor->id_afinacion(), "standard");
-    EXPECT_EQ(menor->obtenerNombresNotas(EscalasAlmacenPrueba::notas()), "E A D G B E");
+    EXPECT_EQ(menor->obtenerNombresNotas(comun::notasIngles()), "E A D G B E");
     EXPECT_GE(sieteCuerdas, 2);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "AcordesPrueba.h"
+#include "comun/NotasIngles.h"
 #include "modelo/NotaNatural.h"
 #include "modelo/Notas.h"
 #include "plataforma/almacen/ObjetoSuelto.h"
@@ -95,7 +96,7 @@ Deletreo deletrearEscala(const std::vector<std::pair<int, std::string>>& ranuras
         orden[n++] = (r + tonica) % 12;
     }
     Deletreo d;
-    NotaNatural::deletrear(modelo::ReglaLetra::Escala, tonica, acordes_prueba::notas(), flag, orden, n,
+    NotaNatural::deletrear(modelo::ReglaLetra::Escala, tonica, comun::notasIngles(), flag, orden, n,
                            pertenencia, simbolosRanura, d.nombres, d.simbolos, d.pentagrama, d.letras);
     return d;
 }
@@ -141,13 +142,13 @@ TEST(NotaNaturalProcedimiento, EntradasFueraDeRangoNoLeenFueraDeLasTablas) {
     nombres[3] = "viejo";
     modelo::EnterosNotas letras{};
     letras[5] = 9;
-    NotaNatural::deletrear(modelo::ReglaLetra::Acorde, 0, acordes_prueba::notas(), 1, orden, 99, pertenencia,
+    NotaNatural::deletrear(modelo::ReglaLetra::Acorde, 0, comun::notasIngles(), 1, orden, 99, pertenencia,
                            simbolos, nombres, texto, pentagrama, letras);
     EXPECT_EQ(nombres[0], "C");
     EXPECT_EQ(nombres[3], "");
     EXPECT_EQ(letras[5], 9);  // letters of non-members keep earlier values
     for (int tonica : {-1, 12}) {
-        NotaNatural::deletrear(modelo::ReglaLetra::Escala, tonica, acordes_prueba::notas(), 0, orden, 1,
+        NotaNatural::deletrear(modelo::ReglaLetra::Escala, tonica, comun::notasIngles(), 0, orden, 1,
                                pertenencia, simbolos, nombres, texto, pentagrama, letras);
         EXPECT_EQ(nombres[0], "") << tonica;
     }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "comun/NotasIngles.h"
 #include "modelo/NotaNatural.h"
 #include "motorAcordes/BusquedaTiposAcorde.h"
 
@@ -13,17 +14,7 @@ namespace motorAcordes {
 // Fixtures shared by the chord-search tests: English note texts and pitch-class sets.
 namespace busquedaPrueba {
 
-// C, C♯/D♭, D … B, the letter and the accidental apart as the stored notes give them.
-inline modelo::ListaNombresNotas notasIngles() {
-    static const char* sostenidos[12] = {"C", "C", "D", "D", "E", "F", "F", "G", "G", "A", "A", "B"};
-    static const char* bemoles[12] = {"C", "D", "D", "E", "E", "F", "G", "G", "A", "A", "B", "B"};
-    static const bool negras[12] = {false, true,  false, true,  false, false,
-                                    true,  false, true,  false, true,  false};
-    modelo::ListaNombresNotas l;
-    for (int p = 0; p < 12; ++p)
-        l[p] = {sostenidos[p], bemoles[p], negras[p] ? "\u266F" : "", negras[p] ? "\u266D" : ""};
-    return l;
-}
+using comun::notasIngles;
 
 // Note name as written: letter + accidental of pitch class p in a spelled reading.
 inline std::string nombre(const motorAcordes::TipoAcordeBusqueda& t, int p) {

@@ -2,6 +2,7 @@
 #include <QGraphicsRectItem>
 
 #include "PruebaMastil.h"
+#include "comun/DispositivoTemporal.h"
 #include "plataforma/idiomas/BundleLocalization.h"
 #include "plataforma/ui/Dispositivo.h"
 #include "vistas/ElementoCirculo.h"
@@ -320,11 +321,10 @@ TEST_F(Contenido, AfinacionConCuerdaSinUsarSeleccionYAfinadas) {
     // Other languages: 13 and 8.
     ui::Dispositivo d = ui::Dispositivo::telefono();
     d.idiomaPreferido = "es";
-    ui::Dispositivo::establecer(d);
+    comun::DispositivoTemporal espanol(d);
     vista->mostrarAfinacion(*fixtura::afinacionEstandar(6), 0, notas);
     EXPECT_EQ(vista->textoAfinacion(0)->tramos()[0].fuente.pixelSize(), 13);
     EXPECT_EQ(vista->textoAfinacion(0)->tramos()[1].fuente.pixelSize(), 8);
-    ui::Dispositivo::establecer(ui::Dispositivo::telefono());
 }
 
 TEST_F(Contenido, UnaAfinacionQueGuardaMasCuerdasQueElInstrumento) {

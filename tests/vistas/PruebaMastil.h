@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "comun/FixturaMastil.h"
+#include "comun/NotasIngles.h"
 #include "plataforma/animacion/ConductorAnimacionVirtual.h"
 #include "plataforma/ui/GestoPan.h"
 #include "vistas/MastilDudavuraView.h"
@@ -56,7 +57,7 @@ class PruebaMastil : public ::testing::Test {
     std::unique_ptr<MastilDudavuraView> vista;
     std::vector<Nota> sonadas;
     animacion::ConductorAnimacionVirtual reloj;
-    modelo::ListaNombresNotas notas = fixtura::nombresNotas();
+    modelo::ListaNombresNotas notas = comun::notasIngles();
 };
 
 // Widget-coordinate drags, for pans that scroll the neck (a bounds point moves under the finger).

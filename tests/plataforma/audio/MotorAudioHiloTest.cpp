@@ -4,57 +4,12 @@
 #include <thread>
 
 #include "Ayudas.h"
+#include "comun/DispositivoHilo.h"
 
 using namespace prueba;
 
-namespace {
-
-// A device whose output runs on a thread of its own, as a sound card's would, rendering 64-frame
-// blocks as fast as it can. Only the sum of everything rendered is kept.
-class DispositivoHilo final : public audio::DispositivoAudio {
-  public:
-    ~DispositivoHilo() override { cerrarSalida(); }
-    bool abrirSalida(audio::ClienteSalida* cliente, double) override {
-        seguir_ = true;
-        hilo_ = std::thread([this, cliente] {
-            float bloque[64];
-            std::int64_t frames = 0;
-            while (seguir_.load(std::memory_order_acquire)) {
-                cliente->renderizar(bloque, 64, audio::InfoBloque{frames * 1'000'000'000LL / 48000, 0});
-                double s = 0;
-                for (float x : bloque)
-                    s += x;
-                suma_.store(suma_.load(std::memory_order_relaxed) + s, std::memory_order_release);
-                frames += 64;
-                std::this_thread::yield();
-            }
-        });
-        return true;
-    }
-    void cerrarSalida() override {
-        seguir_ = false;
-        if (hilo_.joinable())
-            hilo_.join();
-    }
-    bool salidaAbierta() const override { return hilo_.joinable(); }
-    bool abrirEntrada(audio::ClienteEntrada*, double) override { return false; }
-    void cerrarEntrada() override {}
-    bool entradaAbierta() const override { return false; }
-    std::vector<std::string> dispositivosSalida() const override { return {"hilo"}; }
-    std::vector<std::string> dispositivosEntrada() const override { return {}; }
-    std::string ultimoError() const override { return {}; }
-    double suma() const { return suma_.load(std::memory_order_acquire); }
-
-  private:
-    std::thread hilo_;
-    std::atomic<bool> seguir_{false};
-    std::atomic<double> suma_{0};
-};
-
-}  // namespace
-
 TEST(MotorAudioHilo, EveryBufferScheduledFromTheMainThreadIsHeardOnceAndReleased) {
-    auto dispositivo = std::make_shared<DispositivoHilo>();
+    auto dispositivo = std::make_shared<comun::DispositivoHilo>(64);
     std::vector<std::weak_ptr<const audio::BufferPcm>> testigos;
     int completados = 0;
     {

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <utility>
+
+namespace comun {
+
+// One Qt application for a whole test program, made before its first test and destroyed after its
+// last, so the tests share one event loop and whatever the preparation step loads. `Aplicacion` is
+// QGuiApplication for suites without widgets and QApplication for those with.
+template <class Aplicacion>
+class EntornoQt : public ::testing::Environment {
+  public:
+    explicit EntornoQt(std::function<void()> preparar = {}) : preparar_(std::move(preparar)) {}
+
+    void SetUp() override {
+        static int argc = 1;
+        static char nombre[] = "tests";
+        static char* argv[] = {nombre, nullptr};
+        app_ = std::make_unique<Aplicacion>(argc, argv);
+        if (preparar_)
+            preparar_();
+    }
+    void TearDown() override { app_.reset(); }
+
+  private:
+    std::function<void()> preparar_;
+    std::unique_ptr<Aplicacion> app_;
+};
+
+}  // namespace comun

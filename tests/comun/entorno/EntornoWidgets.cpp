@@ -1,0 +1,10 @@
+#include <QApplication>
+
+#include "comun/EntornoQt.h"
+
+namespace {
+
+[[maybe_unused]] auto* const entorno =
+    ::testing::AddGlobalTestEnvironment(new comun::EntornoQt<QApplication>);
+
+}  // namespace
