@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "comun/FixturaMastil.h"
+#include "comun/NotasIngles.h"
 #include "modelo/Acordes.h"
 #include "modelo/Escalas.h"
 #include "modelo/Notas.h"
@@ -70,7 +71,7 @@ inline std::shared_ptr<modelo::Acordes> tipoAcorde(const std::string& degrees, i
     v["en"] = nombre;
     v["identificador"] = 1;
     auto a = almacen::crearObjetoSuelto<modelo::Acordes>("Acordes", v);
-    a->obtenerNotasAcorde(tonica, nombresNotas(), sostenido);
+    a->obtenerNotasAcorde(tonica, comun::notasIngles(), sostenido);
     return a;
 }
 
@@ -81,7 +82,7 @@ inline std::shared_ptr<modelo::Escalas> tipoEscala(const std::string& degrees, i
     v["en_alt"] = nombre;
     v["identificador"] = identificador;
     auto e = almacen::crearObjetoSuelto<modelo::Escalas>("Escalas", v);
-    e->obtenerNotasEscala(tonica, nombresNotas(), sostenido);
+    e->obtenerNotasEscala(tonica, comun::notasIngles(), sostenido);
     return e;
 }
 

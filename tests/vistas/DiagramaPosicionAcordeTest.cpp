@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "comun/DispositivoTemporal.h"
 #include "comun/FixturaNotacion.h"
 #include "comun/ImagenesReferencia.h"
 #include "comun/TintaCapas.h"
@@ -15,23 +16,12 @@ using vistas::DiagramaPosicionAcordeView;
 using vistas::GeometriaDiagramaAcorde;
 using vistas::ListaCapas;
 
+using comun::DispositivoTemporal;
 using guitarra::RegistroPosicionAcorde;
 
 namespace {
 
 const QString kReferencias = QStringLiteral(DQ_CARPETA_REFERENCIAS);
-
-// Restores the suite's phone after a test that switches device.
-class DispositivoTemporal {
-  public:
-    explicit DispositivoTemporal(const ui::Dispositivo& d) : previo_(ui::Dispositivo::actual()) {
-        ui::Dispositivo::establecer(d);
-    }
-    ~DispositivoTemporal() { ui::Dispositivo::establecer(previo_); }
-
-  private:
-    ui::Dispositivo previo_;
-};
 
 struct Diagrama {
     std::unique_ptr<RegistroPosicionAcorde> registro;
