@@ -1,0 +1,51 @@
+#include "plataforma/ui/CeldaTabla.h"
+
+#include <QPainter>
+
+#include <utility>
+
+namespace ui {
+
+namespace {
+const QColor kGrisSeleccion(217, 217, 217);
+}
+
+CeldaTabla::CeldaTabla(QString identificador, QWidget* parent)
+    : QWidget(parent), identificador_(std::move(identificador)), contenido_(new QWidget(this)) {
+    setObjectName(QStringLiteral("celdaTabla"));
+    contenido_->setObjectName(QStringLiteral("contentView"));
+}
+
+void CeldaTabla::setSelected(bool seleccionada, bool) {
+    if (seleccionada_ == seleccionada)
+        return;
+    seleccionada_ = seleccionada;
+    if (estilo_ != EstiloSeleccion::Ninguno)
+        update();
+}
+
+void CeldaTabla::setEstiloSeleccion(EstiloSeleccion e) {
+    estilo_ = e;
+    update();
+}
+
+void CeldaTabla::setColorFondo(const QColor& c) {
+    fondo_ = c;
+    update();
+}
+
+void CeldaTabla::prepararParaReutilizar() {
+    setSelected(false, false);
+}
+
+void CeldaTabla::resizeEvent(QResizeEvent*) {
+    contenido_->setGeometry(rect());
+}
+
+void CeldaTabla::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const bool gris = seleccionada_ && estilo_ == EstiloSeleccion::Gris;
+    p.fillRect(rect(), gris ? kGrisSeleccion : fondo_);
+}
+
+}  // namespace ui

@@ -1,0 +1,110 @@
+#include <QPushButton>
+#include <QScroller>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "plataforma/animacion/ConductorAnimacionVirtual.h"
+#include "plataforma/ui/ScrollView.h"
+
+using namespace ui;
+
+namespace {
+
+TEST(ScrollView, UnToqueSeDaEnCoordenadasDelContenidoYUnBotonGuardaSuPulsacion) {
+    ScrollView v;
+    v.resize(300, 100);
+    v.setTamanoContenido({900, 100});
+    auto* b = new QPushButton(QStringLiteral("b"), v.vistaContenido());
+    b->setGeometry(650, 10, 40, 40);
+    int pulsaciones = 0;
+    QObject::connect(b, &QPushButton::clicked, [&] { ++pulsaciones; });
+    v.show();
+    v.setOffsetContenido({600, 0});
+    EXPECT_EQ(b->mapTo(&v, QPoint(0, 0)), QPoint(50, 10));
+
+    QSignalSpy toques(&v, &ScrollView::toque);
+    QTest::mouseClick(&v, Qt::LeftButton, {}, QPoint(200, 50));
+    ASSERT_EQ(toques.size(), 1);
+    EXPECT_EQ(toques[0][0].toPointF(), QPointF(800, 50));
+
+    QTest::mouseClick(b, Qt::LeftButton);
+    EXPECT_EQ(pulsaciones, 1);
+    EXPECT_EQ(toques.size(), 1);
+}
+
+// The scroller moves the content on its own clock; what is ours to get right is that a drag reaches
+// it, is no tap, and takes the press away from the button it started on.
+TEST(ScrollView, UnArrastreSobreUnBotonLlegaAlDesplazadorYNoPulsaNada) {
+    ScrollView v;
+    v.resize(300, 100);
+    v.setTamanoContenido({300, 1000});
+    auto* b = new QPushButton(QStringLiteral("b"), v.vistaContenido());
+    b->setGeometry(100, 40, 100, 60);
+    int pulsaciones = 0;
+    QObject::connect(b, &QPushButton::clicked, [&] { ++pulsaciones; });
+    v.show();
+    QSignalSpy toques(&v, &ScrollView::toque);
+
+    QTest::mousePress(b, Qt::LeftButton, {}, QPoint(50, 50));
+    EXPECT_TRUE(b->isDown());
+    for (int y = 45; y >= -20; y -= 5)
+        QTest::mouseMove(b, QPoint(50, y), 5);
+    EXPECT_EQ(QScroller::scroller(&v)->state(), QScroller::Dragging);
+    EXPECT_FALSE(b->isDown());
+    QTest::mouseRelease(b, Qt::LeftButton, {}, QPoint(50, -20), 5);
+    EXPECT_EQ(pulsaciones, 0);
+    EXPECT_TRUE(toques.isEmpty());
+    QScroller::scroller(&v)->stop();
+
+    // Scrolling switched off: the same drag leaves the scroller alone and the button works.
+    v.setDesplazamientoHabilitado(false);
+    QTest::mousePress(b, Qt::LeftButton, {}, QPoint(50, 50));
+    QTest::mouseMove(b, QPoint(50, 45), 5);
+    QTest::mouseRelease(b, Qt::LeftButton, {}, QPoint(50, 45), 5);
+    EXPECT_EQ(QScroller::scroller(&v)->state(), QScroller::Inactive);
+    EXPECT_EQ(pulsaciones, 1);
+}
+
+TEST(ScrollView, UnCambioAnimadoLlegaEnTresDecimasYNoSeLimitaALosBordes) {
+    animacion::ConductorAnimacionVirtual reloj;
+    ScrollView v;
+    v.resize(300, 100);
+    v.setTamanoContenido({300, 1000});
+    QSignalSpy terminados(&v, &ScrollView::desplazamientoTerminado);
+    v.setOffsetContenido({0, 400}, true);
+    EXPECT_TRUE(v.desplazando());
+    reloj.avanzar(150);
+    EXPECT_GT(v.offsetContenido().y(), 0);
+    EXPECT_LT(v.offsetContenido().y(), 400);
+    reloj.avanzar(200);
+    EXPECT_EQ(v.offsetContenido(), QPointF(0, 400));
+    EXPECT_FALSE(v.desplazando());
+    EXPECT_EQ(terminados.size(), 1);
+    EXPECT_EQ(v.vistaContenido()->pos(), QPoint(0, -400));
+
+    // One point past the top and back, as a screen nudges its grid to refresh it.
+    v.setOffsetContenido({0, 0});
+    v.setOffsetContenido({0, -1});
+    v.setOffsetContenido({0, 0});
+    EXPECT_EQ(v.offsetContenido(), QPointF(0, 0));
+    EXPECT_EQ(v.offsetMaximo(), QPointF(0, 900));
+}
+
+TEST(ScrollView, MostrarUnRectanguloMueveLoMinimo) {
+    ScrollView v;
+    v.resize(100, 100);
+    v.setTamanoContenido({100, 1000});
+    v.setOffsetContenido({0, 300});
+    v.mostrarRectangulo(QRectF(0, 350, 100, 20), false);  // already whole
+    EXPECT_EQ(v.offsetContenido().y(), 300);
+    v.mostrarRectangulo(QRectF(0, 420, 100, 30), false);  // below: its bottom at the bottom edge
+    EXPECT_EQ(v.offsetContenido().y(), 350);
+    v.mostrarRectangulo(QRectF(0, 100, 100, 30), false);  // above: its top at the top edge
+    EXPECT_EQ(v.offsetContenido().y(), 100);
+    v.mostrarRectangulo(QRectF(0, 500, 100, 300), false);  // taller than the view: its top
+    EXPECT_EQ(v.offsetContenido().y(), 500);
+}
+
+}  // namespace
