@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "comun/DispositivoTemporal.h"
 #include "comun/SeccionesFalsas.h"
 #include "plataforma/preferencias/PreferenciasMemoria.h"
 #include "plataforma/ui/Dispositivo.h"
@@ -51,9 +52,9 @@ class PantallaPrueba : public PantallaSeccion {
 struct PantallaSeccionTest : ::testing::Test {
     preferencias::PreferenciasMemoria prefs;
     prueba::NavegadorFalso navegador;
+    comun::DispositivoTemporal dispositivo{ui::Dispositivo::telefono()};
     PantallaPrueba pantalla;
     void SetUp() override {
-        ui::Dispositivo::establecer(ui::Dispositivo::telefono());
         pantalla.setPreferencias(&prefs);
         pantalla.setNavegador(&navegador);
     }
