@@ -217,6 +217,14 @@ class MotorAcordes {
     static constexpr int kTablaClaves = 1 << 15;
 
     bool verificarPosicionInterna(guitarra::RegistroPosicionAcorde& r, int ti) const;
+    // Steps of the check, in order; a step answering false (or -1) rejects the voicing.
+    bool recorrerCuerdas(guitarra::RegistroPosicionAcorde& r) const;
+    int recorrerTrastes(guitarra::RegistroPosicionAcorde& r, int ti) const;
+    void puntuarOrdenNotas(guitarra::RegistroPosicionAcorde& r) const;
+    void colocarPulgar(guitarra::RegistroPosicionAcorde& r, int ti, int cuerdasPisadas) const;
+    bool listarDedos(guitarra::RegistroPosicionAcorde& r, int ti) const;
+    float distanciaPonderadaDedos(const guitarra::RegistroPosicionAcorde& r) const;
+    bool terminarVerificacion(guitarra::RegistroPosicionAcorde& r, int ti) const;
     float distanciaDedos(const std::int32_t (&a)[3], const std::int32_t (&b)[3]) const;
     float distanciaRealDedos(const std::int32_t (&a)[3], const std::int32_t (&b)[3]) const;
     void generacionRecursivaPosicionesAcordesRapidaCompleta(int trasteInicio, int numeroCuerdaActual,

@@ -9,28 +9,28 @@ using guitarra::RegistroPosicionAcorde;
 
 namespace motorAcordes {
 
-void MotorAcordes::posicionAcordeBuscarCejillas(RegistroPosicionAcorde* registro, int ti) const {
-    RegistroPosicionAcorde& r = *registro;
-    const int n = instrumento_.cuerdas;
-    const int c = instrumento_.capo;
+namespace {
+
+using R = RegistroPosicionAcorde;
+
+void reiniciarCejillas(R& r) {
+    std::memset(r.arrayCejillaSeUsaEnTrastesCuerdas, 0, sizeof r.arrayCejillaSeUsaEnTrastesCuerdas);
+    for (auto& fila : r.arrayDedosEnUsoPorTrasteCuerda)
+        for (auto& v : fila)
+            v = -1;
+    std::memset(r.arrayCejillaEsPosibleEnTrastes, 0, sizeof r.arrayCejillaEsPosibleEnTrastes);
+    std::memset(r.arrayNumDedosNecesariosEnTraste, 0, sizeof r.arrayNumDedosNecesariosEnTraste);
+}
+
+// Where a barre is physically possible: for each fretted fret with two or more strings, the strings
+// one finger can cover without pressing a string that sounds lower, and the fingers the fret needs.
+void marcarCejillasPosibles(R& r, int ti, int c) {
     const std::int32_t* T = r.arrayCuerdasTrastes;
     auto& marca = r.arrayCejillaSeUsaEnTrastesCuerdas;
     auto& posible = r.arrayCejillaEsPosibleEnTrastes;
     auto& necesarios = r.arrayNumDedosNecesariosEnTraste;
-
-    // Phase 0.
-    std::memset(marca, 0, sizeof marca);
-    for (auto& fila : r.arrayDedosEnUsoPorTrasteCuerda)
-        for (auto& v : fila)
-            v = -1;
-    std::memset(posible, 0, sizeof posible);
-    std::memset(necesarios, 0, sizeof necesarios);
     const int U = r.numeroTrastesUsados;
-    if (U < 1)
-        return;
     const int aguda = r.cuerdaMasAguda;
-
-    // Phase 1: where a barre is physically possible.
     for (int j = 0; j < U; ++j) {
         const int f = r.arrayTrastes[j];
         const int rel = f - ti;
@@ -78,108 +78,167 @@ void MotorAcordes::posicionAcordeBuscarCejillas(RegistroPosicionAcorde* registro
         if (marcada)
             posible[rel] = 1;
     }
+}
 
-    // Phase 2: which barres stay. Every rule that names a neighbouring fret is false when that
-    // fret does not exist.
-    const bool hayAlAire = r.arrayTrastes[0] == c;
-    const int primerPisado = hayAlAire ? 1 : 0;
-    const int pisados = U - primerPisado;
+// The voicing as the rules that keep or drop a barre read it.
+struct Mano {
+    const R& r;
+    int n;   // strings
+    int c;   // capo fret
+    int ti;  // start fret
+    int U;   // used frets, the open one included
+    int primerPisado;
+    int pisados;
+};
+
+// One fretted fret and its neighbours among the used frets: G the next one up, H the one after,
+// E the one below. A missing neighbour reads -1, 0 or null, and every rule that names it is false.
+struct Vecindad {
+    int j = 0, f = 0, rel = 0, m = 0, zUltima = 0;
+    const std::int32_t* Z = nullptr;
+    bool hayG = false, hayE = false, hayH = false;
+    int g = -1, relG = 0, mg = 0;
+    const std::int32_t* Zg = nullptr;
+    int e = -1, me = 0;
+    const std::int32_t* Ze = nullptr;
+    const std::int32_t* Zh = nullptr;
+    bool esPrimero = false, esUltimo = false, enMedio = false;
+};
+
+Vecindad vecindad(const Mano& mano, int j) {
+    const R& r = mano.r;
+    const int ti = mano.ti;
+    const int U = mano.U;
+    Vecindad v;
+    v.j = j;
+    v.f = r.arrayTrastes[j];
+    v.rel = v.f - ti;
+    v.m = r.arrayNumCuerdasPorTraste[v.rel];
+    v.Z = r.arrayCuerdasEnTraste[v.rel];
+    v.zUltima = v.Z[v.m - 1];
+    v.hayG = j < U - 1;
+    v.hayE = j > 0;
+    v.hayH = j < U - 2;
+    v.g = v.hayG ? r.arrayTrastes[j + 1] : -1;
+    v.relG = v.g - ti;
+    v.mg = v.hayG ? r.arrayNumCuerdasPorTraste[v.relG] : 0;
+    v.Zg = v.hayG ? r.arrayCuerdasEnTraste[v.relG] : nullptr;
+    v.e = v.hayE ? r.arrayTrastes[j - 1] : -1;
+    v.me = v.hayE ? r.arrayNumCuerdasPorTraste[v.e - ti] : 0;
+    v.Ze = v.hayE ? r.arrayCuerdasEnTraste[v.e - ti] : nullptr;
+    v.Zh = v.hayH ? r.arrayCuerdasEnTraste[r.arrayTrastes[j + 2] - ti] : nullptr;
+    v.esPrimero = j == mano.primerPisado;
+    v.esUltimo = j == U - 1;
+    v.enMedio = !v.esPrimero && !v.esUltimo;
+    return v;
+}
+
+// Whether the fingering does better without the possible barre at this fret. `cuenta` is the
+// fingers the lower fretted frets need.
+bool cejillaSobra(const Mano& mano, const Vecindad& v, int cuenta) {
+    const R& r = mano.r;
+    const std::int32_t* T = r.arrayCuerdasTrastes;
+    const auto& marca = r.arrayCejillaSeUsaEnTrastesCuerdas;
+    const auto& posible = r.arrayCejillaEsPosibleEnTrastes;
+    const int n = mano.n, c = mano.c, ti = mano.ti, U = mano.U;
+    const int primerPisado = mano.primerPisado, pisados = mano.pisados;
+    const int j = v.j, f = v.f, rel = v.rel, m = v.m, zUltima = v.zUltima;
+    const int g = v.g, relG = v.relG, mg = v.mg, e = v.e, me = v.me;
+    const std::int32_t *Z = v.Z, *Zg = v.Zg, *Ze = v.Ze, *Zh = v.Zh;
+    auto algunaSinMarca = [&](bool excusarGrave) {
+        for (int i = 0; i < m; ++i)
+            if (!marca[rel][Z[i]] && !(excusarGrave && Z[i] == n - 1))
+                return true;
+        return false;
+    };
+
+    // R1: the barre stops early and leaves more than one string to other fingers.
+    if (r.arrayNumDedosNecesariosEnTraste[rel] > 2)
+        return true;
+    // R2, R3: two fretted frets close together take one finger per string.
+    if (pisados == 2 && v.esPrimero && m == 2 && v.hayG &&
+        ((mg == 1 && g - f < 2) || (mg == 2 && g - f == 1 && !posible[relG])))
+        return true;
+    if (pisados == 2 && j == primerPisado + 1 && m == 2 && v.hayE &&
+        ((me == 1 && f - e < 3) || (me == 2 && f - e == 1)))
+        return true;
+    // R4
+    if (j == U - 2 && m == 2 && v.hayG && g == f + 1 && !posible[relG] && mg == 2 && Zg[1] != Zg[0] + 1)
+        return true;
+    // R5: the first fretted fret's barre must cover all its strings; the lowest string is excused
+    // when the barre sits at the start fret and the string next to it is free.
+    if (v.esPrimero && algunaSinMarca(m > 1 && (f == ti || (f == 1 && ti == c)) && n >= 2 &&
+                                      (T[n - 2] == -1 || T[n - 2] == c)))
+        return true;
+    // R6
+    if (v.esUltimo && pisados >= 3 && algunaSinMarca(false))
+        return true;
+    // R7
+    if (v.hayG && zUltima >= 3 && Zg[0] > zUltima && T[Zg[0] - 1] < f)
+        return true;
+    // R8
+    if (v.enMedio && v.hayG && Z[0] < Zg[0])
+        return true;
+    // R9: compares a fret with the string index Ze[0], as the rule has always been written.
+    if (v.esUltimo && pisados >= 2 && zUltima < n - 2 && v.hayE && [&] {
+            for (int s = zUltima + 1; s < Ze[0]; ++s)
+                if (T[s] != -1 && T[s] < Ze[0])
+                    return true;
+            return false;
+        }())
+        return true;
+    // R10
+    if (v.enMedio && v.hayG && !posible[relG] &&
+        ((j == U - 2 && ((mg == 1 && Zg[0] >= Z[0]) || (mg == 2 && !(Zg[1] < Z[0] && Zg[1] == Zg[0] + 1)))) ||
+         (j == U - 3 && v.hayH && std::abs(Zg[0] - Zh[0]) != 1)))
+        return true;
+    // R11: enough free fingers to fret the strings one by one.
+    return j == U - 1 && r.usaDedoPulgarEnTraste != f && !marca[rel][zUltima] && cuenta + m < 5;
+}
+
+// A barre over the lowest string makes the thumb unnecessary when strings 1..n-2 are all fretted.
+void quitarPulgarInnecesario(R& r, int n) {
+    const std::int32_t* T = r.arrayCuerdasTrastes;
+    for (int s = 1; s <= n - 2; ++s)
+        if (T[s] < 1)
+            return;
+    r.usaDedoPulgarEnTraste = -1;
+}
+
+}  // namespace
+
+void MotorAcordes::posicionAcordeBuscarCejillas(RegistroPosicionAcorde* registro, int ti) const {
+    RegistroPosicionAcorde& r = *registro;
+    const int n = instrumento_.cuerdas;
+    const int c = instrumento_.capo;
+    reiniciarCejillas(r);
+    const int U = r.numeroTrastesUsados;
+    if (U < 1)
+        return;
+    marcarCejillasPosibles(r, ti, c);
+
+    // Which barres stay, fret by fret from the lowest.
+    auto& marca = r.arrayCejillaSeUsaEnTrastesCuerdas;
+    auto& posible = r.arrayCejillaEsPosibleEnTrastes;
+    auto& necesarios = r.arrayNumDedosNecesariosEnTraste;
+    const int primerPisado = r.arrayTrastes[0] == c ? 1 : 0;
+    const Mano mano{r, n, c, ti, U, primerPisado, U - primerPisado};
     int cuenta = 0;
     for (int j = 0; j < U; ++j) {
         const int f = r.arrayTrastes[j];
         if (f <= c)
             continue;
-        const int rel = f - ti;
-        const int m = r.arrayNumCuerdasPorTraste[rel];
-        const std::int32_t* Z = r.arrayCuerdasEnTraste[rel];
-        const int zUltima = Z[m - 1];
+        const Vecindad v = vecindad(mano, j);
+        const int rel = v.rel;
         if (!posible[rel]) {
-            necesarios[rel] = m;
-        } else {
-            const bool hayG = j < U - 1;
-            const bool hayE = j > 0;
-            const bool hayH = j < U - 2;
-            const int g = hayG ? r.arrayTrastes[j + 1] : -1;
-            const int relG = g - ti;
-            const int mg = hayG ? r.arrayNumCuerdasPorTraste[relG] : 0;
-            const std::int32_t* Zg = hayG ? r.arrayCuerdasEnTraste[relG] : nullptr;
-            const int e = hayE ? r.arrayTrastes[j - 1] : -1;
-            const int me = hayE ? r.arrayNumCuerdasPorTraste[e - ti] : 0;
-            const std::int32_t* Ze = hayE ? r.arrayCuerdasEnTraste[e - ti] : nullptr;
-            const std::int32_t* Zh = hayH ? r.arrayCuerdasEnTraste[r.arrayTrastes[j + 2] - ti] : nullptr;
-            const bool esPrimero = j == primerPisado;
-            const bool esUltimo = j == U - 1;
-            const bool enMedio = !esPrimero && !esUltimo;
-            auto algunaSinMarca = [&](bool excusarGrave) {
-                for (int i = 0; i < m; ++i)
-                    if (!marca[rel][Z[i]] && !(excusarGrave && Z[i] == n - 1))
-                        return true;
-                return false;
-            };
-
-            bool quitar = false;
-            // R1: the barre stops early and leaves more than one string to other fingers.
-            if (necesarios[rel] > 2)
-                quitar = true;
-            // R2, R3: two fretted frets close together take one finger per string.
-            else if (pisados == 2 && esPrimero && m == 2 && hayG &&
-                     ((mg == 1 && g - f < 2) || (mg == 2 && g - f == 1 && !posible[relG])))
-                quitar = true;
-            else if (pisados == 2 && j == primerPisado + 1 && m == 2 && hayE &&
-                     ((me == 1 && f - e < 3) || (me == 2 && f - e == 1)))
-                quitar = true;
-            // R4
-            else if (j == U - 2 && m == 2 && hayG && g == f + 1 && !posible[relG] && mg == 2 &&
-                     Zg[1] != Zg[0] + 1)
-                quitar = true;
-            // R5: the first fretted fret's barre must cover all its strings; the lowest string is
-            // excused when the barre sits at the start fret and the string next to it is free.
-            else if (esPrimero && algunaSinMarca(m > 1 && (f == ti || (f == 1 && ti == c)) && n >= 2 &&
-                                                 (T[n - 2] == -1 || T[n - 2] == c)))
-                quitar = true;
-            // R6
-            else if (esUltimo && pisados >= 3 && algunaSinMarca(false))
-                quitar = true;
-            // R7
-            else if (hayG && zUltima >= 3 && Zg[0] > zUltima && T[Zg[0] - 1] < f)
-                quitar = true;
-            // R8
-            else if (enMedio && hayG && Z[0] < Zg[0])
-                quitar = true;
-            // R9: compares a fret with the string index Ze[0], as the rule has always been written.
-            else if (esUltimo && pisados >= 2 && zUltima < n - 2 && hayE && [&] {
-                         for (int s = zUltima + 1; s < Ze[0]; ++s)
-                             if (T[s] != -1 && T[s] < Ze[0])
-                                 return true;
-                         return false;
-                     }())
-                quitar = true;
-            // R10
-            else if (enMedio && hayG && !posible[relG] &&
-                     ((j == U - 2 &&
-                       ((mg == 1 && Zg[0] >= Z[0]) || (mg == 2 && !(Zg[1] < Z[0] && Zg[1] == Zg[0] + 1)))) ||
-                      (j == U - 3 && hayH && std::abs(Zg[0] - Zh[0]) != 1)))
-                quitar = true;
-            // R11: enough free fingers to fret the strings one by one.
-            else if (j == U - 1 && r.usaDedoPulgarEnTraste != f && !marca[rel][zUltima] && cuenta + m < 5)
-                quitar = true;
-
-            if (quitar) {
-                posible[rel] = 0;
-                std::memset(marca[rel], 0, sizeof marca[rel]);
-                necesarios[rel] = m;
-            }
+            necesarios[rel] = v.m;
+        } else if (cejillaSobra(mano, v, cuenta)) {
+            posible[rel] = 0;
+            std::memset(marca[rel], 0, sizeof marca[rel]);
+            necesarios[rel] = v.m;
         }
-        // A barre over the lowest string makes the thumb unnecessary when strings 1..n-2 are all
-        // fretted.
-        if (posible[rel] && r.usaDedoPulgarEnTraste == f && zUltima == n - 1) {
-            bool todas = true;
-            for (int s = 1; s <= n - 2; ++s)
-                if (T[s] < 1)
-                    todas = false;
-            if (todas)
-                r.usaDedoPulgarEnTraste = -1;
-        }
+        if (posible[rel] && r.usaDedoPulgarEnTraste == f && v.zUltima == n - 1)
+            quitarPulgarInnecesario(r, n);
         cuenta += necesarios[rel];
     }
 }

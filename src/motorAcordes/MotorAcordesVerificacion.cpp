@@ -27,17 +27,10 @@ void ordenarAscendente(std::int32_t* v, int n) {
     }
 }
 
-}  // namespace
-
-bool MotorAcordes::verificarPosicionInterna(R& r, int ti) const {
-    const Instrumento& in = instrumento_;
-    const int n = in.cuerdas;
-    const int c = in.capo;
-    const std::int32_t* T = r.arrayCuerdasTrastes;
-
-    // 1. Reset.
+// Clears every analysis field the check writes, so a rejected voicing leaves no stale results.
+void reiniciarAnalisis(R& r, int capo) {
     r.trasteMasAltoUsado = 0;
-    r.trasteMasBajoUsado = c;
+    r.trasteMasBajoUsado = capo;
     r.rasgueoPosible = 1;
     r.numeroTrastesUsados = 0;
     r.dedosNecesariosManoIzquierda = 0;
@@ -54,57 +47,104 @@ bool MotorAcordes::verificarPosicionInterna(R& r, int ti) const {
     r.notasUnaOctavaMasAltaAparecenAntesDeLoDebido = 0;
     r.cuerdaMasAguda = -1;
     r.cuerdaMasGrave = -1;
-    for (int i = 0; i < kTrastes; ++i) {
+    for (int i = 0; i < MotorAcordes::kTrastes; ++i) {
         r.arrayTrastes[i] = -1;
         r.arrayNumCuerdasPorTraste[i] = 0;
-        for (int s = 0; s < kMaxCuerdas; ++s)
+        for (int s = 0; s < MotorAcordes::kMaxCuerdas; ++s)
             r.arrayCuerdasEnTraste[i][s] = -1;
     }
     r.esValida = 0;
+}
 
-    // Inputs the tables cannot hold: no instrument, a start fret or a fret outside 0..24, a fret
-    // below the start fret, or nothing played.
-    if (n < 1 || ti < 0 || ti >= kTrastes)
+// Inputs the tables cannot hold: no instrument, a start fret or a fret outside 0..24, a fret below
+// the start fret, or nothing played.
+bool cabeEnLasTablas(const R& r, int cuerdas, int ti) {
+    if (cuerdas < 1 || ti < 0 || ti >= MotorAcordes::kTrastes)
         return false;
+    const std::int32_t* T = r.arrayCuerdasTrastes;
     int tocadas = 0;
-    for (int k = 0; k < n; ++k) {
+    for (int k = 0; k < cuerdas; ++k) {
         if (T[k] == -1)
             continue;
-        if (T[k] < 0 || T[k] >= kTrastes || T[k] < ti)
+        if (T[k] < 0 || T[k] >= MotorAcordes::kTrastes || T[k] < ti)
             return false;
         ++tocadas;
     }
-    if (tocadas == 0)
-        return false;
+    return tocadas > 0;
+}
 
-    auto pc = [&](int k) { return static_cast<int>(in.nota[k][T[k]]); };
-
-    // 2. String pass: neighbouring strings may not sound the same pitch class.
-    {
-        int prev = -1;
-        unsigned vistas = 0;
-        for (int k = 0; k < n; ++k) {
-            if (T[k] == -1)
-                continue;
-            ++r.numeroCuerdasTocadas;
-            const int nota = pc(k);
-            if (nota >= 0 && !(vistas & (1u << nota))) {
-                vistas |= 1u << nota;
-                ++r.numeroNotasTocadas;
-            }
-            if (prev >= 0 && k == prev + 1 && pc(prev) == nota)
-                return false;
-            r.trasteMasAltoUsado = std::max(r.trasteMasAltoUsado, T[k]);
-            if (T[k] > c && (T[k] < r.trasteMasBajoUsado || r.trasteMasBajoUsado == c))
-                r.trasteMasBajoUsado = T[k];
-            prev = k;
-        }
+// Inner unplayed strings; the one string next to the bass alone may stay unplayed.
+void marcarCuerdasEnMedioSinUsar(R& r) {
+    const std::int32_t* T = r.arrayCuerdasTrastes;
+    const int aguda = r.cuerdaMasAguda;
+    const int grave = r.cuerdaMasGrave;
+    int sinTocar = 0;
+    for (int s = aguda + 1; s < grave; ++s)
+        if (T[s] == -1)
+            ++sinTocar;
+    if (sinTocar > 0 && !(sinTocar == 1 && T[grave - 1] == -1)) {
+        r.tieneCuerdasEnMedioSinUsar = 1;
+        r.rasgueoPosible = 0;
     }
+}
 
-    // 3. Fret pass.
+}  // namespace
+
+bool MotorAcordes::verificarPosicionInterna(R& r, int ti) const {
+    reiniciarAnalisis(r, instrumento_.capo);
+    if (!cabeEnLasTablas(r, instrumento_.cuerdas, ti))
+        return false;
+    if (!recorrerCuerdas(r))
+        return false;
+    const int cuerdasPisadas = recorrerTrastes(r, ti);
+    if (cuerdasPisadas < 0)
+        return false;
+    marcarCuerdasEnMedioSinUsar(r);
+    puntuarOrdenNotas(r);
+    colocarPulgar(r, ti, cuerdasPisadas);
+    posicionAcordeBuscarCejillas(&r, ti);
+    if (!listarDedos(r, ti))
+        return false;
+    r.distanciaTotal = distanciaPonderadaDedos(r);
+    return terminarVerificacion(r, ti);
+}
+
+// Neighbouring strings may not sound the same pitch class. Counts the strings and distinct notes
+// played and finds the highest and lowest fretted frets.
+bool MotorAcordes::recorrerCuerdas(R& r) const {
+    const Instrumento& in = instrumento_;
+    const int c = in.capo;
+    const std::int32_t* T = r.arrayCuerdasTrastes;
+    auto pc = [&](int k) { return static_cast<int>(in.nota[k][T[k]]); };
+    int prev = -1;
+    unsigned vistas = 0;
+    for (int k = 0; k < in.cuerdas; ++k) {
+        if (T[k] == -1)
+            continue;
+        ++r.numeroCuerdasTocadas;
+        const int nota = pc(k);
+        if (nota >= 0 && !(vistas & (1u << nota))) {
+            vistas |= 1u << nota;
+            ++r.numeroNotasTocadas;
+        }
+        if (prev >= 0 && k == prev + 1 && pc(prev) == nota)
+            return false;
+        r.trasteMasAltoUsado = std::max(r.trasteMasAltoUsado, T[k]);
+        if (T[k] > c && (T[k] < r.trasteMasBajoUsado || r.trasteMasBajoUsado == c))
+            r.trasteMasBajoUsado = T[k];
+        prev = k;
+    }
+    return true;
+}
+
+// The used frets, ascending, and the strings at each; the highest and lowest played strings.
+// Answers the number of fretted strings, or -1 when more than four frets are fretted.
+int MotorAcordes::recorrerTrastes(R& r, int ti) const {
+    const int c = instrumento_.capo;
+    const std::int32_t* T = r.arrayCuerdasTrastes;
     int trastesPisados = 0;
     int cuerdasPisadas = 0;
-    for (int k = 0; k < n; ++k) {
+    for (int k = 0; k < instrumento_.cuerdas; ++k) {
         const int f = T[k];
         if (f == -1)
             continue;
@@ -124,65 +164,59 @@ bool MotorAcordes::verificarPosicionInterna(R& r, int ti) const {
             r.cuerdaMasAguda = k;
         r.cuerdaMasGrave = k;
     }
+    ordenarAscendente(r.arrayTrastes, r.numeroTrastesUsados);
+    return trastesPisados > 4 ? -1 : cuerdasPisadas;
+}
+
+// Note order from the bass up. Notes outside the chord (the chord search passes any notes) have no
+// place in the order and are left out of the scores.
+void MotorAcordes::puntuarOrdenNotas(R& r) const {
+    const int N = numeroNotasTipoAcorde;
+    if (N <= 0)
+        return;
+    const Instrumento& in = instrumento_;
+    const std::int32_t* T = r.arrayCuerdasTrastes;
     const int aguda = r.cuerdaMasAguda;
     const int grave = r.cuerdaMasGrave;
-
-    // 4. Used frets ascending; at most four fretted.
-    ordenarAscendente(r.arrayTrastes, r.numeroTrastesUsados);
-    if (trastesPisados > 4)
-        return false;
-
-    // 5. Inner unplayed strings; the one string next to the bass alone may stay unplayed.
-    {
-        int sinTocar = 0;
-        for (int s = aguda + 1; s < grave; ++s)
-            if (T[s] == -1)
-                ++sinTocar;
-        if (sinTocar > 0 && !(sinTocar == 1 && T[grave - 1] == -1)) {
-            r.tieneCuerdasEnMedioSinUsar = 1;
-            r.rasgueoPosible = 0;
-        }
-    }
-
-    // 6. Note order from the bass up. Notes outside the chord (the chord search passes any notes)
-    // have no place in the order and are left out of the scores.
-    const int N = numeroNotasTipoAcorde;
-    if (N > 0) {
-        const int q = arrayNotasEnOrdenAcorde[0];
-        int saltadas = 0;
-        int b = grave;
-        auto orden = [&](int k) {
-            const int nota = pc(k);
-            return nota >= 0 && nota < 12 ? arrayOrdenNotasAcorde[static_cast<std::size_t>(nota)] : 0;
-        };
-        for (int s = grave - 1; s >= aguda; --s) {
-            if (T[s] == -1)
-                continue;
-            const int oc = orden(s);
-            const int ob = orden(b);
-            if (oc < 1 || oc > N || ob < 1 || ob > N) {
-                b = s;
-                continue;
-            }
-            const int v = arrayNotasEnOrdenAcorde[static_cast<std::size_t>(oc - 1)];
-            if (v >= 0 && v < 12 && arrayNotasAcorde[static_cast<std::size_t>(v)] == 2 &&
-                12 * (in.octava[s][T[s]] - in.octava[grave][T[grave]]) + (v - q) <= 11)
-                r.notasUnaOctavaMasAltaAparecenAntesDeLoDebido = 1;
-            const int u = oc - ob + (ob > oc ? N : 0);
-            if (u != 1) {
-                r.puntuacionSonoridad += 1.0f;
-                if (u >= 2)
-                    saltadas += u - 1;
-            }
-            const int w = ob - oc + (ob < oc ? N : 0);
-            if (w != 1)
-                r.puntuacionSonoridadInvertida += 1.0f;
+    const int q = arrayNotasEnOrdenAcorde[0];
+    int saltadas = 0;
+    int b = grave;
+    auto orden = [&](int k) {
+        const int nota = static_cast<int>(in.nota[k][T[k]]);
+        return nota >= 0 && nota < 12 ? arrayOrdenNotasAcorde[static_cast<std::size_t>(nota)] : 0;
+    };
+    for (int s = grave - 1; s >= aguda; --s) {
+        if (T[s] == -1)
+            continue;
+        const int oc = orden(s);
+        const int ob = orden(b);
+        if (oc < 1 || oc > N || ob < 1 || ob > N) {
             b = s;
+            continue;
         }
-        r.numeroNotasSaltadas = static_cast<float>(saltadas) / static_cast<float>(r.numeroCuerdasTocadas);
+        const int v = arrayNotasEnOrdenAcorde[static_cast<std::size_t>(oc - 1)];
+        if (v >= 0 && v < 12 && arrayNotasAcorde[static_cast<std::size_t>(v)] == 2 &&
+            12 * (in.octava[s][T[s]] - in.octava[grave][T[grave]]) + (v - q) <= 11)
+            r.notasUnaOctavaMasAltaAparecenAntesDeLoDebido = 1;
+        const int u = oc - ob + (ob > oc ? N : 0);
+        if (u != 1) {
+            r.puntuacionSonoridad += 1.0f;
+            if (u >= 2)
+                saltadas += u - 1;
+        }
+        const int w = ob - oc + (ob < oc ? N : 0);
+        if (w != 1)
+            r.puntuacionSonoridadInvertida += 1.0f;
+        b = s;
     }
+    r.numeroNotasSaltadas = static_cast<float>(saltadas) / static_cast<float>(r.numeroCuerdasTocadas);
+}
 
-    // 7. Thumb on the lowest string at the lowest fret.
+// Clears the finger rows and, where the option allows it, puts the thumb on the lowest string at
+// the lowest fret.
+void MotorAcordes::colocarPulgar(R& r, int ti, int cuerdasPisadas) const {
+    const int n = instrumento_.cuerdas;
+    const std::int32_t* T = r.arrayCuerdasTrastes;
     for (int f = 0; f < 5; ++f)
         r.arrayPosicionDedos[f][0] = r.arrayPosicionDedos[f][1] = r.arrayPosicionDedos[f][2] = -1;
     if (configPosicionUsoPulgar && n >= 2 && cuerdasPisadas >= 5 && T[n - 1] != T[n - 2] &&
@@ -193,12 +227,12 @@ bool MotorAcordes::verificarPosicionInterna(R& r, int ti) const {
         r.arrayPosicionDedos[4][1] = n - 1;
         r.arrayPosicionDedos[4][2] = -1;
     }
+}
 
-    // 8. Barres.
-    posicionAcordeBuscarCejillas(&r, ti);
-
-    // 9. Finger list in fret order, from the bass side within a fret. A fifth finger rejects at
-    // once, before it could be written over the thumb's row.
+// Finger list in fret order, from the bass side within a fret. A fifth finger rejects at once,
+// before it could be written over the thumb's row.
+bool MotorAcordes::listarDedos(R& r, int ti) const {
+    const int c = instrumento_.capo;
     int d = 0;
     for (int j = 0; j < r.numeroTrastesUsados; ++j) {
         const int f = r.arrayTrastes[j];
@@ -224,8 +258,13 @@ bool MotorAcordes::verificarPosicionInterna(R& r, int ti) const {
         }
     }
     r.dedosNecesariosManoIzquierda = d;
+    return true;
+}
 
-    // 10. Weighted distance: a third step that keeps the direction of the second costs half again.
+// Weighted distance along the finger list: a third step that keeps the direction of the second
+// costs half again.
+float MotorAcordes::distanciaPonderadaDedos(const R& r) const {
+    const int d = r.dedosNecesariosManoIzquierda;
     float total = 0.0f;
     for (int k = 0; k + 1 < d; ++k) {
         float peso = 1.0f;
@@ -236,14 +275,16 @@ bool MotorAcordes::verificarPosicionInterna(R& r, int ti) const {
         }
         total += peso * distanciaRealDedos(r.arrayPosicionDedos[k], r.arrayPosicionDedos[k + 1]);
     }
-    r.distanciaTotal = total;
+    return total;
+}
 
-    // 11. Finger numbers and stretch limits.
+// Finger numbers and stretch limits; then, for a hand that can make it, the fingers-in-use table
+// and the span and finger count added to the sound score.
+bool MotorAcordes::terminarVerificacion(R& r, int ti) const {
+    const int d = r.dedosNecesariosManoIzquierda;
     bool ok = true;
     if (d >= 1)
         ok = asignarNumerosDedos(&r, ti);
-
-    // 12. End.
     if (ok)
         posicionAveriguarDedosEnUsoPorTrasteCuerda(&r, ti);
     r.distanciaEnTrastesEntrePrimerYUltimoDedo =
