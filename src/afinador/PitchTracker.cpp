@@ -52,27 +52,22 @@ float amplitudDeNivel(float nivelDb) {
     return static_cast<float>(std::exp(static_cast<double>(nivelDb) / 20.0 * 2.302585092994046));
 }
 
-void analizar(PitchTrackerState& s) {
-    const int H = s.hopSize;
-    const int n = 2 * H;
-    float* X = s.workSpectrum.data();
-    float* S = s.mirrorSpectrum.data();
-    const float* P = s.previousSpectrum.data();
+// Shift by one analysis bin (a quarter of the H-point transform's spacing), the offset the
+// interpolation expects, and transform the hop.
+const kiss_fft_cpx* transformarHop(PitchTrackerState& s) {
     auto& fft = *s.transformada;
-
-    s.levelIndex = (s.levelIndex + 1) % PitchTrackerState::kNumeroNiveles;
-
-    // Shift by one analysis bin (a quarter of the H-point transform's spacing), the offset the
-    // interpolation below expects.
-    for (int i = 0; i < H; ++i) {
+    for (int i = 0; i < s.hopSize; ++i) {
         fft.entrada[i].r = s.hopBuffer[i] * s.modulation[2 * i];
         fft.entrada[i].i = s.hopBuffer[i] * s.modulation[2 * i + 1];
     }
     kiss_fft(fft.plan, fft.entrada.data(), fft.salida.data());
-    const kiss_fft_cpx* F = fft.salida.data();
+    return fft.salida.data();
+}
 
-    // Rearrange: the first half of the transform interleaved with the conjugated second half
-    // reversed, then mirrored at both ends so that the kernel can reach past them.
+// Rearrange into S: the first half of the transform interleaved with the conjugated second half
+// reversed, then mirrored at both ends so that the kernel can reach past them.
+void reordenarTransformada(const kiss_fft_cpx* F, int H, float* S) {
+    const int n = 2 * H;
     for (int u = 0; u < H; u += 2) {
         S[10 + 2 * u] = F[u / 2].r;
         S[11 + 2 * u] = F[u / 2].i;
@@ -91,9 +86,12 @@ void analizar(PitchTrackerState& s) {
         S[k] = S[u];
         S[k + 1] = -S[k + 1];
     }
+}
 
-    // Combine with the previous hop. Every bracket is the symmetric difference or sum of the two
-    // hops' neighbouring values; its exact pairing is pinned by the comparison with a direct DFT.
+// The frame's spectrum in X from this hop's rearranged transform S and the previous hop's P.
+// Every bracket is the symmetric difference or sum of the two hops' neighbouring values; its exact
+// pairing is pinned by the comparison with a direct DFT.
+void combinarConHopAnterior(const float* P, const float* S, int H, float* X) {
     for (int i = 0; i < H / 2; ++i) {
         const float* p = P + 11 + 4 * i;
         const float* q = S + 11 + 4 * i;
@@ -119,9 +117,11 @@ void analizar(PitchTrackerState& s) {
         x[12] = p[1] - q[2];
         x[13] = p[2] + q[1];
     }
-    std::copy(S, S + n + 20, s.previousSpectrum.begin());
+}
 
-    // Power of the Hann-windowed spectrum (the window is the kernel 1, -1/2, -1/2 at +-2 bins).
+// Power of the Hann-windowed spectrum (the window is the kernel 1, -1/2, -1/2 at +-2 bins) into
+// each bin's third slot, the running total into its fourth. Answers the total.
+float potenciaConVentana(float* X, int n) {
     X[2] = X[3] = X[6] = X[7] = X[10] = X[11] = 0.0f;
     float total = 0.0f;
     for (int m = 3; m <= n - 3; ++m) {
@@ -132,16 +132,12 @@ void analizar(PitchTrackerState& s) {
         total += X[i + 2];
         X[i + 3] = total;
     }
+    return total;
+}
 
-    const NivelEspectro nivel = pitchTrackerLevelFromTotal(total, n);
-    s.levels[s.levelIndex] = static_cast<float>(static_cast<double>(nivel.nivel) - 92.3);
-    s.amplitud = amplitudDeNivel(s.levels[s.levelIndex]);
-    s.numeroPicos = 0;
-    if (!pitchTrackerPassesGate(nivel.nivel) || s.peakCount <= 0) {
-        return;
-    }
-
-    // Peaks: local maxima of the power whose three-point frequency estimates agree.
+// Peaks: local maxima of the power whose three-point frequency estimates agree. Answers how many
+// were written to s.peaks.
+int buscarPicos(PitchTrackerState& s, const float* X, int n, float total) {
     int numeroPicos = 0;
     const double umbralVecino = 1e-5 * static_cast<double>(total);
     for (int m = 3; m <= n - 3 && numeroPicos < s.peakCount; ++m) {
@@ -179,16 +175,19 @@ void analizar(PitchTrackerState& s) {
         pico.power = h;
         pico.loudness = static_cast<float>(std::sqrt(std::sqrt(d(h))));
     }
-    s.numeroPicos = numeroPicos;
+    return numeroPicos;
+}
 
-    // Histogram of candidate fundamentals, 48 bins per octave, in S from index 10. For hops below
-    // 256 it reaches the slots the next analysis's upper mirror reuses, so there results depend a
-    // little on the previous analysis; at the tuner's 4096 the two never meet.
+// Histogram of candidate fundamentals, 48 bins per octave, in S from index 10: every peak votes
+// for its 16 possible fundamentals. For hops below 256 it reaches the slots the next analysis's
+// upper mirror reuses, so there results depend a little on the previous analysis; at the tuner's
+// 4096 the two never meet. Answers the winning fundamental in bins.
+float votarFundamental(PitchTrackerState& s, int n, float sonoridadTotal) {
     const int K = 48 * (log2Entero(n) - 2);
-    float* G = S + 10;
+    float* G = s.mirrorSpectrum.data() + 10;
     const int ultimoIndiceG = static_cast<int>(s.mirrorSpectrum.size()) - 11;
     std::fill(G, G + K, 0.0f);
-    for (int p = 0; p < numeroPicos; ++p) {
+    for (int p = 0; p < s.numeroPicos; ++p) {
         const PitchTrackerPeak& pico = s.peaks[p];
         const float tono =
             static_cast<float>(69.24936196 * std::log(static_cast<double>(pico.frequency)) - 96.0);
@@ -197,7 +196,7 @@ void analizar(PitchTrackerState& s) {
         const float dispersion = std::max(ancho, 2.0f);
         const float peso = std::max(ancho, 1.0f);
         const float fuerza = static_cast<float>(4.0 * static_cast<double>(pico.loudness) /
-                                                static_cast<double>(nivel.sonoridadTotal));
+                                                static_cast<double>(sonoridadTotal));
         const float curvatura = 1.0f / (dispersion * dispersion);
         for (int j = 0; j < kNumeroParciales; ++j) {
             const float bin = tono - kDesplazamientoParcial[j];
@@ -222,12 +221,15 @@ void analizar(PitchTrackerState& s) {
         }
     }
     const int ganador = pitchTrackerWinnerIndex(G, K);
-    const float candidato = std::exp(static_cast<float>((ganador + 96) * 0.014440566262222353));
+    return std::exp(static_cast<float>((ganador + 96) * 0.014440566262222353));
+}
 
-    // Refine over the peaks that fit the winner's harmonic series, trusting narrow peaks more.
+// Refine over the peaks that fit the candidate's harmonic series, trusting narrow peaks more. The
+// estimate changes only when enough partials agree.
+void refinarEstimacion(PitchTrackerState& s, float candidato, int n, float total) {
     int parciales = 0, bajo8 = 0;
     float potenciaAcumulada = 0.0f, num = 0.0f, den = 0.0f;
-    for (int p = 0; p < numeroPicos; ++p) {
+    for (int p = 0; p < s.numeroPicos; ++p) {
         const PitchTrackerPeak& pico = s.peaks[p];
         const float razon = pico.frequency / candidato;
         const int armonico = static_cast<int>(razon + 0.5f);
@@ -253,6 +255,29 @@ void analizar(PitchTrackerState& s) {
     if (acordes && den > 0.0f && num / den >= 5.0f) {
         s.estimate = (s.sampleRate / static_cast<float>(2 * n)) * num / den;
     }
+}
+
+void analizar(PitchTrackerState& s) {
+    const int H = s.hopSize;
+    const int n = 2 * H;
+    float* X = s.workSpectrum.data();
+    float* S = s.mirrorSpectrum.data();
+
+    s.levelIndex = (s.levelIndex + 1) % PitchTrackerState::kNumeroNiveles;
+    reordenarTransformada(transformarHop(s), H, S);
+    combinarConHopAnterior(s.previousSpectrum.data(), S, H, X);
+    std::copy(S, S + n + 20, s.previousSpectrum.begin());
+    const float total = potenciaConVentana(X, n);
+
+    const NivelEspectro nivel = pitchTrackerLevelFromTotal(total, n);
+    s.levels[s.levelIndex] = static_cast<float>(static_cast<double>(nivel.nivel) - 92.3);
+    s.amplitud = amplitudDeNivel(s.levels[s.levelIndex]);
+    s.numeroPicos = 0;
+    if (!pitchTrackerPassesGate(nivel.nivel) || s.peakCount <= 0) {
+        return;
+    }
+    s.numeroPicos = buscarPicos(s, X, n, total);
+    refinarEstimacion(s, votarFundamental(s, n, nivel.sonoridadTotal), n, total);
 }
 
 }  // namespace
