@@ -139,12 +139,6 @@ void MotorAcordes::conmutarModoAcordesSeleccionPorNotaMasBaja() {
         intervaloNotaMasBajaOAgudaSeleccionadoParaMostrarDiagramas == -1 ? 0 : kSinBoton);
 }
 
-OpcionesPosicionesAcorde MotorAcordes::opcionesPosicionesAcorde() const {
-    return {configPosicionAperturaManoExtendida,  configPosicionCuerdasEnMedioSinUsar,
-            configPosicionNumeroTrastesExtendido, configPosicionSonoridadConNotasOmitidasORepetidas,
-            configPosicionSonoridadDisonante,     configPosicionUsoPulgar};
-}
-
 OpcionesPosicionesAcorde MotorAcordes::opcionesDesdeDiccionario(const std::map<std::string, bool>& d,
                                                                 const OpcionesPosicionesAcorde& actuales) {
     OpcionesPosicionesAcorde o = actuales;
@@ -162,13 +156,8 @@ OpcionesPosicionesAcorde MotorAcordes::opcionesDesdeDiccionario(const std::map<s
 }
 
 bool MotorAcordes::ActualizarOpcionesPosicionesAcorde(const OpcionesPosicionesAcorde& o) {
-    const bool cambio = !(o == opcionesPosicionesAcorde());
-    configPosicionAperturaManoExtendida = o.configPosicionAperturaManoExtendida;
-    configPosicionCuerdasEnMedioSinUsar = o.configPosicionCuerdasEnMedioSinUsar;
-    configPosicionNumeroTrastesExtendido = o.configPosicionNumeroTrastesExtendido;
-    configPosicionSonoridadConNotasOmitidasORepetidas = o.configPosicionSonoridadConNotasOmitidasORepetidas;
-    configPosicionSonoridadDisonante = o.configPosicionSonoridadDisonante;
-    configPosicionUsoPulgar = o.configPosicionUsoPulgar;
+    const bool cambio = !(o == opciones);
+    opciones = o;
     if (!cambio || !tipoAcordeSeleccionado)
         return false;
     if (intervaloNotaMasBajaOAgudaSeleccionadoParaMostrarDiagramas == -1) {
@@ -300,9 +289,9 @@ bool MotorAcordes::verificarYGuardarPosicion(const std::int32_t (&trastes)[7], i
     if (!completa) {
         r.forzarValidez = 1;
     } else {
-        if (!configPosicionAperturaManoExtendida && r.trasteMasAltoUsado - r.trasteMasBajoUsado > 3)
+        if (!opciones.configPosicionAperturaManoExtendida && r.trasteMasAltoUsado - r.trasteMasBajoUsado > 3)
             return false;
-        if (!configPosicionSonoridadConNotasOmitidasORepetidas) {
+        if (!opciones.configPosicionSonoridadConNotasOmitidasORepetidas) {
             if (N <= 4 && r.arrayContadorNotas[tonica] == 0)
                 return false;
             if (N >= 5 && r.numeroNotasTocadas < 3)
@@ -318,7 +307,7 @@ bool MotorAcordes::verificarYGuardarPosicion(const std::int32_t (&trastes)[7], i
                         return false;
                 }
         }
-        if (!configPosicionSonoridadDisonante && N >= 4)
+        if (!opciones.configPosicionSonoridadDisonante && N >= 4)
             for (int p = 1; p <= N; ++p) {
                 const int nota = arrayNotasEnOrdenAcorde[static_cast<std::size_t>(p - 1)];
                 if (nota < 0 || nota > 11)
@@ -329,7 +318,7 @@ bool MotorAcordes::verificarYGuardarPosicion(const std::int32_t (&trastes)[7], i
                     return false;
             }
     }
-    if (r.tieneCuerdasEnMedioSinUsar && !configPosicionCuerdasEnMedioSinUsar)
+    if (r.tieneCuerdasEnMedioSinUsar && !opciones.configPosicionCuerdasEnMedioSinUsar)
         return false;
     if (!(r.distanciaTotal <= 200.0f))
         return false;

@@ -94,7 +94,6 @@ class MotorAcordes {
     // new options the generator runs with the root, so the list never shows a voicing that no
     // longer fits.
     bool ActualizarOpcionesPosicionesAcorde(const OpcionesPosicionesAcorde& opciones);
-    OpcionesPosicionesAcorde opcionesPosicionesAcorde() const;
 
     // Re-reads strings, notes, octaves, fret wires and capo from the instrument. Every operation
     // does this itself; call it before the save-step helpers when the instrument changed.
@@ -157,12 +156,9 @@ class MotorAcordes {
     modelo::ListaNombresNotas arrayNotas{};  // texts of the twelve notes, by pitch class
     int sostenidoOBemol = 1;                 // 1 sharps, 0 flats
     bool modoAcordesSeleccionPorNotaMasBaja = true;
-    bool configPosicionAperturaManoExtendida = false;
-    bool configPosicionCuerdasEnMedioSinUsar = false;
-    bool configPosicionNumeroTrastesExtendido = false;
-    bool configPosicionSonoridadConNotasOmitidasORepetidas = false;
-    bool configPosicionSonoridadDisonante = false;
-    bool configPosicionUsoPulgar = false;
+    // The six options as the options sheet passes them. ActualizarOpcionesPosicionesAcorde also
+    // rebuilds the list when they change; a direct write takes effect from the next operation.
+    OpcionesPosicionesAcorde opciones;
     // Clock of the request's stopwatch (tests set their own).
     Cronometro::Reloj relojCronometro;
 

@@ -15,8 +15,8 @@ void MotorAcordes::generarPosicionesAcordes() {
     const int R = numeroNotasNecesariasTipoAcorde;
     if (!tipoAcordeSeleccionado || n < 1 || N < 1)
         return;
-    const int ventana = configPosicionAperturaManoExtendida ? 5 : 4;
-    const int ultimoInicio = configPosicionNumeroTrastesExtendido ? 24 : 12;
+    const int ventana = opciones.configPosicionAperturaManoExtendida ? 5 : 4;
+    const int ultimoInicio = opciones.configPosicionNumeroTrastesExtendido ? 24 : 12;
     const int c = instrumento_.capo;
     const int buscada = notaBajoOAgudaSeleccionada;
     const bool bajo = modoAcordesSeleccionPorNotaMasBaja;

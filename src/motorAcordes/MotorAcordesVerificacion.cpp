@@ -219,7 +219,7 @@ void MotorAcordes::colocarPulgar(R& r, int ti, int cuerdasPisadas) const {
     const std::int32_t* T = r.arrayCuerdasTrastes;
     for (int f = 0; f < 5; ++f)
         r.arrayPosicionDedos[f][0] = r.arrayPosicionDedos[f][1] = r.arrayPosicionDedos[f][2] = -1;
-    if (configPosicionUsoPulgar && n >= 2 && cuerdasPisadas >= 5 && T[n - 1] != T[n - 2] &&
+    if (opciones.configPosicionUsoPulgar && n >= 2 && cuerdasPisadas >= 5 && T[n - 1] != T[n - 2] &&
         r.arrayNumCuerdasPorTraste[r.trasteMasBajoUsado - ti] > 1 &&
         r.trasteMasAltoUsado - r.trasteMasBajoUsado <= 3) {
         r.usaDedoPulgarEnTraste = r.trasteMasBajoUsado;

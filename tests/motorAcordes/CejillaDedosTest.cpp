@@ -27,7 +27,7 @@ class CejillaDedos : public motor_prueba::Motor {
 };
 
 TEST_F(CejillaDedos, CejillaCompletaDeFaYPulgarAbandonado) {
-    motor.configPosicionUsoPulgar = true;
+    motor.opciones.configPosicionUsoPulgar = true;
     const auto r = verificar("133211");
     EXPECT_EQ(cejilla(r, 1), 1);
     EXPECT_EQ(necesarios(r, 1), 1);
@@ -41,13 +41,13 @@ TEST_F(CejillaDedos, CejillaCompletaDeFaYPulgarAbandonado) {
 
 TEST_F(CejillaDedos, PulgarEnLaCuerdaGrave) {
     const char* forma = "244320";  // F# on the low string at the lowest fret, five fretted strings
-    motor.configPosicionUsoPulgar = true;
+    motor.opciones.configPosicionUsoPulgar = true;
     auto r = verificar(forma);
     EXPECT_EQ(r.usaDedoPulgarEnTraste, 2);
     // The thumb frets the bass: no finger row names string 5.
     for (int k = 0; k < r.dedosNecesariosManoIzquierda; ++k)
         EXPECT_NE(r.arrayPosicionDedos[k][1], 5);
-    motor.configPosicionUsoPulgar = false;
+    motor.opciones.configPosicionUsoPulgar = false;
     r = verificar(forma);
     EXPECT_EQ(r.usaDedoPulgarEnTraste, -1);
 }
