@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QColor>
+#include <QEasingCurve>
+#include <QVariant>
+
+#include <functional>
+
+#include "plataforma/animacion/AnimacionPropiedad.h"
+
+namespace animacion {
+
+// A value that moves from one end to the other in a fixed time, as a colour fades or an opacity
+// pulses: a fraction 0..1, eased, optionally played back in reverse after each pass and repeated
+// until removed, handed to a function that applies it. On the same clock as every other property
+// animation, so a virtual clock steps it too.
+class AnimacionBasica : public AnimacionPropiedad {
+    Q_OBJECT
+  public:
+    enum class Curva { Lineal, EntradaSalida };
+
+    struct Opciones {
+        int duracionMs = 250;
+        Curva curva = Curva::Lineal;
+        bool invertir = false;        // back to the start after each pass
+        bool repetirSiempre = false;  // until removed
+    };
+
+    AnimacionBasica(QObject* objetivo, Opciones opciones, std::function<void(double)> aplicar,
+                    QObject* padre = nullptr);
+
+    // A colour from `desde` to `hasta`, interpolated per component (alpha included).
+    static AnimacionBasica* colores(QObject* objetivo, QColor desde, QColor hasta, Opciones opciones,
+                                    std::function<void(QColor)> escribir);
+    // A number from `desde` to `hasta`.
+    static AnimacionBasica* numeros(QObject* objetivo, double desde, double hasta, Opciones opciones,
+                                    std::function<void(double)> escribir);
+    static QColor mezcla(const QColor& a, const QColor& b, double f);
+
+    const Opciones& opciones() const { return opciones_; }
+    QVariant desde() const { return desde_; }
+    QVariant hasta() const { return hasta_; }
+
+    // The eased fraction at `ms` after the start.
+    double fraccionEn(double ms) const;
+    QPointF valorEn(double ms) const override { return {fraccionEn(ms), 0}; }
+    QPointF velocidadEn(double) const override { return {}; }
+    int duration() const override;
+
+  protected:
+    int calcularDuracion() const override;
+
+  private:
+    Opciones opciones_;
+    QEasingCurve curva_;
+    QVariant desde_, hasta_;
+};
+
+}  // namespace animacion
