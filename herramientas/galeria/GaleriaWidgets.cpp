@@ -1,0 +1,269 @@
+// The drawn buttons, backgrounds and shadows, in their states, at phone and tablet sizes.
+
+#include <QLabel>
+#include <QPalette>
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+#include "Galeria.h"
+#include "plataforma/animacion/ConductorAnimacionVirtual.h"
+#include "plataforma/ui/Dispositivo.h"
+#include "plataforma/ui/Fuentes.h"
+#include "plataforma/ui/Iconos.h"
+#include "vistas/Boton3NotasPorCuerdaView.h"
+#include "vistas/BotonCircularMiniView.h"
+#include "vistas/BotonCircularOld.h"
+#include "vistas/BotonConPanDelegate.h"
+#include "vistas/BotonEditarView.h"
+#include "vistas/BotonFavoritoView.h"
+#include "vistas/BotonFlechaView.h"
+#include "vistas/BotonNotasMasBajasView.h"
+#include "vistas/BotonSugerenciasView.h"
+#include "vistas/BotonVectorColorView.h"
+#include "vistas/BotonVectorView.h"
+#include "vistas/BotonView.h"
+#include "vistas/EstiloBotones.h"
+#include "vistas/FondoView.h"
+#include "vistas/GradientAnimationView.h"
+#include "vistas/LineaSeparadoraView.h"
+#include "vistas/SombraCeldaView.h"
+#include "vistas/SombraExteriorView.h"
+#include "vistas/SombraPanelAfinadorView.h"
+#include "vistas/SombraView.h"
+#include "vistas/testFondo.h"
+
+namespace {
+
+using namespace vistas;
+
+// Lays items out in rows on a sheet, each with a small caption under it.
+class Hoja {
+  public:
+    Hoja(QWidget& raiz, double margen = 12) : raiz_(raiz), x_(margen), y_(margen), margen_(margen) {}
+
+    template <class W>
+    W* poner(W* w, QSizeF tamano, const QString& pie) {
+        w->setParent(&raiz_);
+        w->setGeometry(QRectF(QPointF(x_, y_), tamano).toRect());
+        auto* l = new QLabel(pie, &raiz_);
+        l->setFont(ui::Fuentes::fuente(QStringLiteral("HelveticaNeue"), 8));
+        l->setStyleSheet(QStringLiteral("color: #8a8a90"));
+        l->setGeometry(
+            QRectF(x_ - 6, y_ + tamano.height() + 2, std::max(tamano.width() + 12, 56.0), 12).toRect());
+        x_ += std::max(tamano.width(), 44.0) + 16;
+        ancho_ = std::max(ancho_, x_);
+        alto_ = std::max(alto_, tamano.height());
+        return w;
+    }
+    void fila() {
+        x_ = margen_;
+        y_ += alto_ + 24;
+        alto_ = 0;
+    }
+    QSize tamano() const { return QSizeF(ancho_ + margen_, y_ + alto_ + 24).toSize(); }
+
+  private:
+    QWidget& raiz_;
+    double x_, y_, margen_, alto_ = 0, ancho_ = 0;
+};
+
+QWidget* panelClaro() {
+    auto* w = new QWidget;
+    w->setAutoFillBackground(true);
+    w->setPalette(QPalette(QColor(220, 220, 225)));
+    return w;
+}
+
+int pintarBotones(const QString& carpeta, bool tableta) {
+    animacion::ConductorAnimacionVirtual reloj;
+    ui::Dispositivo::establecer(tableta ? ui::Dispositivo::tableta() : ui::Dispositivo::telefono());
+    const double f = tableta ? 1.4 : 1.0;  // the screens size their buttons by device
+    FondoView raiz;
+    Hoja h(raiz);
+
+    // Two-state icon buttons, as the section screens use them, off then on.
+    const QStringList estado = {"ayuda",
+                                "pentagrama",
+                                "lupa",
+                                "speaker",
+                                "simboloNumerico",
+                                "mano",
+                                "notaMusical",
+                                "opcionesPosicionesAcordes",
+                                "play"};
+    for (bool on : {false, true}) {
+        for (const QString& n : estado) {
+            auto* b = h.poner(new BotonVectorView, {30 * f, 30 * f}, n.left(9) + (on ? " on" : " off"));
+            b->setImagenVector(n);
+            b->cambiarEstado(on);
+        }
+        h.fila();
+    }
+    // The settings screen's buttons and the light-background scheme.
+    for (const QString& n : {QStringLiteral("ayudaconfig"), QStringLiteral("mas2")}) {
+        auto* b = h.poner(new BotonVectorView, {30 * f, 30 * f}, n);
+        b->setImagenVector(n);
+        b->cambiarEstado(false);
+        b->setOpacidad(n == "mas2" ? 0.9 : 0.7);
+    }
+    auto* claro = h.poner(panelClaro(), {150 * f, 40 * f}, "light background: off, on");
+    for (int i = 0; i < 2; ++i) {
+        auto* b = new BotonVectorView(claro);
+        b->setGeometry(QRectF(10 * f + i * 50 * f, 5 * f, 30 * f, 30 * f).toRect());
+        b->setModoFondoClaro(true);
+        b->setImagenVector("lupa");
+        b->cambiarEstado(i == 1);
+    }
+    auto* fav = h.poner(panelClaro(), {130, 40}, "favourite off/on, edit, arrow");
+    for (int i = 0; i < 2; ++i) {
+        auto* s = new BotonFavoritoView(fav);
+        s->setGeometry(8 + 30 * i, 9, 22, 22);
+        s->setImagenVector("estrella");
+        s->cambiarEstado(i == 1);
+    }
+    (new BotonEditarView(fav))->setGeometry(68, 9, 22, 22);
+    (new BotonFlechaView(fav))->setGeometry(98, 9, 22, 22);
+    h.fila();
+
+    // Colour-tinted icons: home buttons and tiles, the lessons' play, the tuner's plus and minus.
+    struct Color {
+        const char* icono;
+        QColor color;
+        double ratio;
+        double lado;
+    } colores[] = {
+        {"homesmall", Qt::white, 1, 30},
+        {"home", Qt::white, 1, 30},
+        {"playbig", QColor(0, 122, 255), 1, 44},
+        {"mas", estiloBotones::kBlancoAfinador, 1, 40},
+        {"menos", estiloBotones::kBlancoAfinador, 1, 40},
+        {"backarrow", Qt::white, 1, 30},
+        {"document", QColor(200, 200, 200), 1, 30},
+        {"homeacordes", Qt::white, 0.6, 60},
+        {"homeescalas", Qt::white, 0.6, 60},
+    };
+    for (const Color& c : colores) {
+        auto* b = h.poner(new BotonVectorColorView, {c.lado * f, c.lado * f},
+                          QString::fromUtf8(c.icono) + (c.ratio != 1 ? " 0.6" : ""));
+        b->setImagenVector(c.icono);
+        b->setColorVector(c.color);
+        b->setTieneRatio(c.ratio != 1);
+        b->setRatio(c.ratio);
+        b->inicializar();
+    }
+    h.fila();
+    const QStringList tiles = {"homearpegios", "homeafinador", "homemetronomo", "homelecciones",
+                               "homeconfig",   "homefeedback", "homerateus",    "manoydiapason"};
+    for (const QString& n : tiles) {
+        auto* b = h.poner(new BotonVectorColorView, {50 * f, 50 * f}, n.mid(4));
+        b->setImagenVector(n);
+        b->setColorVector(Qt::white);
+        b->setTieneRatio(true);
+        b->setRatio(0.7);
+        b->inicializar();
+    }
+    h.fila();
+
+    // Text toggles and the plain pan-forwarding buttons of the section switch.
+    auto conmutador = [&](BotonTextoConmutable* b, const QString& texto, bool on, const QString& alin) {
+        h.poner(b, {110 * f, 30 * f}, texto.toLower() + (on ? " on " : " off ") + alin);
+        b->setSizeTexto(12 * f);
+        b->setAlineacionTexto(alin);
+        b->setTexto(texto);
+        b->cambiarEstado(on);
+    };
+    conmutador(new BotonNotasMasBajasView, "NOTA MAS BAJA", true, "centro");
+    conmutador(new BotonNotasMasBajasView, "NOTA MAS BAJA", false, "centro");
+    conmutador(new BotonSugerenciasView, "SUGERENCIAS", true, "izquierda");
+    conmutador(new BotonSugerenciasView, "SUGERENCIAS", false, "derecha");
+    h.fila();
+    conmutador(new Boton3NotasPorCuerdaView, "3 NOTAS POR CUERDA", true, "centro");
+    for (const char* s : {"ACORDES", "ARPEGIOS", "ESCALAS"}) {
+        auto* b = h.poner(new BotonConPanDelegate, {80 * f, 30 * f}, QString::fromUtf8(s).toLower());
+        b->setText(s);
+        b->setFont(ui::Fuentes::fuente("HelveticaNeue-Light", 12 * f));
+        b->setColorTitulo(QString(s) == "ACORDES" ? estiloBotones::kAmarilloSugerencia
+                                                  : QColor(255, 255, 255, 204));
+    }
+    h.fila();
+
+    // Round gradient buttons: the twelve palette entries, then the ringed kind, held and selected.
+    for (int i = 0; i < 12; ++i) {
+        auto* b = h.poner(new BotonCircularMiniView, {30 * f, 30 * f}, QString::number(i));
+        b->setTexto(QStringList{"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"}[i]);
+        b->setSizeTexto(14 * f);
+        b->cambiarEstilo(i);
+    }
+    h.fila();
+    for (int i = 0; i < 3; ++i) {
+        auto* b =
+            h.poner(new BotonCircularOld, {44 * f, 44 * f}, QStringList{"normal", "held", "selected"}[i]);
+        b->setTexto("G");
+        b->setSizeTexto(16 * f);
+        b->cambiarEstilo(7);
+        if (i == 1)
+            b->setDown(true);
+        if (i == 2)
+            b->setSelected(true);
+    }
+    auto* debug = h.poner(new BotonView, {70 * f, 30 * f}, "touch area");
+    debug->setText("AREA");
+    h.poner(new GradientAnimationView, {60 * f, 40 * f}, "gradient");
+    h.fila();
+
+    reloj.avanzar(400, 16);
+    raiz.resize(h.tamano());
+    raiz.show();
+    return galeria::guardar(raiz, carpeta + (tableta ? "/botones_tableta.png" : "/botones_telefono.png")) ? 0
+                                                                                                          : 1;
+}
+
+int pintarFondos(const QString& carpeta) {
+    FondoView raiz;
+    Hoja h(raiz);
+    h.poner(new SombraView, {160, 90}, "inner shadow, radius 4");
+    h.poner(new SombraView, {40, 220}, "narrow");
+    auto* claro = h.poner(panelClaro(), {160, 90}, "on a light panel");
+    (new SombraView(claro))->setGeometry(0, 0, 160, 90);
+    auto* capsula = h.poner(panelClaro(), {200, 40}, "tuner panel: capsule");
+    (new SombraPanelAfinadorView(capsula))->setGeometry(0, 0, 200, 40);
+    h.fila();
+    auto* tabla = h.poner(panelClaro(), {220, 132}, "rows: separator, selected row");
+    for (int i = 0; i < 3; ++i) {
+        auto* fila = new QWidget(tabla);
+        fila->setGeometry(0, i * 44, 220, 44);
+        if (i == 1) {
+            auto* s = new SombraCeldaView(QSizeF(220, 44), fila);
+            s->move(0, 0);
+        }
+        auto* linea = new LineaSeparadoraView(fila);
+        linea->setColor(QColor(190, 190, 195));
+        linea->setGeometry(10, 43, 210, 1);
+        linea->setVisible(i != 1);
+    }
+    (new SombraView(tabla))->setGeometry(0, 0, 220, 132);
+    auto* blanco = h.poner(panelClaro(), {150, 110}, "drop shadow");
+    auto* ext = new SombraExteriorView(blanco);
+    ext->setAutoFillBackground(true);
+    ext->setPalette(QPalette(Qt::white));
+    ext->setGeometry(30, 25, 90, 60);
+    auto* rejilla = h.poner(panelClaro(), {100, 80}, "test grid");
+    (new testFondo(rejilla))->setGeometry(0, 0, 100, 80);
+    h.fila();
+    raiz.resize(h.tamano());
+    raiz.show();
+    return galeria::guardar(raiz, carpeta + "/fondos.png") ? 0 : 1;
+}
+
+int pintar(const QString& carpeta) {
+    const ui::Dispositivo antes = ui::Dispositivo::actual();
+    int fallos = pintarBotones(carpeta, false) + pintarBotones(carpeta, true) + pintarFondos(carpeta);
+    ui::Dispositivo::establecer(antes);
+    return fallos;
+}
+
+const galeria::Registro registro("widgets", pintar);
+
+}  // namespace

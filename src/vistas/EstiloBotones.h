@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QColor>
+
+namespace vistas::estiloBotones {
+
+// Template-image buttons.
+inline const QColor kVerdeEncendido{49, 221, 94};
+inline const QColor kApagadoOscuro = Qt::white;  // off, on a dark background
+inline const QColor kApagadoClaro = Qt::black;   // off, on a light background
+inline const QColor kFavoritoEncendido{251, 153, 2};
+inline const QColor kFavoritoApagado{240, 240, 245};
+inline const QColor kEditar{180, 180, 185};
+constexpr double kOpacidadEncendido = 1.0;
+constexpr double kOpacidadApagado = 0.6;
+
+// Text toggles.
+inline const QColor kAmarilloSugerencia{254, 254, 51};
+inline const char* const kFuenteConmutador = "HelveticaNeue-Light";
+constexpr int kDuracionColorMs = 300;
+constexpr int kDuracionPulsoMs = 800;
+constexpr double kOpacidadPulso = 0.6;
+
+// Round buttons.
+inline const char* const kFuenteCircular = "HelveticaNeue-Bold";
+constexpr double kFactorColorInferior = 0.7;
+constexpr double kAnchoAro = 5;
+constexpr double kMargenAro = 6;
+constexpr double kAnchoAnilloSeleccion = 2;
+constexpr double kMargenAnilloSeleccion = 2;
+constexpr double kOpacidadAnilloSeleccion = 0.9;
+constexpr double kOpacidadBrillo = 0.3;
+constexpr int kDuracionLatidoMs = 300;
+constexpr double kOpacidadLatido = 0.8;
+
+// The round buttons' twelve top colours; each bottom colour is its top colour times 0.7.
+inline constexpr double kPaletaCircular[12][3] = {
+    {254, 39, 18},  {253, 83, 8},  {251, 153, 2}, {250, 188, 2},    {254, 254, 51}, {208, 234, 43},
+    {102, 176, 50}, {3, 146, 206}, {2, 71, 254},  {91.5, 1.5, 246}, {134, 1, 175},  {167, 25, 75},
+};
+
+// The touch-area overlay of the debugging button.
+inline const QColor kZonaToque{255, 0, 0, 51};
+
+// Gradient view: its two pairs of colours.
+constexpr int kDuracionGradienteMs = 400;
+
+// Focus ring drawn while a button has keyboard focus.
+inline const QColor kAnilloFoco{120, 170, 255, 200};
+
+// The tuner's reference-pitch buttons.
+inline const QColor kBlancoAfinador{255, 255, 255, 204};
+constexpr double kLadoBotonAfinador = 40;
+
+}  // namespace vistas::estiloBotones

@@ -1,0 +1,114 @@
+#include "vistas/internal/SombraInterior.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "vistas/EstiloFondos.h"
+#include "vistas/internal/CacheImagenes.h"
+
+namespace vistas::internal {
+
+using namespace estiloFondos;
+
+QPainterPath contornoRedondeado(QSizeF tamano, double radio) {
+    QPainterPath c;
+    if (tamano.isEmpty())
+        return c;
+    const double r = std::clamp(radio, 0.0, std::min(tamano.width(), tamano.height()) / 2);
+    c.addRoundedRect(QRectF(QPointF(0, 0), tamano), r, r);
+    return c;
+}
+
+void difuminarAlfa(QImage& img, double sigma) {
+    if (img.isNull() || sigma <= 0)
+        return;
+    img = img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const int radio = std::max(1, static_cast<int>(std::ceil(3 * sigma)));
+    std::vector<double> nucleo(2 * radio + 1);
+    double suma = 0;
+    for (int i = -radio; i <= radio; ++i)
+        suma += nucleo[i + radio] = std::exp(-(i * i) / (2 * sigma * sigma));
+    for (double& k : nucleo)
+        k /= suma;
+    const int w = img.width(), h = img.height();
+    std::vector<double> a(static_cast<std::size_t>(w) * h), t(a.size());
+    for (int y = 0; y < h; ++y) {
+        const QRgb* fila = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+        for (int x = 0; x < w; ++x)
+            a[static_cast<std::size_t>(y) * w + x] = qAlpha(fila[x]);
+    }
+    // Separable: rows then columns, edges held.
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            double s = 0;
+            for (int i = -radio; i <= radio; ++i)
+                s += nucleo[i + radio] * a[static_cast<std::size_t>(y) * w + std::clamp(x + i, 0, w - 1)];
+            t[static_cast<std::size_t>(y) * w + x] = s;
+        }
+    for (int y = 0; y < h; ++y) {
+        QRgb* fila = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            double s = 0;
+            for (int i = -radio; i <= radio; ++i)
+                s += nucleo[i + radio] * t[static_cast<std::size_t>(std::clamp(y + i, 0, h - 1)) * w + x];
+            fila[x] = qRgba(0, 0, 0, std::clamp(static_cast<int>(std::lround(s)), 0, 255));
+        }
+    }
+}
+
+void pintarSombraInterior(QPainter& p, QSizeF tamano, double radio) {
+    if (tamano.isEmpty())
+        return;
+    static CacheImagenes cache(64);
+    const double escala = escalaDe(p);
+    const QPainterPath contorno = contornoRedondeado(tamano, radio);
+    // The shadow's blur is a Gaussian of about half the blur value; the margin holds its tail.
+    const double sigma = kDifuminadoSombraInterior / 2 * escala;
+    const int margen = static_cast<int>(std::ceil(3 * sigma)) + 2;
+    const QString clave = QString::number(tamano.width()) + QLatin1Char('x') +
+                          QString::number(tamano.height()) + QLatin1Char('|') + QString::number(radio) +
+                          QLatin1Char('@') + QString::number(escala);
+    const QPixmap sombra = cache.obtener(clave, [&] {
+        const QSize interior(static_cast<int>(std::ceil(tamano.width() * escala)),
+                             static_cast<int>(std::ceil(tamano.height() * escala)));
+        QImage img(interior + QSize(2 * margen, 2 * margen), QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        {
+            QPainter q(&img);
+            q.setRenderHint(QPainter::Antialiasing);
+            q.translate(margen + kDesplazamientoSombraInterior.x() * escala,
+                        margen + kDesplazamientoSombraInterior.y() * escala);
+            q.scale(escala, escala);
+            QPainterPath anillo;
+            anillo.addRect(QRectF(QPointF(0, 0), tamano)
+                               .adjusted(-kCrecimientoContorno, -kCrecimientoContorno, kCrecimientoContorno,
+                                         kCrecimientoContorno));
+            anillo.addPath(contorno);
+            anillo.setFillRule(Qt::OddEvenFill);
+            q.fillPath(anillo, Qt::black);
+        }
+        difuminarAlfa(img, sigma);
+        // Only what falls inside the outline shows, with smooth corners.
+        QImage mascara(interior, QImage::Format_ARGB32_Premultiplied);
+        mascara.fill(Qt::transparent);
+        {
+            QPainter q(&mascara);
+            q.setRenderHint(QPainter::Antialiasing);
+            q.scale(escala, escala);
+            q.fillPath(contorno, Qt::black);
+        }
+        QImage dentro = img.copy(QRect(QPoint(margen, margen), interior));
+        QPainter q(&dentro);
+        q.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        q.drawImage(0, 0, mascara);
+        q.end();
+        return dentro;
+    });
+    p.drawPixmap(QRectF(0, 0, sombra.width() / escala, sombra.height() / escala), sombra,
+                 QRectF(sombra.rect()));
+}
+
+}  // namespace vistas::internal

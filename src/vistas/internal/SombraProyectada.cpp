@@ -1,0 +1,96 @@
+#include "vistas/internal/SombraProyectada.h"
+
+#include <QEvent>
+#include <QPainter>
+
+#include <cmath>
+
+#include "vistas/internal/CacheImagenes.h"
+#include "vistas/internal/SombraInterior.h"
+
+namespace vistas::internal {
+
+SombraProyectada::SombraProyectada(QWidget* vista, QPointF desplazamiento, QColor color, double radio,
+                                   std::function<QPainterPath()> forma)
+    : QWidget(nullptr),
+      vista_(vista),
+      desplazamiento_(desplazamiento),
+      color_(color),
+      radio_(radio),
+      forma_(std::move(forma)) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setObjectName(vista->objectName() + QStringLiteral("_sombra"));
+    vista->installEventFilter(this);
+    seguir();
+}
+
+double SombraProyectada::margen() const {
+    return std::ceil(3 * radio_ + std::max(std::abs(desplazamiento_.x()), std::abs(desplazamiento_.y()))) + 1;
+}
+
+void SombraProyectada::seguir() {
+    if (!vista_)
+        return;
+    QWidget* padre = vista_->parentWidget();
+    if (parentWidget() != padre)
+        setParent(padre);
+    if (!padre) {
+        hide();
+        return;
+    }
+    const double m = margen();
+    setGeometry(vista_->geometry().adjusted(-m, -m, m, m));
+    stackUnder(vista_);
+    setVisible(vista_->isVisibleTo(padre));
+    update();
+}
+
+bool SombraProyectada::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == vista_) {
+        switch (evento->type()) {
+            case QEvent::Move:
+            case QEvent::Resize:
+            case QEvent::Show:
+            case QEvent::Hide:
+            case QEvent::ParentChange:
+            case QEvent::ZOrderChange:
+                seguir();
+                break;
+            default:
+                break;
+        }
+    }
+    return QWidget::eventFilter(objeto, evento);
+}
+
+void SombraProyectada::paintEvent(QPaintEvent*) {
+    if (!vista_ || !forma_)
+        return;
+    const QPainterPath forma = forma_();
+    if (forma.isEmpty())
+        return;
+    QPainter p(this);
+    const double escala = escalaDe(p);
+    const double m = margen();
+    const QSize px = (QSizeF(size()) * escala).toSize();
+    QImage img(px, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    {
+        QPainter q(&img);
+        q.setRenderHint(QPainter::Antialiasing);
+        q.scale(escala, escala);
+        q.translate(m + desplazamiento_.x(), m + desplazamiento_.y());
+        q.fillPath(forma, Qt::black);
+    }
+    difuminarAlfa(img, radio_ * escala);
+    {
+        QPainter q(&img);
+        q.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        q.fillRect(img.rect(), color_);
+    }
+    img.setDevicePixelRatio(escala);
+    p.drawImage(QPointF(0, 0), img);
+}
+
+}  // namespace vistas::internal
