@@ -34,6 +34,14 @@ void CeldaTabla::setColorFondo(const QColor& c) {
     update();
 }
 
+void CeldaTabla::setColorSeparador(const QColor& c) {
+    if (c == separador_)
+        return;
+    separador_ = c;
+    contenido_->setGeometry(rect().adjusted(0, 0, 0, separador_.isValid() ? -1 : 0));
+    update();
+}
+
 void CeldaTabla::prepararParaReutilizar() {
     setSelected(false, false);
 }
@@ -46,6 +54,8 @@ void CeldaTabla::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const bool gris = seleccionada_ && estilo_ == EstiloSeleccion::Gris;
     p.fillRect(rect(), gris ? kGrisSeleccion : fondo_);
+    if (separador_.isValid())
+        p.fillRect(QRectF(margenes_.left(), height() - 1, width() - margenes_.left(), 1), separador_);
 }
 
 }  // namespace ui

@@ -28,6 +28,10 @@ class CeldaTabla : public QWidget {
     EstiloSeleccion estiloSeleccion() const { return estilo_; }
     void setColorFondo(const QColor& c);
     QColor colorFondo() const { return fondo_; }
+    // A line along the bottom edge, from the left layout margin; no colour, no line. The table sets
+    // its own on every row it shows.
+    void setColorSeparador(const QColor& c);
+    QColor colorSeparador() const { return separador_; }
     void setLayoutMargins(QMargins m) { margenes_ = m; }
     QMargins layoutMargins() const { return margenes_; }
 
@@ -44,6 +48,7 @@ class CeldaTabla : public QWidget {
     bool seleccionada_ = false;
     EstiloSeleccion estilo_ = EstiloSeleccion::Ninguno;
     QColor fondo_ = Qt::white;
+    QColor separador_;
     QMargins margenes_{15, 0, 15, 0};
 };
 

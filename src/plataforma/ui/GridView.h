@@ -31,8 +31,6 @@ class GridViewActionDelegate {
     virtual void celdaDeGridPulsadaEnIndice(int indice) = 0;
 };
 
-enum class PosicionDesplazamiento { Ninguna, Arriba, Centro, Abajo };
-
 // A scrolling grid of equal cells, row after row, as many per row as fit, the rows centred. Only
 // the cells of rows in view exist; a cell scrolled out of view goes to a pool that
 // celdaReutilizable() hands back to the data source.

@@ -9,6 +9,9 @@ class QScroller;
 
 namespace ui {
 
+// Where scrolling to an item leaves it: Ninguna moves the least that shows it whole.
+enum class PosicionDesplazamiento { Ninguna, Arriba, Centro, Abajo };
+
 // A scrolling view: widgets placed in vistaContenido() at content coordinates, a content size, and
 // a content offset (the content point at the view's top-left corner). A finger or the mouse drags it
 // with momentum and a bounce at the edges (QScroller, fed from the mouse events of the view and of
