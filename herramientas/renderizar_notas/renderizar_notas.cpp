@@ -22,7 +22,7 @@
 #include <thread>
 #include <vector>
 
-#include "EstimadorFundamental.h"
+#include "afinador/EstimadorFundamental.h"
 
 namespace {
 
@@ -162,17 +162,17 @@ bool escribir(const std::filesystem::path& ruta, const std::vector<float>& x) {
 bool renderizarNota(Sintetizador& sintetizador, int octava, int pc, const std::string& salida,
                     std::string& informe) {
     const int nota = 12 * (octava + 1) + pc;  // C0 is MIDI note 12
-    const double nominal = estimador::frecuenciaMidi(nota);
+    const double nominal = afinador::estimador::frecuenciaMidi(nota);
     double correccion = 0.0;
     double mejorDesvio = NAN, mejorCorreccion = 0.0;
     std::vector<float> x, mejor;
     for (int intento = 0; intento < kIntentos; ++intento) {
         x = sintetizador.renderizar(nota, duracionNota(octava), correccion);
-        const double f =
-            estimador::medirFundamental(x.data(), x.size(), kTasa, nominal, kInicioMedida, kDuracionMedida);
+        const double f = afinador::estimador::medirFundamental(x.data(), x.size(), kTasa, nominal,
+                                                               kInicioMedida, kDuracionMedida);
         if (std::isnan(f))
             break;
-        const double desvio = estimador::centsEntre(f, nominal);
+        const double desvio = afinador::estimador::centsEntre(f, nominal);
         if (std::isnan(mejorDesvio) || std::fabs(desvio) < std::fabs(mejorDesvio)) {
             mejorDesvio = desvio;
             mejorCorreccion = correccion;

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "guitarra/Avisos.h"
-#include "guitarra/CacheMuestras.h"
+#include "guitarra/internal/Avisos.h"
+#include "guitarra/internal/CacheMuestras.h"
 #include "plataforma/almacen/ContextoObjetos.h"
 #include "plataforma/almacen/ControladorResultados.h"
 #include "plataforma/almacen/FalloFatal.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "modelo/Localizador.h"
-#include "modelo/NombresIdioma.h"
 #include "modelo/SeleccionIdiomas.h"
+#include "modelo/internal/NombresIdioma.h"
 
 namespace modelo {
 

@@ -4,7 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "modelo/NombresIdioma.h"
+#include "modelo/internal/NombresIdioma.h"
 
 namespace modelo {
 

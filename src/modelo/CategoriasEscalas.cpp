@@ -1,6 +1,6 @@
 #include "modelo/CategoriasEscalas.h"
 
-#include "modelo/NombresIdioma.h"
+#include "modelo/internal/NombresIdioma.h"
 
 namespace modelo {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "modelo/Localizador.h"
-#include "modelo/NombresIdioma.h"
 #include "modelo/Notas.h"
+#include "modelo/internal/NombresIdioma.h"
 #include "plataforma/almacen/ContextoObjetos.h"
 
 namespace modelo {

@@ -1,7 +1,7 @@
 #include "modelo/TraductorColumnasDB.h"
 
-#include "modelo/NombresIdioma.h"
 #include "modelo/SeleccionIdiomas.h"
+#include "modelo/internal/NombresIdioma.h"
 
 namespace modelo {
 

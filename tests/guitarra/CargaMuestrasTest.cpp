@@ -3,8 +3,8 @@
 #include <fstream>
 
 #include "AfinacionesPrueba.h"
-#include "guitarra/CacheMuestras.h"
 #include "guitarra/Dudavura.h"
+#include "guitarra/internal/CacheMuestras.h"
 #include "plataforma/audio/DispositivoOffline.h"
 #include "plataforma/audio/LectorArchivoAudio.h"
 #include "plataforma/despacho/DespachadorVirtual.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "EstimadorFundamental.h"
+#include "afinador/EstimadorFundamental.h"
 #include "plataforma/audio/LectorArchivoAudio.h"
 #include "plataforma/recursos/Recursos.h"
 
@@ -74,21 +74,23 @@ std::vector<float> cuerdaSintetica(double f, double segundos) {
 TEST(EstimadorFundamental, MideLaPrimeraParcialConPrecisionDeCentesimas) {
     for (double cents : {-40.0, -2.5, 0.0, 1.7, 30.0}) {
         for (int midi : {28, 40, 57, 69, 93}) {
-            const double nominal = estimador::frecuenciaMidi(midi);
+            const double nominal = afinador::estimador::frecuenciaMidi(midi);
             const auto x = cuerdaSintetica(nominal * std::pow(2.0, cents / 1200.0), 1.5);
-            const double f = estimador::medirFundamental(x.data(), x.size(), kTasa, nominal);
-            EXPECT_NEAR(estimador::centsEntre(f, nominal), cents, 0.05) << "midi " << midi;
+            const double f = afinador::estimador::medirFundamental(x.data(), x.size(), kTasa, nominal);
+            EXPECT_NEAR(afinador::estimador::centsEntre(f, nominal), cents, 0.05) << "midi " << midi;
         }
     }
 }
 
 TEST(EstimadorFundamental, NotaFueraDelMargenOSilencioNoSeMiden) {
-    const double nominal = estimador::frecuenciaMidi(45);
+    const double nominal = afinador::estimador::frecuenciaMidi(45);
     const auto lejos = cuerdaSintetica(nominal * std::pow(2.0, 130 / 1200.0), 1.5);
-    EXPECT_TRUE(std::isnan(estimador::medirFundamental(lejos.data(), lejos.size(), kTasa, nominal)));
+    EXPECT_TRUE(
+        std::isnan(afinador::estimador::medirFundamental(lejos.data(), lejos.size(), kTasa, nominal)));
     const std::vector<float> silencio(48000, 0.0f);
-    EXPECT_TRUE(std::isnan(estimador::medirFundamental(silencio.data(), silencio.size(), kTasa, nominal)));
-    EXPECT_TRUE(std::isnan(estimador::medirFundamental(lejos.data(), 1000, kTasa, nominal)));
+    EXPECT_TRUE(
+        std::isnan(afinador::estimador::medirFundamental(silencio.data(), silencio.size(), kTasa, nominal)));
+    EXPECT_TRUE(std::isnan(afinador::estimador::medirFundamental(lejos.data(), 1000, kTasa, nominal)));
 }
 
 // Every sample the instrument can ask for (a tuning may place an open string anywhere from C0 to
@@ -124,10 +126,12 @@ TEST(MuestrasNotas, CadaMuestraAfinadaEnTemperamentoIgual) {
             EXPECT_LT(std::fabs(x.back()), pico * 1e-2f) << "no end fade";
 
             const int midi = 12 * (octava + 1) + nota;
-            const double nominal = estimador::frecuenciaMidi(midi);
-            const double f = estimador::medirFundamental(x.data(), x.size(), kTasa, nominal, 0.4, 1.0);
+            const double nominal = afinador::estimador::frecuenciaMidi(midi);
+            const double f =
+                afinador::estimador::medirFundamental(x.data(), x.size(), kTasa, nominal, 0.4, 1.0);
             ASSERT_FALSE(std::isnan(f)) << "no partial within a semitone of " << nominal << " Hz";
-            EXPECT_NEAR(estimador::centsEntre(f, nominal), 0.0, 3.0) << f << " Hz for " << nominal << " Hz";
+            EXPECT_NEAR(afinador::estimador::centsEntre(f, nominal), 0.0, 3.0)
+                << f << " Hz for " << nominal << " Hz";
         }
     }
 }

@@ -6,10 +6,10 @@
 #include "modelo/CategoriasAfinaciones.h"
 #include "modelo/CategoriasEscalas.h"
 #include "modelo/Localizador.h"
-#include "modelo/NombresIdioma.h"
 #include "modelo/Notas.h"
 #include "modelo/SeleccionIdiomas.h"
 #include "modelo/TraductorColumnasDB.h"
+#include "modelo/internal/NombresIdioma.h"
 #include "plataforma/almacen/ObjetoSuelto.h"
 
 using modelo::CategoriasAcordes;

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "MotorAcordesPrueba.h"
-#include "motorAcordes/CompararEnteros.h"
+#include "motorAcordes/internal/CompararEnteros.h"
 
 using guitarra::RegistroPosicionAcorde;
 

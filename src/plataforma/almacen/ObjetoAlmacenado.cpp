@@ -1,6 +1,6 @@
 #include "plataforma/almacen/ObjetoAlmacenado.h"
 
-#include "plataforma/almacen/PlegadoTexto.h"
+#include "plataforma/almacen/internal/PlegadoTexto.h"
 
 namespace almacen {
 

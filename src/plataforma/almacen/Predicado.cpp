@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "plataforma/almacen/ObjetoAlmacenado.h"
-#include "plataforma/almacen/PlegadoTexto.h"
+#include "plataforma/almacen/internal/PlegadoTexto.h"
 
 namespace almacen {
 

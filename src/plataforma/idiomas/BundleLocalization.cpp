@@ -1,7 +1,7 @@
 #include "plataforma/idiomas/BundleLocalization.h"
 
-#include "plataforma/idiomas/TablasIncluidas.h"
 #include "plataforma/idiomas/fuentes/CodigosIdioma.h"
+#include "plataforma/idiomas/internal/TablasIncluidas.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

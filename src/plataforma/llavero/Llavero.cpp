@@ -1,6 +1,6 @@
 #include "plataforma/llavero/Llavero.h"
 
-#include "plataforma/llavero/LlaveroArchivo.h"
+#include "plataforma/llavero/internal/LlaveroArchivo.h"
 
 namespace llavero {
 

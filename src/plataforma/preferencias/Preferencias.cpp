@@ -1,6 +1,6 @@
 #include "plataforma/preferencias/Preferencias.h"
 
-#include "plataforma/preferencias/PreferenciasQSettings.h"
+#include "plataforma/preferencias/internal/PreferenciasQSettings.h"
 
 #include <QStringList>
 

@@ -3,7 +3,7 @@
 #include <QHash>
 
 #include "plataforma/ui/Dispositivo.h"
-#include "plataforma/ui/GeneradorImagenesMastil.h"
+#include "plataforma/ui/internal/GeneradorImagenesMastil.h"
 
 namespace ui {
 

@@ -3,8 +3,8 @@
 #include "AlmacenesPrueba.h"
 #include "plataforma/almacen/ContextoObjetos.h"
 #include "plataforma/almacen/ControladorResultados.h"
-#include "plataforma/almacen/PlegadoTexto.h"
 #include "plataforma/almacen/Predicado.h"
+#include "plataforma/almacen/internal/PlegadoTexto.h"
 
 using namespace almacen;
 

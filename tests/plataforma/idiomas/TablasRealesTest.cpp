@@ -1,8 +1,8 @@
 // Checks over the string tables the application ships, compiled from the authoring file.
 #include "plataforma/idiomas/BundleLocalization.h"
-#include "plataforma/idiomas/TablasIncluidas.h"
 #include "plataforma/idiomas/fuentes/CodigosIdioma.h"
 #include "plataforma/idiomas/fuentes/FuenteTextos.h"
+#include "plataforma/idiomas/internal/TablasIncluidas.h"
 
 #include "ImprimirQt.h"
 

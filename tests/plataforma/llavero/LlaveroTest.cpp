@@ -1,5 +1,5 @@
-#include "plataforma/llavero/LlaveroArchivo.h"
 #include "plataforma/llavero/LlaveroMemoria.h"
+#include "plataforma/llavero/internal/LlaveroArchivo.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "plataforma/preferencias/ClavesPreferencias.h"
 #include "plataforma/preferencias/PreferenciasMemoria.h"
-#include "plataforma/preferencias/PreferenciasQSettings.h"
+#include "plataforma/preferencias/internal/PreferenciasQSettings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "plataforma/idiomas/TablaTraductor.h"
+#include "plataforma/idiomas/internal/TablaTraductor.h"
 
 #include "plataforma/idiomas/fuentes/CodigosIdioma.h"
 

@@ -1,10 +1,10 @@
-#include "guitarra/CacheMuestras.h"
+#include "guitarra/internal/CacheMuestras.h"
 
 #include <map>
 #include <mutex>
 #include <utility>
 
-#include "guitarra/Avisos.h"
+#include "guitarra/internal/Avisos.h"
 #include "plataforma/audio/LectorArchivoAudio.h"
 
 namespace guitarra {

@@ -9,7 +9,7 @@
 // for checking them. The note is expected within a semitone of fNominal: the Hann-windowed
 // spectrum is searched over that span (no other partial lies in it) and its peak is refined by
 // golden-section search, which is exact to a small fraction of a cent on a second of sound.
-namespace estimador {
+namespace afinador::estimador {
 
 inline double frecuenciaMidi(int nota) {
     return 440.0 * std::pow(2.0, (nota - 69) / 12.0);
@@ -100,4 +100,4 @@ inline double medirFundamental(const float* muestras, std::size_t total, double 
     return fNominal * std::pow(2.0, ((a + b) / 2.0) / 1200.0);
 }
 
-}  // namespace estimador
+}  // namespace afinador::estimador

@@ -1,4 +1,4 @@
-#include "plataforma/llavero/LlaveroArchivo.h"
+#include "plataforma/llavero/internal/LlaveroArchivo.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "modelo/NombresIdioma.h"
+#include "modelo/internal/NombresIdioma.h"
 
 #include <array>
 #include <utility>

@@ -1,7 +1,7 @@
-#include "plataforma/idiomas/TablasIncluidas.h"
+#include "plataforma/idiomas/internal/TablasIncluidas.h"
 
-#include "plataforma/idiomas/TablaTraductor.h"
 #include "plataforma/idiomas/fuentes/CodigosIdioma.h"
+#include "plataforma/idiomas/internal/TablaTraductor.h"
 
 namespace idiomas {
 

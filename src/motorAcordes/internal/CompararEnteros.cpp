@@ -1,4 +1,4 @@
-#include "motorAcordes/CompararEnteros.h"
+#include "motorAcordes/internal/CompararEnteros.h"
 
 namespace motorAcordes {
 

@@ -1,4 +1,4 @@
-#include "plataforma/preferencias/PreferenciasQSettings.h"
+#include "plataforma/preferencias/internal/PreferenciasQSettings.h"
 
 namespace preferencias {
 

@@ -1,4 +1,4 @@
-#include "plataforma/ui/GeneradorImagenesMastil.h"
+#include "plataforma/ui/internal/GeneradorImagenesMastil.h"
 
 #include <QLinearGradient>
 #include <QPainter>

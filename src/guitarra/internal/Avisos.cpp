@@ -1,4 +1,4 @@
-#include "guitarra/Avisos.h"
+#include "guitarra/internal/Avisos.h"
 
 #include <cstdio>
 #include <mutex>

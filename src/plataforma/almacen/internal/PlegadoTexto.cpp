@@ -1,4 +1,4 @@
-#include "plataforma/almacen/PlegadoTexto.h"
+#include "plataforma/almacen/internal/PlegadoTexto.h"
 
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
