@@ -1,0 +1,3 @@
+#include "Herr.h"
+#include "comun/C.h"
+#include "sub/S.h"

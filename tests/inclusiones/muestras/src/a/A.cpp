@@ -1,0 +1,2 @@
+#include "A.h"
+#include "a/internal/I.h"

@@ -1,0 +1,5 @@
+#include "../a/A.h"
+#include "A.h"
+#include "a/Nada.h"
+#include "a/internal/I.h"
+#include "comun/C.h"

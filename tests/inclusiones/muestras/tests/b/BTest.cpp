@@ -1,0 +1,3 @@
+#include "Herr.h"
+#include "a/PruebaA.h"
+#include "comun/C.h"
