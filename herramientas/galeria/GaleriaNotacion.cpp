@@ -13,6 +13,7 @@
 #include "plataforma/animacion/ConductorAnimacionVirtual.h"
 #include "plataforma/ui/Dispositivo.h"
 #include "vistas/DiagramaPosicionAcordeView.h"
+#include "vistas/PentagramaView.h"
 
 using guitarra::RegistroPosicionAcorde;
 
@@ -120,6 +121,59 @@ int pintarDiagramas(const QString& carpeta) {
     return fallos;
 }
 
-const galeria::Registro registro("notacion", [](const QString& carpeta) { return pintarDiagramas(carpeta); });
+struct VariantePentagrama {
+    const char* nombre;
+    bool tableta;
+    QSize tamano;
+    const char* grados;
+    int tonica;
+    int sostenido;
+    const char* simbolo;
+    const char* nombreAcorde;
+};
+
+int pintarPentagramas(const QString& carpeta) {
+    const std::vector<VariantePentagrama> variantes = {
+        {"pentagrama_domaj7_tableta", true, {320, 170}, "1 3 5 7", 0, 1, "maj7", "Major seventh"},
+        {"pentagrama_famaj7_tableta", true, {320, 170}, "1 3 5 7", 5, 1, "maj7", "Major seventh"},
+        {"pentagrama_sim7b5b9_tableta",
+         true,
+         {320, 170},
+         "1 b3 b5 b7 b9",
+         11,
+         1,
+         "m7%b5%b9",
+         "Half-diminished ninth"},
+        {"pentagrama_sib7_bemoles_tableta", true, {320, 170}, "1 3 5 b7", 10, 0, "7", "Dominant seventh"},
+        {"pentagrama_fa_sostenido_add9_opcional_tableta",
+         true,
+         {320, 170},
+         "1 3 ?5 9",
+         6,
+         1,
+         "add9",
+         "Added ninth"},
+        {"pentagrama_do13_telefono", false, {260, 140}, "1 3 5 b7 9 11 13", 0, 1, "13", "Thirteenth"},
+        {"pentagrama_mib_menor_telefono", false, {260, 140}, "1 b3 5", 3, 0, "m", "Minor"},
+    };
+    int fallos = 0;
+    for (const VariantePentagrama& v : variantes) {
+        ui::Dispositivo::establecer(v.tableta ? ui::Dispositivo::tableta() : ui::Dispositivo::telefono());
+        Celda celda(v.tamano);
+        auto* pentagrama = new vistas::PentagramaView(&celda);
+        pentagrama->setGeometry(QRect(QPoint(0, 0), v.tamano));
+        pentagrama->initPentagrama(
+            fixtura::tipoAcorde(v.grados, v.tonica, v.sostenido, v.simbolo, v.nombreAcorde),
+            fixtura::nota(v.tonica), fixtura::doceNotas(), v.sostenido);
+        celda.show();
+        if (!guardarEn(celda, carpeta, v.nombre))
+            fallos++;
+    }
+    return fallos;
+}
+
+const galeria::Registro registro("notacion", [](const QString& carpeta) {
+    return pintarDiagramas(carpeta) + pintarPentagramas(carpeta);
+});
 
 }  // namespace

@@ -160,6 +160,7 @@ void prepararCache(double S, double G, int n) {
 struct Etiquetas {
     std::array<QPixmap, 12> notas;
     std::array<QPixmap, 12> intervalos;
+    std::array<QString, 12> textosNotas, textosIntervalos;
 };
 
 Etiquetas dibujarEtiquetas(const modelo::InterfazTipoAcorde& tipo, double S) {
@@ -173,10 +174,12 @@ Etiquetas dibujarEtiquetas(const modelo::InterfazTipoAcorde& tipo, double S) {
     const auto& simbolos = tipo.arraySimbolosNotasEnTipoDeAcordeSegunSeleccion();
     const auto& intervalos = tipo.arraySimbolosIntervalosEnTipoDeAcorde();
     for (int i = 0; i < 12; ++i) {
+        e.textosNotas[i] = QString::fromStdString(nombres[i] + simbolos[i]);
+        e.textosIntervalos[i] = QString::fromStdString(intervalos[i]);
         e.notas[i] = dibujarTextoEn(tamano, QRectF(1, 1, kAnchoEtiqueta * S, kAltoEtiqueta * S),
-                                    QString::fromStdString(nombres[i] + simbolos[i]), fuenteNota, kNegro);
+                                    e.textosNotas[i], fuenteNota, kNegro);
         e.intervalos[i] = dibujarTextoEn(tamano, QRectF(S, S, kAnchoEtiqueta * S, kAltoEtiqueta * S),
-                                         QString::fromStdString(intervalos[i]), fuenteIntervalo, kNegro);
+                                         e.textosIntervalos[i], fuenteIntervalo, kNegro);
     }
     return e;
 }
@@ -269,11 +272,14 @@ void DiagramaPosicionAcordeView::construirCapas(const RegistroPosicionAcorde& r,
             return;
         if (modo == 3) {
             const int i = modelo::NotaNatural::intervalo(nota, r.tonica);
-            capas_.anadir(QStringLiteral("intervalo"), etiquetas.intervalos[i],
-                          QPointF(t.etiquetaX[j], yEtiqueta), j);
+            capas_
+                .anadir(QStringLiteral("intervalo"), etiquetas.intervalos[i],
+                        QPointF(t.etiquetaX[j], yEtiqueta), j)
+                .texto = etiquetas.textosIntervalos[i];
         } else {
-            capas_.anadir(QStringLiteral("nota"), etiquetas.notas[nota], QPointF(t.etiquetaX[j], yEtiqueta),
-                          j);
+            capas_
+                .anadir(QStringLiteral("nota"), etiquetas.notas[nota], QPointF(t.etiquetaX[j], yEtiqueta), j)
+                .texto = etiquetas.textosNotas[nota];
         }
     };
 

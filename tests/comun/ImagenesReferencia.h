@@ -23,7 +23,8 @@ inline QImage renderizar(QWidget& w, QColor fondo = Qt::white, double escala = 2
     QImage img(w.size() * escala, QImage::Format_ARGB32_Premultiplied);
     img.setDevicePixelRatio(escala);
     img.fill(fondo);
-    w.render(&img);
+    // The view's own picture over the given background, not the window colour of a top-level widget.
+    w.render(&img, QPoint(), QRegion(), QWidget::DrawChildren);
     return img;
 }
 
