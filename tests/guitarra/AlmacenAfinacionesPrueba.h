@@ -4,11 +4,11 @@
 
 #include <filesystem>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "comun/BasePrueba.h"
+#include "comun/CarpetaTemporal.h"
 #include "plataforma/almacen/ContextoObjetos.h"
 #include "plataforma/almacen/CoordinadorAlmacenes.h"
 #include "plataforma/almacen/Esquema.h"
@@ -27,13 +27,10 @@ class AlmacenAfinacionesPrueba {
     };
 
     explicit AlmacenAfinacionesPrueba(std::vector<Afinacion> afinaciones) {
-        std::random_device r;
-        carpeta_ = std::filesystem::temp_directory_path() /
-                   ("dq_guitarra_" + std::to_string(r()) + std::to_string(r()));
-        std::filesystem::create_directories(carpeta_ / "usuario");
+        std::filesystem::create_directories(carpeta_.ruta() / "usuario");
         escribirBase(afinaciones);
-        coordinador_ = std::make_unique<almacen::CoordinadorAlmacenes>(
-            almacen::OpcionesAlmacenes{carpeta_ / "Base.sqlite", carpeta_ / "usuario", "Usuario.sqlite"});
+        coordinador_ = std::make_unique<almacen::CoordinadorAlmacenes>(almacen::OpcionesAlmacenes{
+            carpeta_.ruta() / "Base.sqlite", carpeta_.ruta() / "usuario", "Usuario.sqlite"});
         if (coordinador_->abrir()) {
             contexto_ = std::make_unique<almacen::ContextoObjetos>(*coordinador_);
             if (!contexto_->cargar())
@@ -43,8 +40,6 @@ class AlmacenAfinacionesPrueba {
     ~AlmacenAfinacionesPrueba() {
         contexto_.reset();
         coordinador_.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(carpeta_, ec);
     }
 
     // nullptr when the store could not be opened.
@@ -65,10 +60,10 @@ class AlmacenAfinacionesPrueba {
             }
             filas["Afinaciones"].push_back(std::move(f));
         }
-        prueba::escribirBase(carpeta_ / "Base.sqlite", filas);
+        prueba::escribirBase(carpeta_.ruta() / "Base.sqlite", filas);
     }
 
-    std::filesystem::path carpeta_;
+    comun::CarpetaTemporal carpeta_{"dq_guitarra_"};
     std::unique_ptr<almacen::CoordinadorAlmacenes> coordinador_;
     std::unique_ptr<almacen::ContextoObjetos> contexto_;
 };

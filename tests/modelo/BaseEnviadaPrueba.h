@@ -6,10 +6,10 @@
 
 #include <filesystem>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
+#include "comun/CarpetaTemporal.h"
 #include "plataforma/almacen/ContextoObjetos.h"
 #include "plataforma/almacen/CoordinadorAlmacenes.h"
 #include "plataforma/recursos/Recursos.h"
@@ -19,10 +19,8 @@ class BaseEnviada : public ::testing::Test {
     static void SetUpTestSuite() {
         const auto base = recursos::rutaRecurso("DudavuQuillfretBase", "sqlite");
         ASSERT_FALSE(base.empty()) << "the base store has not been built";
-        std::random_device r;
-        carpeta = std::filesystem::temp_directory_path() /
-                  ("dq_base_enviada_" + std::to_string(r()) + std::to_string(r()));
-        coordinador = new almacen::CoordinadorAlmacenes({base, carpeta, "Usuario.sqlite"});
+        carpeta = std::make_unique<comun::CarpetaTemporal>("dq_base_enviada_");
+        coordinador = new almacen::CoordinadorAlmacenes({base, carpeta->ruta(), "Usuario.sqlite"});
         ASSERT_TRUE(coordinador->abrir()) << coordinador->error();
         contexto = new almacen::ContextoObjetos(*coordinador);
         ASSERT_TRUE(contexto->cargar()) << contexto->ultimoError();
@@ -32,8 +30,7 @@ class BaseEnviada : public ::testing::Test {
         delete coordinador;
         contexto = nullptr;
         coordinador = nullptr;
-        std::error_code ec;
-        std::filesystem::remove_all(carpeta, ec);
+        carpeta.reset();
     }
 
     // Every loaded object of `entidad` that is a T.
@@ -46,7 +43,7 @@ class BaseEnviada : public ::testing::Test {
         return v;
     }
 
-    static inline std::filesystem::path carpeta;
+    static inline std::unique_ptr<comun::CarpetaTemporal> carpeta;
     static inline almacen::CoordinadorAlmacenes* coordinador = nullptr;
     static inline almacen::ContextoObjetos* contexto = nullptr;
 };

@@ -5,12 +5,12 @@
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "AcordesPrueba.h"
 #include "comun/BasePrueba.h"
+#include "comun/CarpetaTemporal.h"
 #include "comun/NotasIngles.h"
 #include "modelo/NotaNatural.h"
 #include "modelo/Notas.h"
@@ -26,10 +26,7 @@ class EscalasAlmacenPrueba {
     using Fila = prueba::Fila;
 
     EscalasAlmacenPrueba() {
-        std::random_device r;
-        carpeta_ = std::filesystem::temp_directory_path() /
-                   ("dq_modelo_" + std::to_string(r()) + "_" + std::to_string(r()));
-        std::filesystem::create_directories(carpeta_ / "usuario");
+        std::filesystem::create_directories(carpeta_.ruta() / "usuario");
         // The twelve notes with English letters as their keys (a key without text reads as itself).
         const auto lista = comun::notasIngles();
         for (int i = 0; i < 12; ++i)
@@ -42,8 +39,6 @@ class EscalasAlmacenPrueba {
     ~EscalasAlmacenPrueba() {
         contexto_.reset();
         coordinador_.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(carpeta_, ec);
     }
 
     void agregar(const std::string& entidad, Fila fila) { filas_[entidad].push_back(std::move(fila)); }
@@ -56,8 +51,8 @@ class EscalasAlmacenPrueba {
     // Opens the same files again with a fresh context (what a new launch sees).
     bool reabrir() {
         contexto_.reset();
-        coordinador_ = std::make_unique<almacen::CoordinadorAlmacenes>(
-            almacen::OpcionesAlmacenes{carpeta_ / "Base.sqlite", carpeta_ / "usuario", "Usuario.sqlite"});
+        coordinador_ = std::make_unique<almacen::CoordinadorAlmacenes>(almacen::OpcionesAlmacenes{
+            carpeta_.ruta() / "Base.sqlite", carpeta_.ruta() / "usuario", "Usuario.sqlite"});
         if (!coordinador_->abrir())
             return false;
         contexto_ = std::make_unique<almacen::ContextoObjetos>(*coordinador_);
@@ -73,12 +68,11 @@ class EscalasAlmacenPrueba {
             v.push_back(std::dynamic_pointer_cast<T>(o));
         return v;
     }
-    // The texts of the twelve notes with English letters, entry i = pitch class i.
 
   private:
-    void escribirBase() const { prueba::escribirBase(carpeta_ / "Base.sqlite", filas_); }
+    void escribirBase() const { prueba::escribirBase(carpeta_.ruta() / "Base.sqlite", filas_); }
 
-    std::filesystem::path carpeta_;
+    comun::CarpetaTemporal carpeta_{"dq_modelo_"};
     prueba::FilasPorEntidad filas_;
     std::unique_ptr<almacen::CoordinadorAlmacenes> coordinador_;
     std::unique_ptr<almacen::ContextoObjetos> contexto_;

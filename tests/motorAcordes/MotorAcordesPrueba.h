@@ -6,10 +6,10 @@
 
 #include <filesystem>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
+#include "comun/CarpetaTemporal.h"
 #include "guitarra/Dudavura.h"
 #include "modelo/Acordes.h"
 #include "modelo/Afinaciones.h"
@@ -53,10 +53,8 @@ class Base {
   private:
     Base() {
         const auto base = recursos::rutaRecurso("DudavuQuillfretBase", "sqlite");
-        std::random_device r;
-        carpeta_ = std::filesystem::temp_directory_path() / ("dq_motor_" + std::to_string(r()));
         coordinador_ = std::make_unique<almacen::CoordinadorAlmacenes>(
-            almacen::OpcionesAlmacenes{base, carpeta_, "Usuario.sqlite"});
+            almacen::OpcionesAlmacenes{base, carpeta_.ruta(), "Usuario.sqlite"});
         if (base.empty() || !coordinador_->abrir())
             ADD_FAILURE() << "the base store has not been built";
         contexto_ = std::make_unique<almacen::ContextoObjetos>(*coordinador_);
@@ -67,10 +65,8 @@ class Base {
     ~Base() {
         contexto_.reset();
         coordinador_.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(carpeta_, ec);
     }
-    std::filesystem::path carpeta_;
+    comun::CarpetaTemporal carpeta_{"dq_motor_"};
     std::unique_ptr<almacen::CoordinadorAlmacenes> coordinador_;
     std::unique_ptr<almacen::ContextoObjetos> contexto_;
 };

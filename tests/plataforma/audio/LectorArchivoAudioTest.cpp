@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "comun/CarpetaTemporal.h"
 #include "plataforma/audio/LectorArchivoAudio.h"
 
 namespace fs = std::filesystem;
@@ -14,18 +15,10 @@ namespace {
 
 class Archivos : public ::testing::Test {
   protected:
-    void SetUp() override {
-        carpeta_ = fs::temp_directory_path() /
-                   ("dq_audio_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(carpeta_);
-    }
-    void TearDown() override { fs::remove_all(carpeta_); }
-
     // Writes interleaved frames with libsndfile in the given container and sample format.
     fs::path escribir(const std::string& nombre, int formato, int tasa, int canales,
                       const std::vector<float>& datos) {
-        const fs::path ruta = carpeta_ / nombre;
+        const fs::path ruta = carpeta_.ruta() / nombre;
         SF_INFO info{};
         info.samplerate = tasa;
         info.channels = canales;
@@ -39,7 +32,7 @@ class Archivos : public ::testing::Test {
         }
         return ruta;
     }
-    fs::path carpeta_;
+    comun::CarpetaTemporal carpeta_{"dq_audio_"};
 };
 
 std::vector<float> seno(int n, double hz, double tasa, float amplitud) {
@@ -98,11 +91,12 @@ TEST_F(Archivos, ResamplingKeepsPitch) {
 }
 
 TEST_F(Archivos, MissingEmptyOrCorruptFilesGiveAnErrorNotABuffer) {
-    std::ofstream(carpeta_ / "basura.wav", std::ios::binary) << "RIFF\x10\0\0\0WAVEfmt garbage bytes here";
-    std::ofstream(carpeta_ / "vacio.caf", std::ios::binary) << "";
+    std::ofstream(carpeta_.ruta() / "basura.wav", std::ios::binary)
+        << "RIFF\x10\0\0\0WAVEfmt garbage bytes here";
+    std::ofstream(carpeta_.ruta() / "vacio.caf", std::ios::binary) << "";
     const auto silencioso = escribir("cero.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 48000, 1, {});
-    for (const fs::path& ruta : {carpeta_ / "no-existe.caf", carpeta_ / "basura.wav", carpeta_ / "vacio.caf",
-                                 silencioso, carpeta_, fs::path{}}) {
+    for (const fs::path& ruta : {carpeta_.ruta() / "no-existe.caf", carpeta_.ruta() / "basura.wav",
+                                 carpeta_.ruta() / "vacio.caf", silencioso, carpeta_.ruta(), fs::path{}}) {
         const auto r = LectorArchivoAudio::cargar(ruta, 48000);
         EXPECT_FALSE(r) << ruta;
         EXPECT_FALSE(r.error.empty()) << ruta;

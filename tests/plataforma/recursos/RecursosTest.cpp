@@ -5,17 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include "comun/CarpetaTemporal.h"
+
 namespace {
 
 class RecursosTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        carpeta = std::filesystem::temp_directory_path() / ("dq_recursos_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(carpeta);
-        std::ofstream(carpeta / "3-4.caf") << "x";
+        std::ofstream(carpeta.ruta() / "3-4.caf") << "x";
         habiaPrevio = std::getenv("DQ_RECURSOS") != nullptr;
         previo = habiaPrevio ? std::getenv("DQ_RECURSOS") : "";
-        ::setenv("DQ_RECURSOS", carpeta.c_str(), 1);
+        ::setenv("DQ_RECURSOS", carpeta.ruta().c_str(), 1);
     }
     void TearDown() override {
         if (habiaPrevio) {
@@ -23,15 +23,14 @@ class RecursosTest : public ::testing::Test {
         } else {
             ::unsetenv("DQ_RECURSOS");
         }
-        std::filesystem::remove_all(carpeta);
     }
-    std::filesystem::path carpeta;
+    comun::CarpetaTemporal carpeta{"dq_recursos_"};
     std::string previo;
     bool habiaPrevio = false;
 };
 
 TEST_F(RecursosTest, FindsByNameAndType) {
-    EXPECT_EQ(recursos::rutaRecurso("3-4", "caf"), carpeta / "3-4.caf");
+    EXPECT_EQ(recursos::rutaRecurso("3-4", "caf"), carpeta.ruta() / "3-4.caf");
     EXPECT_TRUE(recursos::rutaRecurso("no-existe-9", "caf").empty());
 }
 
