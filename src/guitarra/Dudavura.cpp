@@ -6,6 +6,7 @@
 
 #include "guitarra/internal/Avisos.h"
 #include "guitarra/internal/CacheMuestras.h"
+#include "modelo/Rango.h"
 #include "plataforma/almacen/ContextoObjetos.h"
 #include "plataforma/almacen/ControladorResultados.h"
 #include "plataforma/almacen/FalloFatal.h"
@@ -26,10 +27,6 @@ namespace {
 // by this constant, on a 647.7 mm (25.5 in) scale.
 constexpr float kEscalaMm = 647.7f;
 constexpr float kDivisorTrastes = 17.816793f;
-
-bool sinSigno(int valor, int maximo) {
-    return static_cast<unsigned>(valor) <= static_cast<unsigned>(maximo);
-}
 
 }  // namespace
 
@@ -151,19 +148,19 @@ void Dudavura::calcularCoordenadasTrastes() {
 }
 
 int Dudavura::obtenerNotaEnTraste(int traste, int cuerda) const {
-    if (traste < 0 || traste >= kTrastes || cuerda < 0 || cuerda >= numeroCuerdas_)
+    if (!modelo::enRango(traste, kTrastes) || !modelo::enRango(cuerda, numeroCuerdas_))
         return -1;
     return arrayNotasCuerdas_[cuerda][traste];
 }
 
 int Dudavura::obtenerOctavaEnTraste(int traste, int cuerda) const {
-    if (traste < 0 || traste >= kTrastes || cuerda < 0 || cuerda >= numeroCuerdas_)
+    if (!modelo::enRango(traste, kTrastes) || !modelo::enRango(cuerda, numeroCuerdas_))
         return -1;
     return arrayOctavasCuerdas_[cuerda][traste];
 }
 
 float Dudavura::obtenerCoordenadaTraste(int traste) const {
-    if (traste < 0 || traste >= kCoordenadas)
+    if (!modelo::enRango(traste, kCoordenadas))
         return -1.0f;
     return arrayCoordenadasPorTraste_[traste];
 }
@@ -204,13 +201,13 @@ void Dudavura::prepararSonidos() {
 }
 
 std::filesystem::path Dudavura::rutaSonido(int octava, int nota) const {
-    if (!sinSigno(octava, kOctavasMuestras - 1) || !sinSigno(nota, 11))
+    if (!modelo::enRango(octava, kOctavasMuestras) || !modelo::enRango(nota, 12))
         return {};
     return arraySonidosNotas_[octava][nota];
 }
 
 Dudavura::Nota Dudavura::notaSonando(int traste, int cuerda) const {
-    if (cuerda < 0 || cuerda >= numeroCuerdas_ || traste < 0 || traste > kTrastes)
+    if (!modelo::enRango(cuerda, numeroCuerdas_) || !modelo::enRango(traste, kTrastes + 1))
         return {};
     if (traste < kTrastes)
         return {arrayNotasCuerdas_[cuerda][traste], arrayOctavasCuerdas_[cuerda][traste]};
@@ -222,7 +219,7 @@ Dudavura::Nota Dudavura::notaSonando(int traste, int cuerda) const {
 audio::BufferPcmPtr Dudavura::muestraDe(Nota n) const {
     if (n.nota < 0)
         return nullptr;
-    if (!sinSigno(n.octava, kOctavasMuestras - 1)) {
+    if (!modelo::enRango(n.octava, kOctavasMuestras)) {
         avisos::avisarUnaVez("no sample for octave " + std::to_string(n.octava) +
                              " (samples cover octaves 0-6)");
         return nullptr;
@@ -237,7 +234,7 @@ audio::BufferPcmPtr Dudavura::muestraDe(Nota n) const {
 }
 
 audio::NodoReproductor* Dudavura::reproductor(int indice) const {
-    return sinSigno(indice, kReproductores - 1) ? reproductores_[indice] : nullptr;
+    return modelo::enRango(indice, kReproductores) ? reproductores_[indice] : nullptr;
 }
 
 std::int64_t Dudavura::ahoraNs() const {
@@ -291,7 +288,7 @@ void Dudavura::pararSonidosEnProgreso() {
 }
 
 void Dudavura::tocarNotaEnTraste(int traste, int cuerda) {
-    if (!sinSigno(traste, numeroTrastesPorCuerda_) || !sinSigno(cuerda, kMaxCuerdas - 1))
+    if (!modelo::enRango(traste, numeroTrastesPorCuerda_ + 1) || !modelo::enRango(cuerda, kMaxCuerdas))
         return;
     if (sonidoDesactivado_.load())
         return;
@@ -316,7 +313,7 @@ void Dudavura::tocarPosicionAcorde(const RegistroPosicionAcorde* registro) {
     int sonadas = 0;
     for (int s = numeroCuerdas_ - 1; s >= 0; --s) {
         const int traste = registro->arrayCuerdasTrastes[s];
-        if (traste == -1 || !sinSigno(traste, numeroTrastesPorCuerda_))
+        if (traste == -1 || !modelo::enRango(traste, numeroTrastesPorCuerda_ + 1))
             continue;
         if (sonar(s, muestraDe(notaSonando(traste, s)), sonadas * kPasoRasgueo))
             ++sonadas;

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "modelo/Rango.h"
+
 namespace guitarra {
 
 // A grid of 7 strings by 26 frets (0 to 25) holding, per cell, -1 or the pitch class (0-11)
@@ -25,17 +27,17 @@ struct PatronCuerdasTrastes {
     // The pitch class at (string, fret), or -1 for an empty cell. Readers go through here so a
     // cell outside the grid or holding anything but -1..11 reads as "no note", never as an index.
     int nota(int cuerda, int traste) const {
-        if (cuerda < 0 || cuerda >= kCuerdas || traste < 0 || traste >= kTrastes)
+        if (!modelo::enRango(cuerda, kCuerdas) || !modelo::enRango(traste, kTrastes))
             return -1;
         const int v = celda[cuerda][traste];
-        return (v >= 0 && v <= 11) ? v : -1;
+        return modelo::enRango(v, 12) ? v : -1;
     }
 
     // Writes one cell; positions outside the grid are ignored, values outside 0..11 clear the cell.
     void fijar(int cuerda, int traste, int nota) {
-        if (cuerda < 0 || cuerda >= kCuerdas || traste < 0 || traste >= kTrastes)
+        if (!modelo::enRango(cuerda, kCuerdas) || !modelo::enRango(traste, kTrastes))
             return;
-        celda[cuerda][traste] = static_cast<std::int8_t>((nota >= 0 && nota <= 11) ? nota : -1);
+        celda[cuerda][traste] = static_cast<std::int8_t>(modelo::enRango(nota, 12) ? nota : -1);
     }
 
     bool estaVacio() const {

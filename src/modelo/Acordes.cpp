@@ -3,16 +3,13 @@
 #include <algorithm>
 
 #include "modelo/Localizador.h"
+#include "modelo/Rango.h"
 #include "modelo/SeleccionIdiomas.h"
 #include "modelo/internal/NombresIdioma.h"
 
 namespace modelo {
 
 namespace {
-
-bool enRango(int i) {
-    return i >= 0 && i < 12;
-}
 
 const std::string& textoVacio() {
     static const std::string vacio;
@@ -63,19 +60,19 @@ int Acordes::basico() const {
 }
 
 int Acordes::intervalo(int i) const {
-    return enRango(i) ? intervalos_[i] : 0;
+    return enRango(i, 12) ? intervalos_[i] : 0;
 }
 
 int Acordes::intervalo_es_opcional(int i) const {
-    return enRango(i) ? opcionales_[i] : 0;
+    return enRango(i, 12) ? opcionales_[i] : 0;
 }
 
 const std::string& Acordes::intervalo_simbolo(int i) const {
-    return enRango(i) ? simbolosAlmacenados_[i] : textoVacio();
+    return enRango(i, 12) ? simbolosAlmacenados_[i] : textoVacio();
 }
 
 const std::string& Acordes::intervalo_simbolo_nota(int i) const {
-    return enRango(i) ? simbolosNotasIntervalos_[i] : textoVacio();
+    return enRango(i, 12) ? simbolosNotasIntervalos_[i] : textoVacio();
 }
 
 std::string Acordes::nombreAcorde() const {

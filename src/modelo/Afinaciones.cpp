@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "modelo/Rango.h"
 #include "modelo/internal/NombresIdioma.h"
 
 namespace modelo {
@@ -20,7 +21,7 @@ std::string atributoCuerda(int cuerda, const char* sufijo) {
 }
 
 bool cuerdaValida(int cuerda) {
-    return cuerda >= 0 && cuerda < Afinaciones::kMaximoCuerdas;
+    return enRango(cuerda, Afinaciones::kMaximoCuerdas);
 }
 
 bool notaValida(int nota) {

@@ -4,6 +4,7 @@
 
 #include "modelo/Localizador.h"
 #include "modelo/Notas.h"
+#include "modelo/Rango.h"
 #include "modelo/internal/NombresIdioma.h"
 #include "plataforma/almacen/ContextoObjetos.h"
 
@@ -59,7 +60,7 @@ void Escalas::obtenerNotasEscala(const Notas& tonica, const std::vector<std::sha
 
 void Escalas::colocar(int tonica) {
     numeroNotas_ = 0;
-    if (tonica < 0 || tonica > 11) {
+    if (!enRango(tonica, 12)) {
         notasEscala_.fill(0);
         return;
     }
@@ -77,7 +78,7 @@ void Escalas::colocar(int tonica) {
 }
 
 int Escalas::notaExisteEnEscala(int nota) const {
-    return nota >= 0 && nota < 12 ? notasEscala_[nota] : 0;
+    return enRango(nota, 12) ? notasEscala_[nota] : 0;
 }
 
 int Escalas::obtenerIntervaloDeNota(int nota, int tonica) const {

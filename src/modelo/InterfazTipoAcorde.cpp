@@ -3,14 +3,9 @@
 #include <algorithm>
 
 #include "modelo/Notas.h"
+#include "modelo/Rango.h"
 
 namespace modelo {
-
-namespace {
-bool enRango(int nota) {
-    return nota >= 0 && nota < 12;
-}
-}  // namespace
 
 void InterfazTipoAcorde::obtenerNotasAcorde(const Notas& tonica,
                                             const std::vector<std::shared_ptr<Notas>>& notas,
@@ -23,11 +18,11 @@ void InterfazTipoAcorde::obtenerNotasNecesariasAcorde(const Notas& tonica) {
 }
 
 int InterfazTipoAcorde::notaExisteEnAcorde(int nota) const {
-    return enRango(nota) ? getArrayNotasAcorde()[nota] : 0;
+    return enRango(nota, 12) ? getArrayNotasAcorde()[nota] : 0;
 }
 
 int InterfazTipoAcorde::obtenerPosicionOrdenNotaEnAcorde(int nota) const {
-    return enRango(nota) ? getArrayOrdenNotasAcorde()[nota] : 0;
+    return enRango(nota, 12) ? getArrayOrdenNotasAcorde()[nota] : 0;
 }
 
 int InterfazTipoAcorde::obtenerSiguienteNotaEnOrdenALaRecibida(int nota) const {
@@ -46,7 +41,7 @@ void InterfazTipoAcorde::colocarEnTonica(const Enteros12& intervalos, int tonica
                                          int& numeroNotasEnUnaOctavaMasAlta) {
     numeroNotas = 0;
     numeroNotasEnUnaOctavaMasAlta = 0;
-    if (!enRango(tonica)) {
+    if (!enRango(tonica, 12)) {
         notasAcorde.fill(0);
         return;
     }
@@ -77,7 +72,7 @@ int InterfazTipoAcorde::marcarNotasNecesarias(const Enteros12& intervalos, const
     int numero = 0;
     for (int p = 0; p < 12; ++p) {
         const int s = NotaNatural::intervalo(p, tonica);
-        necesarias[p] = enRango(tonica) && intervalos[s] != 0 && opcionales[s] == 0 ? 1 : 0;
+        necesarias[p] = enRango(tonica, 12) && intervalos[s] != 0 && opcionales[s] == 0 ? 1 : 0;
         numero += necesarias[p];
     }
     return numero;

@@ -1,6 +1,7 @@
 #include "modelo/NotaNatural.h"
 
 #include "modelo/Notas.h"
+#include "modelo/Rango.h"
 
 namespace modelo {
 
@@ -11,10 +12,6 @@ constexpr std::array<int, 12> kEsNatural{1, 0, 1, 0, 1, 1, 0, 1, 0, 1, 0, 1};
 // Natural pitch class -> its letter; black keys -> their lower letter (the flat letter is one more).
 constexpr std::array<int, 12> kLetraInferior{0, 0, 1, 1, 2, 3, 3, 4, 4, 5, 5, 6};
 
-bool enRango(int nota) {
-    return nota >= 0 && nota < 12;
-}
-
 bool esBemol(std::string_view s) {
     return s == NotaNatural::kBemol || s == NotaNatural::kDobleBemol;
 }
@@ -22,7 +19,7 @@ bool esBemol(std::string_view s) {
 }  // namespace
 
 int NotaNatural::esNotaNatural(int nota) {
-    return enRango(nota) ? kEsNatural[nota] : 0;
+    return enRango(nota, 12) ? kEsNatural[nota] : 0;
 }
 
 int NotaNatural::notaDeLetra(int letra) {
@@ -34,11 +31,11 @@ int NotaNatural::letraDeNotaNatural(int nota) {
 }
 
 int NotaNatural::letraInferior(int nota) {
-    return enRango(nota) ? kLetraInferior[nota] : 0;
+    return enRango(nota, 12) ? kLetraInferior[nota] : 0;
 }
 
 int NotaNatural::letraSuperior(int nota) {
-    if (!enRango(nota))
+    if (!enRango(nota, 12))
         return 0;
     return kEsNatural[nota] ? kLetraInferior[nota] : kLetraInferior[nota] + 1;
 }
@@ -49,7 +46,7 @@ ListaNombresNotas NotaNatural::listaDeNotas(const std::vector<std::shared_ptr<No
         if (!nota)
             continue;
         const int id = nota->identificador();
-        if (enRango(id))
+        if (enRango(id, 12))
             lista[id] = {nota->nombreNota(), nota->nombreNotaAlt(), nota->simbolo(), nota->simbolo_alt()};
     }
     return lista;
@@ -111,7 +108,7 @@ int NotaNatural::obtenerNotaNaturalDeNotaEscala(int nota, std::string_view simbo
             return letraSuperior(nota);
         if (!contiene(8))
             return letraInferior(nota);
-        const int ranura = enRango(tonica) ? intervalo(8, tonica) : 8;
+        const int ranura = enRango(tonica, 12) ? intervalo(8, tonica) : 8;
         return simbolosNotasIntervalos[ranura] == kBemol ? letraSuperior(nota) : letraInferior(nota);
     }
     return contiene(nota - 1) && !contiene(nota + 1) ? letraSuperior(nota) : letraInferior(nota);
@@ -125,7 +122,7 @@ void NotaNatural::deletrear(ReglaLetra regla, int tonica, const ListaNombresNota
     nombres = {};
     simbolos = {};
     simbolosPentagrama = {};
-    if (!enRango(tonica))
+    if (!enRango(tonica, 12))
         return;
     if (numeroNotas > 12)
         numeroNotas = 12;
@@ -135,7 +132,7 @@ void NotaNatural::deletrear(ReglaLetra regla, int tonica, const ListaNombresNota
 
     for (int k = 0; k < numeroNotas; ++k) {
         const int h = orden[k];
-        if (!enRango(h))
+        if (!enRango(h, 12))
             continue;
         const int i = intervalo(h, tonica);
         int letra;

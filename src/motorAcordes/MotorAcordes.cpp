@@ -1,4 +1,5 @@
 #include "motorAcordes/MotorAcordes.h"
+#include "modelo/Rango.h"
 
 #include <algorithm>
 #include <cmath>
@@ -124,7 +125,7 @@ std::string MotorAcordes::textoDepuracion(const std::string& nombreAcorde, const
 }
 
 void MotorAcordes::seleccionarNotaMasBajaOAguda(int indiceBoton) {
-    if (indiceBoton != kSinBoton && indiceBoton >= 0 && indiceBoton < numeroNotasTipoAcorde) {
+    if (indiceBoton != kSinBoton && modelo::enRango(indiceBoton, numeroNotasTipoAcorde)) {
         const int nota = arrayNotasEnOrdenAcorde[static_cast<std::size_t>(indiceBoton)];
         const int intervalo = obtenerIntervaloDeNota(nota, tonicaSeleccionadaInt);
         intervaloNotaMasBajaOAgudaSeleccionadoParaMostrarDiagramas = intervalo;
@@ -264,7 +265,7 @@ bool MotorAcordes::verificarYGuardarPosicion(const std::int32_t (&trastes)[7], i
     for (int i = 0; i < kMaxCuerdas; ++i) {
         const int traste = i < n ? trastes[i] : -1;
         r.arrayCuerdasTrastes[i] = traste;
-        if (traste < 0 || traste >= kTrastes) {
+        if (!modelo::enRango(traste, kTrastes)) {
             r.arrayCuerdasNotas[i] = -1;
             continue;
         }
@@ -301,7 +302,7 @@ bool MotorAcordes::verificarYGuardarPosicion(const std::int32_t (&trastes)[7], i
             if (N >= 4)
                 for (int p = 1; p <= N; ++p) {
                     const int nota = arrayNotasEnOrdenAcorde[static_cast<std::size_t>(p - 1)];
-                    if (nota < 0 || nota > 11)
+                    if (!modelo::enRango(nota, 12))
                         continue;
                     if (r.arrayContadorNotas[nota] > 1 && !(nota == notaExentaDuplicado && p <= 4))
                         return false;
@@ -310,7 +311,7 @@ bool MotorAcordes::verificarYGuardarPosicion(const std::int32_t (&trastes)[7], i
         if (!opciones.configPosicionSonoridadDisonante && N >= 4)
             for (int p = 1; p <= N; ++p) {
                 const int nota = arrayNotasEnOrdenAcorde[static_cast<std::size_t>(p - 1)];
-                if (nota < 0 || nota > 11)
+                if (!modelo::enRango(nota, 12))
                     continue;
                 const int iv = obtenerIntervaloDeNota(nota, tonica);
                 const bool disonante = iv == 1 || iv == 2 || iv == 5 || iv == 6 || iv == 10 || iv == 11;

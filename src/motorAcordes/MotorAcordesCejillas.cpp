@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "modelo/Rango.h"
 #include "motorAcordes/MotorAcordes.h"
 
 using guitarra::RegistroPosicionAcorde;
@@ -255,7 +256,7 @@ void MotorAcordes::posicionAveriguarDedosEnUsoPorTrasteCuerda(RegistroPosicionAc
         const int S = r.arrayPosicionDedos[k][1];
         const int N = r.arrayPosicionDedos[k][2];
         const int rel = F - ti;
-        if (rel < 0 || rel >= kTrastes || S < 0 || S >= kMaxCuerdas)
+        if (!modelo::enRango(rel, kTrastes) || !modelo::enRango(S, kMaxCuerdas))
             continue;
         if (r.arrayCejillaSeUsaEnTrastesCuerdas[rel][S]) {
             for (int s = S; s >= 0; --s)
@@ -268,7 +269,7 @@ void MotorAcordes::posicionAveriguarDedosEnUsoPorTrasteCuerda(RegistroPosicionAc
     if (r.usaDedoPulgarEnTraste != -1) {
         const int rel = r.arrayPosicionDedos[4][0] - ti;
         const int s = r.arrayPosicionDedos[4][1];
-        if (rel >= 0 && rel < kTrastes && s >= 0 && s < kMaxCuerdas)
+        if (modelo::enRango(rel, kTrastes) && modelo::enRango(s, kMaxCuerdas))
             r.arrayDedosEnUsoPorTrasteCuerda[rel][s] = 5;
     }
 }

@@ -5,6 +5,7 @@
 
 #include "guitarra/Dudavura.h"
 #include "modelo/Afinaciones.h"
+#include "modelo/Rango.h"
 #include "motorAcordes/MotorAcordes.h"
 #include "plataforma/almacen/FalloFatal.h"
 
@@ -39,7 +40,7 @@ void MotorAcordes::obtenerPosicionesAcordesRecomendadas() {
         return;
     }
     // Above fret 24 no note can be found at all.
-    if (filas_.empty() || c < 0 || c > 24)
+    if (filas_.empty() || !modelo::enRango(c, kTrastes))
         return;
 
     const int tonica = tonicaSeleccionadaInt;
@@ -75,7 +76,7 @@ bool MotorAcordes::convertirFilaRecomendada(const FilaPosicionRecomendada& fila,
     const int n = instrumento_.cuerdas;
     const int c = instrumento_.capo;
     trasteInicio = -1;
-    if (n < 1 || c < 0 || c > 24)
+    if (n < 1 || !modelo::enRango(c, kTrastes))
         return false;
     for (int j = n; j < kMaxCuerdas; ++j)
         trastes[j] = -1;
@@ -88,7 +89,7 @@ bool MotorAcordes::convertirFilaRecomendada(const FilaPosicionRecomendada& fila,
             continue;
         }
         const int nota = modelo::InterfazTipoAcorde::obtenerNotaDeIntervalo(intervalo, tonicaSeleccionadaInt);
-        if (nota < 0 || nota > 11 || arrayNotasAcorde[static_cast<std::size_t>(nota)] < 1)
+        if (!modelo::enRango(nota, 12) || arrayNotasAcorde[static_cast<std::size_t>(nota)] < 1)
             return false;
         int encontrado = -1;
         for (int f = c; f <= 24; ++f)

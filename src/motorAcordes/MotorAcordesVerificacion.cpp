@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "modelo/Rango.h"
 #include "motorAcordes/MotorAcordes.h"
 
 using guitarra::RegistroPosicionAcorde;
@@ -59,14 +60,14 @@ void reiniciarAnalisis(R& r, int capo) {
 // Inputs the tables cannot hold: no instrument, a start fret or a fret outside 0..24, a fret below
 // the start fret, or nothing played.
 bool cabeEnLasTablas(const R& r, int cuerdas, int ti) {
-    if (cuerdas < 1 || ti < 0 || ti >= MotorAcordes::kTrastes)
+    if (cuerdas < 1 || !modelo::enRango(ti, MotorAcordes::kTrastes))
         return false;
     const std::int32_t* T = r.arrayCuerdasTrastes;
     int tocadas = 0;
     for (int k = 0; k < cuerdas; ++k) {
         if (T[k] == -1)
             continue;
-        if (T[k] < 0 || T[k] >= MotorAcordes::kTrastes || T[k] < ti)
+        if (!modelo::enRango(T[k], MotorAcordes::kTrastes) || T[k] < ti)
             return false;
         ++tocadas;
     }
@@ -183,7 +184,7 @@ void MotorAcordes::puntuarOrdenNotas(R& r) const {
     int b = grave;
     auto orden = [&](int k) {
         const int nota = static_cast<int>(in.nota[k][T[k]]);
-        return nota >= 0 && nota < 12 ? arrayOrdenNotasAcorde[static_cast<std::size_t>(nota)] : 0;
+        return modelo::enRango(nota, 12) ? arrayOrdenNotasAcorde[static_cast<std::size_t>(nota)] : 0;
     };
     for (int s = grave - 1; s >= aguda; --s) {
         if (T[s] == -1)
@@ -195,7 +196,7 @@ void MotorAcordes::puntuarOrdenNotas(R& r) const {
             continue;
         }
         const int v = arrayNotasEnOrdenAcorde[static_cast<std::size_t>(oc - 1)];
-        if (v >= 0 && v < 12 && arrayNotasAcorde[static_cast<std::size_t>(v)] == 2 &&
+        if (modelo::enRango(v, 12) && arrayNotasAcorde[static_cast<std::size_t>(v)] == 2 &&
             12 * (in.octava[s][T[s]] - in.octava[grave][T[grave]]) + (v - q) <= 11)
             r.notasUnaOctavaMasAltaAparecenAntesDeLoDebido = 1;
         const int u = oc - ob + (ob > oc ? N : 0);

@@ -13,6 +13,7 @@
 #include <type_traits>
 
 #include "guitarra/Dudavura.h"
+#include "modelo/Rango.h"
 #include "plataforma/animacion/Animador.h"
 #include "plataforma/ui/Fuentes.h"
 #include "plataforma/ui/GestoPan.h"
@@ -27,6 +28,7 @@ namespace vistas {
 
 using namespace estiloMastil;
 using namespace piezasMastil;
+using modelo::enRango;
 
 namespace {
 
@@ -298,46 +300,46 @@ void MastilDudavuraView::moverContenido(double dy) {
 // ---------------------------------------------------------------- accessors
 
 QGraphicsPixmapItem* MastilDudavuraView::traste(int i) const {
-    return enRango(i, 0, 24) ? trastes_[i] : nullptr;
+    return enRango(i, 25) ? trastes_[i] : nullptr;
 }
 QGraphicsEllipseItem* MastilDudavuraView::circuloTraste(int i) const {
-    return enRango(i, 0, 9) ? circulosTrastes_[i] : nullptr;
+    return enRango(i, 10) ? circulosTrastes_[i] : nullptr;
 }
 ElementoTexto* MastilDudavuraView::numeroTraste(int i) const {
-    return enRango(i, 0, 9) ? numerosTrastes_[i] : nullptr;
+    return enRango(i, 10) ? numerosTrastes_[i] : nullptr;
 }
 ElementoCuerda* MastilDudavuraView::cuerda(int i) const {
-    return enRango(i, 0, 6) ? cuerdas_[i] : nullptr;
+    return enRango(i, 7) ? cuerdas_[i] : nullptr;
 }
 QGraphicsRectItem* MastilDudavuraView::guiaCuerda(int i) const {
-    return enRango(i, 0, 6) ? guiasCuerdas_[i] : nullptr;
+    return enRango(i, 7) ? guiasCuerdas_[i] : nullptr;
 }
 ElementoCirculo* MastilDudavuraView::circuloAcorde(int s) const {
-    return enRango(s, 0, 6) ? circulosAcorde_[s] : nullptr;
+    return enRango(s, 7) ? circulosAcorde_[s] : nullptr;
 }
 ElementoCirculo* MastilDudavuraView::tonicaAcorde(int s) const {
-    return enRango(s, 0, 6) ? tonicasAcorde_[s] : nullptr;
+    return enRango(s, 7) ? tonicasAcorde_[s] : nullptr;
 }
 ElementoTexto* MastilDudavuraView::textoAcorde(int s) const {
-    return enRango(s, 0, 6) ? textosAcorde_[s] : nullptr;
+    return enRango(s, 7) ? textosAcorde_[s] : nullptr;
 }
 ElementoCirculo* MastilDudavuraView::circuloArpegioOEscala(int s, int f) const {
-    return enRango(s, 0, 6) && enRango(f, 0, 24) ? circulosEscala_[s][f] : nullptr;
+    return enRango(s, 7) && enRango(f, 25) ? circulosEscala_[s][f] : nullptr;
 }
 ElementoCirculo* MastilDudavuraView::tonicaArpegioOEscala(int s, int f) const {
-    return enRango(s, 0, 6) && enRango(f, 0, 24) ? tonicasEscala_[s][f] : nullptr;
+    return enRango(s, 7) && enRango(f, 25) ? tonicasEscala_[s][f] : nullptr;
 }
 ElementoTexto* MastilDudavuraView::textoArpegioOEscala(int s, int f) const {
-    return enRango(s, 0, 6) && enRango(f, 0, 24) ? textosEscala_[s][f] : nullptr;
+    return enRango(s, 7) && enRango(f, 25) ? textosEscala_[s][f] : nullptr;
 }
 ElementoCirculo* MastilDudavuraView::circuloAfinacion(int s) const {
-    return enRango(s, 0, 6) ? circulosAfinacion_[s] : nullptr;
+    return enRango(s, 7) ? circulosAfinacion_[s] : nullptr;
 }
 ElementoCirculo* MastilDudavuraView::anilloAfinacion(int s) const {
-    return enRango(s, 0, 6) ? anillosAfinacion_[s] : nullptr;
+    return enRango(s, 7) ? anillosAfinacion_[s] : nullptr;
 }
 ElementoTexto* MastilDudavuraView::textoAfinacion(int s) const {
-    return enRango(s, 0, 6) ? textosAfinacion_[s] : nullptr;
+    return enRango(s, 7) ? textosAfinacion_[s] : nullptr;
 }
 
 }  // namespace vistas

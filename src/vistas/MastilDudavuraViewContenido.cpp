@@ -8,6 +8,7 @@
 #include "guitarra/Dudavura.h"
 #include "modelo/Escalas.h"
 #include "modelo/InterfazTipoAcorde.h"
+#include "modelo/Rango.h"
 #include "plataforma/idiomas/BundleLocalization.h"
 #include "plataforma/ui/Dispositivo.h"
 #include "plataforma/ui/Fuentes.h"
@@ -24,6 +25,7 @@ namespace vistas {
 
 using namespace estiloMastil;
 using namespace piezasMastil;
+using modelo::enRango;
 
 namespace {
 
@@ -41,7 +43,7 @@ QString etiquetaNotaAcorde(const RegistroPosicionAcorde& p, int s, int etiquetas
                            const modelo::InterfazTipoAcorde* tipo) {
     const int nota = p.arrayCuerdasNotas[s];
     if (etiquetas == modoIntervalos || etiquetas == modoNotas) {
-        if (!tipo || !enRango(nota, 0, 11))
+        if (!tipo || !enRango(nota, 12))
             return {};
         if (etiquetas == modoIntervalos)
             return texto(
@@ -51,8 +53,8 @@ QString etiquetaNotaAcorde(const RegistroPosicionAcorde& p, int s, int etiquetas
                texto(tipo->arraySimbolosNotasEnTipoDeAcordeSegunSeleccion()[nota]);
     }
     const int rel = p.arrayCuerdasTrastes[s] - p.trasteInicio;
-    const int d = enRango(rel, 0, 24) ? p.arrayDedosEnUsoPorTrasteCuerda[rel][s] : -1;
-    const bool cejilla = enRango(rel, 0, 24) && p.arrayCejillaSeUsaEnTrastesCuerdas[rel][s] != 0;
+    const int d = enRango(rel, 25) ? p.arrayDedosEnUsoPorTrasteCuerda[rel][s] : -1;
+    const bool cejilla = enRango(rel, 25) && p.arrayCejillaSeUsaEnTrastesCuerdas[rel][s] != 0;
     if (d == 5)
         return (!cejilla && p.esValida) ? idiomas::localizado(QStringLiteral("SimboloPulgar")) : QString();
     if (d != -1 && p.esValida)
@@ -226,7 +228,7 @@ void MastilDudavuraView::colocarCejillas(const RegistroPosicionAcorde& p, int et
                     textosAcorde_[s]->setOpacity(0);
             }
         const int f = p.arrayCuerdasTrastes[primera];
-        if (!enRango(f, 0, 24))
+        if (!enRango(f, 25))
             continue;
         const QPointF c = puntoNota(primera, f);
         const double y1 = obtenerCoordenadaCentroCuerda(primera), y2 = obtenerCoordenadaCentroCuerda(ultima);

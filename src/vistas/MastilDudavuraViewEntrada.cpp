@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "guitarra/Dudavura.h"
+#include "modelo/Rango.h"
 #include "plataforma/animacion/AnimacionDecaimiento.h"
 #include "plataforma/animacion/Animador.h"
 #include "plataforma/ui/GestoPan.h"
@@ -17,6 +18,7 @@ namespace vistas {
 
 using namespace estiloMastil;
 using namespace piezasMastil;
+using modelo::enRango;
 
 UltimoRasgueo piezasMastil::botonCuerdaUltimoRasgueo;
 
@@ -31,7 +33,7 @@ int MastilDudavuraView::cuerdaEnPunto(QPointF p) const {
 
 void MastilDudavuraView::sonar(int traste, int cuerda) {
     // The instrument ignores frets outside 0-24 and strings above 6; so does the sink.
-    if (!enRango(traste, 0, 24) || !enRango(cuerda, 0, 6) || !reproductor_)
+    if (!enRango(traste, 25) || !enRango(cuerda, 7) || !reproductor_)
         return;
     reproductor_(traste, cuerda);
 }
@@ -44,11 +46,11 @@ void MastilDudavuraView::tocarCuerda(int s, int f) {
         case modoMastilPosicionAcorde:
             if (!posicionAcordeMostrandose_)
                 sonar(0, s);
-            else if (enRango(s, 0, 6) && posicionAcordeMostrandose_->arrayCuerdasTrastes[s] != -1)
+            else if (enRango(s, 7) && posicionAcordeMostrandose_->arrayCuerdasTrastes[s] != -1)
                 sonar(posicionAcordeMostrandose_->arrayCuerdasTrastes[s], s);
             break;
         case modoMastilBusquedaAcorde:
-            if (enRango(s, 0, 6) && trastesBusquedaAcorde[s] != -1)
+            if (enRango(s, 7) && trastesBusquedaAcorde[s] != -1)
                 sonar(trastesBusquedaAcorde[s], s);
             break;
         case modoMastilAfinador:
@@ -98,7 +100,7 @@ void MastilDudavuraView::handleTapGesture(ui::GestoToque& gesto) {
             const int pc = guitarra_ ? guitarra_->obtenerNotaEnTraste(n, s) : -1;
             auto& notas =
                 modoMastil_ == modoMastilBusquedaArpegio ? notasBusquedaArpegio : notasBusquedaEscala;
-            if (enRango(pc, 0, 11))
+            if (enRango(pc, 12))
                 notas[pc] = notas[pc] == 1 ? 0 : 1;
             tocarCuerda(s, n);
             if (modoMastil_ == modoMastilBusquedaArpegio) {

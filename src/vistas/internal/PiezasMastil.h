@@ -1,7 +1,7 @@
 #pragma once
 
 // What the fretboard view's source files share: the keys of its scrolling animations, the string the
-// strum sounded last, the looks of a note and small conversions.
+// strum sounded last, the looks of a note and the text of a stored name.
 #include <QColor>
 #include <QString>
 
@@ -38,10 +38,6 @@ inline ElementoCirculo::Aspecto aspectoAnillo() {
 
 inline QString texto(const std::string& s) {
     return QString::fromStdString(s);
-}
-
-inline bool enRango(int v, int lo, int hi) {
-    return v >= lo && v <= hi;
 }
 
 }  // namespace piezasMastil
