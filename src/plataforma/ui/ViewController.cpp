@@ -1,33 +1,25 @@
 #include "plataforma/ui/ViewController.h"
 
+#include "plataforma/ui/PopoverView.h"
+
 #include <QEvent>
 #include <QMouseEvent>
 
-#include <algorithm>
 #include <utility>
 
 namespace ui {
 
 namespace {
 
-// Covers the presenter's window while a screen is presented over it; a press outside the presented
-// screen dismisses a popover, and a full-screen sheet leaves no outside.
+// Covers the presenter's window under a full-screen sheet, so nothing beneath takes a press.
 class CapaPresentacion : public QWidget {
   public:
-    CapaPresentacion(QWidget* ventana, std::function<void()> alTocarFuera)
-        : QWidget(ventana), alTocarFuera_(std::move(alTocarFuera)) {
+    explicit CapaPresentacion(QWidget* ventana) : QWidget(ventana) {
         setObjectName(QStringLiteral("capaPresentacion"));
     }
 
   protected:
-    void mousePressEvent(QMouseEvent* e) override {
-        e->accept();
-        if (alTocarFuera_)
-            alTocarFuera_();
-    }
-
-  private:
-    std::function<void()> alTocarFuera_;
+    void mousePressEvent(QMouseEvent* e) override { e->accept(); }
 };
 
 }  // namespace
@@ -79,18 +71,31 @@ void ViewController::presentar(ViewController* vc, bool animado, std::function<v
         cerrarPresentado(false);
 
     QWidget* ventana = window();
-    auto* capa = new CapaPresentacion(ventana, [this] { cerrarPresentado(true); });
-    contenedor_ = capa;
     presentado_ = vc;
     vc->presentador_ = this;
-    vc->setParent(capa);
-    ventana->installEventFilter(this);
-
     vc->cargarVistaSiHaceFalta();
     vc->viewWillAppear(animado);
-    colocarPresentado();
-    capa->show();
-    capa->raise();
+    if (vc->estilo_ == EstiloPresentacion::Popover) {
+        auto* popover = new PopoverView;
+        const auto& c = vc->popover_;
+        popover->setColorFondo(c.colorFondo);
+        popover->setVistaOrigen(c.vistaOrigen, c.rectanguloOrigen);
+        popover->setDireccionesPermitidas(c.direccionesPermitidas);
+        popover->setTamanoContenido(vc->tamanoPreferido_.isEmpty() ? QSizeF(ventana->size())
+                                                                   : vc->tamanoPreferido_);
+        popover->setAlTocarFuera([this] { cerrarPresentado(true); });
+        popover->setContenido(vc);
+        contenedor_ = popover;
+        popover->presentar(ventana, animado);
+    } else {
+        auto* capa = new CapaPresentacion(ventana);
+        contenedor_ = capa;
+        vc->setParent(capa);
+        ventana->installEventFilter(this);
+        colocarPresentado();
+        capa->show();
+        capa->raise();
+    }
     vc->show();
     vc->viewDidAppear(animado);
     if (alTerminar)
@@ -112,7 +117,9 @@ void ViewController::cerrarPresentado(bool animado, std::function<void()> alTerm
             vc->cerrarPresentado(false);
         if (vc)
             vc->viewWillDisappear(animado);
-        if (capa)
+        if (auto* popover = qobject_cast<PopoverView*>(capa.data()))
+            popover->cerrar(animado);
+        else if (capa)
             capa->hide();
         if (vc) {
             vc->viewDidDisappear(animado);
@@ -130,23 +137,13 @@ void ViewController::cerrarPresentado(bool animado, std::function<void()> alTerm
 void ViewController::colocarPresentado() {
     if (!presentado_ || !contenedor_)
         return;
-    QWidget* ventana = contenedor_->parentWidget();
-    const QRect area = ventana->rect();
-    contenedor_->setGeometry(area);
-    ViewController* vc = presentado_;
-    if (vc->estilo_ == EstiloPresentacion::PantallaCompleta || vc->tamanoPreferido_.isEmpty()) {
-        vc->setGeometry(area);
+    if (auto* popover = qobject_cast<PopoverView*>(contenedor_.data())) {
+        popover->recolocar();
         return;
     }
-    // Below the anchor's centre, kept inside the window.
-    const QSize t = vc->tamanoPreferido_.toSize().boundedTo(area.size());
-    QPointF ancla(area.center());
-    const auto& p = vc->popover_;
-    if (p.vistaOrigen)
-        ancla = p.vistaOrigen->mapTo(ventana, p.rectanguloOrigen.center().toPoint());
-    const int x = std::clamp(int(ancla.x()) - t.width() / 2, 0, area.width() - t.width());
-    const int y = std::clamp(int(ancla.y()), 0, area.height() - t.height());
-    vc->setGeometry(QRect(QPoint(x, y), t));
+    const QRect area = contenedor_->parentWidget()->rect();
+    contenedor_->setGeometry(area);
+    presentado_->setGeometry(area);
 }
 
 bool ViewController::eventFilter(QObject* objeto, QEvent* evento) {

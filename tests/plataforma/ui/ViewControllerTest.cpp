@@ -123,9 +123,8 @@ TEST(ViewController, UnPopoverSeCierraConUnToqueFueraYNoConUnoDentro) {
     b->controladorPopover().vistaOrigen = ancla;
     b->controladorPopover().rectanguloOrigen = QRectF(20, 20, 0, 0);
     a.presentar(b, false);
-    const QRect marco = b->geometry();
-    EXPECT_EQ(marco.size(), QSize(120, 80));
-    EXPECT_TRUE(marco.top() >= 40) << "lies below the anchor";
+    EXPECT_EQ(b->size(), QSize(120, 80));
+    EXPECT_EQ(b->mapTo(&a, QPoint(0, 0)), QPoint(200 - 60, 40 + 13)) << "below the anchor, under the arrow";
 
     QTest::mouseClick(b->boton, Qt::LeftButton);
     EXPECT_EQ(a.presentado(), b.data());

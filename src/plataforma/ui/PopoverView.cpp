@@ -1,0 +1,159 @@
+#include "plataforma/ui/PopoverView.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <utility>
+
+namespace ui {
+
+namespace {
+const QColor kSombra(0, 0, 0, 60);
+}
+
+PopoverView::PopoverView() : vista_(new QWidget(this)) {
+    setObjectName(QStringLiteral("popover"));
+    vista_->setObjectName(QStringLiteral("vistaPopover"));
+    hide();
+}
+
+PopoverView::~PopoverView() = default;
+
+void PopoverView::setColorFondo(const QColor& c) {
+    fondo_ = c;
+    update();
+}
+
+void PopoverView::setVistaOrigen(QWidget* vista, QRectF rectangulo) {
+    origen_ = vista;
+    rectanguloOrigen_ = rectangulo;
+    if (presentado_)
+        recolocar();
+}
+
+void PopoverView::setTamanoContenido(QSizeF t) {
+    tamano_ = t;
+    if (presentado_)
+        recolocar();
+}
+
+void PopoverView::setDireccionesPermitidas(DireccionesFlecha d) {
+    permitidas_ = d;
+    if (presentado_)
+        recolocar();
+}
+
+void PopoverView::setContenido(QWidget* w) {
+    contenido_ = w;
+    if (w) {
+        w->setParent(vista_);
+        w->setGeometry(vista_->rect());
+        w->show();
+    }
+}
+
+void PopoverView::presentar(QWidget* desde, bool, AlPresentar alPresentar) {
+    QWidget* ventana = desde ? desde->window() : nullptr;
+    if (!ventana || presentado_)
+        return;
+    setParent(ventana);
+    ventana->installEventFilter(this);
+    presentado_ = true;
+    recolocar();
+    show();
+    raise();
+    if (alPresentar)
+        alPresentar(*this, vista_->width(), vista_->height(), kAltoFlechaPopover);
+}
+
+void PopoverView::cerrar(bool) {
+    if (!presentado_ || cerrando_)
+        return;
+    cerrando_ = true;
+    emit cerrado();
+    presentado_ = false;
+    if (parentWidget())
+        parentWidget()->removeEventFilter(this);
+    hide();
+    deleteLater();
+}
+
+void PopoverView::recolocar() {
+    QWidget* ventana = parentWidget();
+    if (!ventana)
+        return;
+    setGeometry(ventana->rect());
+    QRectF ancla(QPointF(ventana->width() / 2.0, ventana->height() / 2.0), QSizeF(0, 0));
+    if (origen_)
+        ancla = rectanguloOrigen_.translated(origen_->mapTo(ventana, QPointF(0, 0)));
+    disposicion_ = disponerPopover(ancla, tamano_, permitidas_, QRectF(rect()));
+    vista_->setGeometry(disposicion_.cuerpo.toRect());
+    if (contenido_)
+        contenido_->setGeometry(vista_->rect());
+    update();
+}
+
+QPainterPath PopoverView::contorno() const {
+    const QRectF c = disposicion_.cuerpo;
+    QPainterPath cuerpo;
+    cuerpo.addRoundedRect(c, kRadioPopover, kRadioPopover);
+    const QPointF p = disposicion_.punta;
+    const double m = kAnchoFlechaPopover / 2;
+    QPolygonF flecha;
+    switch (disposicion_.flecha) {
+        case DireccionFlecha::Arriba:
+            flecha << QPointF(p.x() - m, c.top() + 1) << p << QPointF(p.x() + m, c.top() + 1);
+            break;
+        case DireccionFlecha::Abajo:
+            flecha << QPointF(p.x() - m, c.bottom() - 1) << p << QPointF(p.x() + m, c.bottom() - 1);
+            break;
+        case DireccionFlecha::Izquierda:
+            flecha << QPointF(c.left() + 1, p.y() - m) << p << QPointF(c.left() + 1, p.y() + m);
+            break;
+        case DireccionFlecha::Derecha:
+            flecha << QPointF(c.right() - 1, p.y() - m) << p << QPointF(c.right() - 1, p.y() + m);
+            break;
+    }
+    QPainterPath punta;
+    punta.addPolygon(flecha);
+    punta.closeSubpath();
+    return cuerpo.united(punta);
+}
+
+void PopoverView::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPainterPath c = contorno();
+    // A soft shadow under the bubble: a few widening translucent outlines.
+    for (int i = 3; i >= 1; --i) {
+        p.setPen(QPen(kSombra, 2.0 * i, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setOpacity(0.35 / i);
+        p.drawPath(c.translated(0, 1));
+    }
+    p.setOpacity(1);
+    p.fillPath(c, fondo_);
+}
+
+void PopoverView::mousePressEvent(QMouseEvent* e) {
+    e->accept();
+    if (contorno().contains(e->position()))
+        return;  // on the bubble's frame or arrow, around the content
+    if (alTocarFuera_)
+        alTocarFuera_();
+    else
+        cerrar(true);
+}
+
+void PopoverView::mouseReleaseEvent(QMouseEvent* e) {
+    e->accept();
+}
+
+bool PopoverView::eventFilter(QObject* objeto, QEvent* e) {
+    if (objeto == parentWidget() && e->type() == QEvent::Resize)
+        recolocar();
+    return QWidget::eventFilter(objeto, e);
+}
+
+}  // namespace ui
