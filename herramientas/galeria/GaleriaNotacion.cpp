@@ -14,6 +14,8 @@
 #include "plataforma/ui/Dispositivo.h"
 #include "vistas/DiagramaPosicionAcordeView.h"
 #include "vistas/PentagramaView.h"
+#include "vistas/TabArpegioView.h"
+#include "vistas/TabEscalaView.h"
 
 using guitarra::RegistroPosicionAcorde;
 
@@ -172,8 +174,170 @@ int pintarPentagramas(const QString& carpeta) {
     return fallos;
 }
 
+struct VarianteTab {
+    const char* nombre;
+    bool tableta;
+    int cuerdas;
+    double ancho;
+    const char* grados;
+    std::vector<int> intervalos;
+    int tonica;
+    int modo;
+    int desde, hasta;
+    bool arpegio;
+    bool seleccionado;
+};
+
+int pintarTabs(const QString& carpeta) {
+    const std::vector<VarianteTab> variantes = {
+        {"tab_escala_do_mayor_notas_tableta",
+         true,
+         6,
+         420,
+         "1 2 3 4 5 6 7",
+         {0, 2, 4, 5, 7, 9, 11},
+         0,
+         2,
+         7,
+         10,
+         false,
+         false},
+        {"tab_escala_do_mayor_intervalos_7cuerdas_tableta",
+         true,
+         7,
+         420,
+         "1 2 3 4 5 6 7",
+         {0, 2, 4, 5, 7, 9, 11},
+         0,
+         3,
+         7,
+         10,
+         false,
+         true},
+        {"tab_escala_la_menor_pentatonica_telefono",
+         false,
+         6,
+         170,
+         "1 b3 4 5 b7",
+         {0, 3, 5, 7, 10},
+         9,
+         2,
+         5,
+         8,
+         false,
+         false},
+        {"tab_escala_re_mayor_dos_lineas_telefono",
+         false,
+         6,
+         170,
+         "1 2 3 4 5 6 7",
+         {0, 2, 4, 5, 7, 9, 11},
+         2,
+         3,
+         2,
+         5,
+         false,
+         true},
+        {"tab_escala_tonos_7cuerdas_dos_lineas_telefono",
+         false,
+         7,
+         170,
+         "1 2 3 #4 #5 b7",
+         {0, 2, 4, 6, 8, 10},
+         0,
+         2,
+         0,
+         3,
+         false,
+         false},
+        {"tab_escala_mi_mayor_traste_25_tableta",
+         true,
+         6,
+         420,
+         "1 2 3 4 5 6 7",
+         {0, 2, 4, 5, 7, 9, 11},
+         4,
+         2,
+         21,
+         25,
+         false,
+         false},
+        {"tab_arpegio_do_maj7_notas_tableta",
+         true,
+         6,
+         420,
+         "1 3 5 7",
+         {0, 4, 7, 11},
+         0,
+         2,
+         7,
+         10,
+         true,
+         true},
+        {"tab_arpegio_sol7_intervalos_muchas_notas_telefono",
+         false,
+         6,
+         170,
+         "1 3 5 b7",
+         {0, 4, 7, 10},
+         7,
+         3,
+         1,
+         5,
+         true,
+         false},
+        {"tab_arpegio_mib_menor_7cuerdas_telefono",
+         false,
+         7,
+         170,
+         "1 b3 5",
+         {0, 3, 7},
+         3,
+         2,
+         3,
+         6,
+         true,
+         false},
+    };
+    int fallos = 0;
+    for (const VarianteTab& v : variantes) {
+        ui::Dispositivo::establecer(v.tableta ? ui::Dispositivo::tableta() : ui::Dispositivo::telefono());
+        auto guitarra = fixtura::crearDudavura(v.cuerdas, 0);
+        auto posicion =
+            std::make_shared<guitarra::PatronCuerdasTrastes>(guitarra::PatronCuerdasTrastes::vacio());
+        for (int s = 0; s < v.cuerdas; ++s)
+            for (int f = v.desde; f <= v.hasta; ++f) {
+                const int n = (guitarra->arrayCuerdasNotas()[static_cast<std::size_t>(s)] + f) % 12;
+                for (int i : v.intervalos)
+                    if (n == (i + v.tonica) % 12)
+                        posicion->fijar(s, f, n);
+            }
+        vistas::TabPosicionView* tab = nullptr;
+        if (v.arpegio) {
+            auto* a = new vistas::TabArpegioView;
+            a->initTabArpegio(fixtura::tipoAcorde(v.grados, v.tonica), fixtura::nota(v.tonica),
+                              fixtura::doceNotas(), 1, guitarra, v.modo, posicion, v.ancho);
+            tab = a;
+        } else {
+            auto* e = new vistas::TabEscalaView;
+            e->initTabEscala(fixtura::tipoEscala(v.grados, v.tonica), fixtura::nota(v.tonica),
+                             fixtura::doceNotas(), 1, guitarra, v.modo, posicion, v.ancho);
+            tab = e;
+        }
+        tab->conmutadorSeleccion(v.seleccionado);
+        const QSize t = tab->sizeHint();
+        Celda celda(t + QSize(0, 8));
+        tab->setParent(&celda);
+        tab->setGeometry(QRect(QPoint(0, 4), t));
+        celda.show();
+        if (!guardarEn(celda, carpeta, v.nombre))
+            fallos++;
+    }
+    return fallos;
+}
+
 const galeria::Registro registro("notacion", [](const QString& carpeta) {
-    return pintarDiagramas(carpeta) + pintarPentagramas(carpeta);
+    return pintarDiagramas(carpeta) + pintarPentagramas(carpeta) + pintarTabs(carpeta);
 });
 
 }  // namespace

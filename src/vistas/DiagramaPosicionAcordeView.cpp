@@ -270,13 +270,16 @@ void DiagramaPosicionAcordeView::construirCapas(const RegistroPosicionAcorde& r,
         const int nota = r.arrayCuerdasNotas[j];
         if (nota < 0 || nota > 11)
             return;
+        // A note the chord type does not spell has no label.
         if (modo == 3) {
             const int i = modelo::NotaNatural::intervalo(nota, r.tonica);
+            if (etiquetas.textosIntervalos[i].isEmpty())
+                return;
             capas_
                 .anadir(QStringLiteral("intervalo"), etiquetas.intervalos[i],
                         QPointF(t.etiquetaX[j], yEtiqueta), j)
                 .texto = etiquetas.textosIntervalos[i];
-        } else {
+        } else if (!etiquetas.textosNotas[nota].isEmpty()) {
             capas_
                 .anadir(QStringLiteral("nota"), etiquetas.notas[nota], QPointF(t.etiquetaX[j], yEtiqueta), j)
                 .texto = etiquetas.textosNotas[nota];

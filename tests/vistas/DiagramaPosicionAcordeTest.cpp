@@ -276,7 +276,7 @@ TEST(DiagramaPosicionAcorde, EntradasMalasNoDibujanNadaIndebido) {
     r.arrayCuerdasNotas[3] = 14;
     r.arrayCuerdasTrastes[6] = 3;
     r.arrayCejillaSeUsaEnTrastesCuerdas[0][6] = 1;
-    r.tonica = -3;
+    r.tonica = 11 + 12;  // read modulo 12, never as an index
     Diagrama d = crear(r, 3, false, false, 6, 0, fixtura::tipoAcorde("1 3 5", 11));
     const ListaCapas& capas = d.vista->capas();
     EXPECT_EQ(indices(capas, "dedo"), (std::vector<int>{1, 2, 1}));
