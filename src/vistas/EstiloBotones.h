@@ -52,4 +52,17 @@ inline const QColor kAnilloFoco{120, 170, 255, 200};
 inline const QColor kBlancoAfinador{255, 255, 255, 204};
 constexpr double kLadoBotonAfinador = 40;
 
+// The sections' settings button.
+inline const char* const kFuenteAfinacion = "HelveticaNeue";
+constexpr double kTamanoAfinacion = 14;
+inline const char* const kFuenteCapo = "HelveticaNeue-Light";
+constexpr double kTamanoCapo = 11;
+inline const QColor kColorAfinacion{49, 221, 94};
+constexpr double kOpacidadAfinacion = 0.8;
+constexpr double kOpacidadCapo = 0.6;
+constexpr double kOpacidadEngranaje = 0.9;
+constexpr double kLadoEngranaje = 12;
+constexpr double kMargenVerticalTableta = 4;
+constexpr double kLadoMedicionAfinacion = 500;
+
 }  // namespace vistas::estiloBotones
