@@ -4,10 +4,13 @@
 #include <QPalette>
 #include <QWidget>
 
+#include <cmath>
 #include <functional>
 #include <vector>
 
 #include "Galeria.h"
+#include "comun/FixturaMastil.h"
+#include "comun/NotasIngles.h"
 #include "plataforma/animacion/ConductorAnimacionVirtual.h"
 #include "plataforma/ui/Dispositivo.h"
 #include "plataforma/ui/Fuentes.h"
@@ -16,6 +19,7 @@
 #include "vistas/BotonCircularMiniView.h"
 #include "vistas/BotonCircularOld.h"
 #include "vistas/BotonConPanDelegate.h"
+#include "vistas/BotonConfiguracionView.h"
 #include "vistas/BotonEditarView.h"
 #include "vistas/BotonFavoritoView.h"
 #include "vistas/BotonFlechaView.h"
@@ -24,10 +28,17 @@
 #include "vistas/BotonVectorColorView.h"
 #include "vistas/BotonVectorView.h"
 #include "vistas/BotonView.h"
+#include "vistas/CeldaAfinacionView.h"
+#include "vistas/CeldaBusquedaView.h"
+#include "vistas/CeldaCategoriaAcordeView.h"
+#include "vistas/CeldaTipoAcordeView.h"
 #include "vistas/EstiloBotones.h"
+#include "vistas/FondoSelectorView.h"
 #include "vistas/FondoView.h"
 #include "vistas/GradientAnimationView.h"
 #include "vistas/LineaSeparadoraView.h"
+#include "vistas/PanelFiltroBusquedaView.h"
+#include "vistas/PanelFiltroView.h"
 #include "vistas/SombraCeldaView.h"
 #include "vistas/SombraExteriorView.h"
 #include "vistas/SombraPanelAfinadorView.h"
@@ -257,9 +268,114 @@ int pintarFondos(const QString& carpeta) {
     return galeria::guardar(raiz, carpeta + "/fondos.png") ? 0 : 1;
 }
 
+// A row of each class, as its prototype lays it out: a label or two, a separator, a cell shadow.
+template <class C>
+C* fila(const QString& principal, const QString& secundaria, bool seleccionada) {
+    auto* c = new C;
+    c->resize(220, 40);
+    QWidget* contenido = c->contentView();
+    auto* sombra = new SombraCeldaView(QSizeF(220, 6), contenido);  // a band under the row above
+    sombra->move(0, 0);
+    auto* l1 = new QLabel(principal, contenido);
+    l1->setProperty(CeldaColoreada::kPropiedadTag, 1);
+    l1->setFont(ui::Fuentes::fuente("HelveticaNeue", 14));
+    l1->setGeometry(12, secundaria.isEmpty() ? 10 : 3, 200, 20);
+    if (!secundaria.isEmpty()) {
+        auto* l2 = new QLabel(secundaria, contenido);
+        l2->setProperty(CeldaColoreada::kPropiedadTag, 2);
+        l2->setFont(ui::Fuentes::fuente("HelveticaNeue-Light", 11));
+        l2->setGeometry(12, 21, 200, 16);
+    }
+    auto* linea = new LineaSeparadoraView(contenido);
+    linea->setColor(QColor(190, 190, 195));
+    linea->setGeometry(12, 39, 208, 1);
+    c->setSelected(seleccionada, false);
+    return c;
+}
+
+int pintarCeldas(const QString& carpeta) {
+    FondoView raiz;
+    Hoja h(raiz);
+    for (bool sel : {false, true}) {
+        const QString estado = sel ? " selected" : "";
+        h.poner(fila<CeldaCategoriaAcordeView>("Major", "", sel), {220, 40}, "category" + estado);
+        h.poner(fila<CeldaTipoAcordeView>("maj7", "", sel), {220, 40}, "type" + estado);
+        h.fila();
+        h.poner(fila<CeldaBusquedaView>("C maj7", "C E G B", sel), {220, 40}, "search result" + estado);
+        h.poner(fila<CeldaAfinacionView>("Standard", "E A D G B E", sel), {220, 40}, "tuning" + estado);
+        h.fila();
+    }
+    ui::TextoAtribuido t;
+    t.anadir("Showing chords based on the search selection:", ui::Fuentes::fuente("HelveticaNeue-Light", 12),
+             QColor(240, 240, 245));
+    t.anadir("\n\nC maj7", ui::Fuentes::fuente("HelveticaNeue-Medium", 14), Qt::white);
+    t.anadir("\n\nC major seventh", ui::Fuentes::fuente("HelveticaNeue", 12), Qt::white);
+    auto* banner = h.poner(new PanelFiltroBusquedaView, {300, 120}, "search banner");
+    banner->actualizarPanel(t);
+    (new SombraView(banner))->setGeometry(0, 0, 300, 120);
+    ui::TextoAtribuido compat;
+    compat.anadir("Scales compatible with ", ui::Fuentes::fuente("HelveticaNeue-Light", 12),
+                  QColor(240, 240, 245));
+    compat.anadir("C maj7", ui::Fuentes::fuente("HelveticaNeue-Medium", 14), Qt::white);
+    auto* estrecho = h.poner(new PanelFiltroView, {150, 70}, "compatible banner, narrow");
+    estrecho->actualizarPanel(compat);
+    h.fila();
+    // The note selector's panel with its notch under the selected note.
+    auto* zona = h.poner(new QWidget, {420, 60}, "note selector panel: notch under E");
+    auto* selector = new FondoSelectorView(zona);
+    selector->setGeometry(10, 10, 400, 40);
+    const char* notas[] = {"C", "D", "E", "F", "G", "A", "B"};
+    for (int i = 0; i < 7; ++i) {
+        auto* n = new BotonCircularMiniView(zona);
+        n->setGeometry(20 + 55 * i, 13, 30, 30);
+        n->setTexto(notas[i]);
+        n->setSizeTexto(15);
+        n->cambiarEstilo((2 * i + (i > 2 ? -1 : 0) + 12) % 12);
+        if (i == 2)
+            selector->moverSelector(n);
+    }
+    h.fila();
+    raiz.resize(h.tamano());
+    raiz.show();
+    return galeria::guardar(raiz, carpeta + "/celdas_paneles.png") ? 0 : 1;
+}
+
+// The settings button on a tablet (capo, tunings, hand) and on a phone.
+int pintarConfiguracion(const QString& carpeta) {
+    int fallos = 0;
+    const auto notas = comun::notasIngles();
+    struct Caso {
+        const char* nombre;
+        int cuerdas, capo;
+        bool zurdo;
+    } casos[] = {
+        {"sin_capo", 6, 0, false}, {"capo3_zurdo", 6, 3, true}, {"siete_cuerdas_capo12", 7, 12, true}};
+    ui::Dispositivo::establecer(ui::Dispositivo::tableta());
+    FondoView raiz;
+    Hoja h(raiz);
+    for (const Caso& c : casos) {
+        auto* b = h.poner(new BotonConfiguracionView, {200, 40}, QString::fromUtf8(c.nombre));
+        auto afinacion = fixtura::afinacionEstandar(c.cuerdas);
+        const double ancho = b->actualizarNotasAfinacionCapa(afinacion.get(), notas);
+        b->resize(static_cast<int>(std::ceil(ancho)), 40);
+        b->actualizarConfigCapa();
+        b->actualizarCapoCapa(c.capo);
+        b->actualizarModoZurdoCapa(c.zurdo);
+        h.fila();
+    }
+    ui::Dispositivo::establecer(ui::Dispositivo::telefono());
+    h.poner(new BotonConfiguracionView, {30, 30}, "phone")->actualizarConfigCapa();
+    h.fila();
+    raiz.resize(h.tamano());
+    raiz.show();
+    fallos += galeria::guardar(raiz, carpeta + "/configuracion.png") ? 0 : 1;
+    return fallos;
+}
+
 int pintar(const QString& carpeta) {
     const ui::Dispositivo antes = ui::Dispositivo::actual();
-    int fallos = pintarBotones(carpeta, false) + pintarBotones(carpeta, true) + pintarFondos(carpeta);
+    int fallos = pintarBotones(carpeta, false) + pintarBotones(carpeta, true) + pintarFondos(carpeta) +
+                 pintarCeldas(carpeta) + pintarConfiguracion(carpeta);
     ui::Dispositivo::establecer(antes);
     return fallos;
 }
