@@ -1,13 +1,29 @@
 #include "aplicacion/AppDelegate.h"
 
+#include <QDesktopServices>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QVBoxLayout>
+#include <QWindowStateChangeEvent>
+
 #include <algorithm>
 #include <cstdio>
 
+#include "aplicacion/Mensajes.h"
+#include "aplicacion/NavegadorAplicacion.h"
+#include "modelo/Acordes.h"
+#include "modelo/Escalas.h"
 #include "modelo/SeleccionIdiomas.h"
 #include "plataforma/almacen/FalloFatal.h"
+#include "plataforma/idiomas/BundleLocalization.h"
 #include "plataforma/preferencias/ClavesPreferencias.h"
 #include "plataforma/preferencias/Preferencias.h"
 #include "plataforma/recursos/Recursos.h"
+#include "plataforma/ui/Dispositivo.h"
+#include "plataforma/ui/RegistroPantallas.h"
+#include "plataforma/ui/TabBarController.h"
+#include "plataforma/ui/ViewController.h"
+#include "secciones/PantallaSeccion.h"
 
 using guitarra::Dudavura;
 using guitarra::OpcionesDudavura;
@@ -25,9 +41,13 @@ AppDelegate*& delegadoCompartido() {
 }
 }  // namespace
 
+namespace pc = preferencias::claves;
+
 AppDelegate::AppDelegate(OpcionesAppDelegate opciones) : opciones_(std::move(opciones)) {}
 
 AppDelegate::~AppDelegate() {
+    // The screens hold stored objects and the instrument: they go before the stores do.
+    ventana_.reset();
     if (delegadoCompartido() == this)
         delegadoCompartido() = nullptr;
 }
@@ -69,12 +89,15 @@ almacen::CoordinadorAlmacenes& AppDelegate::persistentStoreCoordinator() {
     coordinador_ = std::make_unique<almacen::CoordinadorAlmacenes>(
         almacen::OpcionesAlmacenes{base, applicationDocumentsDirectory(), "DudavuQuillfretUsuario.sqlite"});
     if (!coordinador_->abrir()) {
-        almacen::FalloFatal::terminar("The application's music data cannot be used: " +
-                                      coordinador_->error() + ". Reinstall the application.");
+        almacen::FalloFatal::terminar(
+            textoConArgumento("Error datos inutilizables", QString::fromStdString(coordinador_->error()))
+                .toStdString());
         return *coordinador_;  // only reached when a test's handler returns
     }
-    if (!coordinador_->aviso().empty())
-        avisar(coordinador_->aviso());
+    if (!coordinador_->claveAviso().empty())
+        avisar(textoConArgumento(coordinador_->claveAviso().c_str(),
+                                 QString::fromStdString(coordinador_->argumentoAviso()))
+                   .toStdString());
     return *coordinador_;
 }
 
@@ -84,8 +107,9 @@ almacen::ContextoObjetos& AppDelegate::managedObjectContext() {
     auto& coordinador = persistentStoreCoordinator();
     contexto_ = std::make_unique<almacen::ContextoObjetos>(coordinador);
     if (coordinador.storeBase() && !contexto_->cargar())
-        almacen::FalloFatal::terminar("The application's music data cannot be read: " +
-                                      contexto_->ultimoError());
+        almacen::FalloFatal::terminar(
+            textoConArgumento("Error datos inutilizables", QString::fromStdString(contexto_->ultimoError()))
+                .toStdString());
     return *contexto_;
 }
 
@@ -140,11 +164,10 @@ void AppDelegate::inicializarDudavura(const std::string& clave) {
     guitarra_ = std::make_unique<Dudavura>(std::move(opciones));
     guitarra_->afinar(afinacion);
 
-    const auto& prefs =
-        opciones_.preferencias ? *opciones_.preferencias : preferencias::Preferencias::estandar();
-    // A hand-edited settings file must not put the capo off the neck.
+    const auto& prefs = preferencias();
+    // A hand-edited settings file must not put the capo where the settings cannot show it.
     const int capo = prefs.enteroParaClave(preferencias::claves::configCapo);
-    guitarra_->setCapoEnTraste(std::clamp(capo, 0, Dudavura::kTrastes - 1));
+    guitarra_->setCapoEnTraste(std::clamp(capo, 0, kTrasteCapoMaximo));
     guitarra_->setModoZurdo(prefs.boolParaClave(preferencias::claves::configModoZurdo));
     guitarra_->conmutarSonido(true);
 }
@@ -154,12 +177,288 @@ bool AppDelegate::guardarContexto() {
         return true;
     if (contexto_->guardar())
         return true;
-    avisar("Your changes could not be saved (" + contexto_->ultimoError() + ").");
+    avisar(textoConArgumento("Aviso guardado fallido", QString::fromStdString(contexto_->ultimoError()))
+               .toStdString());
     return false;
 }
 
 bool AppDelegate::applicationWillTerminate() {
-    return guardarContexto();
+    cerrarPresentaciones();
+    const bool guardado = guardarContexto();
+    // The process ends anyway; stopping mid-shutdown would only lose the message.
+    if (!guardado)
+        std::fprintf(stderr, "DudavuQuillfret: pending changes were not saved at quit\n");
+    return guardado;
+}
+
+idiomas::BundleLocalization& AppDelegate::bundle() const {
+    return opciones_.bundle ? *opciones_.bundle : idiomas::BundleLocalization::sharedInstance();
+}
+
+preferencias::Preferencias& AppDelegate::preferencias() const {
+    return opciones_.preferencias ? *opciones_.preferencias : preferencias::Preferencias::estandar();
+}
+
+bool AppDelegate::abrirUrl(const QUrl& url) const {
+    return opciones_.abrirUrl ? opciones_.abrirUrl(url) : QDesktopServices::openUrl(url);
+}
+
+secciones::NavegadorSecciones* AppDelegate::navegador() const {
+    return navegador_.get();
+}
+
+ui::RegistroPantallas& AppDelegate::pantallas() const {
+    return opciones_.pantallas ? *opciones_.pantallas : ui::RegistroPantallas::global();
+}
+
+QString AppDelegate::textoConArgumento(const char* clave, const QString& argumento) const {
+    QString t = bundle().texto(QString::fromUtf8(clave));
+    t.replace(QStringLiteral("%@"), argumento);
+    return t;
+}
+
+// ---- Launch ----
+
+const QStringList& AppDelegate::idiomasSoportados() {
+    static const QStringList l{"en", "es", "fr", "de", "it", "ja", "ko", "zh-Hans", "zh-Hant"};
+    return l;
+}
+
+const QStringList& AppDelegate::idiomasConInglesPorDefectoEnNombresAcordesEscalas() {
+    static const QStringList l{"ja", "ko", "zh-Hans", "zh-Hant"};
+    return l;
+}
+
+std::pair<QString, QString> AppDelegate::pantallaDeSeccion(secciones::IndiceSeccion seccion, bool tableta) {
+    static const char* const identificadores[kNumeroSecciones] = {"Home",
+                                                                  "SeccionAcordesViewController",
+                                                                  "SeccionArpegiosViewController",
+                                                                  "SeccionEscalasViewController",
+                                                                  "Afinador",
+                                                                  "Metronomo",
+                                                                  "Lecciones"};
+    using I = secciones::IndiceSeccion;
+    const bool delDispositivo = seccion == I::Acordes || seccion == I::Arpegios || seccion == I::Escalas;
+    const int indice = std::clamp(static_cast<int>(seccion), 0, kNumeroSecciones - 1);
+    const QString storyboard = delDispositivo ? ui::RegistroPantallas::storyboardDispositivo(tableta)
+                                              : QStringLiteral("StoryboardComun");
+    return {storyboard, QString::fromLatin1(identificadores[indice])};
+}
+
+bool AppDelegate::applicationDidFinishLaunching() {
+    managedObjectContext();  // both stores open before anything reads them
+    seleccionarIdiomasArranque();
+    auto& prefs = preferencias();
+    const QString guardada = prefs.textoParaClave(pc::configIdAfinacion);
+    const std::string afinacion = prefs.contiene(pc::configIdAfinacion) ? guardada.toStdString() : "standard";
+    if (!prefs.contiene(pc::configModo)) {
+        prefs.escribirBool(pc::configModo, true);
+        prefs.sincronizar();
+    }
+    inicializarDudavura(afinacion);
+    mostrarApp();
+    return true;
+}
+
+void AppDelegate::seleccionarIdiomasArranque() {
+    auto& prefs = preferencias();
+    auto& b = bundle();
+    if (prefs.contiene(pc::configIdioma)) {
+        if (prefs.boolParaClave(pc::configIdioma))
+            b.setLanguage(QStringLiteral("en"));
+    } else {
+        prefs.escribirBool(pc::configIdioma, false);
+        prefs.sincronizar();
+    }
+
+    const QString preferida = b.localizacionSistema();
+    if (idiomasSoportados().contains(preferida)) {
+        idiomaSistema_ = preferida.toStdString();
+        actualizarIdiomaSeleccionado(b.language().toStdString());
+    } else {
+        idiomaSistema_ = "en";
+        actualizarIdiomaSeleccionado("en");
+    }
+
+    bool nombresEnIngles;
+    if (prefs.contiene(pc::configIdiomaNombresAcordesEscalas)) {
+        nombresEnIngles = prefs.boolParaClave(pc::configIdiomaNombresAcordesEscalas);
+    } else {
+        nombresEnIngles = idiomasConInglesPorDefectoEnNombresAcordesEscalas().contains(preferida);
+        prefs.escribirBool(pc::configIdiomaNombresAcordesEscalas, nombresEnIngles);
+        prefs.sincronizar();
+    }
+    actualizarIdiomaNombresAcordesEscalasSeleccionado(nombresEnIngles ? "en" : idiomaSistema_);
+    refrescarSimbolos();
+}
+
+void AppDelegate::refrescarSimbolos() {
+    if (!contexto_)
+        return;
+    modelo::Acordes::actualizarSimbolosFundamentales(*contexto_);
+    modelo::Escalas::actualizarSimbolosTonica(*contexto_);
+}
+
+void AppDelegate::mostrarEnVentana(QWidget* raiz) {
+    if (!ventana_) {
+        ventana_ = std::make_unique<QWidget>();
+        ventana_->setObjectName(QStringLiteral("ventanaPrincipal"));
+        ventana_->setWindowTitle(QStringLiteral("Dudavu Quillfret"));
+        auto* capa = new QVBoxLayout(ventana_.get());
+        capa->setContentsMargins(0, 0, 0, 0);
+        capa->setSpacing(0);
+        const QSizeF limites = ui::Dispositivo::actual().limitesPantalla;
+        ventana_->resize(limites.toSize());
+    }
+    QWidget* anterior = raiz_;
+    if (anterior == raiz)
+        return;
+    ventana_->layout()->addWidget(raiz);
+    raiz_ = raiz;
+    if (anterior) {
+        ventana_->layout()->removeWidget(anterior);
+        anterior->hide();
+        anterior->deleteLater();
+    }
+}
+
+void AppDelegate::mostrarApp() {
+    auto& prefs = preferencias();
+    int primera = prefs.enteroParaClave(pc::configSeccion);
+    if (!prefs.boolParaClave(pc::indicadorLeccionesMostrado) || primera < 0 || primera >= kNumeroSecciones)
+        primera = static_cast<int>(secciones::IndiceSeccion::Home);
+    setIdiomaNotas(static_cast<std::uint8_t>(prefs.enteroParaClave(pc::configIdiomaNotas) != 0));
+
+    auto& registro = pantallas();
+    const bool tableta = ui::Dispositivo::actual().esTableta();
+    std::vector<ui::ViewController*> pantallas;
+    for (int i = 0; i < kNumeroSecciones; ++i) {
+        const auto [storyboard, identificador] =
+            pantallaDeSeccion(static_cast<secciones::IndiceSeccion>(i), tableta);
+        pantallas.push_back(registro.instanciar(storyboard, identificador));
+    }
+    auto* tabs = new ui::TabBarController;
+    tabs->setViewControllers(pantallas);
+    tabBarController_ = tabs;
+    navegador_ = std::make_unique<NavegadorAplicacion>(*tabs);
+    for (ui::ViewController* vc : pantallas) {
+        if (auto* seccion = dynamic_cast<secciones::PantallaSeccion*>(vc)) {
+            seccion->setNavegador(navegador_.get());
+            seccion->setPreferencias(&prefs);
+        }
+    }
+    ocultarMoreNavigationController();
+    mostrarEnVentana(tabs);
+    ventana_->show();
+    tabs->setSelectedIndex(primera);
+}
+
+void AppDelegate::mostrarGuia() {
+    auto& registro = pantallas();
+    ui::ViewController* guia =
+        registro.instanciar(QStringLiteral("Tutorial"), QStringLiteral("TutorialViewController"));
+    if (!guia)
+        return;
+    tabBarController_ = nullptr;
+    mostrarEnVentana(guia);
+    navegador_.reset();
+    ventana_->show();
+    guia->cargarVistaSiHaceFalta();
+    guia->viewWillAppear(false);
+    guia->viewDidAppear(false);
+}
+
+void AppDelegate::reloadViews() {
+    // The screens read the root and tonic symbols while they reload, so these change first.
+    refrescarSimbolos();
+    if (!tabBarController_)
+        return;
+    for (int i = 0; i < tabBarController_->numeroPantallas(); ++i) {
+        ui::ViewController* vc = tabBarController_->viewControllerAtIndex(i);
+        if (!vc)
+            continue;
+        if (i == static_cast<int>(secciones::IndiceSeccion::Metronomo) &&
+            mensajes::preguntar(vc, "estadoMetronomo"))
+            mensajes::mandar(vc, "cambiarEstadoMetronomo");
+        // A screen never shown loads once; a loaded one runs its load step again.
+        if (vc->vistaCargada())
+            vc->viewDidLoad();
+        else
+            vc->cargarVistaSiHaceFalta();
+        if (i == static_cast<int>(secciones::IndiceSeccion::Afinador) &&
+            mensajes::preguntar(vc, "estadoActivo"))
+            mensajes::mandar(vc, "desactivar");
+    }
+}
+
+void AppDelegate::cerrarPresentaciones() {
+    if (!tabBarController_)
+        return;
+    for (int i = 0; i < tabBarController_->numeroPantallas(); ++i) {
+        ui::ViewController* vc = tabBarController_->viewControllerAtIndex(i);
+        if (vc && vc->presentado())
+            vc->cerrarPresentado(false);
+    }
+}
+
+// ---- Life cycle ----
+
+void AppDelegate::observarCicloDeVida() {
+    if (ventana_)
+        ventana_->installEventFilter(this);
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState estado) {
+        if (estado == Qt::ApplicationInactive)
+            applicationWillResignActive();
+    });
+    if (ventana_ && ventana_->isVisible() && !activadaUnaVez_) {
+        activadaUnaVez_ = true;
+        applicationDidBecomeActive();
+    }
+}
+
+bool AppDelegate::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == ventana_.get()) {
+        const bool minimizada = ventana_->windowState() & Qt::WindowMinimized;
+        switch (evento->type()) {
+            case QEvent::WindowStateChange:
+            case QEvent::Hide:
+            case QEvent::Show: {
+                const bool fuera = minimizada || !ventana_->isVisible();
+                if (fuera && !enSegundoPlano_) {
+                    enSegundoPlano_ = true;
+                    applicationDidEnterBackground();
+                } else if (!fuera && enSegundoPlano_) {
+                    enSegundoPlano_ = false;
+                    applicationWillEnterForeground();
+                    applicationDidBecomeActive();
+                } else if (!fuera && !activadaUnaVez_) {
+                    activadaUnaVez_ = true;
+                    applicationDidBecomeActive();
+                }
+                break;
+            }
+            case QEvent::Close:
+                // The window closing ends the application: presented screens hand their settings
+                // over while everything still exists.
+                cerrarPresentaciones();
+                break;
+            default:
+                break;
+        }
+    }
+    return QObject::eventFilter(objeto, evento);
+}
+
+void AppDelegate::applicationDidEnterBackground() {
+    emit medicionDetenida();
+}
+
+void AppDelegate::applicationWillEnterForeground() {
+    emit medicionIniciada();
+}
+
+void AppDelegate::applicationDidBecomeActive() {
+    emit medicionIniciada();
 }
 
 const std::string& AppDelegate::idiomaSeleccionado() const {
@@ -179,6 +478,12 @@ std::uint8_t AppDelegate::idiomaNotas() const {
 }
 void AppDelegate::setIdiomaNotas(std::uint8_t v) {
     modelo::seleccionIdiomas().idiomaNotas = v ? 1 : 0;
+}
+
+QString textoLocalizado(const QString& clave) {
+    if (const AppDelegate* d = AppDelegate::compartido())
+        return d->bundle().texto(clave);
+    return idiomas::localizado(clave);
 }
 
 }  // namespace aplicacion

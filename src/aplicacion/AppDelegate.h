@@ -1,5 +1,11 @@
 #pragma once
 
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QUrl>
+#include <QWidget>
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -12,11 +18,23 @@
 #include "plataforma/almacen/ControladorResultados.h"
 #include "plataforma/almacen/CoordinadorAlmacenes.h"
 #include "plataforma/almacen/Esquema.h"
+#include "secciones/IndiceSeccion.h"
 
 struct sqlite3;
 namespace preferencias {
 class Preferencias;
 }
+namespace idiomas {
+class BundleLocalization;
+}
+namespace secciones {
+class NavegadorSecciones;
+}
+namespace ui {
+class RegistroPantallas;
+class TabBarController;
+class ViewController;
+}  // namespace ui
 
 namespace aplicacion {
 
@@ -30,14 +48,31 @@ struct OpcionesAppDelegate {
     // Device, dispatcher and samples of the shared instrument; empty members take the
     // application's (its device factory, main dispatcher and resource bundle).
     guitarra::OpcionesDudavura opcionesGuitarra{};
-    // Where "configCapo" and "configModoZurdo" are read; null: the application's defaults.
+    // The user defaults; null: the application's.
     preferencias::Preferencias* preferencias = nullptr;
+    // The interface-language bundle; null: the shared one. Its system localization is the system
+    // language the launch settles the selections from.
+    idiomas::BundleLocalization* bundle = nullptr;
+    // Where the screens come from; null: the application's registry.
+    ui::RegistroPantallas* pantallas = nullptr;
+    // Opens an address (the review page, the web site, a mail); empty: the desktop's handler.
+    std::function<bool(const QUrl&)> abrirUrl{};
 };
 
 // The application delegate: hosts the object-store stack, built on first use and kept for the
-// run, and the three language selections the model reads at every name lookup.
-class AppDelegate {
+// run, the three language selections the model reads at every name lookup, the shared instrument
+// and the main window with its hidden tab navigation; maps the application's life cycle.
+class AppDelegate : public QObject {
+    Q_OBJECT
   public:
+    static constexpr std::uint8_t idiomaNotasOriginal = 0;
+    static constexpr std::uint8_t idiomaNotasIngles = 1;
+    static constexpr int kNumeroSecciones = 7;
+    // The capo frets the settings offer; a stored value outside is clamped into them.
+    static constexpr int kTrasteCapoMaximo = 12;
+    // Storyboard and identifier of each tab screen on this kind of device.
+    static std::pair<QString, QString> pantallaDeSeccion(secciones::IndiceSeccion indice, bool tableta);
+
     explicit AppDelegate(OpcionesAppDelegate opciones = {});
     ~AppDelegate();
     AppDelegate(const AppDelegate&) = delete;
@@ -73,9 +108,69 @@ class AppDelegate {
     // Saves the context when it has changes. A failed save is reported to the user and to the
     // caller (false); the context is back at the stored state and the application goes on.
     bool guardarContexto();
-    // Termination: saves pending changes.
+    // Termination: saves pending changes. Any screen still presented disappears first, so the
+    // settings it holds reach their receiver before the save.
     bool applicationWillTerminate();
 
+    // ---- Launch ----
+
+    // Runs the launch in its fixed order: stores, the three languages, the saved mode, the shared
+    // instrument and the tab navigation opened on home.
+    bool applicationDidFinishLaunching();
+    // The interface languages, in the order the settings list them, and those whose chord, scale
+    // and tuning names default to English.
+    static const QStringList& idiomasSoportados();
+    static const QStringList& idiomasConInglesPorDefectoEnNombresAcordesEscalas();
+    // The system language: the system-chosen localization when it is supported, else "en".
+    const std::string& idiomaSistema() const { return idiomaSistema_; }
+    void actualizarIdiomaSeleccionado(const std::string& codigo) { setIdiomaSeleccionado(codigo); }
+    void actualizarIdiomaNombresAcordesEscalasSeleccionado(const std::string& codigo) {
+        setIdiomaNombresAcordesEscalasSeleccionado(codigo);
+    }
+
+    // Builds the seven tab screens and shows home (or the tab saved under "configSeccion" when
+    // "indicadorLeccionesMostrado" allows it) in the main window, replacing the guide if it was up.
+    void mostrarApp();
+    // The tab controller has no bar or overflow chrome to hide; kept for the screens that call it
+    // after a rotation.
+    void ocultarMoreNavigationController() {}
+    // Runs every tab screen's load step again after a language change: a playing metronome stops
+    // before its screen reloads, a listening tuner is deactivated after. Then the root and tonic
+    // symbols of the chord and scale types follow the new language.
+    void reloadViews();
+    // Shows the first-run guide in the main window until it calls mostrarApp.
+    void mostrarGuia();
+
+    QWidget* window() const { return ventana_.get(); }
+    ui::TabBarController* tabBarController() const { return tabBarController_; }
+    // The tab screens' way to each other, over the tab controller.
+    secciones::NavegadorSecciones* navegador() const;
+    idiomas::BundleLocalization& bundle() const;
+    preferencias::Preferencias& preferencias() const;
+    // Opens an address through the desktop (or the handler the options gave).
+    bool abrirUrl(const QUrl& url) const;
+    ui::RegistroPantallas& pantallas() const;
+    // The text of a string-table key with every "%@" replaced by `argumento`.
+    QString textoConArgumento(const char* clave, const QString& argumento) const;
+
+    // ---- Life cycle ----
+
+    // Follows the application's state and the main window's visibility: minimized or hidden is
+    // the background; restored from it, foreground then active; the first show is active. A plain
+    // focus change only resigns (it happens all the time on a desktop and must not restart the
+    // usage measurement).
+    void observarCicloDeVida();
+    void applicationWillResignActive() {}
+    void applicationDidEnterBackground();
+    void applicationWillEnterForeground();
+    void applicationDidBecomeActive();
+
+  signals:
+    // The usage measurement's start and stop.
+    void medicionIniciada();
+    void medicionDetenida();
+
+  public:
     const std::string& idiomaSeleccionado() const;
     void setIdiomaSeleccionado(std::string codigo);
     const std::string& idiomaNombresAcordesEscalasSeleccionado() const;
@@ -92,8 +187,23 @@ class AppDelegate {
     // "configCapo" (kept within the neck) and the hand from "configModoZurdo", sound on.
     void inicializarDudavura(const std::string& clave);
 
+  protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
   private:
     void avisar(const std::string& mensaje) const;
+    void seleccionarIdiomasArranque();
+    void refrescarSimbolos();
+    void cerrarPresentaciones();
+    void mostrarEnVentana(QWidget* raiz);
+
+    std::string idiomaSistema_ = "en";
+    std::unique_ptr<QWidget> ventana_;
+    QPointer<QWidget> raiz_;
+    ui::TabBarController* tabBarController_ = nullptr;  // owned by the window
+    std::unique_ptr<secciones::NavegadorSecciones> navegador_;
+    bool enSegundoPlano_ = false;
+    bool activadaUnaVez_ = false;
 
     OpcionesAppDelegate opciones_;
     std::unique_ptr<almacen::CoordinadorAlmacenes> coordinador_;
@@ -103,5 +213,9 @@ class AppDelegate {
     // Last, so the instrument's engine stops before the stores it read its tuning from go away.
     std::unique_ptr<guitarra::Dudavura> guitarra_;
 };
+
+// A text of the interface language: the shared delegate's bundle answers (the application's, or the
+// one a test gave it); without a delegate, the shared bundle.
+QString textoLocalizado(const QString& clave);
 
 }  // namespace aplicacion

@@ -29,4 +29,20 @@ PaginasGuia::Tamanos PaginasGuia::tamanos(int posicion, const ui::Dispositivo& d
     return pantallaPequena(d) ? Tamanos{t.cabecera - 2, t.texto - 2} : t;
 }
 
+PaginasGuia::Marcos PaginasGuia::marcos(QSizeF pagina, const ui::Dispositivo& d) {
+    const double w = pagina.width(), h = pagina.height();
+    const double margen = w * 0.08;
+    Marcos m;
+    m.cabecera = QRectF(margen, h * 0.12, w - 2 * margen, h * 0.16);
+    m.texto = QRectF(margen, m.cabecera.bottom() + 10, w - 2 * margen, h * 0.34);
+    m.controlModo = QRectF(w / 2 - 100, h * 0.68, 200, 30);
+    m.botonIrAApp = QRectF(w / 2 - 80, h * 0.70, 160, 40);
+    if (d.esTableta()) {
+        m.controlModo.adjust(-50, -50, 50, -30);
+        m.botonIrAApp.adjust(-50, -10, 50, 10);
+    }
+    m.puntos = QRectF(0, h - 40, w, 20);
+    return m;
+}
+
 }  // namespace aplicacion

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QRectF>
+#include <QSizeF>
+
 #include <optional>
 
 #include "plataforma/ui/Dispositivo.h"
@@ -23,6 +26,13 @@ struct PaginasGuia {
     // on a phone whose short side is under 375 points.
     static Tamanos tamanos(int posicion, const ui::Dispositivo& d);
     static bool pantallaPequena(const ui::Dispositivo& d);
+
+    // Frames on a page of size `pagina`: the heading and the text, the mode control of the second
+    // page and the last page's button (both larger on a tablet), and the row of dots.
+    struct Marcos {
+        QRectF cabecera, texto, controlModo, botonIrAApp, puntos;
+    };
+    static Marcos marcos(QSizeF pagina, const ui::Dispositivo& d);
 };
 
 }  // namespace aplicacion

@@ -1,34 +1,39 @@
 #include <QApplication>
 #include <QMessageBox>
+#include <QScreen>
 #include <cstdio>
 #include <cstdlib>
 
 #include "aplicacion/AppDelegate.h"
-#include "aplicacion/VentanaNotas.h"
+#include "aplicacion/DispositivoArranque.h"
+#include "aplicacion/Pantallas.h"
 #include "modelo/Localizador.h"
 #include "plataforma/almacen/FalloFatal.h"
 #include "plataforma/audio/FabricaDispositivos.h"
 #include "plataforma/audio/qt/DispositivoQt.h"
 #include "plataforma/despacho/qt/DespachadorQt.h"
 #include "plataforma/idiomas/BundleLocalization.h"
-#include "plataforma/preferencias/ClavesPreferencias.h"
-#include "plataforma/preferencias/Preferencias.h"
 #include "plataforma/ui/Dispositivo.h"
+#include "plataforma/ui/RegistroPantallas.h"
 
 using aplicacion::AppDelegate;
 using aplicacion::OpcionesAppDelegate;
-using aplicacion::VentanaNotas;
 
+// Arguments: --telefono or --tableta (the default), --horizontal, and --guia to open the first-run
+// guide over the application for a manual look at it.
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("DudavuQuillfret");
+    QApplication::setApplicationVersion(QStringLiteral(DQ_VERSION_APLICACION));
 
     // The main run loop and the sound device every engine uses; both outlive the delegate below,
     // whose instrument posts to the one and plays through the other.
     despacho::DespachadorQt despachador;
     despacho::instalarDespachadorPrincipal(&despachador);
     audio::instalarFabricaDispositivos(audio::DispositivoQt::fabrica());
-    ui::Dispositivo::establecer(ui::Dispositivo::desdeArgumentos(QApplication::arguments()));
+    const QScreen* pantalla = QGuiApplication::primaryScreen();
+    ui::Dispositivo::establecer(aplicacion::dispositivoDeArranque(
+        QApplication::arguments(), pantalla ? pantalla->availableGeometry().size() : QSize()));
 
     // Without usable music data nothing can work: say so clearly and stop.
     almacen::FalloFatal::establecerManejador([](const std::string& motivo) {
@@ -44,27 +49,14 @@ int main(int argc, char** argv) {
     };
     AppDelegate delegado(std::move(opciones));
     AppDelegate::establecerCompartido(&delegado);
-
-    // The interface language: --idioma <code>, else the one the system prefers.
-    auto& bundle = idiomas::BundleLocalization::sharedInstance();
-    QString idioma = bundle.localizacionSistema();
-    const QStringList argumentos = QApplication::arguments();
-    int i = argumentos.indexOf("--idioma");
-    if (i >= 0 && i + 1 < argumentos.size())
-        idioma = argumentos[i + 1];
-    bundle.setLanguage(idioma);
-    delegado.setIdiomaSeleccionado(bundle.language().toStdString());
-    delegado.setIdiomaNombresAcordesEscalasSeleccionado(bundle.language().toStdString());
     modelo::establecerLocalizador(idiomas::funcionLocalizacion());
+    aplicacion::registrarPantallas(ui::RegistroPantallas::global());
 
-    delegado.managedObjectContext();  // builds the whole store stack before any screen
-    const QString afinacion =
-        preferencias::Preferencias::estandar().textoParaClave(preferencias::claves::configIdAfinacion);
-    delegado.inicializarDudavura(afinacion.isEmpty() ? "standard" : afinacion.toStdString());
-    QObject::connect(&app, &QCoreApplication::aboutToQuit,
+    delegado.applicationDidFinishLaunching();
+    if (QApplication::arguments().contains(QStringLiteral("--guia")))
+        delegado.mostrarGuia();
+    delegado.observarCicloDeVida();
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegado,
                      [&delegado] { delegado.applicationWillTerminate(); });
-
-    VentanaNotas ventana(delegado);
-    ventana.show();
     return app.exec();
 }

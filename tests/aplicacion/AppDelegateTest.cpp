@@ -2,11 +2,8 @@
 
 #include <sqlite3.h>
 #include <QApplication>
-#include <QComboBox>
-#include <QLabel>
 
 #include "aplicacion/AppDelegate.h"
-#include "aplicacion/VentanaNotas.h"
 #include "comun/CarpetaTemporal.h"
 #include "modelo/Localizador.h"
 #include "modelo/SeleccionIdiomas.h"
@@ -17,18 +14,6 @@
 namespace aplicacion {
 
 namespace fs = std::filesystem;
-
-namespace {
-
-QApplication& aplicacion() {
-    static int argc = 1;
-    static char nombre[] = "tests_aplicacion";
-    static char* argv[] = {nombre, nullptr};
-    static QApplication app(argc, argv);
-    return app;
-}
-
-}  // namespace
 
 TEST(AppDelegate, ConstruyeLaPilaConElAlmacenBaseCompilado) {
     ASSERT_FALSE(recursos::rutaRecurso(AppDelegate::nombreStoreBase(), "sqlite").empty());
@@ -154,40 +139,6 @@ TEST(AppDelegate, LasSeleccionesSonLasQueLeeElModelo) {
     EXPECT_EQ(modelo::seleccionIdiomas().idiomaNombresAcordesEscalasSeleccionado, "zh-Hant");
     EXPECT_EQ(modelo::seleccionIdiomas().idiomaNotas, 1);
     EXPECT_FALSE(d.runningOnMacCatalyst());
-}
-
-TEST(VentanaNotas, MuestraLasDoceNotasEnElIdiomaElegido) {
-    aplicacion();
-    modelo::SeleccionIdiomasTemporal guardada({});
-    modelo::LocalizadorTemporal localizador(idiomas::funcionLocalizacion());
-    comun::CarpetaTemporal usuario{"dq_app_"};
-    AppDelegate d({{}, usuario.ruta(), {}});
-    VentanaNotas v(d);
-    struct Caso {
-        QString idioma;
-        bool ingleses;
-        QString do0, doSostenido, si;
-    };
-    const std::vector<Caso> casos = {
-        {"en", false, "C", "C♯ / D♭", "B"},
-        {"es", false, "Do", "Do♯ / Re♭", "Si"},
-        {"ja", false, "ド", "ド♯ / レ♭", "シ"},
-        {"es", true, "C", "C♯ / D♭", "B"},  // English letters whatever the interface language
-    };
-    for (const auto& c : casos) {
-        v.seleccionarIdioma(c.idioma);
-        v.seleccionarNombresIngleses(c.ingleses);
-        EXPECT_EQ(v.findChild<QLabel*>("nota0")->text(), c.do0) << c.idioma.toStdString();
-        EXPECT_EQ(v.findChild<QLabel*>("nota1")->text(), c.doSostenido) << c.idioma.toStdString();
-        EXPECT_EQ(v.findChild<QLabel*>("nota11")->text(), c.si) << c.idioma.toStdString();
-        EXPECT_EQ(d.idiomaSeleccionado(), c.idioma.toStdString());
-    }
-    // Choosing in the combo box goes through the same path.
-    v.seleccionarNombresIngleses(false);
-    auto* combo = v.findChild<QComboBox*>("selectorIdioma");
-    combo->setCurrentIndex(combo->findData(QString("fr")));
-    EXPECT_EQ(v.findChild<QLabel*>("nota4")->text(), "Mi");
-    EXPECT_EQ(v.findChild<QLabel*>("nota2")->text(), "Ré");
 }
 
 }  // namespace aplicacion

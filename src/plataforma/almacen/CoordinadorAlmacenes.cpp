@@ -88,6 +88,8 @@ fs::path CoordinadorAlmacenes::rutaUsuario() const {
 bool CoordinadorAlmacenes::abrir() {
     error_.clear();
     aviso_.clear();
+    claveAviso_.clear();
+    argumentoAviso_.clear();
     enMemoria_ = false;
     apartado_.clear();
     if (!abrirBase())
@@ -251,6 +253,8 @@ bool CoordinadorAlmacenes::abrirUsuario() {
     if (!ec && apartarUsuario(motivo) && conectarUsuario(rutaUsuario().string(), motivo)) {
         aviso_ = "The saved tunings could not be read. The old file was kept as " + apartado_.string() +
                  " and a new one was started.";
+        claveAviso_ = "Aviso usuario apartado";
+        argumentoAviso_ = apartado_.string();
         return true;
     }
     // No writable user store at all: keep running on an in-memory one and say so.
@@ -264,6 +268,8 @@ bool CoordinadorAlmacenes::abrirUsuario() {
              "); changes will be lost when the application ends.";
     if (!apartado_.empty())
         aviso_ += " The unreadable file was kept as " + apartado_.string() + ".";
+    claveAviso_ = "Aviso usuario en memoria";
+    argumentoAviso_ = opciones_.carpetaUsuario.string();
     return true;
 }
 

@@ -38,6 +38,10 @@ class CoordinadorAlmacenes {
     // What the user must be told once about the user store ("" when all went well): the file
     // was kept aside, or no user store could be written and changes will not be kept.
     const std::string& aviso() const { return aviso_; }
+    // The same for the user's eyes: a string-table key ("" when all went well) whose "%@" takes
+    // argumentoAviso(), the file kept aside or the folder that cannot be written.
+    const std::string& claveAviso() const { return claveAviso_; }
+    const std::string& argumentoAviso() const { return argumentoAviso_; }
     // True when no user file could be written and the user store lives in memory for this run.
     bool usuarioEnMemoria() const { return enMemoria_; }
 
@@ -59,6 +63,8 @@ class CoordinadorAlmacenes {
     sqlite3* usuario_ = nullptr;
     std::string error_;
     std::string aviso_;
+    std::string claveAviso_;
+    std::string argumentoAviso_;
     bool enMemoria_ = false;
     std::filesystem::path apartado_;
 };

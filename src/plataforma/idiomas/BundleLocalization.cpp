@@ -36,6 +36,11 @@ BundleLocalization& BundleLocalization::sharedInstance() {
     return *instancia;
 }
 
+std::unique_ptr<BundleLocalization> BundleLocalization::conTablasIncluidas(
+    const QString& localizacionSistema) {
+    return std::make_unique<BundleLocalization>(tablasIncluidas(), localizacionSistema);
+}
+
 BundleLocalization::BundleLocalization(std::vector<TablaIdioma> tablas, QString localizacionSistema,
                                        bool traduccionesQt)
     : traduccionesQt_(traduccionesQt) {

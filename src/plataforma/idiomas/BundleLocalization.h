@@ -28,6 +28,9 @@ class BundleLocalization {
     // The application's bundle over the built-in tables, created on first use. Create the
     // QApplication first, so that Qt's own texts follow the language too.
     static BundleLocalization& sharedInstance();
+    // A separate bundle over the built-in tables for a system that chose `localizacionSistema`
+    // (a launch run as if on another system: tests).
+    static std::unique_ptr<BundleLocalization> conTablasIncluidas(const QString& localizacionSistema);
 
     // A bundle over the given tables; `localizacionSistema` is the code the system chose (see
     // localizacionPreferida). With `traduccionesQt`, each change also installs Qt's own translations

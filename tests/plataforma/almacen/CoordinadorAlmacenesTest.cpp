@@ -111,6 +111,8 @@ TEST(CoordinadorAlmacenes, UnArchivoDeUsuarioIlegibleSeGuardaAparte) {
                   std::string::npos);
         EXPECT_TRUE(AlmacenesPrueba::leerArchivo(c.usuarioApartado()) == basura);  // kept, byte for byte
         EXPECT_NE(c.aviso().find(c.usuarioApartado().string()), std::string::npos);
+        EXPECT_EQ(c.claveAviso(), "Aviso usuario apartado");
+        EXPECT_EQ(c.argumentoAviso(), c.usuarioApartado().string());
         EXPECT_EQ(versionDe(p.rutaUsuario()), CoordinadorAlmacenes::versionUsuario());
 
         ContextoObjetos ctx(c);
@@ -221,6 +223,8 @@ TEST(CoordinadorAlmacenes, SinCarpetaEscribibleSigueEnMemoriaYLoDice) {
     ASSERT_TRUE(c.abrir()) << c.error();
     EXPECT_TRUE(c.usuarioEnMemoria());
     EXPECT_NE(c.aviso().find("will be lost"), std::string::npos) << c.aviso();
+    EXPECT_EQ(c.claveAviso(), "Aviso usuario en memoria");
+    EXPECT_EQ(c.argumentoAviso(), opciones.carpetaUsuario.string());
     ContextoObjetos ctx(c);
     ASSERT_TRUE(ctx.cargar());
     ctx.insertar("AfinacionesFavoritas")->escribir("id_afinacion", "standard");

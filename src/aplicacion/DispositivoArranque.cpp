@@ -1,0 +1,31 @@
+#include "aplicacion/DispositivoArranque.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace aplicacion {
+
+namespace {
+
+// Room left for the window's frame and title bar.
+constexpr int kMarcoAncho = 40;
+constexpr int kMarcoAlto = 80;
+
+}  // namespace
+
+ui::Dispositivo dispositivoDeArranque(const QStringList& argumentos, QSize disponible) {
+    QStringList a = argumentos;
+    if (!a.contains(QStringLiteral("--telefono")) && !a.contains(QStringLiteral("--tableta")))
+        a << QStringLiteral("--tableta");
+    ui::Dispositivo d = ui::Dispositivo::desdeArgumentos(a);
+    if (disponible.isEmpty())
+        return d;
+    const QSizeF b = d.limitesPantalla;
+    const double f = std::min({1.0, (disponible.width() - kMarcoAncho) / b.width(),
+                               (disponible.height() - kMarcoAlto) / b.height()});
+    if (f > 0 && f < 1)
+        d.limitesPantalla = QSizeF(std::floor(b.width() * f), std::floor(b.height() * f));
+    return d;
+}
+
+}  // namespace aplicacion

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QColor>
+
+// The settings screen's look.
+namespace aplicacion::estilo_configuracion {
+
+inline const QColor kFondo{53, 53, 58};
+inline const QColor kBarra{149, 29, 29};
+inline const QColor kFondoOpciones{73, 73, 80};
+inline const QColor kBordeOpciones{200, 200, 205};
+inline constexpr double kRadioOpciones = 4;
+inline const QColor kBotonesTienda{200, 40, 40};
+inline constexpr double kRadioBotonesTienda = 6;
+inline const QColor kPulgarCapo{49, 221, 94};
+inline const QColor kFondoBusqueda{245, 245, 250};
+inline const QColor kTinteSegmentos{149, 29, 29};
+inline const QColor kFondoAyuda{46, 104, 143};
+inline const QColor kFondoTabla{70, 70, 75};
+inline const QColor kBordeTabla{130, 130, 135};
+inline const QColor kSeparadorTabla{200, 200, 205};
+inline const QColor kCabeceraTabla{70, 70, 75};
+
+inline constexpr char kFuente[] = "HelveticaNeue";
+inline constexpr char kFuenteLigera[] = "HelveticaNeue-Light";
+inline constexpr char kFuenteFlecha[] = "EuphemiaUCAS";
+inline constexpr double kTamanoTitulo = 15;
+inline constexpr double kTamanoEtiqueta = 15;
+inline constexpr double kTamanoOpcion = 13;
+inline constexpr double kTamanoBotonesTienda = 14;
+inline constexpr double kTamanoTraste = 13;
+inline constexpr double kTamanoFlecha = 19;
+inline constexpr double kTamanoAyuda = 16;
+
+inline constexpr double kAlfaAyuda = 0.7;
+inline constexpr double kAlfaNuevaAfinacion = 0.9;
+
+}  // namespace aplicacion::estilo_configuracion

@@ -1,0 +1,389 @@
+#include "aplicacion/HomeViewController.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLocale>
+#include <QUrl>
+#include <QUrlQuery>
+
+#include <algorithm>
+
+#include "aplicacion/AppDelegate.h"
+#include "aplicacion/ConfiguracionAplicacion.h"
+#include "aplicacion/ConfiguracionViewController.h"
+#include "aplicacion/DisposicionHome.h"
+#include "aplicacion/EstiloHome.h"
+#include "aplicacion/ImagenesAplicacion.h"
+#include "aplicacion/Mensajes.h"
+#include "guitarra/Dudavura.h"
+#include "plataforma/almacen/ControladorResultados.h"
+#include "plataforma/almacen/FalloFatal.h"
+#include "plataforma/audio/SesionAudio.h"
+#include "plataforma/idiomas/BundleLocalization.h"
+#include "plataforma/preferencias/ClavesPreferencias.h"
+#include "plataforma/preferencias/Preferencias.h"
+#include "plataforma/ui/Dispositivo.h"
+#include "plataforma/ui/Fuentes.h"
+#include "plataforma/ui/RegistroPantallas.h"
+#include "plataforma/ui/TabBarController.h"
+#include "plataforma/ui/TextoConNegritas.h"
+#include "secciones/ContratoSeccion.h"
+#include "vistas/BotonVectorColorView.h"
+
+namespace aplicacion {
+
+namespace pc = preferencias::claves;
+namespace eh = estilo_home;
+
+namespace {
+
+// The six chord-position options: home's copies, the user defaults and the dictionary's entries
+// in one order.
+constexpr const char* kClavesOpciones[6] = {pc::configPosicionAperturaManoExtendida,
+                                            pc::configPosicionCuerdasEnMedioSinUsar,
+                                            pc::configPosicionSonoridadConNotasOmitidasORepetidas,
+                                            pc::configPosicionNumeroTrastesExtendido,
+                                            pc::configPosicionSonoridadDisonante,
+                                            pc::configPosicionUsoPulgar};
+
+std::optional<bool> secciones::DiccionarioConfiguracion::*const kOpcionesDiccionario[6] = {
+    &secciones::DiccionarioConfiguracion::aperturaManoExtendida,
+    &secciones::DiccionarioConfiguracion::cuerdasEnMedioSinUsar,
+    &secciones::DiccionarioConfiguracion::sonoridadConNotasOmitidasORepetidas,
+    &secciones::DiccionarioConfiguracion::numeroTrastesExtendido,
+    &secciones::DiccionarioConfiguracion::sonoridadDisonante,
+    &secciones::DiccionarioConfiguracion::usoPulgar};
+
+// The basic-mode hint: a white popover with the help text, bold runs applied.
+class IndicadorModo : public ui::ViewController {
+  public:
+    IndicadorModo() {
+        setObjectName(QStringLiteral("indicadorModo"));
+        setAutoFillBackground(true);
+        QPalette p = palette();
+        p.setColor(QPalette::Window, Qt::white);
+        setPalette(p);
+        texto_ = new QLabel(this);
+        texto_->setObjectName(QStringLiteral("textoIndicadorModo"));
+        texto_->setWordWrap(true);
+        texto_->setAlignment(Qt::AlignCenter);
+        texto_->setTextFormat(Qt::RichText);
+        texto_->setStyleSheet(QStringLiteral("color: black; background: white"));
+        texto_->setFont(ui::Fuentes::fuente(QString::fromLatin1(eh::kFuenteIndicador), eh::kTamanoIndicador));
+    }
+    void viewDidLoad() override {
+        ui::ViewController::viewDidLoad();
+        texto_->setText(
+            ui::TextoConNegritas::desdeMarcado(textoLocalizado(QStringLiteral("App en modo básico"))).html());
+    }
+
+  protected:
+    void resizeEvent(QResizeEvent* e) override {
+        ui::ViewController::resizeEvent(e);
+        texto_->setGeometry(10, 5, width() - 20, height() - 10);
+    }
+
+  private:
+    QLabel* texto_;
+};
+
+}  // namespace
+
+HomeViewController::HomeViewController(QWidget* parent) : ui::ViewController(parent) {
+    setObjectName(QStringLiteral("Home"));
+}
+
+AppDelegate* HomeViewController::delegado() const {
+    return AppDelegate::compartido();
+}
+
+void HomeViewController::cargarVista() {
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, eh::kFondo);
+    setPalette(p);
+
+    fondoCabecera_ = new QWidget(this);
+    fondoCabecera_->setObjectName(QStringLiteral("fondoCabecera"));
+    fondoCabecera_->setAutoFillBackground(true);
+    QPalette pc = fondoCabecera_->palette();
+    pc.setColor(QPalette::Window, eh::kFondoCabecera);
+    fondoCabecera_->setPalette(pc);
+
+    logo_ = new QLabel(this);
+    logo_->setObjectName(QStringLiteral("logo"));
+    logo_->setScaledContents(true);
+    labelDudavuQuillfret_ = new QLabel(QString::fromLatin1(eh::kNombreProducto), this);
+    labelDudavuQuillfret_->setObjectName(QStringLiteral("labelDudavuQuillfret"));
+    labelDudavuQuillfret_->setStyleSheet(QStringLiteral("color: white"));
+
+    using Accion = void (HomeViewController::*)();
+    static constexpr Accion acciones[9] = {&HomeViewController::irASeccionAcordes,
+                                           &HomeViewController::irASeccionEscalas,
+                                           &HomeViewController::irASeccionArpegios,
+                                           &HomeViewController::irALecciones,
+                                           &HomeViewController::irAAfinador,
+                                           &HomeViewController::irAMetronomo,
+                                           &HomeViewController::irASeccionConfiguracion,
+                                           &HomeViewController::mosrtrarEmail,
+                                           &HomeViewController::irARateUs};
+    for (std::size_t i = 0; i < botones_.size(); ++i) {
+        const auto& m = eh::kMosaicos[i];
+        auto* b = new vistas::BotonVectorColorView(this);
+        b->setObjectName(QString::fromLatin1(m.nombre));
+        b->setColorVector(m.color);
+        b->setImagenVector(QString::fromLatin1(m.imagen));
+        b->setIdentificadorBoton(static_cast<int>(i));
+        b->setCursor(Qt::PointingHandCursor);
+        b->inicializar();
+        connect(b, &QAbstractButton::clicked, this, acciones[i]);
+        botones_[i] = b;
+        auto* e = new QLabel(this);
+        e->setObjectName(QStringLiteral("label") + QString::fromLatin1(m.nombre).mid(5));
+        e->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        e->setStyleSheet(QStringLiteral("color: %1").arg(m.color.name()));
+        etiquetas_[i] = e;
+    }
+}
+
+void HomeViewController::leerCopias() {
+    auto& prefs = delegado()->preferencias();
+    modoAvanzado_ = prefs.boolParaClave(pc::configModoAvanzado);
+    for (std::size_t i = 0; i < opciones_.size(); ++i)
+        opciones_[i] = prefs.boolParaClave(kClavesOpciones[i]);
+    modoBasico_ = prefs.boolParaClave(pc::configModo);
+    idiomaNotas_ = prefs.boolParaClave(pc::configIdiomaNotas);
+    if (guitarra::Dudavura* g = delegado()->guitarra()) {
+        afinacionSeleccionada_ = g->afinacion();
+        modoZurdo_ = g->modoZurdo();
+        capoEnTraste_ = g->capoEnTraste();
+    }
+}
+
+void HomeViewController::viewDidLoad() {
+    ui::ViewController::viewDidLoad();
+    leerCopias();
+    inicializar();
+}
+
+void HomeViewController::inicializar() {
+    AppDelegate* d = delegado();
+    almacen::ControladorResultados<modelo::Notas> notas(
+        d->managedObjectContext(),
+        almacen::PeticionBusqueda{"Notas", {}, {{"identificador"}}, "identificador", 0, "RootNotas"});
+    if (!notas.ejecutar())
+        almacen::FalloFatal::terminar("The notes cannot be read: " + notas.error());
+    arrayNotas_ = notas.objetos();
+
+    const ui::Dispositivo& dispositivo = ui::Dispositivo::actual();
+    logo_->setPixmap(ImagenesAplicacion::tenida(QStringLiteral("logo"), 64, dispositivo.escala, Qt::white));
+    labelDudavuQuillfret_->setFont(
+        ui::Fuentes::fuente(QString::fromLatin1(eh::kFuenteTitulo), tamanoFuenteTituloHome(dispositivo)));
+    const QLocale locale(d->bundle().language());
+    const QFont fuente =
+        ui::Fuentes::fuente(QString::fromLatin1(eh::kFuenteEtiqueta), tamanoFuenteEtiquetaHome(dispositivo));
+    for (std::size_t i = 0; i < etiquetas_.size(); ++i) {
+        QString t = textoLocalizado(QString::fromUtf8(eh::kMosaicos[i].clave));
+        t.replace(QStringLiteral("%@"), QString::fromLatin1(eh::kNombreProducto));
+        etiquetas_[i]->setText(locale.toUpper(t));
+        etiquetas_[i]->setFont(fuente);
+        botones_[i]->setAccessibleName(t);
+    }
+    ajustarInterfaz();
+}
+
+void HomeViewController::ajustarInterfaz() {
+    if (!fondoCabecera_)
+        return;
+    const DisposicionHome h = calcularDisposicionHome(ui::Dispositivo::actual());
+    fondoCabecera_->setGeometry(h.fondoCabecera.toRect());
+    logo_->setGeometry(h.logo.toRect());
+    labelDudavuQuillfret_->setGeometry(h.titulo.toRect());
+    for (std::size_t i = 0; i < botones_.size(); ++i) {
+        botones_[i]->setGeometry(h.botones[i].toRect());
+        botones_[i]->autoAjustar();
+        etiquetas_[i]->setGeometry(h.etiquetas[i].toRect());
+    }
+}
+
+void HomeViewController::viewWillAppear(bool animado) {
+    ui::ViewController::viewWillAppear(animado);
+    ajustarInterfaz();
+}
+
+void HomeViewController::viewDidAppear(bool animado) {
+    ui::ViewController::viewDidAppear(animado);
+    auto& prefs = delegado()->preferencias();
+    prefs.escribirEntero(pc::configSeccion, static_cast<int>(secciones::IndiceSeccion::Home));
+    prefs.sincronizar();
+    if (modoBasico_ && !prefs.boolParaClave(pc::indicadorModoMostrado)) {
+        mostrarIndicadorModo();
+        prefs.escribirBool(pc::indicadorModoMostrado, true);
+        prefs.sincronizar();
+    }
+}
+
+void HomeViewController::viewWillTransitionToSize(QSizeF tamano, ui::CoordinadorTransicion& coordinador) {
+    ui::ViewController::viewWillTransitionToSize(tamano, coordinador);
+    coordinador.animarJuntoCon({}, [this] { ajustarInterfaz(); });
+}
+
+void HomeViewController::mostrarIndicadorModo() {
+    if (popoverIndicador_)
+        cerrarPresentado(false);
+    auto* indicador = new IndicadorModo;
+    indicador->setEstiloPresentacion(ui::EstiloPresentacion::Popover);
+    indicador->setTamanoContenidoPreferido(QSizeF(eh::kAnchoIndicador, eh::kAltoIndicador));
+    auto& popover = indicador->controladorPopover();
+    QWidget* config = botones_[6];
+    popover.vistaOrigen = config;
+    popover.rectanguloOrigen = QRectF(config->width() / 2.0, 0, 0, 0);
+    popover.direccionesPermitidas = ui::DireccionFlecha::Abajo;
+    popover.colorFondo = Qt::white;
+    popoverIndicador_ = indicador;
+    presentar(indicador, true);
+}
+
+void HomeViewController::seleccionarPestana(secciones::IndiceSeccion indice) {
+    if (ui::TabBarController* tabs = delegado()->tabBarController())
+        tabs->setSelectedIndex(static_cast<int>(indice));
+}
+
+void HomeViewController::irASeccionAcordes() {
+    seleccionarPestana(secciones::IndiceSeccion::Acordes);
+}
+void HomeViewController::irASeccionEscalas() {
+    seleccionarPestana(secciones::IndiceSeccion::Escalas);
+}
+void HomeViewController::irASeccionArpegios() {
+    seleccionarPestana(secciones::IndiceSeccion::Arpegios);
+}
+void HomeViewController::irALecciones() {
+    seleccionarPestana(secciones::IndiceSeccion::Lecciones);
+}
+void HomeViewController::irAMetronomo() {
+    seleccionarPestana(secciones::IndiceSeccion::Metronomo);
+}
+
+void HomeViewController::irAAfinador() {
+    // Errors are ignored: the tuner opens in any case.
+    auto& sesion = audio::SesionAudio::compartida();
+    sesion.fijarCategoria(audio::CategoriaSesion::Reproduccion, guitarra::Dudavura::kOpcionesSesion);
+    sesion.activar(true);
+    seleccionarPestana(secciones::IndiceSeccion::Afinador);
+}
+
+void HomeViewController::irASeccionConfiguracion() {
+    // Fresh copies first: a section screen may have changed the settings since this screen
+    // loaded, and handing over (then writing back) stale ones would undo that.
+    leerCopias();
+    auto* vc = delegado()->pantallas().instanciar(ui::RegistroPantallas::storyboardDispositivo(false),
+                                                  QStringLiteral("configuracion"));
+    auto* config = dynamic_cast<ConfiguracionViewController*>(vc);
+    if (!config) {
+        delete vc;
+        return;
+    }
+    secciones::DiccionarioConfiguracion valores;
+    valores.afinacion = afinacionSeleccionada_;
+    valores.trasteCapo = capoEnTraste_;
+    valores.modoZurdo = modoZurdo_;
+    valores.modoAvanzado = modoAvanzado_;
+    valores.modo = modoBasico_;
+    valores.idiomaNotas = idiomaNotas_;
+    for (std::size_t i = 0; i < opciones_.size(); ++i)
+        valores.*kOpcionesDiccionario[i] = opciones_[i];
+    config->setDelegado(this);
+    config->setArrayNotas(arrayNotas_);
+    config->establecerValores(valores);
+    config->setEstiloPresentacion(ui::EstiloPresentacion::PantallaCompleta);
+    presentar(config, true);
+}
+
+void HomeViewController::mosrtrarEmail() {
+    delegado()->abrirUrl(urlCorreoComentarios());
+}
+
+void HomeViewController::irARateUs() {
+    delegado()->abrirUrl(QUrl(QString::fromLatin1(configuracion::kDireccionResena)));
+}
+
+void HomeViewController::ActualizarConfiguracion(const secciones::DiccionarioConfiguracion& d) {
+    AppDelegate* app = delegado();
+    guitarra::Dudavura* g = app->guitarra();
+    bool principal = false, secundaria = false, nombresNotas = false;
+
+    if (d.modo && *d.modo != modoBasico_) {
+        modoBasico_ = *d.modo;
+        principal = true;
+    }
+    if (g && d.afinacionCambiada(g->afinacion().get())) {
+        g->afinar(d.afinacion);
+        g->tocarAfinacionActual();
+        afinacionSeleccionada_ = g->afinacion();
+        principal = true;
+    }
+    const int capo = std::clamp(d.capo(), 0, AppDelegate::kTrasteCapoMaximo);
+    if (g && d.trasteCapo && capo != g->capoEnTraste()) {
+        capoEnTraste_ = capo;
+        g->setCapoEnTraste(capo);
+        principal = true;
+    }
+    if (d.modoZurdo && *d.modoZurdo != modoZurdo_) {
+        modoZurdo_ = *d.modoZurdo;
+        if (g)
+            g->setModoZurdo(modoZurdo_);
+        principal = true;
+    }
+    if (d.modoAvanzado && *d.modoAvanzado != modoAvanzado_) {
+        modoAvanzado_ = *d.modoAvanzado;
+        secundaria = true;
+    }
+    if (d.idiomaNotas && *d.idiomaNotas != idiomaNotas_) {
+        idiomaNotas_ = *d.idiomaNotas;
+        app->setIdiomaNotas(idiomaNotas_ ? AppDelegate::idiomaNotasIngles : AppDelegate::idiomaNotasOriginal);
+        secundaria = nombresNotas = true;
+    }
+    for (std::size_t i = 0; i < opciones_.size(); ++i) {
+        const auto& v = d.*kOpcionesDiccionario[i];
+        if (v && *v != opciones_[i]) {
+            opciones_[i] = *v;
+            secundaria = true;
+        }
+    }
+
+    // Written every time, changed or not.
+    auto& prefs = app->preferencias();
+    if (afinacionSeleccionada_)
+        prefs.escribirTexto(pc::configIdAfinacion,
+                            QString::fromStdString(afinacionSeleccionada_->id_afinacion()));
+    prefs.escribirEntero(pc::configModo, modoBasico_ ? 1 : 0);
+    prefs.escribirEntero(pc::configCapo, capoEnTraste_);
+    prefs.escribirBool(pc::configModoZurdo, modoZurdo_);
+    prefs.escribirBool(pc::configModoAvanzado, modoAvanzado_);
+    prefs.escribirBool(pc::configIdiomaNotas, idiomaNotas_);
+    for (std::size_t i = 0; i < opciones_.size(); ++i)
+        prefs.escribirBool(kClavesOpciones[i], opciones_[i]);
+    prefs.sincronizar();
+
+    secciones::NavegadorSecciones* nav = app->navegador();
+    if (!nav)
+        return;
+    using I = secciones::IndiceSeccion;
+    auto reenviar = [&](I i) {
+        if (secciones::ContratoSeccion* s = nav->seccion(i))
+            s->ActualizarConfiguracionDesdeOtroControlador(d);
+    };
+    if (principal || secundaria)
+        reenviar(I::Acordes);
+    if (principal || nombresNotas) {
+        reenviar(I::Arpegios);
+        reenviar(I::Escalas);
+    }
+    // The tuner is no section screen: it answers by name.
+    if (principal && app->tabBarController())
+        mensajes::mandar(app->tabBarController()->viewControllerAtIndex(static_cast<int>(I::Afinador)),
+                         "reconfigurar");
+}
+
+}  // namespace aplicacion

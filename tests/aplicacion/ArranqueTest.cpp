@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <QWindowStateChangeEvent>
+
+#include "EntornoAplicacion.h"
+#include "PantallasFalsas.h"
+#include "aplicacion/AppDelegate.h"
+#include "guitarra/Dudavura.h"
+#include "plataforma/idiomas/fuentes/CodigosIdioma.h"
+#include "plataforma/preferencias/ClavesPreferencias.h"
+#include "plataforma/ui/TabBarController.h"
+
+using aplicacion::AppDelegate;
+using prueba::EntornoAplicacion;
+using prueba::PantallaFalsa;
+namespace pc = preferencias::claves;
+
+namespace {
+
+// Fake screens under the seven identifiers of this device, logging into `registro`.
+void registrarFalsas(EntornoAplicacion& e, QStringList& registro) {
+    for (int i = 0; i < AppDelegate::kNumeroSecciones; ++i) {
+        const auto [storyboard, id] = AppDelegate::pantallaDeSeccion(secciones::IndiceSeccion(i),
+                                                                     ui::Dispositivo::actual().esTableta());
+        e.registro.registrar(storyboard, id, [i, &registro] { return new PantallaFalsa(i, registro); });
+    }
+}
+
+PantallaFalsa* falsa(AppDelegate& d, int i) {
+    return static_cast<PantallaFalsa*>(d.tabBarController()->viewControllerAtIndex(i));
+}
+
+std::optional<bool> guardado(preferencias::Preferencias& p, const char* clave) {
+    if (!p.contiene(clave))
+        return std::nullopt;
+    return p.boolParaClave(clave);
+}
+
+}  // namespace
+
+TEST(Arranque, IdiomasSegunElSistemaYLoGuardado) {
+    struct Caso {
+        const char* preferidos;            // the system's preferred languages
+        std::optional<bool> configIdioma;  // stored before the launch
+        std::optional<bool> nombresIngles;
+        const char* sistema;
+        const char* seleccionado;
+        const char* nombres;
+        bool nombresGuardados;  // "configIdiomaNombresAcordesEscalas" after the launch
+    };
+    const std::nullopt_t n = std::nullopt;
+    const Caso casos[] = {
+        {"ja", n, n, "ja", "ja", "en", true},
+        {"es-ES", n, n, "es", "es", "es", false},
+        {"zh-TW", n, n, "zh-Hant", "zh-Hant", "en", true},
+        {"ko", n, false, "ko", "ko", "ko", false},
+        {"en-US", n, n, "en", "en", "en", false},
+        // An unsupported system language makes everything English, whatever the names flag says.
+        {"pt-BR", n, false, "en", "en", "en", false},
+        {"pt-BR", n, true, "en", "en", "en", true},
+        // English chosen on a Spanish system: the interface follows, the names keep their flag.
+        {"es", true, false, "es", "en", "es", false},
+        {"es", true, true, "es", "en", "en", true},
+        {"fr", false, n, "fr", "fr", "fr", false},
+    };
+    for (const Caso& c : casos) {
+        const QString sistema = idiomas::localizacionPreferida(QString::fromLatin1(c.preferidos).split(','),
+                                                               idiomas::codigosIdioma());
+        EntornoAplicacion e(sistema);
+        QStringList registro;
+        registrarFalsas(e, registro);
+        if (c.configIdioma)
+            e.preferencias.escribirBool(pc::configIdioma, *c.configIdioma);
+        if (c.nombresIngles)
+            e.preferencias.escribirBool(pc::configIdiomaNombresAcordesEscalas, *c.nombresIngles);
+
+        ASSERT_TRUE(e.delegado->applicationDidFinishLaunching()) << c.preferidos;
+        AppDelegate& d = *e.delegado;
+        EXPECT_EQ(d.idiomaSistema(), c.sistema) << c.preferidos;
+        EXPECT_EQ(d.idiomaSeleccionado(), c.seleccionado) << c.preferidos;
+        EXPECT_EQ(d.idiomaNombresAcordesEscalasSeleccionado(), c.nombres) << c.preferidos;
+        EXPECT_EQ(e.bundle.language().toStdString(), c.seleccionado) << c.preferidos;
+        EXPECT_EQ(guardado(e.preferencias, pc::configIdioma), c.configIdioma.value_or(false)) << c.preferidos;
+        EXPECT_EQ(guardado(e.preferencias, pc::configIdiomaNombresAcordesEscalas), c.nombresGuardados)
+            << c.preferidos;
+        EXPECT_EQ(guardado(e.preferencias, pc::configModo), true) << c.preferidos;
+        EXPECT_FALSE(e.preferencias.contiene(pc::configIdAfinacion)) << c.preferidos;
+    }
+}
+
+TEST(Arranque, InstrumentoYPrimeraPestana) {
+    struct Caso {
+        std::optional<int> seccion;
+        bool indicador;
+        int pestana;
+    };
+    const Caso casos[] = {
+        {std::nullopt, false, 0}, {3, false, 0}, {3, true, 3}, {42, true, 0}, {-1, true, 0}};
+    for (const Caso& c : casos) {
+        EntornoAplicacion e;
+        QStringList registro;
+        registrarFalsas(e, registro);
+        if (c.seccion)
+            e.preferencias.escribirEntero(pc::configSeccion, *c.seccion);
+        if (c.indicador)
+            e.preferencias.escribirBool(pc::indicadorLeccionesMostrado, true);
+        e.preferencias.escribirEntero(pc::configCapo, 40);
+        e.preferencias.escribirBool(pc::configModoZurdo, true);
+        e.preferencias.escribirEntero(pc::configIdiomaNotas, 1);
+        e.preferencias.escribirBool(pc::configModo, false);  // a stored mode is kept
+        ASSERT_TRUE(e.delegado->applicationDidFinishLaunching());
+        AppDelegate& d = *e.delegado;
+
+        ASSERT_NE(d.guitarra(), nullptr);
+        EXPECT_EQ(d.guitarra()->afinacion()->id_afinacion(), "standard");
+        EXPECT_EQ(d.guitarra()->capoEnTraste(), AppDelegate::kTrasteCapoMaximo);  // clamped
+        EXPECT_TRUE(d.guitarra()->modoZurdo());
+        EXPECT_TRUE(d.guitarra()->estadoSonido());
+        EXPECT_EQ(d.idiomaNotas(), AppDelegate::idiomaNotasIngles);
+        EXPECT_FALSE(e.preferencias.boolParaClave(pc::configModo));
+
+        ASSERT_NE(d.tabBarController(), nullptr);
+        EXPECT_EQ(d.tabBarController()->numeroPantallas(), 7);
+        EXPECT_EQ(d.tabBarController()->selectedIndex(), c.pestana);
+        EXPECT_EQ(d.window()->findChild<ui::TabBarController*>(), d.tabBarController());
+        // Only the tab shown has loaded.
+        for (int i = 0; i < 7; ++i) {
+            EXPECT_EQ(falsa(d, i)->vistaCargada(), i == c.pestana) << i;
+            EXPECT_EQ(falsa(d, i)->property("tag").toInt(), i);
+        }
+        EXPECT_EQ(registro, QStringList({QString("%1:viewDidLoad").arg(c.pestana),
+                                         QString("%1:viewWillAppear").arg(c.pestana),
+                                         QString("%1:viewDidAppear").arg(c.pestana)}));
+    }
+}
+
+TEST(Arranque, ReloadViewsCargaCadaPantallaUnaVezEnOrden) {
+    EntornoAplicacion e;
+    QStringList registro;
+    registrarFalsas(e, registro);
+    e.delegado->applicationDidFinishLaunching();
+    AppDelegate& d = *e.delegado;
+    d.tabBarController()->setSelectedIndex(4);
+    registro.clear();
+
+    d.reloadViews();
+    // The playing metronome stops before its screen reloads; the listening tuner is deactivated
+    // after its own reload. Screens never shown load once, like the others.
+    EXPECT_EQ(registro, QStringList({"0:viewDidLoad", "1:viewDidLoad", "2:viewDidLoad", "3:viewDidLoad",
+                                     "4:viewDidLoad", "4:desactivar", "5:cambiarEstadoMetronomo",
+                                     "5:viewDidLoad", "6:viewDidLoad"}));
+    for (int i = 0; i < 7; ++i)
+        EXPECT_TRUE(falsa(d, i)->vistaCargada());
+
+    // Stopped and quiet, a second reload only reloads.
+    registro.clear();
+    d.reloadViews();
+    EXPECT_EQ(registro.size(), 7);
+    EXPECT_FALSE(registro.join(' ').contains("desactivar"));
+    EXPECT_FALSE(registro.join(' ').contains("cambiarEstadoMetronomo"));
+}
+
+TEST(Arranque, UnaPantallaQueFaltaEsFatal) {
+    EntornoAplicacion e;
+    QStringList registro;
+    registrarFalsas(e, registro);
+    e.registro.registrar("StoryboardComun", "Lecciones", nullptr);
+    QStringList faltas;
+    e.registro.establecerManejadorFalta(
+        [&](const QString& storyboard, const QString& id) { faltas << storyboard + "/" + id; });
+    e.delegado->applicationDidFinishLaunching();
+    EXPECT_EQ(faltas, QStringList({"StoryboardComun/Lecciones"}));
+    EXPECT_EQ(e.delegado->tabBarController()->numeroPantallas(), 6);
+}
+
+TEST(Arranque, CicloDeVidaMinimizarYRestaurar) {
+    EntornoAplicacion e;
+    QStringList registro;
+    registrarFalsas(e, registro);
+    e.delegado->applicationDidFinishLaunching();
+    QStringList ciclo;
+    QObject::connect(e.delegado.get(), &AppDelegate::medicionIniciada, [&] { ciclo << "start"; });
+    QObject::connect(e.delegado.get(), &AppDelegate::medicionDetenida, [&] { ciclo << "stop"; });
+    e.delegado->observarCicloDeVida();
+    EXPECT_EQ(ciclo, QStringList({"start"}));  // the first show
+
+    QWidget* ventana = e.delegado->window();
+    ventana->setWindowState(Qt::WindowMinimized);
+    QWindowStateChangeEvent minimizar(Qt::WindowNoState);
+    QApplication::sendEvent(ventana, &minimizar);
+    ventana->setWindowState(Qt::WindowNoState);
+    QWindowStateChangeEvent restaurar(Qt::WindowMinimized);
+    QApplication::sendEvent(ventana, &restaurar);
+    EXPECT_EQ(ciclo, QStringList({"start", "stop", "start", "start"}));
+
+    // Focus going and coming is no background: nothing starts or stops.
+    QEvent fuera(QEvent::WindowDeactivate), dentro(QEvent::WindowActivate);
+    QApplication::sendEvent(ventana, &fuera);
+    QApplication::sendEvent(ventana, &dentro);
+    EXPECT_EQ(ciclo.size(), 4);
+}

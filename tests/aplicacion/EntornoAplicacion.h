@@ -1,0 +1,97 @@
+#pragma once
+
+// The application on a temporary user store and in-memory user defaults: its instrument plays into an offline
+// device on virtual time, its interface bundle takes the system language the test gives, and its
+// screens come from the test's registry (the real ones unless the test registers fakes).
+#include <QApplication>
+
+#include <filesystem>
+#include <memory>
+
+#include "aplicacion/AppDelegate.h"
+#include "aplicacion/Pantallas.h"
+#include "comun/CarpetaTemporal.h"
+#include "modelo/Localizador.h"
+#include "modelo/SeleccionIdiomas.h"
+#include "plataforma/audio/DispositivoOffline.h"
+#include "plataforma/despacho/DespachadorVirtual.h"
+#include "plataforma/idiomas/BundleLocalization.h"
+#include "plataforma/preferencias/PreferenciasMemoria.h"
+#include "plataforma/ui/Dispositivo.h"
+#include "plataforma/ui/RegistroPantallas.h"
+
+namespace prueba {
+
+// Kept for the process and never destroyed: the pointing device the test events create must not
+// outlive it at exit.
+inline void aplicacionQt() {
+    static int argc = 1;
+    static char nombre[] = "tests_aplicacion";
+    static char* argv[] = {nombre, nullptr};
+    if (!QApplication::instance())
+        new QApplication(argc, argv);
+}
+
+struct EntornoAplicacion {
+    explicit EntornoAplicacion(const QString& idiomaSistema = QStringLiteral("es"),
+                               ui::Dispositivo dispositivoPantalla = ui::Dispositivo::telefono())
+        : carpeta(temporal.ruta()),
+          dispositivoAnterior(ui::Dispositivo::actual()),
+          bundlePropio(idiomas::BundleLocalization::conTablasIncluidas(idiomaSistema)),
+          bundle(*bundlePropio),
+          localizador([this](const std::string& clave) {
+              return bundle.texto(QString::fromStdString(clave)).toStdString();
+          }) {
+        aplicacionQt();
+        ui::Dispositivo::establecer(dispositivoPantalla);
+        aplicacion::OpcionesAppDelegate o;
+        o.carpetaDocumentos = carpeta / "usuario";
+        o.opcionesGuitarra.dispositivo = dispositivoAudio;
+        o.opcionesGuitarra.despachador = &despachador;
+        o.preferencias = &preferencias;
+        o.bundle = &bundle;
+        o.pantallas = &registro;
+        o.avisarUsuario = [this](const std::string& m) { avisos.push_back(m); };
+        o.abrirUrl = [this](const QUrl& u) {
+            direcciones.push_back(u);
+            return true;
+        };
+        delegado = std::make_unique<aplicacion::AppDelegate>(std::move(o));
+        aplicacion::AppDelegate::establecerCompartido(delegado.get());
+    }
+    ~EntornoAplicacion() {
+        delegado.reset();
+        ui::Dispositivo::establecer(dispositivoAnterior);
+        std::error_code ec;
+        std::filesystem::remove_all(carpeta, ec);
+    }
+
+    static std::filesystem::path carpetaNueva() {
+        std::random_device r;
+        auto c =
+            std::filesystem::temp_directory_path() / ("dq_app_" + std::to_string(r()) + std::to_string(r()));
+        std::filesystem::create_directories(c);
+        return c;
+    }
+
+    // The real screens, for tests of the application as it runs.
+    void registrarPantallasReales() { aplicacion::registrarPantallas(registro); }
+
+    comun::CarpetaTemporal temporal{"dq_app_"};
+    std::filesystem::path carpeta;
+    ui::Dispositivo dispositivoAnterior;
+    modelo::SeleccionIdiomasTemporal selecciones{{}};
+    preferencias::PreferenciasMemoria preferencias;
+    std::unique_ptr<idiomas::BundleLocalization> bundlePropio;
+    idiomas::BundleLocalization& bundle;
+    modelo::LocalizadorTemporal localizador;
+    ui::RegistroPantallas registro;
+    std::shared_ptr<audio::DispositivoOffline> dispositivoAudio =
+        std::make_shared<audio::DispositivoOffline>();
+    despacho::DespachadorVirtual despachador;
+    std::vector<std::string> avisos;
+    std::vector<QUrl> direcciones;
+    std::unique_ptr<aplicacion::AppDelegate> delegado;
+};
+
+}  // namespace prueba

@@ -1,0 +1,2 @@
+// Gives the fake screens' header its meta-object code.
+#include "PantallasFalsas.h"
