@@ -92,66 +92,108 @@ void comprobar(const BusquedaTiposAcorde& b, EstadoBusqueda estado, const std::a
     }
 }
 
-TEST(BusquedaBarrido, TodosLosConjuntosEnAmbasBusquedas) {
-    const auto notas = busquedaPrueba::notasIngles();
-    std::vector<std::string> lineas;
-    BusquedaTiposAcorde b;
-    for (int mascara = 1; mascara < 4096; ++mascara) {
-        std::array<int, 12> sel{};
-        std::int32_t crudo[12];
-        std::vector<int> miembros;
-        for (int p = 0; p < 12; ++p) {
-            sel[p] = (mascara >> p) & 1;
-            crudo[p] = sel[p];
-            if (sel[p])
-                miembros.push_back(p);
-        }
-        const int n = static_cast<int>(miembros.size());
-        std::string clave;
-        for (int p : miembros)
-            clave += (clave.empty() ? "" : " ") + nombreNota(p);
+// Lines one set adds to the golden file: its arpeggio reading and, for sets of at most five notes,
+// one reading per bass note.
+int lineasDelConjunto(int mascara) {
+    const int n = __builtin_popcount(static_cast<unsigned>(mascara));
+    return 1 + (n <= 5 ? n : 0);
+}
 
-        const EstadoBusqueda e = b.buscarTiposDeAcordeEnModoArpegioParaNotasSeleccionadas(crudo, notas);
-        comprobar(b, e, sel, n, "arpeggio " + clave);
-        if (HasFatalFailure())
-            return;
-        lineas.push_back(linea(clave, *b.arrayTiposAcordeParaPosicionAcordeEnModoBusqueda[0]));
-
-        // The fretted search with each note in the bass, the others rising from it; an instrument
-        // sounds at most seven strings, so at most seven notes.
-        for (int k = 0; k < n && n <= 7; ++k) {
-            std::array<int, 12> desdeElBajo{};
-            for (int j = 0; j < n; ++j)
-                desdeElBajo[j] = miembros[(k + j) % n];
-            const EstadoBusqueda ea = b.buscarTiposDeAcordeParaNotas(desdeElBajo, n, notas);
-            const std::string que = "bass " + nombreNota(miembros[k]) + ": " + clave;
-            comprobar(b, ea, sel, n, que);
-            if (HasFatalFailure())
-                return;
-            if (n <= 5)
-                lineas.push_back(linea(que, *b.arrayTiposAcordeParaPosicionAcordeEnModoBusqueda[0]));
-        }
+// Names one set with both searches, checks every result and appends the set's golden lines.
+void barrerConjunto(BusquedaTiposAcorde& b, const modelo::ListaNombresNotas& notas, int mascara,
+                    std::vector<std::string>& lineas) {
+    std::array<int, 12> sel{};
+    std::int32_t crudo[12];
+    std::vector<int> miembros;
+    for (int p = 0; p < 12; ++p) {
+        sel[p] = (mascara >> p) & 1;
+        crudo[p] = sel[p];
+        if (sel[p])
+            miembros.push_back(p);
     }
+    const int n = static_cast<int>(miembros.size());
+    std::string clave;
+    for (int p : miembros)
+        clave += (clave.empty() ? "" : " ") + nombreNota(p);
+
+    const EstadoBusqueda e = b.buscarTiposDeAcordeEnModoArpegioParaNotasSeleccionadas(crudo, notas);
+    comprobar(b, e, sel, n, "arpeggio " + clave);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    lineas.push_back(linea(clave, *b.arrayTiposAcordeParaPosicionAcordeEnModoBusqueda[0]));
+
+    // The fretted search with each note in the bass, the others rising from it; an instrument
+    // sounds at most seven strings, so at most seven notes.
+    for (int k = 0; k < n && n <= 7; ++k) {
+        std::array<int, 12> desdeElBajo{};
+        for (int j = 0; j < n; ++j)
+            desdeElBajo[j] = miembros[(k + j) % n];
+        const EstadoBusqueda ea = b.buscarTiposDeAcordeParaNotas(desdeElBajo, n, notas);
+        const std::string que = "bass " + nombreNota(miembros[k]) + ": " + clave;
+        comprobar(b, ea, sel, n, que);
+        if (::testing::Test::HasFatalFailure())
+            return;
+        if (n <= 5)
+            lineas.push_back(linea(que, *b.arrayTiposAcordeParaPosicionAcordeEnModoBusqueda[0]));
+    }
+}
+
+// The 4095 sets are dealt into parts by their mask modulo kPartes, so that the parts take about as
+// long each and the suite runs them side by side; each part compares its sets' lines with their
+// place in the one golden file.
+constexpr int kPartes = 16;
+
+class BusquedaBarrido : public ::testing::TestWithParam<int> {};
+
+TEST_P(BusquedaBarrido, TodosLosConjuntosEnAmbasBusquedas) {
+    const int parte = GetParam();
+    const auto notas = busquedaPrueba::notasIngles();
+    BusquedaTiposAcorde b;
 
     if (std::getenv("DQ_REGENERAR_BARRIDO")) {
+        if (parte != 0)
+            GTEST_SKIP() << "the first part rewrites the whole golden file";
+        std::vector<std::string> lineas;
+        for (int mascara = 1; mascara < 4096; ++mascara) {
+            barrerConjunto(b, notas, mascara, lineas);
+            if (HasFatalFailure())
+                return;
+        }
         std::ofstream f(kGolden);
         for (const auto& l : lineas)
             f << l << "\n";
         GTEST_SKIP() << "golden file rewritten: " << kGolden;
     }
+
     std::ifstream f(kGolden);
     ASSERT_TRUE(f) << "missing " << kGolden;
     std::vector<std::string> esperadas;
     for (std::string l; std::getline(f, l);)
         esperadas.push_back(l);
-    ASSERT_EQ(esperadas.size(), lineas.size());
+    std::array<std::size_t, 4096> inicio{};
+    std::size_t total = 0;
+    for (int mascara = 1; mascara < 4096; ++mascara) {
+        inicio[mascara] = total;
+        total += lineasDelConjunto(mascara);
+    }
+    ASSERT_EQ(esperadas.size(), total);
+
     int diferencias = 0;
-    for (std::size_t i = 0; i < lineas.size() && diferencias < 20; ++i)
-        if (lineas[i] != esperadas[i]) {
-            ADD_FAILURE() << "was:  " << esperadas[i] << "\nnow:  " << lineas[i];
-            ++diferencias;
-        }
+    for (int mascara = parte == 0 ? kPartes : parte; mascara < 4096; mascara += kPartes) {
+        std::vector<std::string> lineas;
+        barrerConjunto(b, notas, mascara, lineas);
+        if (HasFatalFailure())
+            return;
+        ASSERT_EQ(lineas.size(), static_cast<std::size_t>(lineasDelConjunto(mascara))) << "mask " << mascara;
+        for (std::size_t i = 0; i < lineas.size() && diferencias < 20; ++i)
+            if (lineas[i] != esperadas[inicio[mascara] + i]) {
+                ADD_FAILURE() << "was:  " << esperadas[inicio[mascara] + i] << "\nnow:  " << lineas[i];
+                ++diferencias;
+            }
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Partes, BusquedaBarrido, ::testing::Range(0, kPartes));
 
 }  // namespace
 
