@@ -1,18 +1,24 @@
 // The notation views: chord charts, tablatures and staves, in their label modes, hands, string
 // counts, device sizes and modes.
 
+#include <QDir>
 #include <QPalette>
 #include <QWidget>
 
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "Galeria.h"
 #include "comun/FixturaNotacion.h"
+#include "plataforma/almacen/ContextoObjetos.h"
+#include "plataforma/almacen/CoordinadorAlmacenes.h"
 #include "plataforma/animacion/ConductorAnimacionVirtual.h"
+#include "plataforma/recursos/Recursos.h"
 #include "plataforma/ui/Dispositivo.h"
 #include "vistas/DiagramaPosicionAcordeView.h"
+#include "vistas/PentagramaEscalaView.h"
 #include "vistas/PentagramaView.h"
 #include "vistas/TabArpegioView.h"
 #include "vistas/TabEscalaView.h"
@@ -336,8 +342,90 @@ int pintarTabs(const QString& carpeta) {
     return fallos;
 }
 
+struct VarianteEscala {
+    const char* nombre;
+    ui::Dispositivo dispositivo;
+    QSize tamano;
+    int identificador;
+    int tonica;
+    int sostenido;
+    bool basico;
+};
+
+int pintarPentagramasEscala(const QString& carpeta) {
+    const auto base = recursos::rutaRecurso("DudavuQuillfretBase", "sqlite");
+    const QString temporal = QDir::tempPath() + QStringLiteral("/dq_galeria_notacion");
+    QDir(temporal).removeRecursively();
+    QDir().mkpath(temporal);
+    almacen::CoordinadorAlmacenes coordinador({base, temporal.toStdString(), "Usuario.sqlite"});
+    if (base.empty() || !coordinador.abrir()) {
+        std::fprintf(stderr, "the base store cannot be opened\n");
+        return 1;
+    }
+    almacen::ContextoObjetos contexto(coordinador);
+    if (!contexto.cargar())
+        return 1;
+    auto buscar = [&](int id) -> std::shared_ptr<modelo::Escalas> {
+        for (const auto& o : contexto.objetosEntidad("Escalas"))
+            if (auto e = std::dynamic_pointer_cast<modelo::Escalas>(o); e && e->entero("identificador") == id)
+                return e;
+        return nullptr;
+    };
+    ui::Dispositivo pequeno = ui::Dispositivo::telefono();
+    pequeno.limitesPantalla = {320, 568};
+    const std::vector<VarianteEscala> variantes = {
+        {"pentagrama_escala_do_mayor_tableta", ui::Dispositivo::tableta(), {700, 170}, 1, 0, 1, false},
+        {"pentagrama_escala_si_mayor_tableta", ui::Dispositivo::tableta(), {700, 170}, 1, 11, 1, false},
+        {"pentagrama_escala_la_menor_natural_basico_tableta",
+         ui::Dispositivo::tableta(),
+         {700, 170},
+         2,
+         9,
+         1,
+         true},
+        {"pentagrama_escala_mib_menor_melodica_telefono",
+         ui::Dispositivo::telefono(),
+         {375, 230},
+         7,
+         3,
+         0,
+         false},
+        {"pentagrama_escala_sol_blues_telefono_pequeno", pequeno, {320, 230}, 5, 7, 1, false},
+        {"pentagrama_escala_fa_alterada_basico_telefono",
+         ui::Dispositivo::telefono(),
+         {375, 230},
+         21,
+         5,
+         0,
+         true},
+    };
+    int fallos = 0;
+    const auto notas = fixtura::doceNotas();
+    for (const VarianteEscala& v : variantes) {
+        ui::Dispositivo::establecer(v.dispositivo);
+        auto escala = buscar(v.identificador);
+        if (!escala) {
+            fallos++;
+            continue;
+        }
+        escala->obtenerNotasEscala(*notas[static_cast<std::size_t>(v.tonica)], notas, v.sostenido);
+        Celda celda(v.tamano);
+        auto* pentagrama = new vistas::PentagramaEscalaView(&celda);
+        pentagrama->setGeometry(QRect(QPoint(0, 0), v.tamano));
+        pentagrama->setManagedObjectContext(&contexto);
+        pentagrama->initPentagrama(escala, notas[static_cast<std::size_t>(v.tonica)], notas, v.sostenido,
+                                   v.basico ? 1 : 0);
+        celda.show();
+        if (!guardarEn(celda, carpeta, v.nombre))
+            fallos++;
+    }
+    QDir(temporal).removeRecursively();
+    return fallos;
+}
+
 const galeria::Registro registro("notacion", [](const QString& carpeta) {
-    return pintarDiagramas(carpeta) + pintarPentagramas(carpeta) + pintarTabs(carpeta);
+    return pintarDiagramas(carpeta) + pintarPentagramas(carpeta) + pintarTabs(carpeta) +
+           pintarPentagramasEscala(carpeta);
 });
 
 }  // namespace
