@@ -55,6 +55,15 @@ void colocarBotonesNotaMasBaja(Disposicion& d, const EntradaDisposicion& in) {
     }
 }
 
+// Twelve tonic buttons spread evenly over the row left of the sharps-or-flats button: spread over the
+// whole width, the last one would lie under that button.
+void botonesNotaTableta(Disposicion& d) {
+    const double paso = (d.botonSelectorBemolSostenido.x - 10) / 12;
+    const double lado = std::min(MI::kBotonNotaTableta, paso - 4);
+    for (int tag = 0; tag < 12; ++tag)
+        d.botonesNota[static_cast<std::size_t>(tag)] = {paso * tag + (paso - lado) / 2, 0, lado, lado};
+}
+
 void colocarBotonesMastil(Disposicion& d, bool columnaIzquierda) {
     const auto& mt = d.metricas;
     const Marco& f = d.mastil;
@@ -95,11 +104,9 @@ void celdas(Disposicion& d, const EntradaDisposicion& in) {
 void tabletaVertical(Disposicion& d, const EntradaDisposicion& in) {
     const auto& mt = d.metricas;
     const double W = mt.W, H = mt.H, m = mt.m, e = mt.e, Eh = mt.Eh;
-    for (int tag = 0; tag < 12; ++tag)
-        d.botonesNota[static_cast<std::size_t>(tag)] = {W / 13 * tag, 0, MI::kBotonNotaTableta,
-                                                        MI::kBotonNotaTableta};
     d.botonSelectorBemolSostenido = {W - MI::kBemolSostenidoTabletaAncho - 10, MI::kYSelectorTableta,
                                      MI::kBemolSostenidoTabletaAncho, MI::kBemolSostenidoTabletaAlto};
+    botonesNotaTableta(d);
     d.categorias = {m, 61, Eh * 22 / 100, 150};
     const Marco& c = d.categorias;
     if (in.modoBasico && in.filtroCompatibles) {
@@ -142,11 +149,9 @@ void tabletaHorizontal(Disposicion& d, const EntradaDisposicion& in) {
     auto& mt = d.metricas;
     const double W = mt.W, H = mt.H, m = mt.m, e = mt.e, Tw = mt.Tw, Th = mt.Th;
     const double Y0 = MI::kY0TabletaHorizontal;
-    for (int tag = 0; tag < 12; ++tag)
-        d.botonesNota[static_cast<std::size_t>(tag)] = {W / 13 * tag, 0, MI::kBotonNotaTableta,
-                                                        MI::kBotonNotaTableta};
     d.botonSelectorBemolSostenido = {W - MI::kBemolSostenidoTabletaAncho - 20, MI::kYSelectorTableta,
                                      MI::kBemolSostenidoTabletaAncho, MI::kBemolSostenidoTabletaAlto};
+    botonesNotaTableta(d);
     const bool columnaCompleta = !in.modoBasico || in.filtroCompatibles;
     mt.Ev = columnaCompleta ? H - Y0 - mt.Mh - 38 - Th - 3 * e : H - Y0 - mt.Mh - 38 - 2 * e;
     const double Ev = mt.Ev;
@@ -208,16 +213,17 @@ void filaSuperiorTelefono(Disposicion& d, const EntradaDisposicion& in, double a
     for (int tag = 0; tag < 12; ++tag)
         d.botonesNota[static_cast<std::size_t>(tag)] = {50.0 * tag, MI::kYBotonNotaTelefono,
                                                         MI::kBotonNotaTelefono, MI::kBotonNotaTelefono};
-    d.selectorNotasScroll = {mt.m, mt.mV, anchoScroller - cfg, bh};
     d.anchoContenidoSelectorNotas = MI::kContenidoSelectorNotas;
     if (in.modoBasico) {
         d.botonSelectorBemolSostenido = {mt.W - bw, mt.mV, bw, bh};
     } else {
         const double p = MI::kBotonPentagrama;
         d.botonPentagrama = {mt.W - p, mt.mV - 4, p, p};
-        d.botonSelectorBemolSostenido = {d.botonPentagrama.x - d.botonPentagrama.w, mt.mV, bw, bh};
+        // Left of the staff toggle by its own width, so the two do not overlap.
+        d.botonSelectorBemolSostenido = {d.botonPentagrama.x - bw, mt.mV, bw, bh};
     }
     d.botonConfiguracion = {d.botonSelectorBemolSostenido.x - cfg, mt.mV, cfg, cfg};
+    d.selectorNotasScroll = {mt.m, mt.mV, std::min(anchoScroller - cfg, d.botonConfiguracion.x - mt.m), bh};
 }
 
 void telefonoVertical(Disposicion& d, const EntradaDisposicion& in) {

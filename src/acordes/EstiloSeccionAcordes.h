@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QColor>
+
+namespace acordes::estilo {
+
+// Colours of the chords screen (RGB 0-255).
+inline const QColor kAmarillo{254, 254, 51};  // search title, the section's own button
+inline const QColor kSinResultados{120, 120, 125};
+inline const QColor kSeleccionaNotas{170, 170, 175};
+inline const QColor kFondoPentagrama{235, 235, 240};
+inline const QColor kFondoGrid{252, 252, 255};
+inline const QColor kFondoPantalla{40, 40, 45};
+inline const QColor kCabeceraFondo{85, 85, 90};
+inline const QColor kCabeceraTexto{220, 220, 220};
+inline const QColor kPrimerTramoBanner{240, 240, 245};
+inline const QColor kVerdeEncendido{49, 221, 94};
+inline const QColor kPopover{149, 29, 29};  // settings and options sheets
+inline const QColor kAyuda{46, 104, 143};
+
+// Font sizes in pixels, before the section's size factor.
+inline constexpr double kTamanoLabelBusqueda = 14;
+inline constexpr double kTamanoSinResultados = 17;
+inline constexpr double kTamanoSeleccionaNotas = 22;
+inline constexpr double kTamanoBotonesBusqueda = 14;
+inline constexpr double kTamanoTituloSeccion = 12;
+inline constexpr double kTamanoNotaMasBaja = 17;
+inline constexpr double kTamanoSugerencias = 16;
+inline constexpr double kTamanoFilaTabla = 15;
+inline constexpr double kTamanoAyuda = 16;
+inline constexpr double kTamanoFlechaAyuda = 20;
+inline constexpr double kOpacidadNotaSinElegir = 0.6;
+inline constexpr double kOpacidadFueraDeEscala = 0.2;
+inline constexpr double kRatioTrastesTelefono = 2.2;
+inline constexpr double kRatioTrastesTableta = 2.45;
+
+}  // namespace acordes::estilo

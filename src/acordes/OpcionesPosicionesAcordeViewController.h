@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+#include <functional>
+
+#include "motorAcordes/MotorAcordes.h"
+#include "plataforma/ui/ViewController.h"
+
+class QCheckBox;
+class QLabel;
+class QScrollArea;
+
+namespace acordes {
+
+// The sheet of the six chord-position options: a title band and one switch per option, in rows that
+// scroll when the sheet is small (a phone in portrait). Whichever way it is dismissed it reports all
+// six to its delegate, which receives them each time the sheet goes away.
+class OpcionesPosicionesAcordeViewController : public ui::ViewController {
+    Q_OBJECT
+  public:
+    explicit OpcionesPosicionesAcordeViewController(QWidget* parent = nullptr);
+
+    void setDelegado(std::function<void(const motorAcordes::OpcionesPosicionesAcorde&)> delegado) {
+        delegado_ = std::move(delegado);
+    }
+    void setOpciones(const motorAcordes::OpcionesPosicionesAcorde& o);
+    const motorAcordes::OpcionesPosicionesAcorde& opciones() const { return opciones_; }
+    QCheckBox* interruptor(int i) const { return interruptores_[static_cast<std::size_t>(i)]; }
+
+    void viewDidLoad() override;
+    void viewWillDisappear(bool animado) override;
+
+  protected:
+    void cargarVista() override;
+    void resizeEvent(QResizeEvent* e) override;
+
+  private:
+    void colocar();
+
+    motorAcordes::OpcionesPosicionesAcorde opciones_;
+    std::function<void(const motorAcordes::OpcionesPosicionesAcorde&)> delegado_;
+    QWidget* fondoArribaView_ = nullptr;
+    QLabel* mostrarPosicionesAcordeQueLabel_ = nullptr;
+    QScrollArea* filas_ = nullptr;
+    std::array<QLabel*, 6> etiquetas_{};
+    std::array<QCheckBox*, 6> interruptores_{};
+};
+
+}  // namespace acordes

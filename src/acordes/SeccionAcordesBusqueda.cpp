@@ -1,0 +1,394 @@
+// Chord-type search mode, its take-over banner, and the compatible-chords filter.
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <algorithm>
+
+#include "acordes/SeccionAcordesViewController.h"
+#include "acordes/internal/GridPosiciones.h"
+#include "modelo/Acordes.h"
+#include "modelo/Escalas.h"
+#include "modelo/Notas.h"
+#include "plataforma/almacen/ControladorResultados.h"
+#include "plataforma/ui/ScrollView.h"
+#include "vistas/MastilDudavuraView.h"
+#include "vistas/ModoMastil.h"
+
+namespace acordes {
+
+namespace {
+
+QString sinPorcentaje(QString t) {
+    t.remove(QLatin1Char('%'));
+    return t;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------------
+// Search mode
+
+void SeccionAcordesViewController::conmutadorModoBusquedaAcordes() {
+    if (!vistaCargada())
+        return;
+    estadoConmutadorModoBusqueda_ = !estadoConmutadorModoBusqueda_;
+    botonBuscar_->setChecked(estadoConmutadorModoBusqueda_);
+    const bool on = estadoConmutadorModoBusqueda_;
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{panelAtrasTablaBusqueda_, tiposAcordeBusquedaTableView_, sombras_[4],
+                                         labelBusqueda_, botonCerrarBusquedaTiposAcorde_})
+        w->setVisible(on);
+    if (on) {
+        labelSinResultados_->hide();
+        mastilDudavura_->SeleccionarModo(vistas::modoMastilBusquedaAcorde);
+        const bool hayNotas = busqueda_.contadorCuerdasUsadasParaModoBusquedaAcorde > 0;
+        botonLimpiarDiapason_->setVisible(hayNotas);
+        labelSeleccionaNotasEnDiapason_->setVisible(!hayNotas);
+        imagenManoYDiapason_->setVisible(!hayNotas);
+        labelBusqueda_->setText(texto(hayNotas
+                                          ? motorAcordes::BusquedaTiposAcorde::kClaveResultadoBusquedaAcordes
+                                          : motorAcordes::BusquedaTiposAcorde::kClaveBusquedaAcordes));
+        // The selected reading spells itself again for the tapped notes: another screen may have
+        // placed the shared names meanwhile.
+        if (hayNotas && busqueda_.tipoAcordeSeleccionadoEnModoBusqueda) {
+            auto& r = *busqueda_.tipoAcordeSeleccionadoEnModoBusqueda;
+            r.obtenerNotasAcordeSegunPosicionAcorde(r.tonica(), nombresNotas_,
+                                                    busqueda_.posicionAcordeEnModoBusqueda);
+            r.rellenarArraysIntervalos();
+        }
+    } else {
+        labelSeleccionaNotasEnDiapason_->hide();
+        imagenManoYDiapason_->hide();
+        botonLimpiarDiapason_->hide();
+        labelBusqueda_->setText(texto(motorAcordes::BusquedaTiposAcorde::kClaveBusquedaAcordes));
+        labelSinResultados_->setVisible(motor_->contadorPosicionesAcordes == 0);
+        mastilDudavura_->SeleccionarModo(vistas::modoMastilPosicionAcorde);
+    }
+    actualizarContenidoMastilDudavura(false, true, false);
+}
+
+void SeccionAcordesViewController::limpiarDiapason() {
+    if (!vistaCargada())
+        return;
+    mastilDudavura_->ocultarContenidoMastil();
+    if (!estadoConmutadorModoBusqueda_)
+        return;
+    busqueda_.arrayTiposAcordeParaPosicionAcordeEnModoBusqueda.clear();
+    busqueda_.contadorTiposAcordeEncontradosEnBusqueda = 0;
+    busqueda_.posicionAcordeEnModoBusqueda.numeroNotasTocadas = 0;
+    busqueda_.contadorCuerdasUsadasParaModoBusquedaAcorde = 0;
+    trastesBusqueda_.fill(-1);
+    filaBusquedaSeleccionada_ = -1;
+    botonLimpiarDiapason_->hide();
+    labelBusqueda_->setText(texto(motorAcordes::BusquedaTiposAcorde::kClaveBusquedaAcordes));
+    labelSeleccionaNotasEnDiapason_->show();
+    imagenManoYDiapason_->show();
+    mastilDudavura_->reinicilizarModoBusqueda(vistas::modoMastilBusquedaAcorde);
+    recargarTablaBusqueda();
+}
+
+void SeccionAcordesViewController::buscarTiposDeAcordeParaPosibles(const std::array<int, 7>* trastes) {
+    if (!vistaCargada() || !trastes)
+        return;
+    trastesBusqueda_ = *trastes;
+    std::int32_t t[7];
+    for (int i = 0; i < 7; ++i)
+        t[i] = (*trastes)[static_cast<std::size_t>(i)];
+    sincronizarMotor();
+    const auto estado = busqueda_.buscarTiposDeAcordeParaPosibles(t, *motor_);
+    filaBusquedaSeleccionada_ = -1;
+    recargarTablaBusqueda();
+    if (estado == motorAcordes::EstadoBusqueda::SinNotas) {
+        labelBusqueda_->setText(texto(motorAcordes::BusquedaTiposAcorde::kClaveBusquedaAcordes));
+        botonLimpiarDiapason_->hide();
+        labelSeleccionaNotasEnDiapason_->setVisible(estadoConmutadorModoBusqueda_);
+        imagenManoYDiapason_->setVisible(estadoConmutadorModoBusqueda_);
+        mastilDudavura_->ocultarContenidoMastil();
+        return;
+    }
+    if (busqueda_.contadorTiposAcordeEncontradosEnBusqueda > 0)
+        seleccionarFilaBusqueda(0);
+    botonLimpiarDiapason_->setVisible(estadoConmutadorModoBusqueda_);
+    labelBusqueda_->setText(texto(motorAcordes::BusquedaTiposAcorde::kClaveResultadoBusquedaAcordes));
+    labelSeleccionaNotasEnDiapason_->hide();
+    imagenManoYDiapason_->hide();
+}
+
+void SeccionAcordesViewController::seleccionarFilaBusqueda(int fila) {
+    if (!vistaCargada() || !busqueda_.seleccionarTipoAcordeEnTablaBusquedaTipoAcordes(fila))
+        return;
+    filaBusquedaSeleccionada_ = fila;
+    tiposAcordeBusquedaTableView_->setCurrentRow(fila);
+    actualizarContenidoMastilDudavura(false, true, false);
+}
+
+void SeccionAcordesViewController::recargarTablaBusqueda() {
+    tiposAcordeBusquedaTableView_->clear();
+    const auto& lista = busqueda_.arrayTiposAcordeParaPosicionAcordeEnModoBusqueda;
+    const int b = busqueda_.posicionAcordeEnModoBusqueda.notaBajoOAguda;
+    const bool bajoValido = b >= 0 && b < 12;
+    const bool telefono = esTelefono();
+    for (int fila = 0; fila < static_cast<int>(lista.size()); ++fila) {
+        const auto& r = lista[static_cast<std::size_t>(fila)];
+        if (!r)
+            continue;
+        const auto& nombres = r->arrayNombresNotasEnTipoDeAcordeSegunSeleccion();
+        const auto& signos = r->arraySimbolosNotasEnTipoDeAcordeSegunSeleccion();
+        const int t = std::clamp(r->tonica(), 0, 11);
+        const QString raiz = QString::fromStdString(nombres[static_cast<std::size_t>(t)] +
+                                                    signos[static_cast<std::size_t>(t)]);
+        QString l1, l2, l3;
+        const bool unaNota = r->numeroNotas() < 2;
+        if (unaNota) {
+            l1 = QStringLiteral("%1 %2").arg(texto("Nota"), raiz);
+        } else {
+            const bool conBajo = bajoValido && t != b;
+            const QString bajo = conBajo ? QString::fromStdString(nombres[static_cast<std::size_t>(b)] +
+                                                                  signos[static_cast<std::size_t>(b)])
+                                         : QString();
+            const QString barra = conBajo ? QStringLiteral("/ %1").arg(bajo) : QString();
+            auto simbolo = [&](const std::string& s) {
+                QString x = QStringLiteral("%1 %2").arg(QString::fromStdString(s), barra);
+                if (x.startsWith(QLatin1Char(' ')))
+                    x.remove(0, 1);
+                return QStringLiteral("%1 %2").arg(raiz, x.trimmed());
+            };
+            l1 = simbolo(r->simbolo_largo_principal());
+            l2 = simbolo(r->simbolo_corto_principal());
+            QString nombre = QString::fromStdString(r->nombreAcorde()).toLower();
+            if (conBajo)
+                nombre += QStringLiteral(" %1 %2").arg(texto("con bajo en"), bajo);
+            if (nombre.startsWith(QStringLiteral(", ")))
+                nombre.remove(0, 2);
+            l3 = QStringLiteral("%1 %2").arg(raiz, nombre);
+        }
+        auto* it = new QListWidgetItem(QStringList({l1, l2, l3}).join(QLatin1Char('\n')).trimmed());
+        it->setData(Qt::UserRole + 1, l1);
+        it->setData(Qt::UserRole + 2, l2);
+        it->setData(Qt::UserRole + 3, l3);
+        it->setSizeHint(QSize(0, 64));
+        tiposAcordeBusquedaTableView_->addItem(it);
+        if (!unaNota) {
+            // The arrow takes the reading over; a single note has nothing to take over.
+            auto* flecha = new QPushButton(QStringLiteral("➜"));
+            flecha->setObjectName(QStringLiteral("flecha%1").arg(fila));
+            flecha->setFlat(true);
+            flecha->setFixedSize(24, 24);
+            connect(flecha, &QPushButton::clicked, this,
+                    [this, fila] { seleccionarTipoAcordeDesdeBusqueda(fila); });
+            auto* celda = new QWidget;
+            flecha->setParent(celda);
+            const int ancho = tiposAcordeBusquedaTableView_->viewport()->width();
+            flecha->move(ancho - (telefono ? 25 : 35), 64 / 2 - 12);
+            tiposAcordeBusquedaTableView_->setItemWidget(it, celda);
+        }
+    }
+    if (filaBusquedaSeleccionada_ >= 0 && filaBusquedaSeleccionada_ < tiposAcordeBusquedaTableView_->count())
+        tiposAcordeBusquedaTableView_->setCurrentRow(filaBusquedaSeleccionada_);
+}
+
+void SeccionAcordesViewController::seleccionarTipoAcordeDesdeBusqueda(int fila) {
+    if (!vistaCargada())
+        return;
+    const auto& lista = busqueda_.arrayTiposAcordeParaPosicionAcordeEnModoBusqueda;
+    if (fila < 0 || fila >= static_cast<int>(lista.size()) || !lista[static_cast<std::size_t>(fila)])
+        return;
+    auto r = lista[static_cast<std::size_t>(fila)];
+    if (modoFiltroCompatibles_) {
+        salirDeModoAcordesCompatibles();
+        // The filter's exit selected the first type of the list; the take-over replaces it.
+        tiposTableView_->clearSelection();
+        filaTipoSeleccionada_ = -1;
+    }
+    busqueda_.seleccionarTipoAcordeEnTablaBusquedaTipoAcordes(fila);
+    filaBusquedaSeleccionada_ = fila;
+    // The stored type with the same twelve slots lends its key, so its stored voicings are found.
+    std::string id;
+    if (fetchedResultsControllerTiposAcordesBusqueda_) {
+        std::string formato;
+        std::vector<almacen::Valor> valores;
+        for (int i = 0; i < 12; ++i) {
+            formato += (i ? " AND intervalo" : "intervalo") + std::to_string(i) + " = %@";
+            valores.emplace_back(r->intervalo(i));
+        }
+        auto& c = *fetchedResultsControllerTiposAcordesBusqueda_;
+        if (c.establecerPredicado(formato, valores) && c.ejecutar() && !c.objetos().empty())
+            id = c.objetos().front()->id_acorde();
+    }
+    r->setId_acorde(id);
+    if (estadoConmutadorModoBusqueda_)
+        conmutadorModoBusquedaAcordes();
+    tipoAcordeSeleccionado_ = r;
+    tiposTableView_->clearSelection();
+    filaTipoSeleccionada_ = -1;
+    tonicaSeleccionadaInt_ = std::clamp(r->tonica(), 0, 11);
+    actualizarSelectorNotas();
+    modoFiltroBusqueda_ = true;
+    actualizarPanelFiltroBusqueda();
+    panelFiltroBusqueda_->show();
+    sombras_[6]->show();
+    panelFiltroBusqueda_->raise();
+    if (esTelefono())
+        mostrarNotaSeleccionadaCompletaEnScroll(true);
+    procesar();
+}
+
+void SeccionAcordesViewController::actualizarPanelFiltroBusqueda() {
+    if (!tipoAcordeSeleccionado_)
+        return;
+    const QString t = nombreNotaBoton(tonicaSeleccionadaInt_);
+    const QString simbolo =
+        sinPorcentaje(QString::fromStdString(tipoAcordeSeleccionado_->simbolo_largo_principal()));
+    const QString nombre =
+        sinPorcentaje(QString::fromStdString(tipoAcordeSeleccionado_->nombreAcorde()).toLower());
+    panelFiltroBusqueda_->setText(QStringLiteral("%1\n%2 %3\n%2 %4\n%5")
+                                      .arg(texto("Mostrando acorde basado en seleccion busqueda:"), t,
+                                           simbolo, nombre, texto("Toque para eliminar filtro")));
+}
+
+void SeccionAcordesViewController::salirDeModoFiltroBusqueda() {
+    if (!vistaCargada())
+        return;
+    panelFiltroBusqueda_->hide();
+    sombras_[6]->hide();
+    modoFiltroBusqueda_ = false;
+    tonicaSeleccionadaInt_ = 0;
+    actualizarSelectorNotas();
+    seleccionarCategoriaAcorde(0);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Compatible-chords filter
+
+void SeccionAcordesViewController::setModoFiltroCompatibles(bool modo) {
+    modoFiltroCompatibles_ = modo;
+}
+
+void SeccionAcordesViewController::setTipoEscalaCompatibleSeleccionada(
+    std::shared_ptr<modelo::Escalas> escala) {
+    tipoEscalaCompatibleSeleccionada_ = std::move(escala);
+}
+
+void SeccionAcordesViewController::setTonicaSeleccionada(std::shared_ptr<modelo::Notas> tonica) {
+    // The pitch class follows the note, so the first request after the load uses the preset root.
+    if (tonica && tonica->identificador() >= 0 && tonica->identificador() < 12) {
+        tonicaPreset_ = tonica->identificador();
+        tonicaSeleccionadaInt_ = tonicaPreset_;
+    }
+}
+
+void SeccionAcordesViewController::aplicarPresetCompatible() {
+    if (modoFiltroCompatibles_)
+        mostrarAcordesCompatiblesConEscala(tipoEscalaCompatibleSeleccionada_, tonicaSeleccionadaInt_, true);
+}
+
+void SeccionAcordesViewController::mostrarAcordesCompatiblesConEscala(std::shared_ptr<modelo::Escalas> escala,
+                                                                      int tonica, bool actualizarSelector) {
+    if (!vistaCargada() || tonica < 0 || tonica > 11)
+        return;
+    // A copy of the scale as it is spelled now; the scales screen may spell it again on another root.
+    if (escala) {
+        tipoEscalaCompatibleSeleccionada_ = escala;
+        notasEscalaCompatible_ = escala->getArrayNotasEscala();
+        nombreEscalaCompatible_ = QString::fromStdString(escala->nombreEscala());
+        const int primera = escala->getArrayNotasEnOrdenEscala()[0];
+        nombreEscalaCompatible_ =
+            nombreNotaBoton(std::clamp(primera, 0, 11)) + QLatin1Char(' ') + nombreEscalaCompatible_;
+    } else if (!tipoEscalaCompatibleSeleccionada_) {
+        return;
+    }
+    modoFiltroCompatibles_ = true;
+    aplicarFiltroCompatibles(tonica, actualizarSelector);
+}
+
+void SeccionAcordesViewController::aplicarFiltroCompatibles(int tonica, bool actualizarSelector) {
+    if (estadoConmutadorModoBusqueda_)
+        conmutadorModoBusquedaAcordes();
+    if (modoFiltroBusqueda_) {
+        panelFiltroBusqueda_->hide();
+        sombras_[6]->hide();
+        modoFiltroBusqueda_ = false;
+    }
+    // The root moves first, so an empty result still shows the tonic it was asked for.
+    if (actualizarSelector)
+        tonicaSeleccionadaInt_ = tonica;
+    // A type qualifies when it has no note outside the scale, read as intervals above the root.
+    std::string formato = "intervalo0 = 1";
+    std::vector<almacen::Valor> valores;
+    for (int pc = 0; pc < 12; ++pc) {
+        if (notasEscalaCompatible_[static_cast<std::size_t>(pc)] != 0)
+            continue;
+        const int intervalo = (pc - tonica + 12) % 12;
+        formato += " AND intervalo" + std::to_string(intervalo) + " = 0";
+    }
+    if (modoBasico_)
+        formato += " AND categoria = 1";
+    if (fetchedResultsControllerTiposAcordes_) {
+        fetchedResultsControllerTiposAcordes_->establecerPredicado(formato, valores);
+        fetchedResultsControllerTiposAcordes_->ejecutar();
+    }
+    recargarTablaTipos();
+    ajustarInterfaz(orientacionActual());
+    actualizarPanelFiltro();
+    panelFiltro_->show();
+    sombras_[5]->show();
+    panelFiltro_->raise();
+    for (int n = 0; n < 12; ++n) {
+        QPushButton* b = botonesNota_[static_cast<std::size_t>(n)];
+        const bool enEscala = notasEscalaCompatible_[static_cast<std::size_t>(n)] != 0;
+        b->setEnabled(enEscala);
+        b->setProperty("opacidad", enEscala ? 1.0 : 0.2);
+    }
+    int primeraFila = -1;
+    for (int i = 0; i < static_cast<int>(filasTipos_.size()); ++i)
+        if (filasTipos_[static_cast<std::size_t>(i)].tipo) {
+            primeraFila = i;
+            break;
+        }
+    if (primeraFila >= 0) {
+        actualizarSelectorNotas();
+        seleccionarTipoAcorde(primeraFila);
+    } else {
+        // Nothing qualifies on this root: an empty grid, with the banner saying why.
+        actualizarSelectorNotas();
+        OcultarSeccionNotaMasBajaOAguda();
+        motor_->contadorPosicionesAcordes = 0;
+        motor_->indicePosicionAcordeSeleccionadoEnGrid = -1;
+        mostrarDiagramasPosicionesAcordeConScrollAInicio(false);
+        labelSinResultados_->show();
+        mastilDudavura_->ocultarContenidoMastil();
+    }
+    if (esTelefono() && modoBasico_) {
+        pentagramaView_->hide();
+        sombras_[2]->hide();
+    }
+}
+
+void SeccionAcordesViewController::actualizarPanelFiltro() {
+    panelFiltro_->setText(QStringLiteral("%1\n%2\n%3")
+                              .arg(texto("Mostrando acordes compatibles con la escala:"),
+                                   nombreEscalaCompatible_, texto("Toque para eliminar filtro")));
+}
+
+void SeccionAcordesViewController::salirDeModoAcordesCompatibles() {
+    if (!vistaCargada() || !modoFiltroCompatibles_)
+        return;
+    modoFiltroCompatibles_ = false;
+    panelFiltro_->hide();
+    sombras_[5]->hide();
+    for (QPushButton* b : botonesNota_) {
+        b->setEnabled(true);
+        b->setProperty("opacidad", 1.0);
+    }
+    if (esTelefono() && modoBasico_) {
+        pentagramaView_->show();
+        sombras_[2]->show();
+    }
+    tonicaSeleccionadaInt_ = 0;
+    actualizarSelectorNotas();
+    ajustarInterfaz(orientacionActual());
+    seleccionarCategoriaAcorde(0);
+}
+
+}  // namespace acordes

@@ -1,0 +1,881 @@
+#include "acordes/SeccionAcordesViewController.h"
+
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <algorithm>
+
+#include "acordes/EstiloSeccionAcordes.h"
+#include "acordes/internal/GridPosiciones.h"
+#include "guitarra/Dudavura.h"
+#include "modelo/Acordes.h"
+#include "modelo/Afinaciones.h"
+#include "modelo/CategoriasAcordes.h"
+#include "modelo/Notas.h"
+#include "motorAcordes/FuentePosicionesRecomendadasAlmacen.h"
+#include "plataforma/almacen/ControladorResultados.h"
+#include "plataforma/idiomas/BundleLocalization.h"
+#include "plataforma/ui/Dispositivo.h"
+#include "plataforma/ui/Fuentes.h"
+#include "plataforma/ui/ScrollView.h"
+#include "secciones/AplicadorMarcos.h"
+#include "secciones/DesplazamientoSeleccion.h"
+#include "vistas/DiagramaPosicionAcordeView.h"
+#include "vistas/MastilDudavuraView.h"
+#include "vistas/ModoMastil.h"
+
+namespace acordes {
+
+using modelo::Acordes;
+using modelo::CategoriasAcordes;
+using modelo::Notas;
+using secciones::aplicarMarco;
+
+namespace {
+
+QPushButton* boton(QWidget* padre, const char* nombre, bool conmutable = false) {
+    auto* b = new QPushButton(padre);
+    b->setObjectName(QString::fromLatin1(nombre));
+    b->setCheckable(conmutable);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+QLabel* etiqueta(QWidget* padre, const char* nombre) {
+    auto* l = new QLabel(padre);
+    l->setObjectName(QString::fromLatin1(nombre));
+    return l;
+}
+
+QListWidget* tabla(QWidget* padre, const char* nombre) {
+    auto* t = new QListWidget(padre);
+    t->setObjectName(QString::fromLatin1(nombre));
+    t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    t->setFocusPolicy(Qt::NoFocus);
+    return t;
+}
+
+QFont fuente(const char* nombre, double tamano) {
+    return ui::Fuentes::fuente(QString::fromLatin1(nombre), tamano);
+}
+
+void opacidad(QWidget* w, double a) {
+    w->setProperty("opacidad", a);
+}
+
+}  // namespace
+
+SeccionAcordesViewController::SeccionAcordesViewController(secciones::ContextoSeccion contexto,
+                                                           QWidget* parent)
+    : secciones::PantallaSeccion(secciones::IndiceSeccion::Acordes, parent), contexto_(std::move(contexto)) {
+    setObjectName(QStringLiteral("SeccionAcordesViewController"));
+    std::shared_ptr<motorAcordes::FuentePosicionesRecomendadas> fuente;
+    if (contexto_.contexto)
+        fuente = std::make_shared<motorAcordes::FuentePosicionesRecomendadasAlmacen>(*contexto_.contexto);
+    motor_ = std::make_unique<motorAcordes::MotorAcordes>(contexto_.guitarra.get(), std::move(fuente));
+}
+
+SeccionAcordesViewController::~SeccionAcordesViewController() = default;
+
+QString SeccionAcordesViewController::texto(const char* clave) const {
+    return idiomas::BundleLocalization::sharedInstance().texto(QString::fromUtf8(clave));
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Building the widgets (once)
+
+void SeccionAcordesViewController::cargarVista() {
+    construirArbol();
+}
+
+void SeccionAcordesViewController::construirArbol() {
+    fondo_ = new QWidget(this);
+    fondo_->setObjectName(QStringLiteral("fondo"));
+    fondo_->setAutoFillBackground(true);
+    QPalette p = fondo_->palette();
+    p.setColor(QPalette::Window, estilo::kFondoPantalla);
+    fondo_->setPalette(p);
+
+    selectorNotasScroll_ = new ui::ScrollView(this);
+    selectorNotasScroll_->setObjectName(QStringLiteral("selectorNotasScroll"));
+    for (int n = 0; n < 12; ++n) {
+        auto* b = boton(selectorNotasScroll_->vistaContenido(), "", true);
+        b->setObjectName(QStringLiteral("botonNota%1").arg(n));
+        b->setProperty("tag", n);
+        connect(b, &QPushButton::clicked, this, [this, n] { seleccionarNota(n); });
+        botonesNota_[static_cast<std::size_t>(n)] = b;
+    }
+    botonSelectorBemolSostenido_ = boton(this, "botonSelectorBemolSostenido");
+    connect(botonSelectorBemolSostenido_, &QPushButton::clicked, this,
+            [this] { seleccionarSostenidoOBemol(); });
+    botonPentagrama_ = boton(this, "botonPentagrama", true);
+    connect(botonPentagrama_, &QPushButton::clicked, this, [this] { conmutarMostrarPentagrama(); });
+    botonConfiguracion_ = boton(this, "botonConfiguracion");
+    connect(botonConfiguracion_, &QPushButton::clicked, this, [this] { mostrarConfiguracion(); });
+
+    const char* nombresSombras[7] = {"sombraTablaCategoriasView",
+                                     "sombraTablaTiposView",
+                                     "sombraPentagramaView",
+                                     "sombraGridPosicionesView",
+                                     "sombraTablaTiposAcordeBusquedaView",
+                                     "sombraFiltro",
+                                     "sombraFiltroBusqueda"};
+    for (int i = 0; i < 7; ++i) {
+        auto* s = new QWidget(this);
+        s->setObjectName(QString::fromLatin1(nombresSombras[i]));
+        sombras_[static_cast<std::size_t>(i)] = s;
+    }
+
+    categoriasAcordeTableView_ = tabla(this, "categoriasAcordeTableView");
+    connect(categoriasAcordeTableView_, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* it) { seleccionarCategoriaAcorde(categoriasAcordeTableView_->row(it)); });
+    tiposTableView_ = tabla(this, "tiposTableView");
+    connect(tiposTableView_, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* it) { seleccionarTipoAcorde(tiposTableView_->row(it)); });
+
+    pentagramaView_ = new QWidget(this);
+    pentagramaView_->setObjectName(QStringLiteral("pentagramaView"));
+    pentagramaView_->setAutoFillBackground(true);
+    QPalette pp = pentagramaView_->palette();
+    pp.setColor(QPalette::Window, estilo::kFondoPentagrama);
+    pentagramaView_->setPalette(pp);
+    textoPentagrama_ = etiqueta(pentagramaView_, "textoPentagrama");
+    textoPentagrama_->setAlignment(Qt::AlignCenter);
+
+    gridPosiscionesView_ = new GridPosiciones(this);
+    gridPosiscionesView_->setObjectName(QStringLiteral("gridPosiscionesView"));
+    gridPosiscionesView_->setAutoFillBackground(true);
+    QPalette pg = gridPosiscionesView_->palette();
+    pg.setColor(QPalette::Window, estilo::kFondoGrid);
+    gridPosiscionesView_->setPalette(pg);
+    gridPosiscionesView_->setFuente({[this] { return numeroDeCeldasEnGrid(); },
+                                     [this] { return tamanoDeCeldasDeGrid(); },
+                                     [this](int i, QWidget* padre) { return celdaDeGridEnIndice(i, padre); },
+                                     [this](int i) { celdaDeGridPulsadaEnIndice(i); }});
+
+    botonNotasMasBajas_ = boton(this, "botonNotasMasBajas", true);
+    connect(botonNotasMasBajas_, &QPushButton::clicked, this,
+            [this] { conmutarModoAcordesSeleccionPorNotaMasBaja(); });
+    botonSugerencias_ = boton(this, "botonSugerencias", true);
+    // The recommended voicings come back through a new request, which clears the chosen note.
+    connect(botonSugerencias_, &QPushButton::clicked, this, [this] {
+        if (vistaCargada() && tipoAcordeSeleccionado_)
+            procesar();
+    });
+    selectorNotasMasBajasScroll_ = new ui::ScrollView(this);
+    selectorNotasMasBajasScroll_->setObjectName(QStringLiteral("selectorNotasMasBajasScroll"));
+    QWidget* padreNotas =
+        esTelefono() ? selectorNotasMasBajasScroll_->vistaContenido() : static_cast<QWidget*>(this);
+    for (int k = 0; k < 12; ++k) {
+        auto* b = boton(padreNotas, "", true);
+        b->setObjectName(QStringLiteral("botonNotaMasBajaOAguda%1").arg(k));
+        b->setProperty("tag", 100 + k);
+        connect(b, &QPushButton::clicked, this, [this, k] { seleccionarNotaMasBajaOAguda(k); });
+        botonesNotaMasBaja_[static_cast<std::size_t>(k)] = b;
+    }
+    botonOpcionesPosicionesAcorde_ = boton(padreNotas, "botonOpcionesPosicionesAcorde", true);
+    connect(botonOpcionesPosicionesAcorde_, &QPushButton::clicked, this,
+            [this] { mostrarOpcionesPosicionesAcorde(); });
+
+    mastilDudavura_ = new vistas::MastilDudavuraView(this);
+    mastilDudavura_->setObjectName(QStringLiteral("mastilDudavura"));
+    botonMastilNotas_ = boton(this, "botonMastilNotas", true);
+    connect(botonMastilNotas_, &QPushButton::clicked, this, [this] { mostrarNotasEnMastil(); });
+    botonMastilIntervalos_ = boton(this, "botonMastilIntervalos", true);
+    connect(botonMastilIntervalos_, &QPushButton::clicked, this, [this] { mostrarIntervalosMastil(); });
+    botonMastilMano_ = boton(this, "botonMastilMano", true);
+    connect(botonMastilMano_, &QPushButton::clicked, this, [this] { mostrarDedosManoEnMastil(); });
+    botonBuscar_ = boton(this, "botonBuscar", true);
+    connect(botonBuscar_, &QPushButton::clicked, this, [this] { conmutadorModoBusquedaAcordes(); });
+    botonConmutadorSonidoDudavura_ = boton(this, "botonConmutadorSonidoDudavura", true);
+    connect(botonConmutadorSonidoDudavura_, &QPushButton::clicked, this,
+            [this] { conmutarSonidoDudavura(); });
+
+    panelAtrasTablaBusqueda_ = new QWidget(this);
+    panelAtrasTablaBusqueda_->setObjectName(QStringLiteral("panelAtrasTablaBusqueda"));
+    panelAtrasTablaBusqueda_->setAutoFillBackground(true);
+    panelAtrasTablaBusqueda_->setPalette(p);
+    tiposAcordeBusquedaTableView_ = tabla(this, "tiposAcordeBusquedaTableView");
+    connect(tiposAcordeBusquedaTableView_, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* it) { seleccionarFilaBusqueda(tiposAcordeBusquedaTableView_->row(it)); });
+    connect(tiposAcordeBusquedaTableView_, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* it) {
+                seleccionarTipoAcordeDesdeBusqueda(tiposAcordeBusquedaTableView_->row(it));
+            });
+    labelBusqueda_ = etiqueta(this, "labelBusqueda");
+    labelBusqueda_->setAlignment(Qt::AlignCenter);
+    botonCerrarBusquedaTiposAcorde_ = boton(this, "botonCerrarBusquedaTiposAcorde");
+    connect(botonCerrarBusquedaTiposAcorde_, &QPushButton::clicked, this,
+            [this] { conmutadorModoBusquedaAcordes(); });
+    botonLimpiarDiapason_ = boton(this, "botonLimpiarDiapason");
+    connect(botonLimpiarDiapason_, &QPushButton::clicked, this, [this] { limpiarDiapason(); });
+    labelSinResultados_ = etiqueta(this, "labelSinResultados");
+    labelSinResultados_->setAlignment(Qt::AlignCenter);
+    labelSeleccionaNotasEnDiapason_ = etiqueta(this, "labelSeleccionaNotasEnDiapason");
+    labelSeleccionaNotasEnDiapason_->setAlignment(Qt::AlignCenter);
+    imagenManoYDiapason_ = etiqueta(this, "imagenManoYDiapason");
+
+    panelFiltro_ = boton(this, "panelFiltro");
+    connect(panelFiltro_, &QPushButton::clicked, this, [this] { salirDeModoAcordesCompatibles(); });
+    panelFiltroBusqueda_ = boton(this, "panelFiltroBusqueda");
+    connect(panelFiltroBusqueda_, &QPushButton::clicked, this, [this] { salirDeModoFiltroBusqueda(); });
+
+    botonHome_ = boton(this, "botonHome");
+    connect(botonHome_, &QPushButton::clicked, this, [this] { irAHome(); });
+    // The section on view has no action of its own.
+    botonSeccionAcordes_ = boton(this, "botonSeccionAcordes");
+    botonSeccionArpegios_ = boton(this, "botonSeccionArpegios");
+    connect(botonSeccionArpegios_, &QPushButton::clicked, this, [this] { irASeccionArpegios(); });
+    botonSeccionEscalas_ = boton(this, "botonSeccionEscalas");
+    connect(botonSeccionEscalas_, &QPushButton::clicked, this, [this] { irASeccionEscalas(); });
+    botonSeccionEscalasCompatibles_ = boton(this, "botonSeccionEscalasCompatibles");
+    connect(botonSeccionEscalasCompatibles_, &QPushButton::clicked, this,
+            [this] { irASeccionEscalasCompatibles(); });
+    botonAyuda_ = boton(this, "botonAyuda");
+    connect(botonAyuda_, &QPushButton::clicked, this, [this] { mostrarAyuda(); });
+
+    mastilDudavura_->setBusquedaTiposAcordeDelegate(this);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Initialisation (every load)
+
+void SeccionAcordesViewController::inicializar() {
+    // 1. Shared objects and the instrument's settings.
+    if (contexto_.guitarra) {
+        afinacionSeleccionada_ = contexto_.guitarra->afinacion();
+        numeroCuerdasDudavura_ = contexto_.guitarra->numeroCuerdas();
+        modoZurdo_ = contexto_.guitarra->modoZurdo();
+        capoEnTraste_ = contexto_.guitarra->capoEnTraste();
+    }
+    idiomaSeleccionado_ = contexto_.idiomaSeleccionado
+                              ? QString::fromStdString(contexto_.idiomaSeleccionado())
+                              : idiomas::BundleLocalization::sharedInstance().language();
+    idiomaNotas_ = contexto_.idiomaNotas ? contexto_.idiomaNotas() : 0;
+
+    // 2. Start values. A re-initialise also leaves the search banner's filter: its banner is hidden
+    // below, and a filter without its banner could never be left.
+    motor_->modoAcordesSeleccionPorNotaMasBaja = true;
+    seleccionSostenidoOBemol_ = true;
+    estadoConmutadorPentagrama_ = false;
+    estadoConmutadorModoBusqueda_ = false;
+    modoFiltroBusqueda_ = false;
+    mostrarDedosNotasOIntervalos_ = 2;
+    filaBusquedaSeleccionada_ = -1;
+    busqueda_ = motorAcordes::BusquedaTiposAcorde();
+    trastesBusqueda_.fill(-1);
+
+    // 5. Fretboard.
+    mastilDudavura_->setDudavura(contexto_.guitarra);
+    mastilDudavura_->setModoZurdo(modoZurdo_);
+    mastilDudavura_->setModoMastil(vistas::modoMastilPosicionAcorde);
+    mastilDudavura_->setRatioTrastes(esTelefono() ? estilo::kRatioTrastesTelefono
+                                                  : estilo::kRatioTrastesTableta);
+    mastilDudavura_->initMastil();
+
+    // 7., 8. Texts and the hidden search widgets.
+    actualizarBotonSostenidoBemol();
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             tiposAcordeBusquedaTableView_, panelAtrasTablaBusqueda_, sombras_[4], panelFiltro_, sombras_[5],
+             panelFiltroBusqueda_, sombras_[6], labelBusqueda_, labelSinResultados_,
+             labelSeleccionaNotasEnDiapason_, imagenManoYDiapason_, botonCerrarBusquedaTiposAcorde_,
+             botonLimpiarDiapason_})
+        w->hide();
+    fijarTextos();
+
+    // 11. Notes and categories, named in the current language.
+    cargarNotasYCategorias();
+
+    // 12. Visibility by mode, then the first layout.
+    conmutadorVisibilidadElementosModoBasico();
+    ajustarInterfaz(orientacionActual());
+
+    // Glyphs stand for the button pictures.
+    botonMastilNotas_->setText(QStringLiteral("♩"));
+    botonMastilIntervalos_->setText(QStringLiteral("3"));
+    botonMastilMano_->setText(QStringLiteral("☝"));
+    botonBuscar_->setText(QStringLiteral("⌕"));
+    botonConmutadorSonidoDudavura_->setText(QStringLiteral("♫"));
+    botonHome_->setText(QStringLiteral("⌂"));
+    botonAyuda_->setText(QStringLiteral("?"));
+    botonOpcionesPosicionesAcorde_->setText(QStringLiteral("+"));
+    botonPentagrama_->setText(QStringLiteral("♬"));
+
+    // 14. Button states.
+    botonMastilMano_->setChecked(false);
+    botonMastilNotas_->setChecked(true);
+    botonMastilIntervalos_->setChecked(false);
+    estadoConmutadorSonido_ = contexto_.guitarra ? contexto_.guitarra->estadoSonido() : true;
+    botonConmutadorSonidoDudavura_->setChecked(estadoConmutadorSonido_);
+    botonBuscar_->setChecked(false);
+    botonAyuda_->setChecked(false);
+    botonOpcionesPosicionesAcorde_->setChecked(false);
+    botonPentagrama_->setChecked(false);
+
+    // 15., 16. C (unless a compatible preset holds the tonic), the first category and its first type.
+    actualizarSelectorNotas();
+    if (!modoFiltroCompatibles_)
+        seleccionarFundamental(0);
+    tipoAcordeSeleccionado_.reset();
+    recargarTablaCategorias();
+    seleccionarCategoriaAcorde(0);
+}
+
+void SeccionAcordesViewController::fijarTextos() {
+    const double f = factorTamanoSeccion();
+    labelBusqueda_->setText(texto(motorAcordes::BusquedaTiposAcorde::kClaveBusquedaAcordes));
+    labelBusqueda_->setFont(fuente("HelveticaNeue", estilo::kTamanoLabelBusqueda * f));
+    labelSinResultados_->setText(texto("No se encontraron posiciones de acorde"));
+    labelSinResultados_->setFont(fuente("HelveticaNeue", estilo::kTamanoSinResultados * f));
+    labelSeleccionaNotasEnDiapason_->setText(texto("Selecciona notas en el Diapasón"));
+    labelSeleccionaNotasEnDiapason_->setFont(fuente("HelveticaNeue", estilo::kTamanoSeleccionaNotas * f));
+    botonCerrarBusquedaTiposAcorde_->setText(texto("Cerrar"));
+    botonLimpiarDiapason_->setText(texto("Limpiar Diapasón"));
+    for (QPushButton* b : {botonCerrarBusquedaTiposAcorde_, botonLimpiarDiapason_})
+        b->setFont(fuente("HelveticaNeue", estilo::kTamanoBotonesBusqueda * f));
+    const double tituloSeccion = estilo::kTamanoTituloSeccion * f * (pantallaPequena() ? 0.8 : 1.0);
+    botonSeccionAcordes_->setText(texto("Acordes").toUpper());
+    botonSeccionArpegios_->setText(texto("Arpegios").toUpper());
+    botonSeccionEscalas_->setText(texto("Escalas").toUpper());
+    botonSeccionEscalasCompatibles_->setText(texto("Escalas compatibles").toUpper());
+    for (QPushButton* b :
+         {botonSeccionAcordes_, botonSeccionArpegios_, botonSeccionEscalas_, botonSeccionEscalasCompatibles_})
+        b->setFont(fuente("HelveticaNeue-Light", tituloSeccion));
+    opacidad(botonSeccionAcordes_, 1.0);
+    for (QPushButton* b : {botonSeccionArpegios_, botonSeccionEscalas_, botonSeccionEscalasCompatibles_})
+        opacidad(b, 0.8);
+    opacidad(botonHome_, 0.6);
+    botonSugerencias_->setText(texto("Sugerencias"));
+    botonSugerencias_->setFont(fuente("HelveticaNeue", estilo::kTamanoSugerencias * f));
+    botonNotasMasBajas_->setFont(fuente("HelveticaNeue", estilo::kTamanoNotaMasBaja * f));
+    botonNotasMasBajas_->setText(
+        texto(motor_->modoAcordesSeleccionPorNotaMasBaja ? "NotaMasBaja" : "NotaMasAguda"));
+}
+
+void SeccionAcordesViewController::cargarNotasYCategorias() {
+    if (!contexto_.contexto)
+        return;
+    if (!fetchedResultsControllerNotas_) {
+        almacen::PeticionBusqueda notas{"Notas",         {}, {{"identificador", true}},
+                                        "identificador", 0,  "RootNotas"};
+        fetchedResultsControllerNotas_ =
+            std::make_unique<almacen::ControladorResultados<Notas>>(*contexto_.contexto, std::move(notas));
+        almacen::PeticionBusqueda categorias{"CategoriasAcordes", {}, {{"identificador", true}}, "", 0,
+                                             "CategoriasAcordes"};
+        fetchedResultsControllerCategoriasAcordes_ =
+            std::make_unique<almacen::ControladorResultados<CategoriasAcordes>>(*contexto_.contexto,
+                                                                                std::move(categorias));
+        fetchedResultsControllerCategoriasAcordes_->establecerPredicado("identificador > 0");
+        almacen::PeticionBusqueda tipos{"Acordes",   {}, {{"categoria", true}, {"identificador", true}},
+                                        "categoria", 0,  ""};
+        fetchedResultsControllerTiposAcordes_ =
+            std::make_unique<almacen::ControladorResultados<Acordes>>(*contexto_.contexto, tipos);
+        fetchedResultsControllerTiposAcordesBusqueda_ =
+            std::make_unique<almacen::ControladorResultados<Acordes>>(*contexto_.contexto, std::move(tipos));
+    }
+    fetchedResultsControllerNotas_->ejecutar();
+    arrayNotas_.assign(12, nullptr);
+    for (const auto& n : fetchedResultsControllerNotas_->objetos())
+        if (n && n->identificador() >= 0 && n->identificador() < 12)
+            arrayNotas_[static_cast<std::size_t>(n->identificador())] = n;
+    nombresNotas_ = modelo::NotaNatural::listaDeNotas(arrayNotas_);
+    fetchedResultsControllerCategoriasAcordes_->ejecutar();
+    arrayCategoriasAcordes_ = fetchedResultsControllerCategoriasAcordes_->objetos();
+}
+
+std::shared_ptr<Notas> SeccionAcordesViewController::tonicaSeleccionada() const {
+    if (tonicaSeleccionadaInt_ < 0 || tonicaSeleccionadaInt_ >= static_cast<int>(arrayNotas_.size()))
+        return nullptr;
+    return arrayNotas_[static_cast<std::size_t>(tonicaSeleccionadaInt_)];
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Tonic selection and the request road
+
+void SeccionAcordesViewController::seleccionarNota(int tag) {
+    if (!vistaCargada() || tag < 0 || tag > 11)
+        return;
+    if (esTelefono())
+        selectorNotasScroll_->destellarIndicadores();
+    seleccionarFundamental(tag);
+}
+
+void SeccionAcordesViewController::seleccionarFundamental(int n) {
+    if (!vistaCargada() || n < 0 || n > 11)
+        return;
+    // The pitch class is the one source of truth; the note object is derived from it.
+    tonicaSeleccionadaInt_ = n;
+    if (esTelefono())
+        mostrarNotaSeleccionadaCompletaEnScroll(true);
+    if (modoFiltroCompatibles_)
+        aplicarFiltroCompatibles(n, false);
+    else if (tipoAcordeSeleccionado_)
+        procesar();
+    if (modoFiltroBusqueda_)
+        actualizarPanelFiltroBusqueda();
+}
+
+void SeccionAcordesViewController::sincronizarMotor() {
+    motor_->guitarra = contexto_.guitarra.get();
+    motor_->tipoAcordeSeleccionado = tipoAcordeSeleccionado_;
+    motor_->tonicaSeleccionadaInt = tonicaSeleccionadaInt_;
+    motor_->arrayNotas = nombresNotas_;
+    motor_->sostenidoOBemol = seleccionSostenidoOBemol_ ? 1 : 0;
+    const auto& o = opciones_;
+    motor_->configPosicionAperturaManoExtendida = o.configPosicionAperturaManoExtendida;
+    motor_->configPosicionCuerdasEnMedioSinUsar = o.configPosicionCuerdasEnMedioSinUsar;
+    motor_->configPosicionNumeroTrastesExtendido = o.configPosicionNumeroTrastesExtendido;
+    motor_->configPosicionSonoridadConNotasOmitidasORepetidas =
+        o.configPosicionSonoridadConNotasOmitidasORepetidas;
+    motor_->configPosicionSonoridadDisonante = o.configPosicionSonoridadDisonante;
+    motor_->configPosicionUsoPulgar = o.configPosicionUsoPulgar;
+}
+
+void SeccionAcordesViewController::procesar() {
+    if (!vistaCargada() || !tipoAcordeSeleccionado_)
+        return;
+    sincronizarMotor();
+    // The engine spells the type, loads the stored voicings and, without any, generates them with the
+    // root as the wanted note; the screen then refreshes what shows them.
+    motor_->procesar();
+    actualizarSelectorNotas();
+    labelSinResultados_->setVisible(motor_->contadorPosicionesAcordes == 0 && !estadoConmutadorModoBusqueda_);
+    if (motor_->contadorPosicionesAcordes == 0)
+        mastilDudavura_->ocultarContenidoMastil();
+    mostrarDiagramasPosicionesAcordeConScrollAInicio(true);
+    actualizarBotonesTipoPosicionesAcorde();
+    actualizarSelectorNotaMasBajaOAguda();
+    if (esTelefono())
+        mostrarSelectorNotasMasBajasConScrollAlPrincipio();
+    actualizarPentagrama();
+    actualizarContenidoMastilDudavura(false, true, false);
+    mostrarAlerta(QString::fromStdString(motor_->textoDebug));
+}
+
+QString SeccionAcordesViewController::nombreNotaBoton(int n) const {
+    if (n < 0 || n >= static_cast<int>(arrayNotas_.size()) || !arrayNotas_[static_cast<std::size_t>(n)])
+        return {};
+    const auto& nota = *arrayNotas_[static_cast<std::size_t>(n)];
+    if (nota.simbolo().empty())
+        return QString::fromStdString(nota.nombreNota());
+    if (seleccionSostenidoOBemol_)
+        return QString::fromStdString(nota.nombreNota() + nota.simbolo());
+    return QString::fromStdString(nota.nombreNotaAlt() + nota.simbolo_alt());
+}
+
+void SeccionAcordesViewController::actualizarSelectorNotas() {
+    if (!vistaCargada())
+        return;
+    const double tamano = idiomaSeleccionado_ == QLatin1String("en") ? 20 : 17;
+    for (int n = 0; n < 12; ++n) {
+        QPushButton* b = botonesNota_[static_cast<std::size_t>(n)];
+        b->setText(nombreNotaBoton(n));
+        b->setFont(fuente("HelveticaNeue", tamano));
+        b->setProperty("intervalo", (n - tonicaSeleccionadaInt_ + 12) % 12);
+        b->setChecked(n == tonicaSeleccionadaInt_);
+    }
+}
+
+void SeccionAcordesViewController::actualizarPentagrama() {
+    if (!vistaCargada())
+        return;
+    // The staff view draws the spelled chord; until it is attached the chord's notes stand as text.
+    QStringList notas;
+    if (tipoAcordeSeleccionado_) {
+        const auto& orden = tipoAcordeSeleccionado_->getArrayNotasEnOrdenAcorde();
+        const auto& nombres = tipoAcordeSeleccionado_->arrayNombresNotasEnTipoDeAcordeSegunSeleccion();
+        const auto& simbolos = tipoAcordeSeleccionado_->arraySimbolosNotasEnTipoDeAcordeSegunSeleccion();
+        const int n = std::clamp(tipoAcordeSeleccionado_->numeroNotas(), 0, 12);
+        for (int k = 0; k < n; ++k) {
+            const int nota = orden[static_cast<std::size_t>(k)];
+            if (nota >= 0 && nota < 12)
+                notas << QString::fromStdString(nombres[static_cast<std::size_t>(nota)] +
+                                                simbolos[static_cast<std::size_t>(nota)]);
+        }
+    }
+    textoPentagrama_->setText(notas.join(QLatin1Char(' ')));
+    textoPentagrama_->setGeometry(pentagramaView_->rect());
+}
+
+void SeccionAcordesViewController::actualizarContenidoMastilDudavura(bool despuesRotacion, bool conAnimacion,
+                                                                     bool forzarNoDesplazamiento) {
+    if (!vistaCargada())
+        return;
+    const int modo = mastilDudavura_->modoMastil();
+    if (modo == vistas::modoMastilPosicionAcorde) {
+        if (const auto* p = posicionAcordeSeleccionado())
+            mastilDudavura_->mostrarPosicionAcorde(p, mostrarDedosNotasOIntervalos_, tipoAcordeSeleccionado_,
+                                                   nullptr, nombresNotas_, conAnimacion, despuesRotacion,
+                                                   forzarNoDesplazamiento);
+        else
+            mastilDudavura_->ocultarContenidoMastil();
+    } else if (modo == vistas::modoMastilBusquedaAcorde) {
+        if (busqueda_.contadorCuerdasUsadasParaModoBusquedaAcorde >= 1)
+            mastilDudavura_->mostrarPosicionAcorde(
+                &busqueda_.posicionAcordeEnModoBusqueda, mostrarDedosNotasOIntervalos_, nullptr,
+                busqueda_.tipoAcordeSeleccionadoEnModoBusqueda, nombresNotas_, conAnimacion, despuesRotacion,
+                forzarNoDesplazamiento);
+        else
+            mastilDudavura_->ocultarContenidoMastil();
+    }
+}
+
+void SeccionAcordesViewController::deletrearTipoEnVista() {
+    if (tipoAcordeSeleccionado_)
+        tipoAcordeSeleccionado_->obtenerNotasAcorde(tonicaSeleccionadaInt_, nombresNotas_,
+                                                    seleccionSostenidoOBemol_ ? 1 : 0);
+}
+
+void SeccionAcordesViewController::refrescarMastil(bool despuesRotacion, bool animado,
+                                                   bool forzarNoDesplazamiento) {
+    actualizarContenidoMastilDudavura(despuesRotacion, animado, forzarNoDesplazamiento);
+}
+
+void SeccionAcordesViewController::actualizarBotonSonido() {
+    estadoConmutadorSonido_ =
+        contexto_.guitarra ? contexto_.guitarra->estadoSonido() : estadoConmutadorSonido_;
+    botonConmutadorSonidoDudavura_->setChecked(estadoConmutadorSonido_);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Grid
+
+int SeccionAcordesViewController::numeroDeCeldasEnGrid() const {
+    return motor_->contadorPosicionesAcordes;
+}
+
+QSizeF SeccionAcordesViewController::tamanoDeCeldasDeGrid() const {
+    return {std::max(1.0, disposicion_.celdas.ancho), std::max(1.0, disposicion_.celdas.alto)};
+}
+
+int SeccionAcordesViewController::indicePosicionAcordeSeleccionadoEnGrid() const {
+    return motor_->indicePosicionAcordeSeleccionadoEnGrid;
+}
+
+const guitarra::RegistroPosicionAcorde* SeccionAcordesViewController::posicionAcordeSeleccionado() const {
+    const int i = motor_->indicePosicionAcordeSeleccionadoEnGrid;
+    if (i < 0 || i >= motor_->contadorPosicionesAcordes)
+        return nullptr;
+    return &motor_->arrayPosicionesAcordes[i];
+}
+
+QWidget* SeccionAcordesViewController::celdaDeGridEnIndice(int i, QWidget* padre) {
+    if (i < 0 || i >= motor_->contadorPosicionesAcordes)
+        return nullptr;
+    auto* d = new vistas::DiagramaPosicionAcordeView(padre);
+    d->setObjectName(QStringLiteral("diagrama%1").arg(i));
+    d->initDiagramaPosicion(&motor_->arrayPosicionesAcordes[i], numeroCuerdasDudavura_, tonicaSeleccionada(),
+                            arrayNotas_, seleccionSostenidoOBemol_ ? 1 : 0, mostrarDedosNotasOIntervalos_,
+                            tipoAcordeSeleccionado_, contexto_.guitarra, i, modoZurdo_, modoBasico_);
+    d->conmutadorSeleccion(i == motor_->indicePosicionAcordeSeleccionadoEnGrid);
+    return d;
+}
+
+void SeccionAcordesViewController::celdaDeGridPulsadaEnIndice(int i) {
+    // A cell of an earlier run may still fire after the list was emptied.
+    if (!vistaCargada() || i < 0 || i >= motor_->contadorPosicionesAcordes)
+        return;
+    seleccionarPosicionAcordeEnGrid(i, true);
+    tocarPosicionSeleccionada();
+    actualizarContenidoMastilDudavura(false, true, false);
+}
+
+void SeccionAcordesViewController::tocarPosicionSeleccionada() {
+    if (contexto_.guitarra)
+        contexto_.guitarra->tocarPosicionAcorde(posicionAcordeSeleccionado());
+}
+
+void SeccionAcordesViewController::seleccionarPosicionAcordeEnGrid(int i, bool) {
+    if (!vistaCargada() || i < 0 || i >= motor_->contadorPosicionesAcordes)
+        return;
+    const int anterior = motor_->indicePosicionAcordeSeleccionadoEnGrid;
+    if (auto* d = qobject_cast<vistas::DiagramaPosicionAcordeView*>(celdaVisible(anterior)))
+        d->conmutadorSeleccion(false);
+    motor_->indicePosicionAcordeSeleccionadoEnGrid = i;
+    if (auto* d = qobject_cast<vistas::DiagramaPosicionAcordeView*>(celdaVisible(i)))
+        d->conmutadorSeleccion(true);
+    mostrarCeldaSeleccionadaCompletaEnGrid(true);
+}
+
+void SeccionAcordesViewController::mostrarDiagramasPosicionesAcordeConScrollAInicio(bool scrollAInicio) {
+    if (!vistaCargada())
+        return;
+    gridPosiscionesView_->recargar();
+    if (scrollAInicio && motor_->contadorPosicionesAcordes > 0)
+        seleccionarPosicionAcordeEnGrid(0, true);
+}
+
+QWidget* SeccionAcordesViewController::vistaGrid() const {
+    return gridPosiscionesView_;
+}
+
+QWidget* SeccionAcordesViewController::celdaVisible(int i) const {
+    return gridPosiscionesView_ ? gridPosiscionesView_->celdaVisible(i) : nullptr;
+}
+
+void SeccionAcordesViewController::mostrarCeldaSeleccionadaCompletaEnGrid(bool animado) {
+    const auto& c = disposicion_.celdas;
+    const auto& mt = disposicion_.metricas;
+    const auto y = secciones::objetivoScrollGrid(c.alto, mt.distanciaVertical, c.porLinea, c.filas,
+                                                 motor_->indicePosicionAcordeSeleccionadoEnGrid, mt.Gh,
+                                                 gridPosiscionesView_->offsetContenido().y());
+    if (y)
+        gridPosiscionesView_->setOffsetContenido(QPointF(0, *y), animado);
+}
+
+void SeccionAcordesViewController::mostrarNotaSeleccionadaCompletaEnScroll(bool animado) {
+    const auto x = secciones::objetivoScrollTonica(
+        tonicaSeleccionadaInt_, selectorNotasScroll_->offsetContenido().x(), selectorNotasScroll_->width());
+    if (x)
+        selectorNotasScroll_->setOffsetContenido(QPointF(*x, 0), animado);
+}
+
+void SeccionAcordesViewController::mostrarNotaMasBajaSeleccionadaCompletaEnScroll(bool animado) {
+    const int i = secciones::indiceNotaElegida(motor_->arrayNotasEnOrdenAcorde, motor_->numeroNotasTipoAcorde,
+                                               motor_->notaBajoOAgudaSeleccionada);
+    const auto x = secciones::objetivoScrollNotaMasBaja(i, factorTamanoSeccion(),
+                                                        selectorNotasMasBajasScroll_->offsetContenido().x(),
+                                                        selectorNotasMasBajasScroll_->width());
+    if (x)
+        selectorNotasMasBajasScroll_->setOffsetContenido(QPointF(*x, 0), animado);
+}
+
+void SeccionAcordesViewController::mostrarSelectorNotasMasBajasConScrollAlPrincipio() {
+    selectorNotasMasBajasScroll_->setOffsetContenido(QPointF(0, 0), false);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Lowest or highest note
+
+void SeccionAcordesViewController::seleccionarNotaMasBajaOAguda(int k) {
+    if (!vistaCargada() || !tipoAcordeSeleccionado_ || k < -1 || k >= motor_->numeroNotasTipoAcorde)
+        return;
+    sincronizarMotor();
+    motor_->seleccionarNotaMasBajaOAguda(k < 0 ? motorAcordes::MotorAcordes::kSinBoton : k);
+    despuesDeGenerar();
+}
+
+void SeccionAcordesViewController::despuesDeGenerar() {
+    if (motor_->contadorPosicionesAcordes > 0) {
+        labelSinResultados_->hide();
+    } else {
+        mastilDudavura_->ocultarContenidoMastil();
+        labelSinResultados_->setVisible(!estadoConmutadorModoBusqueda_);
+    }
+    mostrarDiagramasPosicionesAcordeConScrollAInicio(true);
+    actualizarBotonesTipoPosicionesAcorde();
+    actualizarSelectorNotaMasBajaOAguda();
+    // Scroll to the choice just stored, so the button tapped stays in view.
+    if (esTelefono()) {
+        selectorNotasMasBajasScroll_->destellarIndicadores();
+        mostrarNotaMasBajaSeleccionadaCompletaEnScroll(true);
+    }
+    actualizarContenidoMastilDudavura(false, true, false);
+}
+
+void SeccionAcordesViewController::conmutarModoAcordesSeleccionPorNotaMasBaja() {
+    if (!vistaCargada() || !tipoAcordeSeleccionado_)
+        return;
+    sincronizarMotor();
+    motor_->conmutarModoAcordesSeleccionPorNotaMasBaja();
+    despuesDeGenerar();
+}
+
+void SeccionAcordesViewController::actualizarBotonesTipoPosicionesAcorde() {
+    if (!vistaCargada())
+        return;
+    if (modoBasico_) {
+        botonNotasMasBajas_->hide();
+        botonSugerencias_->hide();
+        return;
+    }
+    const bool elegida = motor_->intervaloNotaMasBajaOAgudaSeleccionadoParaMostrarDiagramas != -1;
+    botonNotasMasBajas_->setText(
+        texto(motor_->modoAcordesSeleccionPorNotaMasBaja ? "NotaMasBaja" : "NotaMasAguda"));
+    // Shown again after a filter without types hid it.
+    opacidad(botonNotasMasBajas_, 1.0);
+    botonNotasMasBajas_->show();
+    botonNotasMasBajas_->setChecked(elegida);
+    botonSugerencias_->show();
+    botonSugerencias_->setChecked(!elegida);
+    // The toggle's text can change its width: lay out again from the measured texts.
+    ajustarInterfaz(orientacionActual());
+}
+
+void SeccionAcordesViewController::actualizarSelectorNotaMasBajaOAguda() {
+    if (!vistaCargada())
+        return;
+    if (modoBasico_ || !tipoAcordeSeleccionado_) {
+        for (QPushButton* b : botonesNotaMasBaja_)
+            b->hide();
+        return;
+    }
+    const auto& m = *motor_;
+    const int n = std::clamp(tipoAcordeSeleccionado_->numeroNotas(), 0, 12);
+    const double f = factorTamanoSeccion();
+    const auto& nombres = tipoAcordeSeleccionado_->arrayNombresNotasEnTipoDeAcordeSegunSeleccion();
+    const auto& simbolos = tipoAcordeSeleccionado_->arraySimbolosNotasEnTipoDeAcordeSegunSeleccion();
+    const bool elegida = m.intervaloNotaMasBajaOAgudaSeleccionadoParaMostrarDiagramas != -1;
+    for (int k = 0; k < 12; ++k) {
+        QPushButton* b = botonesNotaMasBaja_[static_cast<std::size_t>(k)];
+        if (k >= n) {
+            b->hide();
+            continue;
+        }
+        const int nota = m.arrayNotasEnOrdenAcorde[static_cast<std::size_t>(k)];
+        const int intervalo =
+            modelo::InterfazTipoAcorde::obtenerIntervaloDeNota(nota, tonicaSeleccionadaInt_);
+        if (nota >= 0 && nota < 12)
+            b->setText(QString::fromStdString(nombres[static_cast<std::size_t>(nota)] +
+                                              simbolos[static_cast<std::size_t>(nota)]));
+        b->setFont(fuente("HelveticaNeue", estilo::kTamanoNotaMasBaja * f));
+        b->setProperty("intervalo", intervalo);
+        opacidad(b, elegida ? 1.0 : estilo::kOpacidadNotaSinElegir);
+        b->setChecked(elegida && intervalo == m.intervaloNotaMasBajaOAgudaSeleccionadoParaMostrarDiagramas);
+        b->show();
+    }
+    ajustarInterfaz(orientacionActual());
+}
+
+void SeccionAcordesViewController::OcultarSeccionNotaMasBajaOAguda() {
+    for (QPushButton* b : botonesNotaMasBaja_)
+        b->hide();
+    opacidad(botonNotasMasBajas_, 0.0);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Display toggles
+
+void SeccionAcordesViewController::actualizarBotonSostenidoBemol() {
+    // The chosen sign first; the glyphs come from the fallback font when the main one lacks them.
+    botonSelectorBemolSostenido_->setText(QStringLiteral("♭/♯"));
+    botonSelectorBemolSostenido_->setProperty("sostenidos", seleccionSostenidoOBemol_);
+    botonSelectorBemolSostenido_->setFont(fuente("HelveticaNeue", 22 * factorTamanoSeccion()));
+}
+
+void SeccionAcordesViewController::seleccionarSostenidoOBemol() {
+    if (!vistaCargada())
+        return;
+    seleccionSostenidoOBemol_ = !seleccionSostenidoOBemol_;
+    actualizarBotonSostenidoBemol();
+    if (tipoAcordeSeleccionado_) {
+        tipoAcordeSeleccionado_->obtenerNotasAcorde(tonicaSeleccionadaInt_, nombresNotas_,
+                                                    seleccionSostenidoOBemol_ ? 1 : 0);
+        motor_->sostenidoOBemol = seleccionSostenidoOBemol_ ? 1 : 0;
+    }
+    actualizarSelectorNotas();
+    actualizarSelectorNotaMasBajaOAguda();
+    actualizarPentagrama();
+    mostrarDiagramasPosicionesAcordeConScrollAInicio(false);
+    if (auto* d = qobject_cast<vistas::DiagramaPosicionAcordeView*>(
+            celdaVisible(indicePosicionAcordeSeleccionadoEnGrid())))
+        d->conmutadorSeleccion(true);
+    actualizarContenidoMastilDudavura(false, false, true);
+    if (modoFiltroBusqueda_)
+        actualizarPanelFiltroBusqueda();
+}
+
+void SeccionAcordesViewController::mostrarDedosManoEnMastil() {
+    if (!vistaCargada())
+        return;
+    // Finger numbers relabel only the fretboard; the diagrams keep their labels until the next reload.
+    mostrarDedosNotasOIntervalos_ = 1;
+    botonMastilMano_->setChecked(true);
+    botonMastilNotas_->setChecked(false);
+    botonMastilIntervalos_->setChecked(false);
+    actualizarContenidoMastilDudavura(false, false, true);
+}
+
+void SeccionAcordesViewController::mostrarNotasEnMastil() {
+    if (!vistaCargada())
+        return;
+    mostrarDedosNotasOIntervalos_ = 2;
+    botonMastilMano_->setChecked(false);
+    botonMastilNotas_->setChecked(true);
+    botonMastilIntervalos_->setChecked(false);
+    mostrarDiagramasPosicionesAcordeConScrollAInicio(false);
+    actualizarContenidoMastilDudavura(false, false, true);
+}
+
+void SeccionAcordesViewController::mostrarIntervalosMastil() {
+    if (!vistaCargada())
+        return;
+    mostrarDedosNotasOIntervalos_ = 3;
+    botonMastilMano_->setChecked(false);
+    botonMastilNotas_->setChecked(false);
+    botonMastilIntervalos_->setChecked(true);
+    mostrarDiagramasPosicionesAcordeConScrollAInicio(false);
+    actualizarContenidoMastilDudavura(false, false, true);
+}
+
+void SeccionAcordesViewController::conmutarSonidoDudavura() {
+    if (!vistaCargada())
+        return;
+    estadoConmutadorSonido_ = !estadoConmutadorSonido_;
+    if (contexto_.guitarra)
+        contexto_.guitarra->conmutarSonido(estadoConmutadorSonido_);
+    botonConmutadorSonidoDudavura_->setChecked(estadoConmutadorSonido_);
+}
+
+void SeccionAcordesViewController::conmutarMostrarPentagrama() {
+    if (!vistaCargada() || modoBasico_) {
+        if (botonPentagrama_)
+            botonPentagrama_->setChecked(estadoConmutadorPentagrama_);
+        return;
+    }
+    estadoConmutadorPentagrama_ = !estadoConmutadorPentagrama_;
+    pentagramaView_->setVisible(estadoConmutadorPentagrama_);
+    sombras_[2]->setVisible(estadoConmutadorPentagrama_);
+    botonPentagrama_->setChecked(estadoConmutadorPentagrama_);
+}
+
+void SeccionAcordesViewController::conmutadorVisibilidadElementosModoBasico() {
+    const bool basico = modoBasico_;
+    categoriasAcordeTableView_->setVisible(!basico);
+    sombras_[0]->setVisible(!basico);
+    botonOpcionesPosicionesAcorde_->setVisible(!basico);
+    selectorNotasMasBajasScroll_->setVisible(!basico && esTelefono());
+    if (esTelefono()) {
+        pentagramaView_->setVisible(basico);
+        sombras_[2]->setVisible(basico);
+        botonPentagrama_->setVisible(!basico);
+    } else {
+        pentagramaView_->show();
+        sombras_[2]->show();
+        botonPentagrama_->hide();
+    }
+    if (basico) {
+        botonNotasMasBajas_->hide();
+        botonSugerencias_->hide();
+        for (QPushButton* b : botonesNotaMasBaja_)
+            b->hide();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Navigation
+
+void SeccionAcordesViewController::irAHome() {
+    if (vistaCargada())
+        irASeccion(secciones::IndiceSeccion::Home);
+}
+void SeccionAcordesViewController::irASeccionArpegios() {
+    if (vistaCargada())
+        irASeccion(secciones::IndiceSeccion::Arpegios);
+}
+void SeccionAcordesViewController::irASeccionEscalas() {
+    if (vistaCargada())
+        irASeccion(secciones::IndiceSeccion::Escalas);
+}
+void SeccionAcordesViewController::irASeccionEscalasCompatibles() {
+    if (!vistaCargada() || !navegador())
+        return;
+    secciones::saltoCompatible(navegador(), secciones::IndiceSeccion::Escalas,
+                               navegador()->receptorEscalasCompatibles(), tipoAcordeSeleccionado_,
+                               tonicaSeleccionadaInt_, tonicaSeleccionada());
+}
+
+}  // namespace acordes

@@ -1,0 +1,320 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "acordes/DisposicionAcordes.h"
+#include "modelo/NotaNatural.h"
+#include "motorAcordes/BusquedaTiposAcorde.h"
+#include "motorAcordes/MotorAcordes.h"
+#include "secciones/ConfiguracionViewDelegate.h"
+#include "secciones/ContextoSeccion.h"
+#include "secciones/PantallaSeccion.h"
+#include "vistas/BusquedaTiposAcordeDelegate.h"
+
+class QLabel;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+class QWidget;
+
+namespace almacen {
+template <class T>
+class ControladorResultados;
+}
+namespace modelo {
+class Acordes;
+class Afinaciones;
+class CategoriasAcordes;
+class Escalas;
+class InterfazTipoAcorde;
+class Notas;
+}  // namespace modelo
+namespace ui {
+class ScrollView;
+}
+namespace vistas {
+class MastilDudavuraView;
+}
+
+namespace acordes {
+
+class GridPosiciones;
+class OpcionesPosicionesAcordeViewController;
+
+// The chords screen: pick a root and a chord type, see every playable voicing as a chord diagram,
+// hear it, see it on the fretboard and the staff; or tap frets and get the chord named.
+//
+// The screen owns the chord engine and the chord-type search and forwards to them; it runs the
+// request road (spell, recommended voicings, fallback to generated ones, refreshes) and every widget
+// follow-up. Every operation reachable from outside does nothing before the screen has loaded, and
+// any index outside its table is ignored.
+class SeccionAcordesViewController : public secciones::PantallaSeccion,
+                                     public secciones::ReceptorAcordesCompatibles,
+                                     public secciones::ConfiguracionViewDelegate,
+                                     public secciones::FondoBlurDelegate,
+                                     public vistas::BusquedaTiposAcordeDelegate {
+    Q_OBJECT
+  public:
+    // Builds the settings screen for a presenter: the current settings in, the presenter as its
+    // delegate. The shell supplies the real one; tests a fake.
+    using FabricaConfiguracion = std::function<ui::ViewController*(
+        const secciones::DiccionarioConfiguracion& actual, secciones::ConfiguracionViewDelegate* delegado)>;
+
+    explicit SeccionAcordesViewController(secciones::ContextoSeccion contexto, QWidget* parent = nullptr);
+    ~SeccionAcordesViewController() override;
+
+    void setFabricaConfiguracion(FabricaConfiguracion f) { fabricaConfiguracion_ = std::move(f); }
+
+    // ---- Tonic, category, type ----
+    // The tonic button tagged `tag` (0..11).
+    void seleccionarNota(int tag);
+    void seleccionarFundamental(int nota);
+    void seleccionarCategoriaAcorde(int fila);
+    // Flat row of the types table (section headers count as rows and are ignored).
+    void seleccionarTipoAcorde(int filaPlana);
+
+    // ---- The request road ----
+    virtual void procesar();
+    void actualizarSelectorNotas();
+    void actualizarPentagrama();
+    void actualizarContenidoMastilDudavura(bool despuesRotacion, bool conAnimacion,
+                                           bool forzarNoDesplazamiento);
+    void mostrarAlerta(const QString& texto) { textoDebug_ = texto; }
+    const QString& textoDebug() const { return textoDebug_; }
+
+    // ---- Grid ----
+    int numeroDeCeldasEnGrid() const;
+    QSizeF tamanoDeCeldasDeGrid() const;
+    QWidget* celdaDeGridEnIndice(int i, QWidget* padre);
+    void celdaDeGridPulsadaEnIndice(int i);
+    void seleccionarPosicionAcordeEnGrid(int i, bool animado);
+    void mostrarDiagramasPosicionesAcordeConScrollAInicio(bool scrollAInicio);
+    const guitarra::RegistroPosicionAcorde* posicionAcordeSeleccionado() const;
+
+    // ---- Lowest or highest note ----
+    // Button k (0..11) of the note selector; -1 keeps the current choice.
+    void seleccionarNotaMasBajaOAguda(int k);
+    void conmutarModoAcordesSeleccionPorNotaMasBaja();
+    void actualizarBotonesTipoPosicionesAcorde();
+    void actualizarSelectorNotaMasBajaOAguda();
+    void OcultarSeccionNotaMasBajaOAguda();
+
+    // ---- Chord-type search ----
+    void conmutadorModoBusquedaAcordes();
+    void limpiarDiapason();
+    void buscarTiposDeAcordeParaPosibles(const std::array<int, 7>* trastes) override;
+    void buscarTiposDeAcordeEnModoArpegioParaNotasSeleccionadas(const std::array<int, 12>*) override {}
+    // The arrow of a result row: the reading becomes the screen's chord type.
+    void seleccionarTipoAcordeDesdeBusqueda(int fila);
+    void seleccionarFilaBusqueda(int fila);
+    void salirDeModoFiltroBusqueda();
+
+    // ---- Compatible-chords filter ----
+    void setModoFiltroCompatibles(bool modo) override;
+    void setTipoEscalaCompatibleSeleccionada(std::shared_ptr<modelo::Escalas> escala) override;
+    void setTonicaSeleccionada(std::shared_ptr<modelo::Notas> tonica) override;
+    void mostrarAcordesCompatiblesConEscala(std::shared_ptr<modelo::Escalas> escala, int tonica,
+                                            bool actualizarSelectorNotas) override;
+    void salirDeModoAcordesCompatibles();
+
+    // ---- Display toggles ----
+    void seleccionarSostenidoOBemol();
+    void mostrarDedosManoEnMastil();
+    void mostrarNotasEnMastil();
+    void mostrarIntervalosMastil();
+    void conmutarSonidoDudavura();
+    void conmutarMostrarPentagrama();
+
+    // ---- Navigation ----
+    void irAHome();
+    void irASeccionArpegios();
+    void irASeccionEscalas();
+    void irASeccionEscalasCompatibles();
+
+    // ---- Settings and options ----
+    void mostrarConfiguracion();
+    void ActualizarConfiguracion(const secciones::DiccionarioConfiguracion& d) override;
+    void ActualizarConfiguracionDesdeOtroControlador(const secciones::DiccionarioConfiguracion& d) override;
+    void mostrarFondoBlur() override;
+    void borrarFondoBlur() override;
+    void mostrarOpcionesPosicionesAcorde();
+    void ActualizarOpcionesPosicionesAcorde(const motorAcordes::OpcionesPosicionesAcorde& opciones);
+    secciones::DiccionarioConfiguracion diccionarioActual() const;
+
+    // ---- Help ----
+    void mostrarAyuda();
+    void mostrarIndicadorAyuda();
+    void mostrarIndicadorBuscadorAcordes();
+
+    // ---- State, for the shell and for tests ----
+    motorAcordes::MotorAcordes& motor() { return *motor_; }
+    motorAcordes::BusquedaTiposAcorde& busqueda() { return busqueda_; }
+    int tonicaSeleccionadaInt() const { return tonicaSeleccionadaInt_; }
+    std::shared_ptr<modelo::Notas> tonicaSeleccionada() const;
+    const std::shared_ptr<modelo::InterfazTipoAcorde>& tipoAcordeSeleccionado() const {
+        return tipoAcordeSeleccionado_;
+    }
+    int indicePosicionAcordeSeleccionadoEnGrid() const;
+    bool modoFiltroCompatibles() const { return modoFiltroCompatibles_; }
+    bool modoFiltroBusqueda() const { return modoFiltroBusqueda_; }
+    bool estadoConmutadorModoBusqueda() const { return estadoConmutadorModoBusqueda_; }
+    bool sostenidos() const { return seleccionSostenidoOBemol_; }
+    int mostrarDedosNotasOIntervalos() const { return mostrarDedosNotasOIntervalos_; }
+    bool modoZurdo() const { return modoZurdo_; }
+    int capoEnTraste() const { return capoEnTraste_; }
+    const Disposicion& disposicion() const { return disposicion_; }
+    // Type ids listed by the types table, in order (headers left out).
+    std::vector<int> idsTiposListados() const;
+    const std::vector<std::shared_ptr<modelo::Notas>>& arrayNotas() const { return arrayNotas_; }
+    QWidget* vistaGrid() const;
+    // The diagram in cell i while it is on screen, else null.
+    QWidget* celdaVisible(int i) const;
+
+  protected:
+    void cargarVista() override;
+    void inicializar() override;
+    void aplicarPresetCompatible() override;
+    void ajustarInterfaz(int orientacion) override;
+    void restaurarTrasRotacion() override;
+    void deletrearTipoEnVista() override;
+    void refrescarMastil(bool despuesRotacion, bool animado, bool forzarNoDesplazamiento) override;
+    void actualizarBotonSonido() override;
+    std::vector<secciones::IndicadorPrimeraVisita> indicadoresPrimeraVisita() override;
+    std::array<secciones::IndiceSeccion, 2> seccionesVecinas() const override {
+        return {secciones::IndiceSeccion::Arpegios, secciones::IndiceSeccion::Escalas};
+    }
+
+  private:
+    void construirArbol();
+    void fijarTextos();
+    void cargarNotasYCategorias();
+    void configurarPredicadoTipos(int categoria);
+    void recargarTablaTipos();
+    void recargarTablaCategorias();
+    void recargarTablaBusqueda();
+    void conmutadorVisibilidadElementosModoBasico();
+    void actualizarBotonSostenidoBemol();
+    void actualizarPanelFiltro();
+    void actualizarPanelFiltroBusqueda();
+    void aplicarDisposicion();
+    void ajustarBotonConfiguracion();
+    void mostrarCeldaSeleccionadaCompletaEnGrid(bool animado);
+    void mostrarNotaSeleccionadaCompletaEnScroll(bool animado);
+    void mostrarNotaMasBajaSeleccionadaCompletaEnScroll(bool animado);
+    void mostrarSelectorNotasMasBajasConScrollAlPrincipio();
+    void sincronizarMotor();
+    void tocarPosicionSeleccionada();
+    // Refreshes what shows the voicings after the generator ran.
+    void despuesDeGenerar();
+    void aplicarFiltroCompatibles(int tonica, bool actualizarSelector);
+    void mostrarAyudaEnPopover(QWidget* origen, QPointF ancla, QSize tamano, unsigned flechas,
+                               const QString& clave, bool pulsar, int paso, bool atras, bool adelante);
+    secciones::PasoAyuda pasoAyuda(int paso) const;
+    void escribirPreferenciasConfiguracion(bool conOpciones);
+    // Applies a settings dictionary; `desdeOtro` for one passed on by another screen.
+    void aplicarConfiguracion(const secciones::DiccionarioConfiguracion& d, bool desdeOtro);
+    QString texto(const char* clave) const;
+    QString nombreNotaBoton(int nota) const;
+
+    secciones::ContextoSeccion contexto_;
+    std::unique_ptr<motorAcordes::MotorAcordes> motor_;
+    motorAcordes::BusquedaTiposAcorde busqueda_;
+
+    std::unique_ptr<almacen::ControladorResultados<modelo::Notas>> fetchedResultsControllerNotas_;
+    std::unique_ptr<almacen::ControladorResultados<modelo::CategoriasAcordes>>
+        fetchedResultsControllerCategoriasAcordes_;
+    std::unique_ptr<almacen::ControladorResultados<modelo::Acordes>> fetchedResultsControllerTiposAcordes_;
+    std::unique_ptr<almacen::ControladorResultados<modelo::Acordes>>
+        fetchedResultsControllerTiposAcordesBusqueda_;
+
+    std::vector<std::shared_ptr<modelo::Notas>> arrayNotas_;
+    modelo::ListaNombresNotas nombresNotas_{};
+    std::vector<std::shared_ptr<modelo::CategoriasAcordes>> arrayCategoriasAcordes_;
+    // The types table: one entry per flat row; headers have no type.
+    struct FilaTipo {
+        std::shared_ptr<modelo::Acordes> tipo;
+        int categoriaCabecera = -1;
+    };
+    std::vector<FilaTipo> filasTipos_;
+
+    int tonicaSeleccionadaInt_ = 0;
+    int categoriaSeleccionada_ = -1;  // row of the categories table
+    int filaTipoSeleccionada_ = -1;
+    std::shared_ptr<modelo::InterfazTipoAcorde> tipoAcordeSeleccionado_;
+    // The compatible filter keeps its own copy of the scale's notes, so a scale re-spelled by the
+    // scales screen does not change the filter under this screen.
+    std::shared_ptr<modelo::Escalas> tipoEscalaCompatibleSeleccionada_;
+    std::array<int, 12> notasEscalaCompatible_{};
+    QString nombreEscalaCompatible_;
+    int tonicaPreset_ = -1;
+
+    bool modoFiltroCompatibles_ = false;
+    bool modoFiltroBusqueda_ = false;
+    bool estadoConmutadorModoBusqueda_ = false;
+    bool seleccionSostenidoOBemol_ = true;
+    int mostrarDedosNotasOIntervalos_ = 2;
+    bool estadoConmutadorSonido_ = true;
+    bool estadoConmutadorPentagrama_ = false;
+    std::array<int, 7> trastesBusqueda_{-1, -1, -1, -1, -1, -1, -1};
+    int filaBusquedaSeleccionada_ = -1;
+
+    std::shared_ptr<modelo::Afinaciones> afinacionSeleccionada_;
+    int numeroCuerdasDudavura_ = 6;
+    bool modoZurdo_ = false;
+    int capoEnTraste_ = 0;
+    int idiomaNotas_ = 0;
+    QString idiomaSeleccionado_;
+    QString textoDebug_;
+    Disposicion disposicion_;
+    FabricaConfiguracion fabricaConfiguracion_;
+
+    // ---- Widgets, built once ----
+    QWidget* fondo_ = nullptr;
+    ui::ScrollView* selectorNotasScroll_ = nullptr;
+    std::array<QPushButton*, 12> botonesNota_{};
+    QPushButton* botonSelectorBemolSostenido_ = nullptr;
+    QPushButton* botonPentagrama_ = nullptr;
+    QPushButton* botonConfiguracion_ = nullptr;
+    QListWidget* categoriasAcordeTableView_ = nullptr;
+    QListWidget* tiposTableView_ = nullptr;
+    QListWidget* tiposAcordeBusquedaTableView_ = nullptr;
+    QWidget* pentagramaView_ = nullptr;
+    QLabel* textoPentagrama_ = nullptr;
+    GridPosiciones* gridPosiscionesView_ = nullptr;
+    QPushButton* botonNotasMasBajas_ = nullptr;
+    QPushButton* botonSugerencias_ = nullptr;
+    std::array<QPushButton*, 12> botonesNotaMasBaja_{};
+    ui::ScrollView* selectorNotasMasBajasScroll_ = nullptr;
+    QPushButton* botonOpcionesPosicionesAcorde_ = nullptr;
+    vistas::MastilDudavuraView* mastilDudavura_ = nullptr;
+    QPushButton* botonMastilNotas_ = nullptr;
+    QPushButton* botonMastilIntervalos_ = nullptr;
+    QPushButton* botonMastilMano_ = nullptr;
+    QPushButton* botonBuscar_ = nullptr;
+    QPushButton* botonConmutadorSonidoDudavura_ = nullptr;
+    QWidget* panelAtrasTablaBusqueda_ = nullptr;
+    QLabel* labelBusqueda_ = nullptr;
+    QPushButton* botonCerrarBusquedaTiposAcorde_ = nullptr;
+    QPushButton* botonLimpiarDiapason_ = nullptr;
+    QLabel* labelSinResultados_ = nullptr;
+    QLabel* labelSeleccionaNotasEnDiapason_ = nullptr;
+    QLabel* imagenManoYDiapason_ = nullptr;
+    QPushButton* panelFiltro_ = nullptr;
+    QPushButton* panelFiltroBusqueda_ = nullptr;
+    std::array<QWidget*, 7> sombras_{};
+    QPushButton* botonHome_ = nullptr;
+    QPushButton* botonSeccionAcordes_ = nullptr;
+    QPushButton* botonSeccionArpegios_ = nullptr;
+    QPushButton* botonSeccionEscalas_ = nullptr;
+    QPushButton* botonSeccionEscalasCompatibles_ = nullptr;
+    QPushButton* botonAyuda_ = nullptr;
+    QPointer<QWidget> fondoBlur_;
+};
+
+}  // namespace acordes

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QPointer>
+
+#include <functional>
+
+#include "plataforma/ui/ViewController.h"
+
+class QLabel;
+class QPushButton;
+class QSequentialAnimationGroup;
+
+namespace acordes {
+
+// The content of a help popover: a text with bold runs (escaped, so a translation's own characters
+// show as written), optional back and forward arrows, and for the first-visit hints a pulse.
+class VistaAyuda : public ui::ViewController {
+    Q_OBJECT
+  public:
+    enum class Forma { IndicadorAyuda, IndicadorBuscador, Paso };
+
+    VistaAyuda(const QString& textoMarcado, Forma forma, QWidget* parent = nullptr);
+
+    void setFlechas(bool atras, bool adelante, std::function<void()> alAtras,
+                    std::function<void()> alAdelante);
+    QLabel* etiqueta() const { return etiqueta_; }
+    QPushButton* flechaAtras() const { return atras_; }
+    QPushButton* flechaAdelante() const { return adelante_; }
+    bool pulsando() const;
+    // The text key shown, for whoever needs to tell the popovers apart.
+    QString clave;
+
+  protected:
+    void cargarVista() override;
+    void resizeEvent(QResizeEvent* e) override;
+
+  private:
+    void colocar();
+
+    QString marcado_;
+    Forma forma_;
+    QLabel* etiqueta_ = nullptr;
+    QPushButton* atras_ = nullptr;
+    QPushButton* adelante_ = nullptr;
+    QPointer<QSequentialAnimationGroup> pulso_;
+};
+
+}  // namespace acordes
