@@ -244,6 +244,7 @@ void SeccionAcordesViewController::ActualizarOpcionesPosicionesAcorde(
     if (!vistaCargada())
         return;
     botonOpcionesPosicionesAcorde_->setChecked(false);
+    const auto anteriores = opciones_;
     const bool cambio = !(o == opciones_);
     opciones_ = o;
     auto& p = preferencias();
@@ -258,6 +259,7 @@ void SeccionAcordesViewController::ActualizarOpcionesPosicionesAcorde(
     if (!cambio || !tipoAcordeSeleccionado_)
         return;
     sincronizarMotor();
+    motor_->opciones = anteriores;
     // With no note chosen the stored voicings reload, falling back to generated ones when none fits.
     if (motor_->ActualizarOpcionesPosicionesAcorde(o))
         despuesDeGenerar();

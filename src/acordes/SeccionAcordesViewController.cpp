@@ -424,14 +424,7 @@ void SeccionAcordesViewController::sincronizarMotor() {
     motor_->tonicaSeleccionadaInt = tonicaSeleccionadaInt_;
     motor_->arrayNotas = nombresNotas_;
     motor_->sostenidoOBemol = seleccionSostenidoOBemol_ ? 1 : 0;
-    const auto& o = opciones_;
-    motor_->configPosicionAperturaManoExtendida = o.configPosicionAperturaManoExtendida;
-    motor_->configPosicionCuerdasEnMedioSinUsar = o.configPosicionCuerdasEnMedioSinUsar;
-    motor_->configPosicionNumeroTrastesExtendido = o.configPosicionNumeroTrastesExtendido;
-    motor_->configPosicionSonoridadConNotasOmitidasORepetidas =
-        o.configPosicionSonoridadConNotasOmitidasORepetidas;
-    motor_->configPosicionSonoridadDisonante = o.configPosicionSonoridadDisonante;
-    motor_->configPosicionUsoPulgar = o.configPosicionUsoPulgar;
+    motor_->opciones = opciones_;
 }
 
 void SeccionAcordesViewController::procesar() {
