@@ -28,6 +28,10 @@
 #include "plataforma/ui/Fuentes.h"
 #include "plataforma/ui/RegistroPantallas.h"
 #include "plataforma/ui/TextoConNegritas.h"
+#include "vistas/BotonEditarView.h"
+#include "vistas/BotonFavoritoView.h"
+#include "vistas/BotonVectorView.h"
+#include "vistas/CeldaAfinacionView.h"
 
 namespace aplicacion {
 
@@ -212,15 +216,26 @@ void ConfiguracionViewController::cargarVista() {
     // Return only puts the keyboard away.
     connect(campoTextoBusqueda_, &QLineEdit::returnPressed, campoTextoBusqueda_,
             [this] { campoTextoBusqueda_->clearFocus(); });
-    botonNuevaAfinacion_ = new QPushButton(QStringLiteral("+"), c);
+    botonNuevaAfinacion_ = new vistas::BotonVectorView(c);
     botonNuevaAfinacion_->setObjectName(QStringLiteral("botonNuevaAfinacion"));
-    botonNuevaAfinacion_->setFlat(true);
-    botonNuevaAfinacion_->setStyleSheet(
-        QStringLiteral("color: rgba(255,255,255,230); font-size: 24px; border: none"));
-    connect(botonNuevaAfinacion_, &QPushButton::clicked, this,
+    botonNuevaAfinacion_->setImagenVector(QStringLiteral("mas2"));
+    botonNuevaAfinacion_->setModoFondoClaro(false);
+    botonNuevaAfinacion_->cambiarEstado(false);
+    botonNuevaAfinacion_->setOpacidad(ec::kAlfaNuevaAfinacion);
+    connect(botonNuevaAfinacion_, &QAbstractButton::clicked, this,
             &ConfiguracionViewController::mostrarCrearNuevaAfinacion);
-    afinacionesTableView_ = new QWidget(c);
+    afinacionesTableView_ = new ui::TablaView(c);
     afinacionesTableView_->setObjectName(QStringLiteral("afinacionesTableView"));
+    afinacionesTableView_->setDataSource(this);
+    afinacionesTableView_->setDelegate(this);
+    afinacionesTableView_->setColorFondo(ec::kFondoTabla);
+    afinacionesTableView_->setColorSeparador(ec::kSeparadorTabla);
+    afinacionesTableView_->setAlturaFila(ui::Dispositivo::actual().esTableta() ? ec::kAltoFilaTableta
+                                                                               : ec::kAltoFilaTelefono);
+    afinacionesTableView_->setAttribute(Qt::WA_StyledBackground);
+    afinacionesTableView_->setStyleSheet(QStringLiteral("#afinacionesTableView { border: 1px solid %1;"
+                                                        " border-radius: 4px; }")
+                                             .arg(ec::kBordeTabla.name()));
 
     capoEnTrasteLabel_ = etiqueta(c, "capoEnTrasteLabel");
     capoEnTrasteSlider_ = new QSlider(Qt::Horizontal, c);
@@ -259,13 +274,13 @@ void ConfiguracionViewController::cargarVista() {
     controlSegmentadoModo_ = segmentado("controlSegmentadoModo");
     connect(controlSegmentadoModo_, &ControlSegmentado::segmentoElegido, this,
             &ConfiguracionViewController::seleccionarModo);
-    botonAyuda_ = new QPushButton(QStringLiteral("?"), c);
+    botonAyuda_ = new vistas::BotonVectorView(c);
     botonAyuda_->setObjectName(QStringLiteral("botonAyuda"));
-    botonAyuda_->setStyleSheet(
-        QStringLiteral("color: rgba(255,255,255,%1); border: 2px solid rgba(255,255,255,%1);"
-                       " border-radius: 15px; font-weight: bold; background: transparent")
-            .arg(qRound(255 * ec::kAlfaAyuda)));
-    connect(botonAyuda_, &QPushButton::clicked, this, &ConfiguracionViewController::mostrarAyuda);
+    botonAyuda_->setImagenVector(QStringLiteral("ayudaconfig"));
+    botonAyuda_->setModoFondoClaro(false);
+    botonAyuda_->cambiarEstado(false);
+    botonAyuda_->setOpacidad(ec::kAlfaAyuda);
+    connect(botonAyuda_, &QAbstractButton::clicked, this, &ConfiguracionViewController::mostrarAyuda);
     nombreNotasLabel_ = etiqueta(c, "nombreNotasLabel");
     controlSegmentadoIdiomaNotas_ = segmentado("controlSegmentadoIdiomaNotas");
     connect(controlSegmentadoIdiomaNotas_, &ControlSegmentado::segmentoElegido, this,
@@ -347,6 +362,14 @@ void ConfiguracionViewController::inicializar() {
     if (!lista_)
         lista_ = std::make_unique<ListaAfinaciones>(d->managedObjectContext(),
                                                     [d] { return d->guardarContexto(); });
+    if (arrayNotas_.empty()) {
+        // A presenter that gave no notes: the rows still name theirs.
+        almacen::ControladorResultados<modelo::Notas> notas(
+            d->managedObjectContext(),
+            almacen::PeticionBusqueda{"Notas", {}, {{"identificador"}}, "identificador", 0, ""});
+        if (notas.ejecutar())
+            arrayNotas_ = notas.objetos();
+    }
     lista_->cargar(modo_);
     recargarTabla();
     if (!afinacionSeleccionada_ || afinacionSeleccionada_->eliminado() ||
@@ -450,6 +473,7 @@ void ConfiguracionViewController::ajustarInterfaz() {
     afinacionLabel_->setGeometry(r.afinacionLabel.toRect());
     campoTextoBusqueda_->setGeometry(r.campoTextoBusqueda.toRect());
     botonNuevaAfinacion_->setGeometry(r.botonNuevaAfinacion.toRect());
+    botonNuevaAfinacion_->autoAjustar();
     afinacionesTableView_->setGeometry(r.afinacionesTableView.toRect());
     capoEnTrasteLabel_->setGeometry(r.capoEnTrasteLabel.toRect());
     capoEnTrasteSlider_->setGeometry(r.capoEnTrasteSlider.toRect());
@@ -460,6 +484,7 @@ void ConfiguracionViewController::ajustarInterfaz() {
     modoLabel_->setGeometry(r.modoLabel.toRect());
     controlSegmentadoModo_->setGeometry(r.controlSegmentadoModo.toRect());
     botonAyuda_->setGeometry(r.botonAyuda.toRect());
+    botonAyuda_->autoAjustar();
     nombreNotasLabel_->setGeometry(r.nombreNotasLabel.toRect());
     controlSegmentadoIdiomaNotas_->setGeometry(r.controlSegmentadoIdiomaNotas.toRect());
     idiomaLabel_->setGeometry(r.idiomaLabel.toRect());
@@ -516,10 +541,127 @@ void ConfiguracionViewController::viewWillTransitionToSize(QSizeF tamano,
 
 // ---- Tuning list ----
 
-void ConfiguracionViewController::recargarTabla() {}
+void ConfiguracionViewController::recargarTabla() {
+    afinacionesTableView_->recargarDatos();
+}
 
 void ConfiguracionViewController::seleccionarAfinacion() {
     filaSeleccionada_ = lista_ ? lista_->buscarIndexPath(afinacionSeleccionada_.get()) : std::nullopt;
+    if (!filaSeleccionada_) {
+        afinacionesTableView_->deseleccionarFila(false);
+        return;
+    }
+    const ui::RutaIndice ruta{filaSeleccionada_->seccion, filaSeleccionada_->fila};
+    afinacionesTableView_->seleccionarFila(
+        ruta, false,
+        ruta.fila == 0 ? ui::PosicionDesplazamiento::Arriba : ui::PosicionDesplazamiento::Ninguna);
+    afinacionesTableView_->desplazarAFila(ruta, ui::PosicionDesplazamiento::Centro, false);
+}
+
+int ConfiguracionViewController::numberOfSectionsInTableView(ui::TablaView&) {
+    return lista_ ? lista_->numeroSecciones() : 0;
+}
+
+int ConfiguracionViewController::tableViewNumberOfRowsInSection(ui::TablaView&, int seccion) {
+    return lista_ ? lista_->numeroFilas(seccion) : 0;
+}
+
+double ConfiguracionViewController::tableViewHeightForHeaderInSection(ui::TablaView&, int seccion) {
+    return lista_ ? lista_->alturaCabecera(seccion) : 0;
+}
+
+QWidget* ConfiguracionViewController::tableViewViewForHeaderInSection(ui::TablaView& tabla, int seccion) {
+    if (!lista_ || lista_->alturaCabecera(seccion) <= 0)
+        return nullptr;
+    auto* cabecera = new QWidget;
+    cabecera->setObjectName(QStringLiteral("cabeceraSeccion%1").arg(seccion));
+    fondo(cabecera, ec::kCabeceraTabla);
+    cabecera->resize(tabla.width(), 20);
+    auto* l = new QLabel(cabecera);
+    l->setObjectName(QStringLiteral("textoCabecera"));
+    l->setTextFormat(Qt::PlainText);
+    l->setText(lista_->textoCabecera(seccion));
+    l->setFont(fuente(ec::kFuente, 14));
+    l->setStyleSheet(QStringLiteral("color: white; background: transparent"));
+    l->setGeometry(5, 5, tabla.width(), 20);
+    return cabecera;
+}
+
+QString ConfiguracionViewController::textoNotasFila(const modelo::Afinaciones& a) const {
+    QString t;
+    const int cuerdas = a.numero_cuerdas().value_or(0);
+    for (int cuerda = cuerdas - 1; cuerda >= 0; --cuerda) {
+        t +=
+            QString::fromStdString(a.nombreNotaAfinacionUsuarioEnCuerda(cuerda, arrayNotas_)).toHtmlEscaped();
+        t +=
+            QStringLiteral("<span style=\"font-size:8px\">%1&nbsp;&nbsp;</span>").arg(a.octavaCuerda(cuerda));
+    }
+    return t;
+}
+
+ui::CeldaTabla* ConfiguracionViewController::tableViewCellForRowAtIndexPath(ui::TablaView& tabla,
+                                                                            ui::RutaIndice ruta) {
+    auto afinacion = lista_ ? lista_->afinacion({ruta.seccion, ruta.fila}) : nullptr;
+    auto* celda = new vistas::CeldaAfinacionView;
+    celda->setObjectName(QStringLiteral("fila_%1_%2").arg(ruta.seccion).arg(ruta.fila));
+    if (!afinacion)
+        return celda;
+    const bool tableta = ui::Dispositivo::actual().esTableta();
+    const double ancho = tabla.width();
+    const double alto = tabla.alturaFila();
+    const double medio = alto / 2;
+    QWidget* contenido = celda->contentView();
+
+    // The user names their tunings: shown as typed, never as markup.
+    auto* nombre = new QLabel(contenido);
+    nombre->setObjectName(QStringLiteral("nombreAfinacion"));
+    nombre->setProperty(vistas::CeldaColoreada::kPropiedadTag, 1);
+    nombre->setTextFormat(Qt::PlainText);
+    const std::string& propio = afinacion->nombre_usuario();
+    nombre->setText(QString::fromStdString(propio.empty() ? afinacion->nombreAfinacion() : propio));
+    nombre->setFont(fuente(ec::kFuenteLigera, 15));
+    nombre->setGeometry(10, qRound(tableta ? medio - 5 : 5), 220, 21);
+
+    const bool deUsuario = afinacion->categoria().value_or(-1) == 1;
+    if (afinacion->numero_cuerdas().value_or(0) > 0) {
+        auto* notas = new QLabel(contenido);
+        notas->setObjectName(QStringLiteral("notasAfinacion"));
+        notas->setProperty(vistas::CeldaColoreada::kPropiedadTag, 2);
+        notas->setTextFormat(Qt::RichText);
+        notas->setText(textoNotasFila(*afinacion));
+        notas->setFont(fuente(ec::kFuenteLigera, 12));
+        if (tableta) {
+            notas->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            notas->setGeometry(deUsuario ? 223 : 250, qRound(medio - 5), 200, 21);
+        } else {
+            notas->setGeometry(10, 25, 200, 21);
+        }
+    }
+    const int yBoton = qRound(medio - (tableta ? 7 : 11));
+    if (deUsuario) {
+        auto* lapiz = new vistas::BotonEditarView(contenido);
+        lapiz->setObjectName(QStringLiteral("botonEditar"));
+        lapiz->setGeometry(qRound(ancho - 65), yBoton, 22, 22);
+        connect(lapiz, &QAbstractButton::clicked, this,
+                [this, afinacion] { mostrarEditarAfinacion(afinacion); });
+    }
+    auto* estrella = new vistas::BotonFavoritoView(contenido);
+    estrella->setObjectName(QStringLiteral("botonFavorito"));
+    estrella->setImagenVector(QStringLiteral("estrella"));
+    estrella->cambiarEstado(lista_->esFavorita(*afinacion));
+    estrella->setGeometry(qRound(ancho - 35), yBoton, 22, 22);
+    // Each star knows its own tuning, so no lookup by position can pick a neighbouring row.
+    QPointer<vistas::BotonFavoritoView> guardada(estrella);
+    connect(estrella, &QAbstractButton::clicked, this, [this, afinacion, guardada] {
+        const bool ahora = conmutarFavorito(afinacion);
+        if (guardada)
+            guardada->cambiarEstado(ahora);
+    });
+    return celda;
+}
+
+void ConfiguracionViewController::tableViewDidSelectRowAtIndexPath(ui::TablaView&, ui::RutaIndice ruta) {
+    seleccionarFila({ruta.seccion, ruta.fila});
 }
 
 void ConfiguracionViewController::seleccionarFila(ListaAfinaciones::IndexPath ip) {
@@ -527,7 +669,10 @@ void ConfiguracionViewController::seleccionarFila(ListaAfinaciones::IndexPath ip
     if (!a)
         return;
     afinacionSeleccionada_ = std::move(a);
-    seleccionarAfinacion();
+    filaSeleccionada_ = ip;
+    if (afinacionesTableView_->filaSeleccionada() != ui::RutaIndice{ip.seccion, ip.fila})
+        afinacionesTableView_->seleccionarFila({ip.seccion, ip.fila}, false,
+                                               ui::PosicionDesplazamiento::Ninguna);
     actualizarConfiguracionDelegado();
 }
 

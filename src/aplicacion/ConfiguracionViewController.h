@@ -10,6 +10,7 @@
 #include "aplicacion/ListaAfinaciones.h"
 #include "modelo/Afinaciones.h"
 #include "modelo/Notas.h"
+#include "plataforma/ui/TablaView.h"
 #include "plataforma/ui/ViewController.h"
 #include "secciones/ConfiguracionViewDelegate.h"
 #include "secciones/DiccionarioConfiguracion.h"
@@ -21,6 +22,10 @@ class QScrollArea;
 class QSlider;
 class QAbstractButton;
 
+namespace vistas {
+class BotonVectorView;
+}
+
 namespace aplicacion {
 
 class AppDelegate;
@@ -31,7 +36,9 @@ class Interruptor;
 // language choices. It applies nothing musical itself (except the hand and the note naming, at
 // once) and hands everything to its delegate as one dictionary: when a tuning row is chosen,
 // before the tuning editor opens, after a saved edit, and when it disappears.
-class ConfiguracionViewController : public ui::ViewController {
+class ConfiguracionViewController : public ui::ViewController,
+                                    public ui::TablaViewDataSource,
+                                    public ui::TablaViewDelegate {
     Q_OBJECT
   public:
     explicit ConfiguracionViewController(QWidget* parent = nullptr);
@@ -90,6 +97,18 @@ class ConfiguracionViewController : public ui::ViewController {
     // The selected row, if its tuning is listed.
     std::optional<ListaAfinaciones::IndexPath> filaSeleccionada() const { return filaSeleccionada_; }
 
+    // ---- The table ----
+    int numberOfSectionsInTableView(ui::TablaView& tabla) override;
+    int tableViewNumberOfRowsInSection(ui::TablaView& tabla, int seccion) override;
+    ui::CeldaTabla* tableViewCellForRowAtIndexPath(ui::TablaView& tabla, ui::RutaIndice ruta) override;
+    double tableViewHeightForHeaderInSection(ui::TablaView& tabla, int seccion) override;
+    QWidget* tableViewViewForHeaderInSection(ui::TablaView& tabla, int seccion) override;
+    void tableViewDidSelectRowAtIndexPath(ui::TablaView& tabla, ui::RutaIndice ruta) override;
+    ui::TablaView* afinacionesTableView() const { return afinacionesTableView_; }
+    // The notes of a tuning row, from the last string to the first, each with its octave in small
+    // digits: rich text whose every name is escaped.
+    QString textoNotasFila(const modelo::Afinaciones& afinacion) const;
+
     // The system language's own name, as its speakers write it.
     static QString nombreIdiomaPropio(const QString& codigo);
 
@@ -137,8 +156,8 @@ class ConfiguracionViewController : public ui::ViewController {
     QWidget* contenido_ = nullptr;
     QLabel* afinacionLabel_ = nullptr;
     QLineEdit* campoTextoBusqueda_ = nullptr;
-    QPushButton* botonNuevaAfinacion_ = nullptr;
-    QWidget* afinacionesTableView_ = nullptr;
+    vistas::BotonVectorView* botonNuevaAfinacion_ = nullptr;
+    ui::TablaView* afinacionesTableView_ = nullptr;
     QLabel* capoEnTrasteLabel_ = nullptr;
     QSlider* capoEnTrasteSlider_ = nullptr;
     QLabel* numeroTrasteLabel_ = nullptr;
@@ -148,7 +167,7 @@ class ConfiguracionViewController : public ui::ViewController {
     Interruptor* mostrarSimbolosDoblesSwitch_ = nullptr;
     QLabel* modoLabel_ = nullptr;
     ControlSegmentado* controlSegmentadoModo_ = nullptr;
-    QPushButton* botonAyuda_ = nullptr;
+    vistas::BotonVectorView* botonAyuda_ = nullptr;
     QLabel* nombreNotasLabel_ = nullptr;
     ControlSegmentado* controlSegmentadoIdiomaNotas_ = nullptr;
     QLabel* idiomaLabel_ = nullptr;

@@ -20,6 +20,8 @@ inline const QColor kFondoTabla{70, 70, 75};
 inline const QColor kBordeTabla{130, 130, 135};
 inline const QColor kSeparadorTabla{200, 200, 205};
 inline const QColor kCabeceraTabla{70, 70, 75};
+inline constexpr double kAltoFilaTelefono = 50;
+inline constexpr double kAltoFilaTableta = 44;
 
 inline constexpr char kFuente[] = "HelveticaNeue";
 inline constexpr char kFuenteLigera[] = "HelveticaNeue-Light";

@@ -33,8 +33,11 @@ inline void aplicacionQt() {
 }
 
 struct EntornoAplicacion {
+    // `carpetaUsuario`: where the user store lives (empty: a folder of its own), so two runs can
+    // share one.
     explicit EntornoAplicacion(const QString& idiomaSistema = QStringLiteral("es"),
-                               ui::Dispositivo dispositivoPantalla = ui::Dispositivo::telefono())
+                               ui::Dispositivo dispositivoPantalla = ui::Dispositivo::telefono(),
+                               std::filesystem::path carpetaUsuario = {})
         : carpeta(temporal.ruta()),
           dispositivoAnterior(ui::Dispositivo::actual()),
           bundlePropio(idiomas::BundleLocalization::conTablasIncluidas(idiomaSistema)),
@@ -45,7 +48,7 @@ struct EntornoAplicacion {
         aplicacionQt();
         ui::Dispositivo::establecer(dispositivoPantalla);
         aplicacion::OpcionesAppDelegate o;
-        o.carpetaDocumentos = carpeta / "usuario";
+        o.carpetaDocumentos = carpetaUsuario.empty() ? carpeta / "usuario" : carpetaUsuario;
         o.opcionesGuitarra.dispositivo = dispositivoAudio;
         o.opcionesGuitarra.despachador = &despachador;
         o.preferencias = &preferencias;
