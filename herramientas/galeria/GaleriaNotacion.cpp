@@ -17,6 +17,9 @@
 #include "plataforma/animacion/ConductorAnimacionVirtual.h"
 #include "plataforma/recursos/Recursos.h"
 #include "plataforma/ui/Dispositivo.h"
+#include "vistas/BotonCircularView.h"
+#include "vistas/BotonNotaMiniView.h"
+#include "vistas/CBBezier.h"
 #include "vistas/DiagramaPosicionAcordeView.h"
 #include "vistas/PentagramaEscalaView.h"
 #include "vistas/PentagramaView.h"
@@ -27,13 +30,13 @@ using guitarra::RegistroPosicionAcorde;
 
 namespace {
 
-// A white cell like the grid's, holding one view at its top-left corner with a small margin.
+// A cell like the grid's (white unless told), holding the views placed in it.
 class Celda : public QWidget {
   public:
-    explicit Celda(QSize tamano) {
+    explicit Celda(QSize tamano, QColor fondo = Qt::white) {
         setAutoFillBackground(true);
         QPalette p = palette();
-        p.setColor(QPalette::Window, Qt::white);
+        p.setColor(QPalette::Window, fondo);
         setPalette(p);
         resize(tamano);
     }
@@ -423,9 +426,55 @@ int pintarPentagramasEscala(const QString& carpeta) {
     return fallos;
 }
 
+// The tonic selector with D chosen, the small note buttons of a D7 chord with its third chosen,
+// and the twelve gradient buttons, each pressed in the second row.
+int pintarBotones(const QString& carpeta) {
+    animacion::ConductorAnimacionVirtual reloj;
+    int fallos = 0;
+    const char* nombres[12] = {"C",       "C\u266F", "D",       "E\u266D", "E",       "F",
+                               "F\u266F", "G",       "A\u266D", "A",       "B\u266D", "B"};
+    for (bool tableta : {false, true}) {
+        ui::Dispositivo::establecer(tableta ? ui::Dispositivo::tableta() : ui::Dispositivo::telefono());
+        const int lado = tableta ? 50 : 30;
+        Celda hoja(QSize(12 * lado, 2 * lado + 20), QColor(34, 34, 36));
+        for (int i = 0; i < 12; ++i) {
+            auto* b = new vistas::BotonCircularView(&hoja);
+            b->setGeometry(i * lado, 0, lado, lado);
+            b->setTexto(QString::fromUtf8(nombres[i]));
+            b->setSizeTexto(tableta ? 20 : 15);
+            b->cambiarEstilo((i - 2 + 12) % 12, i == 2);
+        }
+        const int acorde[4] = {2, 6, 9, 0};  // D F# A C
+        for (int i = 0; i < 4; ++i) {
+            auto* b = new vistas::BotonNotaMiniView(&hoja);
+            b->setGeometry(i * lado, lado + 10, lado, lado);
+            b->setTexto(QString::fromUtf8(nombres[acorde[i]]));
+            b->setSizeTexto(tableta ? 16 : 13);
+            b->cambiarEstilo((acorde[i] - 2 + 12) % 12, i == 1);
+        }
+        hoja.show();
+        reloj.avanzar(1000, 10);  // the fades are over and the underlines back at their note's colour
+        if (!guardarEn(hoja, carpeta, tableta ? "botones_nota_tableta" : "botones_nota_telefono"))
+            fallos++;
+    }
+    QWidget hoja;
+    hoja.resize(12 * 44, 2 * 44);
+    for (int i = 0; i < 12; ++i)
+        for (int fila = 0; fila < 2; ++fila) {
+            auto* b = new vistas::CBBezier(&hoja);
+            b->setGeometry(i * 44 + 2, fila * 44 + 2, 40, 40);
+            b->cambiarEstilo(i);
+            b->setDown(fila == 1);
+        }
+    hoja.show();
+    if (!guardarEn(hoja, carpeta, "botones_degradado"))
+        fallos++;
+    return fallos;
+}
+
 const galeria::Registro registro("notacion", [](const QString& carpeta) {
     return pintarDiagramas(carpeta) + pintarPentagramas(carpeta) + pintarTabs(carpeta) +
-           pintarPentagramasEscala(carpeta);
+           pintarPentagramasEscala(carpeta) + pintarBotones(carpeta);
 });
 
 }  // namespace
