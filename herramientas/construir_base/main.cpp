@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "CompiladorBase.h"
+#include "compiladorBase/CompiladorBase.h"
 
 int main(int argc, char** argv) {
     std::filesystem::path datos, salida;
@@ -22,8 +22,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: construir_base --datos <folder> [--salida <file.sqlite>]\n");
         return 2;
     }
-    construir_base::Informe informe;
-    bool bien = construir_base::compilarBase(datos, salida, informe);
+    compiladorBase::Informe informe;
+    bool bien = compiladorBase::compilarBase(datos, salida, informe);
     for (const auto& m : informe.mensajes())
         std::fprintf(stderr, "%s\n", m.c_str());
     if (!bien)

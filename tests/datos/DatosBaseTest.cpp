@@ -3,13 +3,13 @@
 
 #include <fstream>
 
-#include "CompiladorBase.h"
-#include "Comprobaciones.h"
+#include "compiladorBase/CompiladorBase.h"
+#include "compiladorBase/Comprobaciones.h"
 #include "comun/CarpetaTemporal.h"
 #include "plataforma/almacen/ContextoObjetos.h"
 #include "plataforma/almacen/CoordinadorAlmacenes.h"
 
-using namespace construir_base;
+using namespace compiladorBase;
 namespace fs = std::filesystem;
 
 namespace {

@@ -5,9 +5,9 @@
 #include <random>
 #include <sstream>
 
-#include "CompiladorBase.h"
+#include "compiladorBase/CompiladorBase.h"
 
-using namespace construir_base;
+using namespace compiladorBase;
 namespace fs = std::filesystem;
 
 namespace {

@@ -6,9 +6,9 @@
 #include <set>
 #include <string>
 
-#include "Comprobaciones.h"
+#include "compiladorBase/Comprobaciones.h"
 
-namespace construir_base {
+namespace compiladorBase {
 
 inline void comprobarCategoriasSinHuecos(const TablaDatos& categorias, const std::set<std::int64_t>& ids,
                                          std::int64_t primero, Informe& informe) {
@@ -24,4 +24,4 @@ inline void comprobarCategoriasSinHuecos(const TablaDatos& categorias, const std
     }
 }
 
-}  // namespace construir_base
+}  // namespace compiladorBase

@@ -3,11 +3,11 @@
 #include <map>
 #include <set>
 
-#include "Comprobaciones.h"
+#include "compiladorBase/Comprobaciones.h"
 
 namespace {
 
-using namespace construir_base;
+using namespace compiladorBase;
 
 // Pitch class of each letter key; the tuner's pitch names use the same keys.
 const std::map<std::string, int>& letras() {

@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-namespace construir_base {
+namespace compiladorBase {
 
 inline const std::string kBemol = "\u266D";
 inline const std::string kDobleBemol = "\u266D\u266D";
@@ -28,4 +28,4 @@ inline SimboloPartido partirSimbolo(const std::string& simbolo) {
     return {"", 0, simbolo};
 }
 
-}  // namespace construir_base
+}  // namespace compiladorBase

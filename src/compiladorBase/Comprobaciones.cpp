@@ -1,9 +1,9 @@
-#include "Comprobaciones.h"
+#include "compiladorBase/Comprobaciones.h"
 
 #include <algorithm>
 #include <map>
 
-namespace construir_base {
+namespace compiladorBase {
 
 namespace {
 std::vector<ComprobacionNombrada>& comprobaciones() {
@@ -59,4 +59,4 @@ void ejecutarComprobaciones(const DatosBase& datos, Informe& informe) {
         c.comprobacion(datos, informe);
 }
 
-}  // namespace construir_base
+}  // namespace compiladorBase

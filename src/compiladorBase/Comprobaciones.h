@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "Informe.h"
-#include "TablaDatos.h"
+#include "compiladorBase/Informe.h"
+#include "compiladorBase/TablaDatos.h"
 
-namespace construir_base {
+namespace compiladorBase {
 
 // A data check: reads the whole base (so it can compare tables) and reports each failure.
 using Comprobacion = std::function<void(const DatosBase& datos, Informe& informe)>;
@@ -20,7 +20,7 @@ using Conversion = std::function<void(const TablaCruda& fuente, const DatosBase&
                                       Informe& informe)>;
 
 // Registration at static initialisation, one object per check file:
-//   namespace { const construir_base::RegistroComprobacion r("Notas", comprobarNotas); }
+//   namespace { const compiladorBase::RegistroComprobacion r("Notas", comprobarNotas); }
 // A registration made in a narrower scope (a test) is undone when the object goes away.
 class RegistroComprobacion {
   public:
@@ -56,4 +56,4 @@ const Conversion* conversionDe(const std::string& entidad);
 // Runs every registered check, in name order.
 void ejecutarComprobaciones(const DatosBase& datos, Informe& informe);
 
-}  // namespace construir_base
+}  // namespace compiladorBase

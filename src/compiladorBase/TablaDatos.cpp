@@ -1,6 +1,6 @@
-#include "TablaDatos.h"
+#include "compiladorBase/TablaDatos.h"
 
-namespace construir_base {
+namespace compiladorBase {
 
 const almacen::Valor& TablaDatos::valor(const FilaDatos& fila, std::string_view atributo) const {
     static const almacen::Valor nulo;
@@ -28,4 +28,4 @@ int TablaDatos::columna(const FilaDatos& fila, std::string_view atributo) const 
     return it == fila.origen->columnaDeAtributo.end() ? 0 : it->second;
 }
 
-}  // namespace construir_base
+}  // namespace compiladorBase

@@ -11,7 +11,7 @@
 #include "plataforma/almacen/Esquema.h"
 #include "plataforma/almacen/Valor.h"
 
-namespace construir_base {
+namespace compiladorBase {
 
 // A source file as text: header cells and data rows, each with its line number.
 struct TablaCruda {
@@ -77,4 +77,4 @@ struct DatosBase {
     }
 };
 
-}  // namespace construir_base
+}  // namespace compiladorBase

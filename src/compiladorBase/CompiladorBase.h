@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <string>
 
-#include "Informe.h"
-#include "TablaDatos.h"
+#include "compiladorBase/Informe.h"
+#include "compiladorBase/TablaDatos.h"
 
-namespace construir_base {
+namespace compiladorBase {
 
 // Reads every <Entidad>.tsv of `carpeta` (the usual conversion, or the entity's registered one).
 // A file named after no base entity is an error. Base entities without a file get no rows.
@@ -23,4 +23,4 @@ bool escribirBase(const DatosBase& datos, const std::filesystem::path& salida, s
 bool compilarBase(const std::filesystem::path& carpeta, const std::filesystem::path& salida,
                   Informe& informe);
 
-}  // namespace construir_base
+}  // namespace compiladorBase

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "Alteraciones.h"
-#include "Categorias.h"
-#include "Comprobaciones.h"
+#include "compiladorBase/Comprobaciones.h"
+#include "compiladorBase/internal/Alteraciones.h"
+#include "compiladorBase/internal/Categorias.h"
 
 namespace {
 
-using namespace construir_base;
+using namespace compiladorBase;
 
 struct Grado {
     bool valido = false;

@@ -1,10 +1,10 @@
 // Every named row of the base store (chord and scale types, tunings, categories) carries its
 // name in all nine languages, so no list ever falls back to a blank or to English unnoticed.
-#include "Comprobaciones.h"
+#include "compiladorBase/Comprobaciones.h"
 
 namespace {
 
-using namespace construir_base;
+using namespace compiladorBase;
 
 void comprobarNombres(const DatosBase& datos, Informe& informe) {
     const auto& columnas = almacen::EsquemaModelo::columnasIdioma();

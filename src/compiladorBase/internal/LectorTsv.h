@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <optional>
 
-#include "Informe.h"
-#include "TablaDatos.h"
+#include "compiladorBase/Informe.h"
+#include "compiladorBase/TablaDatos.h"
 
-namespace construir_base {
+namespace compiladorBase {
 
 // Reads one source file: UTF-8, tab-separated, lines starting with "#" and blank lines ignored,
 // the first other line holds the column names. No quoting: a cell is everything between tabs.
@@ -19,4 +19,4 @@ std::optional<TablaCruda> leerTsv(const std::filesystem::path& archivo, Informe&
 void convertirTabla(const TablaCruda& fuente, const almacen::Entidad& entidad, TablaDatos& salida,
                     Informe& informe);
 
-}  // namespace construir_base
+}  // namespace compiladorBase

@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
-#include "TablaDatos.h"
+#include "compiladorBase/TablaDatos.h"
 
-namespace construir_base {
+namespace compiladorBase {
 
 // Collects the failures of reading and checking, each naming file, line and column as
 // "<file>:<line>:<column>: <attribute>: <message>" so an editor can jump to it.
@@ -27,4 +27,4 @@ class Informe {
     std::vector<std::string> mensajes_;
 };
 
-}  // namespace construir_base
+}  // namespace compiladorBase

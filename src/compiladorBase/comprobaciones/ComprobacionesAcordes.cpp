@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "Alteraciones.h"
-#include "Categorias.h"
-#include "Comprobaciones.h"
+#include "compiladorBase/Comprobaciones.h"
+#include "compiladorBase/internal/Alteraciones.h"
+#include "compiladorBase/internal/Categorias.h"
 
 namespace {
 
-using namespace construir_base;
+using namespace compiladorBase;
 
 // The selector shows one button per chord note.
 constexpr int kMaximoNotas = 8;

@@ -1,16 +1,16 @@
-#include "CompiladorBase.h"
+#include "compiladorBase/CompiladorBase.h"
 
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <set>
 
-#include "Comprobaciones.h"
-#include "LectorTsv.h"
+#include "compiladorBase/Comprobaciones.h"
+#include "compiladorBase/internal/LectorTsv.h"
 #include "plataforma/almacen/SentenciaSQLite.h"
 #include "plataforma/almacen/SqlEsquema.h"
 
-namespace construir_base {
+namespace compiladorBase {
 
 namespace fs = std::filesystem;
 
@@ -197,4 +197,4 @@ bool compilarBase(const fs::path& carpeta, const fs::path& salida, Informe& info
     return informe.correcto();
 }
 
-}  // namespace construir_base
+}  // namespace compiladorBase

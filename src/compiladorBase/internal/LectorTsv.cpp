@@ -1,11 +1,11 @@
-#include "LectorTsv.h"
+#include "compiladorBase/internal/LectorTsv.h"
 
 #include <charconv>
 #include <fstream>
 #include <set>
 #include <sstream>
 
-namespace construir_base {
+namespace compiladorBase {
 
 namespace {
 
@@ -155,4 +155,4 @@ void convertirTabla(const TablaCruda& fuente, const almacen::Entidad& entidad, T
     }
 }
 
-}  // namespace construir_base
+}  // namespace compiladorBase

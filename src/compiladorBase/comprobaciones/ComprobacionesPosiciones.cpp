@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "Comprobaciones.h"
+#include "compiladorBase/Comprobaciones.h"
 
 namespace {
 
-using namespace construir_base;
+using namespace compiladorBase;
 
 constexpr int kMaxCuerdas = 8;
 

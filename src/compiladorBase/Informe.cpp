@@ -1,8 +1,8 @@
-#include "Informe.h"
+#include "compiladorBase/Informe.h"
 
 #include <sstream>
 
-namespace construir_base {
+namespace compiladorBase {
 
 void Informe::error(const std::filesystem::path& archivo, int linea, int columna, std::string_view atributo,
                     std::string_view mensaje) {
@@ -28,4 +28,4 @@ void Informe::error(const TablaDatos& t, std::string_view mensaje) {
     error(t.archivo, 0, 0, "", mensaje);
 }
 
-}  // namespace construir_base
+}  // namespace compiladorBase
