@@ -15,6 +15,7 @@ constexpr double kEpsilon = 1e-9;
 
 GridView::GridView(QWidget* parent) : ScrollView(parent) {
     setObjectName(QStringLiteral("gridView"));
+    setColorFondoOpaco(fondo_);
     connect(this, &ScrollView::toque, this, [this](QPointF p) {
         const int i = indiceEnPunto(p);
         if (i >= 0 && delegado_)
@@ -42,6 +43,7 @@ void GridView::setCentrado(bool si) {
 
 void GridView::setColorFondo(const QColor& c) {
     fondo_ = c;
+    setColorFondoOpaco(c);
     for (auto& [i, celda] : visibles_)
         celda->setRadioEsquinas(radio_, fondo_);
     update();
@@ -207,11 +209,6 @@ void GridView::contenidoVisibleCambiado() {
 void GridView::resizeEvent(QResizeEvent* e) {
     ScrollView::resizeEvent(e);
     calcularDisposicion();
-}
-
-void GridView::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.fillRect(rect(), fondo_);
 }
 
 void GridView::reciclar(CeldaGrid* c) {

@@ -76,7 +76,6 @@ class GridView : public ScrollView {
   protected:
     void contenidoVisibleCambiado() override;
     void resizeEvent(QResizeEvent* e) override;
-    void paintEvent(QPaintEvent* e) override;
 
   private:
     void calcularDisposicion();

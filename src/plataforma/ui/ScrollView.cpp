@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "plataforma/animacion/AnimacionCurva.h"
 #include "plataforma/animacion/Animador.h"
@@ -151,6 +152,19 @@ void ScrollView::destellarIndicadores() {
         if (scroller_->state() == QScroller::Inactive)
             indicadores_->hide();
     });
+}
+
+void ScrollView::setColorFondoOpaco(const QColor& c) {
+    fondoOpaco_ = c;
+    setAttribute(Qt::WA_OpaquePaintEvent, c.isValid());
+    update();
+}
+
+void ScrollView::paintEvent(QPaintEvent*) {
+    if (!fondoOpaco_.isValid())
+        return;
+    QPainter p(this);
+    p.fillRect(rect(), fondoOpaco_);
 }
 
 bool ScrollView::indicadoresVisibles() const {
@@ -304,7 +318,20 @@ void ScrollView::aplicarOffset(QPointF offset) {
     if (offset == offset_)
         return;
     offset_ = offset;
-    contenido_->move(-offset.toPoint());
+    const QPoint destino = -offset.toPoint();
+    const QPoint d = destino - contenido_->pos();
+    if (fondoOpaco_.isValid() && isVisible() && d != QPoint()) {
+        // Moves every child with the pixels; only the content is meant to move.
+        std::vector<std::pair<QWidget*, QPoint>> fijos;
+        for (QObject* o : children())
+            if (o != contenido_ && o->isWidgetType())
+                fijos.emplace_back(static_cast<QWidget*>(o), static_cast<QWidget*>(o)->pos());
+        scroll(d.x(), d.y());
+        for (auto& [w, pos] : fijos)
+            w->move(pos);
+    } else {
+        contenido_->move(destino);
+    }
     if (indicadores_->isVisible())
         indicadores_->update();
     contenidoVisibleCambiado();

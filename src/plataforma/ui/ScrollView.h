@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QPointF>
 #include <QPointer>
 #include <QSizeF>
@@ -51,6 +52,11 @@ class ScrollView : public QWidget {
     bool desplazando() const;
     void detenerDesplazamiento();
 
+    // An opaque background lets a scroll move the pixels already drawn and repaint only the strip
+    // it uncovers; without one (the default) the view is transparent and repaints what it shows.
+    void setColorFondoOpaco(const QColor& c);
+    QColor colorFondoOpaco() const { return fondoOpaco_; }
+
     // Shows the position indicators for a moment, telling the user the row scrolls.
     void destellarIndicadores();
     bool indicadoresVisibles() const;
@@ -66,6 +72,7 @@ class ScrollView : public QWidget {
     virtual void contenidoVisibleCambiado() {}
 
     bool event(QEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
@@ -86,6 +93,7 @@ class ScrollView : public QWidget {
     QSizeF tamanoContenido_;
     QPointF offset_;
     QSizeF paso_;
+    QColor fondoOpaco_;
     bool habilitado_ = true;
     bool toquePosible_ = false;
     bool esToque_ = false;

@@ -72,6 +72,7 @@ double TablaViewDelegate::tableViewHeightForRowAtIndexPath(TablaView& tabla, Rut
 
 TablaView::TablaView(QWidget* parent) : ScrollView(parent) {
     setObjectName(QStringLiteral("tablaView"));
+    setColorFondoOpaco(fondo_);
     indice_ = new IndiceSecciones(this, [this](int i, const QString& titulo) {
         if (!fuente_)
             return;
@@ -90,7 +91,7 @@ void TablaView::setColorSeparador(const QColor& c) {
 
 void TablaView::setColorFondo(const QColor& c) {
     fondo_ = c;
-    update();
+    setColorFondoOpaco(c);
 }
 
 void TablaView::setColorIndice(const QColor& c) {
@@ -376,11 +377,6 @@ void TablaView::resizeEvent(QResizeEvent* e) {
     indice_->raise();
     // Row rectangles follow the width.
     setTamanoContenido(QSizeF(width(), tamanoContenido().height()));
-}
-
-void TablaView::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.fillRect(rect(), fondo_);
 }
 
 void TablaView::reciclar(CeldaTabla* c) {

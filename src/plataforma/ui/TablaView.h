@@ -96,7 +96,6 @@ class TablaView : public ScrollView {
   protected:
     void contenidoVisibleCambiado() override;
     void resizeEvent(QResizeEvent* e) override;
-    void paintEvent(QPaintEvent* e) override;
 
   private:
     struct Seccion {

@@ -146,6 +146,7 @@ TEST_F(TablaDePrueba, ElIndiceLlevaALaSeccionDeSuTitulo) {
     // Three 16-point titles centred in 300 points: "C" spans 158-174.
     QTest::mouseClick(indice, Qt::LeftButton, {}, QPoint(10, 165));
     EXPECT_EQ(tabla.offsetContenido().y(), 110);
+    EXPECT_EQ(indice->geometry(), QRect(180, 0, 20, 300)) << "the index does not scroll with the rows";
     EXPECT_TRUE(fuente.elegidas.empty()) << "the index is no row";
 }
 
