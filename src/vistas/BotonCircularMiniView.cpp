@@ -64,26 +64,34 @@ void BotonCircularMiniView::dibujarMascara(QPainter& p) const {
 }
 
 void BotonCircularMiniView::pintarContenido(QPainter& p) const {
+    static internal::CacheImagenes cache;
     const double escala = internal::escalaDe(p);
     const QSize px(std::max(1, static_cast<int>(std::lround(width() * escala))),
                    std::max(1, static_cast<int>(std::lround(height() * escala))));
-    QImage img(px, QImage::Format_ARGB32_Premultiplied);
-    img.setDevicePixelRatio(escala);
-    img.fill(Qt::transparent);
-    {
+    const bool invertido = isDown();
+    // Every input of the picture is in its key: shape kind, text, size, scale, colours, direction.
+    const QString clave =
+        claseMascara() + QLatin1Char('|') + texto_ + QLatin1Char('|') + QString::number(sizeTexto_) +
+        QLatin1Char('|') + QString::number(px.width()) + QLatin1Char('x') + QString::number(px.height()) +
+        QLatin1Char('@') + QString::number(escala) + QLatin1Char('|') + topColor_.name(QColor::HexArgb) +
+        bottomColor_.name(QColor::HexArgb) + (invertido ? QLatin1Char('v') : QLatin1Char('n'));
+    const QPixmap imagen = cache.obtener(clave, [&] {
+        QImage img(px, QImage::Format_ARGB32_Premultiplied);
+        img.setDevicePixelRatio(escala);
+        img.fill(Qt::transparent);
         QPainter q(&img);
         q.setRenderHint(QPainter::Antialiasing);
         q.setRenderHint(QPainter::TextAntialiasing);
         dibujarMascara(q);
         // The drawing becomes a mask: only where it was opaque does the gradient show.
         QLinearGradient g(QPointF(width() / 2.0, 0), QPointF(width() / 2.0, height()));
-        const bool invertido = isDown();
         g.setColorAt(0, invertido ? bottomColor_ : topColor_);
         g.setColorAt(1, invertido ? topColor_ : bottomColor_);
         q.setCompositionMode(QPainter::CompositionMode_SourceIn);
         q.fillRect(QRectF(rect()), g);
-    }
-    p.drawImage(QPointF(0, 0), img);
+        return img;
+    });
+    p.drawPixmap(QRectF(QPointF(0, 0), QSizeF(imagen.size()) / escala), imagen, QRectF(imagen.rect()));
 }
 
 }  // namespace vistas

@@ -33,8 +33,10 @@ class BotonCircularMiniView : public BotonDibujado {
 
   protected:
     void pintarContenido(QPainter& p) const override;
-    // The shapes the gradient fills, drawn opaque into a mask in the button's coordinates.
+    // The shapes the gradient fills, drawn opaque into a mask in the button's coordinates, and a
+    // word that tells the kinds of shape apart in the picture cache.
     virtual void dibujarMascara(QPainter& p) const;
+    virtual QString claseMascara() const { return QStringLiteral("texto"); }
 
   private:
     QString texto_;

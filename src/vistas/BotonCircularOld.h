@@ -30,6 +30,7 @@ class BotonCircularOld : public BotonCircularMiniView {
   protected:
     void pintarContenido(QPainter& p) const override;
     void dibujarMascara(QPainter& p) const override;
+    QString claseMascara() const override { return QStringLiteral("aro"); }
 
   private:
     void tomarAnillo();

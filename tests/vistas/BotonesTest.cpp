@@ -340,6 +340,13 @@ TEST_F(Botones, LosBotonesRedondosTomanSuColorDeLaPaletaYLoInviertenAlPulsar) {
     EXPECT_GT(claroArriba.value(), oscuroAbajo.value());
     const auto [oscuroArriba, claroAbajo] = probar(true);
     EXPECT_LT(oscuroArriba.value(), claroAbajo.value());
+    // A new style after a picture has been drawn gives a new picture, not the cached one.
+    b.cambiarEstilo(0);
+    const auto [rojo, rojoOscuro] = probar(false);
+    EXPECT_GT(rojo.red(), 200);
+    EXPECT_LT(rojo.green(), 80);
+    b.setTexto("");
+    EXPECT_TRUE(prueba::limpioFuera(foto(b), {}));
 }
 
 TEST_F(Botones, ElAnilloDeSeleccionPasaAlUltimoBotonResaltado) {

@@ -1,14 +1,28 @@
+#include <QLabel>
+
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "PruebaWidgets.h"
+#include "comun/DispositivoTemporal.h"
+#include "comun/FixturaMastil.h"
 #include "comun/ImagenesReferencia.h"
+#include "comun/NotasIngles.h"
 #include "plataforma/animacion/ConductorAnimacionVirtual.h"
+#include "plataforma/ui/Fuentes.h"
 #include "vistas/BotonCircularMiniView.h"
+#include "vistas/BotonConfiguracionView.h"
 #include "vistas/BotonFavoritoView.h"
 #include "vistas/BotonNotasMasBajasView.h"
 #include "vistas/BotonVectorColorView.h"
 #include "vistas/BotonVectorView.h"
+#include "vistas/CeldaBusquedaView.h"
+#include "vistas/FondoSelectorView.h"
 #include "vistas/FondoView.h"
+#include "vistas/LineaSeparadoraView.h"
+#include "vistas/PanelFiltroView.h"
+#include "vistas/SombraCeldaView.h"
 #include "vistas/SombraPanelAfinadorView.h"
 #include "vistas/SombraView.h"
 
@@ -51,6 +65,54 @@ TEST(ReferenciasWidgets, HojaDeBotonesYSombras) {
     reloj.avanzar(300);
     hoja.show();
     EXPECT_TRUE(referencias::comparar(prueba::foto(hoja), DQ_CARPETA_REFERENCIAS, "hoja_widgets"));
+}
+
+// The tablet's settings button, a selected search row, a filter banner and the selector's notch.
+TEST(ReferenciasWidgets, HojaDeFilasPanelesYConfiguracion) {
+    comun::DispositivoTemporal tableta(ui::Dispositivo::tableta());
+    FondoView hoja;
+    hoja.resize(260, 200);
+    auto* config = new BotonConfiguracionView(&hoja);
+    config->setGeometry(10, 6, 200, 40);
+    const auto afinacion = fixtura::afinacionEstandar(6);
+    const double ancho = config->actualizarNotasAfinacionCapa(afinacion.get(), comun::notasIngles());
+    config->resize(static_cast<int>(std::ceil(ancho)), 40);
+    config->actualizarConfigCapa();
+    config->actualizarCapoCapa(3);
+    config->actualizarModoZurdoCapa(true);
+
+    auto* fila = new CeldaBusquedaView("Cell3", &hoja);
+    fila->setGeometry(10, 52, 240, 40);
+    auto* sombra = new SombraCeldaView(QSizeF(240, 6), fila->contentView());
+    sombra->move(0, 0);
+    auto* l1 = new QLabel("C maj7", fila->contentView());
+    l1->setProperty(CeldaColoreada::kPropiedadTag, 1);
+    l1->setFont(ui::Fuentes::fuente("HelveticaNeue", 14));
+    l1->setGeometry(12, 3, 200, 20);
+    auto* l2 = new QLabel("C E G B", fila->contentView());
+    l2->setProperty(CeldaColoreada::kPropiedadTag, 2);
+    l2->setFont(ui::Fuentes::fuente("HelveticaNeue-Light", 11));
+    l2->setGeometry(12, 21, 200, 16);
+    auto* linea = new LineaSeparadoraView(fila->contentView());
+    linea->setColor(QColor(190, 190, 195));
+    linea->setGeometry(12, 39, 228, 1);
+    fila->setSelected(true, false);
+
+    auto* panel = new PanelFiltroView(&hoja);
+    panel->setGeometry(10, 98, 240, 56);
+    ui::TextoAtribuido t;
+    t.anadir("Scales compatible with ", ui::Fuentes::fuente("HelveticaNeue-Light", 12),
+             QColor(240, 240, 245));
+    t.anadir("C maj7", ui::Fuentes::fuente("HelveticaNeue-Medium", 14), Qt::white);
+    panel->actualizarPanel(t);
+
+    auto* selector = new FondoSelectorView(&hoja);
+    selector->setGeometry(10, 162, 240, 30);
+    auto* nota = new QWidget(&hoja);
+    nota->setGeometry(90, 165, 24, 24);
+    selector->moverSelector(nota);
+    hoja.show();
+    EXPECT_TRUE(referencias::comparar(prueba::foto(hoja), DQ_CARPETA_REFERENCIAS, "hoja_filas_paneles"));
 }
 
 }  // namespace

@@ -20,7 +20,6 @@ SombraProyectada::SombraProyectada(QWidget* vista, QPointF desplazamiento, QColo
       forma_(std::move(forma)) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
-    setObjectName(vista->objectName() + QStringLiteral("_sombra"));
     vista->installEventFilter(this);
     seguir();
 }
@@ -40,6 +39,7 @@ void SombraProyectada::seguir() {
         return;
     }
     const double m = margen();
+    setObjectName(vista_->objectName() + QStringLiteral("_sombra"));
     setGeometry(vista_->geometry().adjusted(-m, -m, m, m));
     stackUnder(vista_);
     setVisible(vista_->isVisibleTo(padre));
@@ -70,27 +70,35 @@ void SombraProyectada::paintEvent(QPaintEvent*) {
     const QPainterPath forma = forma_();
     if (forma.isEmpty())
         return;
+    static CacheImagenes cache(32);
     QPainter p(this);
     const double escala = escalaDe(p);
     const double m = margen();
     const QSize px = (QSizeF(size()) * escala).toSize();
-    QImage img(px, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    {
-        QPainter q(&img);
-        q.setRenderHint(QPainter::Antialiasing);
-        q.scale(escala, escala);
-        q.translate(m + desplazamiento_.x(), m + desplazamiento_.y());
-        q.fillPath(forma, Qt::black);
-    }
-    difuminarAlfa(img, radio_ * escala);
-    {
+    // The picture depends on the shape's points, the size, the scale and the colour.
+    QString clave = QString::number(px.width()) + QLatin1Char('x') + QString::number(px.height()) +
+                    QLatin1Char('@') + QString::number(escala) + color_.name(QColor::HexArgb);
+    for (int i = 0; i < forma.elementCount(); ++i)
+        clave += QLatin1Char(';') + QString::number(forma.elementAt(i).x) + QLatin1Char(',') +
+                 QString::number(forma.elementAt(i).y);
+    const QPixmap imagen = cache.obtener(clave, [&] {
+        QImage img(px, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        {
+            QPainter q(&img);
+            q.setRenderHint(QPainter::Antialiasing);
+            q.scale(escala, escala);
+            q.translate(m + desplazamiento_.x(), m + desplazamiento_.y());
+            q.fillPath(forma, Qt::black);
+        }
+        difuminarAlfa(img, radio_ * escala);
         QPainter q(&img);
         q.setCompositionMode(QPainter::CompositionMode_SourceIn);
         q.fillRect(img.rect(), color_);
-    }
-    img.setDevicePixelRatio(escala);
-    p.drawImage(QPointF(0, 0), img);
+        q.end();
+        return img;
+    });
+    p.drawPixmap(QRectF(QPointF(0, 0), QSizeF(imagen.size()) / escala), imagen, QRectF(imagen.rect()));
 }
 
 }  // namespace vistas::internal
