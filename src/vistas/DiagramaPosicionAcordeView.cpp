@@ -156,33 +156,47 @@ void prepararCache(double S, double G, int n) {
     c.estrella = dibujarEstrella(S);
 }
 
-// The note-name and interval images of one diagram, from its own chord type.
-struct Etiquetas {
-    std::array<QPixmap, 12> notas;
-    std::array<QPixmap, 12> intervalos;
-    std::array<QString, 12> textosNotas, textosIntervalos;
-};
-
-Etiquetas dibujarEtiquetas(const modelo::InterfazTipoAcorde& tipo, double S) {
-    Etiquetas e;
-    const QSizeF tamano(kAnchoEtiqueta * S, kAltoEtiqueta * S);
-    const double tamanoNota =
-        (ui::Dispositivo::actual().idiomaPreferidoEsIngles() ? kTamanoNotaIngles : kTamanoNota) * S;
-    const QFont fuenteNota = ui::Fuentes::fuente(kFuente, tamanoNota);
-    const QFont fuenteIntervalo = ui::Fuentes::fuente(kFuente, kTamanoIntervalo * S);
-    const auto& nombres = tipo.arrayNombresNotasEnTipoDeAcordeSegunSeleccion();
-    const auto& simbolos = tipo.arraySimbolosNotasEnTipoDeAcordeSegunSeleccion();
-    const auto& intervalos = tipo.arraySimbolosIntervalosEnTipoDeAcorde();
-    for (int i = 0; i < 12; ++i) {
-        e.textosNotas[i] = QString::fromStdString(nombres[i] + simbolos[i]);
-        e.textosIntervalos[i] = QString::fromStdString(intervalos[i]);
-        e.notas[i] = dibujarTextoEn(tamano, QRectF(1, 1, kAnchoEtiqueta * S, kAltoEtiqueta * S),
-                                    e.textosNotas[i], fuenteNota, kNegro);
-        e.intervalos[i] = dibujarTextoEn(tamano, QRectF(S, S, kAnchoEtiqueta * S, kAltoEtiqueta * S),
-                                         e.textosIntervalos[i], fuenteIntervalo, kNegro);
+// The note-name and interval images of one diagram, from its own chord type: always new pictures,
+// so a diagram built earlier keeps its own spelling. Only the labels the chart shows are drawn.
+class Etiquetas {
+  public:
+    Etiquetas() = default;
+    Etiquetas(const modelo::InterfazTipoAcorde& tipo, double S) : S_(S) {
+        const auto& nombres = tipo.arrayNombresNotasEnTipoDeAcordeSegunSeleccion();
+        const auto& simbolos = tipo.arraySimbolosNotasEnTipoDeAcordeSegunSeleccion();
+        const auto& intervalos = tipo.arraySimbolosIntervalosEnTipoDeAcorde();
+        for (std::size_t i = 0; i < 12; ++i) {
+            textosNotas[i] = QString::fromStdString(nombres[i] + simbolos[i]);
+            textosIntervalos[i] = QString::fromStdString(intervalos[i]);
+        }
+        const double tamanoNota =
+            (ui::Dispositivo::actual().idiomaPreferidoEsIngles() ? kTamanoNotaIngles : kTamanoNota) * S;
+        fuenteNota_ = ui::Fuentes::fuente(kFuente, tamanoNota);
+        fuenteIntervalo_ = ui::Fuentes::fuente(kFuente, kTamanoIntervalo * S);
     }
-    return e;
-}
+    const QPixmap& nota(int i) {
+        auto& p = notas_[static_cast<std::size_t>(i)];
+        if (p.isNull())
+            p = dibujarTextoEn(QSizeF(kAnchoEtiqueta * S_, kAltoEtiqueta * S_),
+                               QRectF(1, 1, kAnchoEtiqueta * S_, kAltoEtiqueta * S_),
+                               textosNotas[static_cast<std::size_t>(i)], fuenteNota_, kNegro);
+        return p;
+    }
+    const QPixmap& intervalo(int i) {
+        auto& p = intervalos_[static_cast<std::size_t>(i)];
+        if (p.isNull())
+            p = dibujarTextoEn(QSizeF(kAnchoEtiqueta * S_, kAltoEtiqueta * S_),
+                               QRectF(S_, S_, kAnchoEtiqueta * S_, kAltoEtiqueta * S_),
+                               textosIntervalos[static_cast<std::size_t>(i)], fuenteIntervalo_, kNegro);
+        return p;
+    }
+    std::array<QString, 12> textosNotas, textosIntervalos;
+
+  private:
+    double S_ = 1;
+    QFont fuenteNota_, fuenteIntervalo_;
+    std::array<QPixmap, 12> notas_, intervalos_;
+};
 
 int celdaDedo(const RegistroPosicionAcorde& r, int fretRelativo, int cuerda) {
     if (fretRelativo < 0 || fretRelativo >= 25 || cuerda < 0 || cuerda >= 7)
@@ -262,7 +276,7 @@ void DiagramaPosicionAcordeView::construirCapas(const RegistroPosicionAcorde& r,
 
     Etiquetas etiquetas;
     if (factores_.grande && tipoAcorde_)
-        etiquetas = dibujarEtiquetas(*tipoAcorde_, S);
+        etiquetas = Etiquetas(*tipoAcorde_, S);
     const double yEtiqueta = kBajadaEtiqueta * S + t.puntoY[ultimaFila] + kBajadaEtiquetaFija;
     const auto anadirEtiqueta = [&](int j) {
         if (!factores_.grande || !tipoAcorde_)
@@ -276,12 +290,11 @@ void DiagramaPosicionAcordeView::construirCapas(const RegistroPosicionAcorde& r,
             if (etiquetas.textosIntervalos[i].isEmpty())
                 return;
             capas_
-                .anadir(QStringLiteral("intervalo"), etiquetas.intervalos[i],
+                .anadir(QStringLiteral("intervalo"), etiquetas.intervalo(i),
                         QPointF(t.etiquetaX[j], yEtiqueta), j)
                 .texto = etiquetas.textosIntervalos[i];
         } else if (!etiquetas.textosNotas[nota].isEmpty()) {
-            capas_
-                .anadir(QStringLiteral("nota"), etiquetas.notas[nota], QPointF(t.etiquetaX[j], yEtiqueta), j)
+            capas_.anadir(QStringLiteral("nota"), etiquetas.nota(nota), QPointF(t.etiquetaX[j], yEtiqueta), j)
                 .texto = etiquetas.textosNotas[nota];
         }
     };

@@ -168,6 +168,15 @@ TEST(DiagramaPosicionAcorde, ZurdoEspejaLasColumnasYLaEstrellaQuedaALaDerecha) {
     const QRectF e2 = zurdo.vista->capas().buscar("estrella")->marco;
     EXPECT_EQ(e1, e2);
     EXPECT_EQ(e1, QRectF(145, 20, 18, 18));
+    // Mirroring moves columns, never pictures: every label and finger reads as in the right-handed
+    // chart.
+    for (const char* rol : {"nota", "dedo"})
+        for (const CapaImagen* c : zurdo.vista->capas().conRol(rol)) {
+            const CapaImagen* par = diestro.vista->capas().buscar(rol, c->indice);
+            ASSERT_NE(par, nullptr);
+            EXPECT_EQ(c->imagen.toImage(), par->imagen.toImage()) << rol << " " << c->indice;
+            EXPECT_EQ(c->marco.size(), par->marco.size());
+        }
 }
 
 TEST(DiagramaPosicionAcorde, CejillaDeLaCuerdaUnoALaCinco) {
