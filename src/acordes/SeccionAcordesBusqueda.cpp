@@ -6,7 +6,6 @@
 #include <algorithm>
 
 #include "acordes/SeccionAcordesViewController.h"
-#include "acordes/internal/GridPosiciones.h"
 #include "modelo/Acordes.h"
 #include "modelo/Escalas.h"
 #include "modelo/Notas.h"
@@ -14,6 +13,7 @@
 #include "plataforma/ui/ScrollView.h"
 #include "vistas/MastilDudavuraView.h"
 #include "vistas/ModoMastil.h"
+#include "vistas/PentagramaView.h"
 
 namespace acordes {
 

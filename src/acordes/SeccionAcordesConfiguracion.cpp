@@ -5,16 +5,16 @@
 
 #include "acordes/OpcionesPosicionesAcordeViewController.h"
 #include "acordes/SeccionAcordesViewController.h"
-#include "acordes/internal/FondoBlur.h"
-#include "acordes/internal/GridPosiciones.h"
 #include "acordes/internal/VistaAyuda.h"
 #include "guitarra/Dudavura.h"
 #include "modelo/Afinaciones.h"
 #include "plataforma/idiomas/BundleLocalization.h"
 #include "plataforma/preferencias/ClavesPreferencias.h"
 #include "plataforma/preferencias/Preferencias.h"
+#include "plataforma/ui/BlurView.h"
 #include "plataforma/ui/ScrollView.h"
 #include "vistas/MastilDudavuraView.h"
+#include "vistas/PentagramaView.h"
 
 namespace acordes {
 
@@ -69,11 +69,12 @@ void SeccionAcordesViewController::mostrarFondoBlur() {
         return;
     // One blur at a time: a second request replaces the first instead of leaving it behind.
     borrarFondoBlur();
-    auto* blur = new FondoBlur(this);
+    // Directly below the settings button, which stays visible above it.
+    auto* blur = new ui::BlurView(ui::BlurView::Estilo::Oscuro, this, botonConfiguracion_);
+    blur->setObjectName(QStringLiteral("fondoBlur"));
+    blur->setOpacidad(0.9);
     fondoBlur_ = blur;
     blur->show();
-    blur->raise();
-    botonConfiguracion_->raise();
 }
 
 void SeccionAcordesViewController::borrarFondoBlur() {

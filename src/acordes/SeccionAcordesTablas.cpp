@@ -7,7 +7,6 @@
 #include <algorithm>
 
 #include "acordes/SeccionAcordesViewController.h"
-#include "acordes/internal/GridPosiciones.h"
 #include "guitarra/Dudavura.h"
 #include "modelo/Acordes.h"
 #include "modelo/Afinaciones.h"
@@ -18,6 +17,7 @@
 #include "plataforma/ui/ScrollView.h"
 #include "secciones/AplicadorMarcos.h"
 #include "vistas/MastilDudavuraView.h"
+#include "vistas/PentagramaView.h"
 
 namespace acordes {
 
@@ -178,7 +178,7 @@ void SeccionAcordesViewController::ajustarInterfaz(int orientacion) {
     const auto& c = disposicion_.celdas;
     if (c.porLinea != celdasAnteriores.porLinea || c.ancho != celdasAnteriores.ancho ||
         c.alto != celdasAnteriores.alto)
-        gridPosiscionesView_->recargar();
+        gridPosiscionesView_->recargarDatos();
 }
 
 void SeccionAcordesViewController::ajustarBotonConfiguracion() {
@@ -208,9 +208,9 @@ void SeccionAcordesViewController::aplicarDisposicion() {
     aplicarMarco(categoriasAcordeTableView_, d.categorias, sombras_[0]);
     aplicarMarco(tiposTableView_, d.tipos, sombras_[1]);
     aplicarMarco(pentagramaView_, d.pentagrama, sombras_[2]);
-    textoPentagrama_->setGeometry(pentagramaView_->rect());
     aplicarMarco(gridPosiscionesView_, d.grid, sombras_[3]);
     gridPosiscionesView_->setEspaciado(d.metricas.distanciaHorizontal, d.metricas.distanciaVertical);
+    gridPosiscionesView_->setMargenes(QMarginsF(0, d.metricas.distanciaVertical, 0, 0));
     aplicarMarco(panelFiltro_, d.panelFiltro, sombras_[5]);
     aplicarMarco(panelFiltroBusqueda_, d.panelFiltroBusqueda, sombras_[6]);
     if (!modoBasico_) {
@@ -269,11 +269,8 @@ void SeccionAcordesViewController::aplicarDisposicion() {
                                                       botonCerrarBusquedaTiposAcorde_, botonLimpiarDiapason_,
                                                       labelSeleccionaNotasEnDiapason_, imagenManoYDiapason_})
         w->raise();
-    if (fondoBlur_) {
-        fondoBlur_->setGeometry(rect());
-        fondoBlur_->raise();
+    if (fondoBlur_)
         botonConfiguracion_->raise();
-    }
 }
 
 void SeccionAcordesViewController::restaurarTrasRotacion() {

@@ -8,7 +8,6 @@
 #include <algorithm>
 
 #include "acordes/EstiloSeccionAcordes.h"
-#include "acordes/internal/GridPosiciones.h"
 #include "guitarra/Dudavura.h"
 #include "modelo/Acordes.h"
 #include "modelo/Afinaciones.h"
@@ -25,6 +24,7 @@
 #include "vistas/DiagramaPosicionAcordeView.h"
 #include "vistas/MastilDudavuraView.h"
 #include "vistas/ModoMastil.h"
+#include "vistas/PentagramaView.h"
 
 namespace acordes {
 
@@ -136,25 +136,20 @@ void SeccionAcordesViewController::construirArbol() {
     connect(tiposTableView_, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* it) { seleccionarTipoAcorde(tiposTableView_->row(it)); });
 
-    pentagramaView_ = new QWidget(this);
+    pentagramaView_ = new vistas::PentagramaView(this);
     pentagramaView_->setObjectName(QStringLiteral("pentagramaView"));
     pentagramaView_->setAutoFillBackground(true);
     QPalette pp = pentagramaView_->palette();
     pp.setColor(QPalette::Window, estilo::kFondoPentagrama);
+    pp.setColor(QPalette::Button, estilo::kFondoPentagrama);
     pentagramaView_->setPalette(pp);
-    textoPentagrama_ = etiqueta(pentagramaView_, "textoPentagrama");
-    textoPentagrama_->setAlignment(Qt::AlignCenter);
 
-    gridPosiscionesView_ = new GridPosiciones(this);
+    gridPosiscionesView_ = new ui::GridView(this);
     gridPosiscionesView_->setObjectName(QStringLiteral("gridPosiscionesView"));
-    gridPosiscionesView_->setAutoFillBackground(true);
-    QPalette pg = gridPosiscionesView_->palette();
-    pg.setColor(QPalette::Window, estilo::kFondoGrid);
-    gridPosiscionesView_->setPalette(pg);
-    gridPosiscionesView_->setFuente({[this] { return numeroDeCeldasEnGrid(); },
-                                     [this] { return tamanoDeCeldasDeGrid(); },
-                                     [this](int i, QWidget* padre) { return celdaDeGridEnIndice(i, padre); },
-                                     [this](int i) { celdaDeGridPulsadaEnIndice(i); }});
+    gridPosiscionesView_->setColorFondo(estilo::kFondoGrid);
+    gridPosiscionesView_->setRadioCeldas(18);
+    gridPosiscionesView_->setDataSource(this);
+    gridPosiscionesView_->setActionDelegate(this);
 
     botonNotasMasBajas_ = boton(this, "botonNotasMasBajas", true);
     connect(botonNotasMasBajas_, &QPushButton::clicked, this,
@@ -475,22 +470,8 @@ void SeccionAcordesViewController::actualizarSelectorNotas() {
 void SeccionAcordesViewController::actualizarPentagrama() {
     if (!vistaCargada())
         return;
-    // The staff view draws the spelled chord; until it is attached the chord's notes stand as text.
-    QStringList notas;
-    if (tipoAcordeSeleccionado_) {
-        const auto& orden = tipoAcordeSeleccionado_->getArrayNotasEnOrdenAcorde();
-        const auto& nombres = tipoAcordeSeleccionado_->arrayNombresNotasEnTipoDeAcordeSegunSeleccion();
-        const auto& simbolos = tipoAcordeSeleccionado_->arraySimbolosNotasEnTipoDeAcordeSegunSeleccion();
-        const int n = std::clamp(tipoAcordeSeleccionado_->numeroNotas(), 0, 12);
-        for (int k = 0; k < n; ++k) {
-            const int nota = orden[static_cast<std::size_t>(k)];
-            if (nota >= 0 && nota < 12)
-                notas << QString::fromStdString(nombres[static_cast<std::size_t>(nota)] +
-                                                simbolos[static_cast<std::size_t>(nota)]);
-        }
-    }
-    textoPentagrama_->setText(notas.join(QLatin1Char(' ')));
-    textoPentagrama_->setGeometry(pentagramaView_->rect());
+    pentagramaView_->initPentagrama(tipoAcordeSeleccionado_, tonicaSeleccionada(), arrayNotas_,
+                                    seleccionSostenidoOBemol_ ? 1 : 0);
 }
 
 void SeccionAcordesViewController::actualizarContenidoMastilDudavura(bool despuesRotacion, bool conAnimacion,
@@ -536,11 +517,11 @@ void SeccionAcordesViewController::actualizarBotonSonido() {
 // ---------------------------------------------------------------------------------------------------
 // Grid
 
-int SeccionAcordesViewController::numeroDeCeldasEnGrid() const {
+int SeccionAcordesViewController::numeroDeCeldasEnGrid() {
     return motor_->contadorPosicionesAcordes;
 }
 
-QSizeF SeccionAcordesViewController::tamanoDeCeldasDeGrid() const {
+QSizeF SeccionAcordesViewController::tamanoDeCeldasDeGrid() {
     return {std::max(1.0, disposicion_.celdas.ancho), std::max(1.0, disposicion_.celdas.alto)};
 }
 
@@ -555,16 +536,26 @@ const guitarra::RegistroPosicionAcorde* SeccionAcordesViewController::posicionAc
     return &motor_->arrayPosicionesAcordes[i];
 }
 
-QWidget* SeccionAcordesViewController::celdaDeGridEnIndice(int i, QWidget* padre) {
+ui::CeldaGrid* SeccionAcordesViewController::celdaDeGridEnIndice(int i) {
     if (i < 0 || i >= motor_->contadorPosicionesAcordes)
         return nullptr;
-    auto* d = new vistas::DiagramaPosicionAcordeView(padre);
+    ui::CeldaGrid* celda = gridPosiscionesView_->celdaReutilizable();
+    if (!celda) {
+        celda = new ui::CeldaGrid;
+        connect(celda, &ui::CeldaGrid::seleccionCambiada, celda, [celda](bool s) {
+            if (auto* d = qobject_cast<vistas::DiagramaPosicionAcordeView*>(celda->vistaContenido()))
+                d->conmutadorSeleccion(s);
+        });
+    }
+    // A new diagram per cell: it is built once from the record, which it reads in place.
+    auto* d = new vistas::DiagramaPosicionAcordeView;
     d->setObjectName(QStringLiteral("diagrama%1").arg(i));
     d->initDiagramaPosicion(&motor_->arrayPosicionesAcordes[i], numeroCuerdasDudavura_, tonicaSeleccionada(),
                             arrayNotas_, seleccionSostenidoOBemol_ ? 1 : 0, mostrarDedosNotasOIntervalos_,
                             tipoAcordeSeleccionado_, contexto_.guitarra, i, modoZurdo_, modoBasico_);
     d->conmutadorSeleccion(i == motor_->indicePosicionAcordeSeleccionadoEnGrid);
-    return d;
+    celda->setVistaContenido(d);
+    return celda;
 }
 
 void SeccionAcordesViewController::celdaDeGridPulsadaEnIndice(int i) {
@@ -584,19 +575,17 @@ void SeccionAcordesViewController::tocarPosicionSeleccionada() {
 void SeccionAcordesViewController::seleccionarPosicionAcordeEnGrid(int i, bool) {
     if (!vistaCargada() || i < 0 || i >= motor_->contadorPosicionesAcordes)
         return;
-    const int anterior = motor_->indicePosicionAcordeSeleccionadoEnGrid;
-    if (auto* d = qobject_cast<vistas::DiagramaPosicionAcordeView*>(celdaVisible(anterior)))
-        d->conmutadorSeleccion(false);
+    // The grid unmarks the old cell and marks the new one when they are in view.
     motor_->indicePosicionAcordeSeleccionadoEnGrid = i;
-    if (auto* d = qobject_cast<vistas::DiagramaPosicionAcordeView*>(celdaVisible(i)))
-        d->conmutadorSeleccion(true);
+    gridPosiscionesView_->seleccionarIndice(i);
     mostrarCeldaSeleccionadaCompletaEnGrid(true);
 }
 
 void SeccionAcordesViewController::mostrarDiagramasPosicionesAcordeConScrollAInicio(bool scrollAInicio) {
     if (!vistaCargada())
         return;
-    gridPosiscionesView_->recargar();
+    gridPosiscionesView_->recargarDatos();
+    gridPosiscionesView_->seleccionarIndice(motor_->indicePosicionAcordeSeleccionadoEnGrid);
     if (scrollAInicio && motor_->contadorPosicionesAcordes > 0)
         seleccionarPosicionAcordeEnGrid(0, true);
 }
@@ -606,7 +595,8 @@ QWidget* SeccionAcordesViewController::vistaGrid() const {
 }
 
 QWidget* SeccionAcordesViewController::celdaVisible(int i) const {
-    return gridPosiscionesView_ ? gridPosiscionesView_->celdaVisible(i) : nullptr;
+    auto* c = gridPosiscionesView_ ? gridPosiscionesView_->celdaEnIndice(i) : nullptr;
+    return c ? c->vistaContenido() : nullptr;
 }
 
 void SeccionAcordesViewController::mostrarCeldaSeleccionadaCompletaEnGrid(bool animado) {

@@ -12,6 +12,7 @@
 #include "modelo/NotaNatural.h"
 #include "motorAcordes/BusquedaTiposAcorde.h"
 #include "motorAcordes/MotorAcordes.h"
+#include "plataforma/ui/GridView.h"
 #include "secciones/ConfiguracionViewDelegate.h"
 #include "secciones/ContextoSeccion.h"
 #include "secciones/PantallaSeccion.h"
@@ -40,11 +41,11 @@ class ScrollView;
 }
 namespace vistas {
 class MastilDudavuraView;
-}
+class PentagramaView;
+}  // namespace vistas
 
 namespace acordes {
 
-class GridPosiciones;
 class OpcionesPosicionesAcordeViewController;
 
 // The chords screen: pick a root and a chord type, see every playable voicing as a chord diagram,
@@ -58,7 +59,9 @@ class SeccionAcordesViewController : public secciones::PantallaSeccion,
                                      public secciones::ReceptorAcordesCompatibles,
                                      public secciones::ConfiguracionViewDelegate,
                                      public secciones::FondoBlurDelegate,
-                                     public vistas::BusquedaTiposAcordeDelegate {
+                                     public vistas::BusquedaTiposAcordeDelegate,
+                                     public ui::GridViewDataSource,
+                                     public ui::GridViewActionDelegate {
     Q_OBJECT
   public:
     // Builds the settings screen for a presenter: the current settings in, the presenter as its
@@ -89,10 +92,10 @@ class SeccionAcordesViewController : public secciones::PantallaSeccion,
     const QString& textoDebug() const { return textoDebug_; }
 
     // ---- Grid ----
-    int numeroDeCeldasEnGrid() const;
-    QSizeF tamanoDeCeldasDeGrid() const;
-    QWidget* celdaDeGridEnIndice(int i, QWidget* padre);
-    void celdaDeGridPulsadaEnIndice(int i);
+    int numeroDeCeldasEnGrid() override;
+    QSizeF tamanoDeCeldasDeGrid() override;
+    ui::CeldaGrid* celdaDeGridEnIndice(int i) override;
+    void celdaDeGridPulsadaEnIndice(int i) override;
     void seleccionarPosicionAcordeEnGrid(int i, bool animado);
     void mostrarDiagramasPosicionesAcordeConScrollAInicio(bool scrollAInicio);
     const guitarra::RegistroPosicionAcorde* posicionAcordeSeleccionado() const;
@@ -284,9 +287,8 @@ class SeccionAcordesViewController : public secciones::PantallaSeccion,
     QListWidget* categoriasAcordeTableView_ = nullptr;
     QListWidget* tiposTableView_ = nullptr;
     QListWidget* tiposAcordeBusquedaTableView_ = nullptr;
-    QWidget* pentagramaView_ = nullptr;
-    QLabel* textoPentagrama_ = nullptr;
-    GridPosiciones* gridPosiscionesView_ = nullptr;
+    vistas::PentagramaView* pentagramaView_ = nullptr;
+    ui::GridView* gridPosiscionesView_ = nullptr;
     QPushButton* botonNotasMasBajas_ = nullptr;
     QPushButton* botonSugerencias_ = nullptr;
     std::array<QPushButton*, 12> botonesNotaMasBaja_{};
