@@ -153,6 +153,7 @@ void HomeViewController::leerCopias() {
         opciones_[i] = prefs.boolParaClave(kClavesOpciones[i]);
     modoBasico_ = prefs.boolParaClave(pc::configModo);
     idiomaNotas_ = prefs.boolParaClave(pc::configIdiomaNotas);
+    mostrarSimbolosDobles_ = prefs.boolParaClave(pc::configMostrarSimbolosDobles);
     if (guitarra::Dudavura* g = delegado()->guitarra()) {
         afinacionSeleccionada_ = g->afinacion();
         modoZurdo_ = g->modoZurdo();
@@ -291,6 +292,7 @@ void HomeViewController::irASeccionConfiguracion() {
     valores.modoAvanzado = modoAvanzado_;
     valores.modo = modoBasico_;
     valores.idiomaNotas = idiomaNotas_;
+    valores.mostrarSimbolosDobles = mostrarSimbolosDobles_;
     for (std::size_t i = 0; i < opciones_.size(); ++i)
         valores.*kOpcionesDiccionario[i] = opciones_[i];
     config->setDelegado(this);
@@ -344,6 +346,9 @@ void HomeViewController::ActualizarConfiguracion(const secciones::DiccionarioCon
         app->setIdiomaNotas(idiomaNotas_ ? AppDelegate::idiomaNotasIngles : AppDelegate::idiomaNotasOriginal);
         secundaria = nombresNotas = true;
     }
+    // The scales screen spells double accidentals by this default; nothing else reads the entry.
+    if (d.mostrarSimbolosDobles)
+        mostrarSimbolosDobles_ = *d.mostrarSimbolosDobles;
     for (std::size_t i = 0; i < opciones_.size(); ++i) {
         const auto& v = d.*kOpcionesDiccionario[i];
         if (v && *v != opciones_[i]) {
@@ -362,6 +367,7 @@ void HomeViewController::ActualizarConfiguracion(const secciones::DiccionarioCon
     prefs.escribirBool(pc::configModoZurdo, modoZurdo_);
     prefs.escribirBool(pc::configModoAvanzado, modoAvanzado_);
     prefs.escribirBool(pc::configIdiomaNotas, idiomaNotas_);
+    prefs.escribirBool(pc::configMostrarSimbolosDobles, mostrarSimbolosDobles_);
     for (std::size_t i = 0; i < opciones_.size(); ++i)
         prefs.escribirBool(kClavesOpciones[i], opciones_[i]);
     prefs.sincronizar();

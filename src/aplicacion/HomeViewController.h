@@ -75,6 +75,7 @@ class HomeViewController : public ui::ViewController, public secciones::Configur
     bool modoBasico_ = false;
     bool modoAvanzado_ = false;
     bool idiomaNotas_ = false;
+    bool mostrarSimbolosDobles_ = false;
     std::array<bool, 6> opciones_{};
     std::shared_ptr<modelo::Afinaciones> afinacionSeleccionada_;
     int capoEnTraste_ = 0;

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include "EntornoAplicacion.h"
+#include "aplicacion/ControlSegmentado.h"
+#include "aplicacion/HomeViewController.h"
+#include "aplicacion/TutorialViewController.h"
+#include "guitarra/Dudavura.h"
+#include "plataforma/preferencias/ClavesPreferencias.h"
+#include "plataforma/ui/TabBarController.h"
+
+using aplicacion::TutorialViewController;
+namespace pc = preferencias::claves;
+
+namespace {
+
+TutorialViewController* abrirGuia(prueba::EntornoAplicacion& e) {
+    e.registrarPantallasReales();
+    e.delegado->applicationDidFinishLaunching();
+    e.delegado->mostrarGuia();
+    return e.delegado->window()->findChild<TutorialViewController*>();
+}
+
+}  // namespace
+
+TEST(Guia, ElModoDeLaSegundaPagina) {
+    prueba::EntornoAplicacion e;
+    e.preferencias.escribirTexto(pc::configIdAfinacion, "drop_d");
+    auto* guia = abrirGuia(e);
+    ASSERT_NE(guia, nullptr);
+    EXPECT_EQ(e.delegado->tabBarController(), nullptr);
+    auto* modo = guia->findChild<aplicacion::ControlSegmentado*>("controlSegmentadoModo");
+    EXPECT_EQ(modo->selectedSegmentIndex(), 0);  // the launch stored basic mode
+
+    e.preferencias.eliminar(pc::configModo);
+    guia->viewDidLoad();
+    EXPECT_EQ(modo->selectedSegmentIndex(), 1);  // nothing stored: advanced
+
+    // Advanced, then basic: only basic rebuilds the instrument, in standard tuning.
+    guitarra::Dudavura* antes = e.delegado->guitarra();
+    EXPECT_EQ(antes->afinacion()->id_afinacion(), "drop_d");
+    QTest::mouseClick(modo->boton(1), Qt::LeftButton);
+    EXPECT_FALSE(e.preferencias.boolParaClave(pc::configModo));
+    EXPECT_TRUE(e.preferencias.contiene(pc::configModo));
+    EXPECT_EQ(e.delegado->guitarra(), antes);
+    QTest::mouseClick(modo->boton(0), Qt::LeftButton);
+    EXPECT_TRUE(e.preferencias.boolParaClave(pc::configModo));
+    EXPECT_EQ(e.delegado->guitarra()->afinacion()->id_afinacion(), "standard");
+    EXPECT_EQ(e.preferencias.textoParaClave(pc::configIdAfinacion), "drop_d");  // not rewritten
+}
+
+TEST(Guia, PaginasYSalidaALaAplicacion) {
+    prueba::EntornoAplicacion e;
+    auto* guia = abrirGuia(e);
+    ASSERT_NE(guia, nullptr);
+    EXPECT_EQ(guia->presentationCount(), 4);
+    // Texts come with their bold runs applied, markers gone.
+    const QString cabecera =
+        guia->findChild<QWidget*>("Page1VC")->findChild<QLabel*>("cabeceraLabel")->text();
+    EXPECT_FALSE(cabecera.contains("&lt;b&gt;"));
+    EXPECT_TRUE(cabecera.contains("font-weight:700"));
+
+    QTest::keyClick(guia, Qt::Key_Left);
+    EXPECT_EQ(guia->paginaActual(), 0);
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(guia, Qt::Key_Right);
+    EXPECT_EQ(guia->paginaActual(), 3);
+    QTest::mouseClick(guia->findChild<QPushButton*>("punto1"), Qt::LeftButton);
+    EXPECT_EQ(guia->paginaActual(), 1);
+    // A drag to the left turns the page forward.
+    QTest::mousePress(guia, Qt::LeftButton, {}, QPoint(300, 300));
+    QTest::mouseRelease(guia, Qt::LeftButton, {}, QPoint(200, 300));
+    EXPECT_EQ(guia->paginaActual(), 2);
+
+    QTest::mouseClick(guia->findChild<QPushButton*>("botonIrAApp"), Qt::LeftButton);
+    EXPECT_TRUE(e.preferencias.boolParaClave(pc::tutorialInicialMostrado));
+    ASSERT_NE(e.delegado->tabBarController(), nullptr);
+    EXPECT_EQ(e.delegado->tabBarController()->selectedIndex(), 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(e.delegado->window()->findChild<TutorialViewController*>(), nullptr);
+    EXPECT_NE(e.delegado->window()->findChild<aplicacion::HomeViewController*>(), nullptr);
+}
+
+TEST(Aplicacion, ArrancaYTerminaLimpiamente) {
+    prueba::EntornoAplicacion e;
+    e.registrarPantallasReales();
+    ASSERT_TRUE(e.delegado->applicationDidFinishLaunching());
+    e.delegado->observarCicloDeVida();
+    bool terminada = false;
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, e.delegado.get(), [&] {
+        terminada = true;
+        e.delegado->applicationWillTerminate();
+    });
+    // Every tab once, the settings over home, then quit from the run loop.
+    for (int i = 6; i >= 0; --i)
+        e.delegado->tabBarController()->setSelectedIndex(i);
+    QTest::mouseClick(e.delegado->window()->findChild<QWidget*>("botonSeccionConfiguracion"), Qt::LeftButton);
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QCoreApplication::exec();
+    EXPECT_TRUE(terminada);
+    EXPECT_TRUE(e.avisos.empty());
+}

@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QTest>
+
+#include "EntornoAplicacion.h"
+#include "PantallasFalsas.h"
+#include "aplicacion/ConfiguracionViewController.h"
+#include "aplicacion/HomeViewController.h"
+#include "guitarra/Dudavura.h"
+#include "plataforma/preferencias/ClavesPreferencias.h"
+#include "plataforma/ui/TabBarController.h"
+
+using aplicacion::AppDelegate;
+using aplicacion::HomeViewController;
+using secciones::DiccionarioConfiguracion;
+namespace pc = preferencias::claves;
+
+namespace {
+
+// The real home among fake tabs 1 to 6 that log what reaches them.
+struct Inicio {
+    explicit Inicio(bool basico = false) {
+        e.registrarPantallasReales();
+        for (int i = 1; i < AppDelegate::kNumeroSecciones; ++i) {
+            const auto [storyboard, id] = AppDelegate::pantallaDeSeccion(secciones::IndiceSeccion(i), false);
+            e.registro.registrar(storyboard, id,
+                                 [i, this] { return new prueba::PantallaFalsa(i, registro); });
+        }
+        e.preferencias.escribirBool(pc::configModo, basico);
+        e.delegado->applicationDidFinishLaunching();
+        home = static_cast<HomeViewController*>(e.delegado->tabBarController()->viewControllerAtIndex(0));
+        registro.clear();
+    }
+    // What home would hand to the settings screen now, as the settings screen sends it back.
+    DiccionarioConfiguracion actual() {
+        QTest::mouseClick(home->findChild<QWidget*>("botonSeccionConfiguracion"), Qt::LeftButton);
+        auto* vc = qobject_cast<aplicacion::ConfiguracionViewController*>(home->presentado());
+        DiccionarioConfiguracion d = vc->diccionarioConfiguracion();
+        home->cerrarPresentado(false);
+        registro.clear();
+        return d;
+    }
+    QStringList recibido() const {
+        QStringList r;
+        for (const QString& l : registro)
+            if (l.endsWith(":configuracion") || l.endsWith(":reconfigurar"))
+                r << l;
+        return r;
+    }
+    prueba::EntornoAplicacion e;
+    QStringList registro;
+    HomeViewController* home = nullptr;
+};
+
+}  // namespace
+
+TEST(Home, LosMosaicosLlevanASusPestanas) {
+    Inicio i;
+    const std::pair<const char*, int> mosaicos[] = {
+        {"botonSeccionAcordes", 1},   {"botonSeccionEscalas", 3},  {"botonSeccionArpegios", 2},
+        {"botonSeccionLecciones", 6}, {"botonSeccionAfinador", 4}, {"botonSeccionMetronomo", 5}};
+    for (auto [nombre, pestana] : mosaicos) {
+        i.e.delegado->tabBarController()->setSelectedIndex(0);
+        QTest::mouseClick(i.home->findChild<QWidget*>(nombre), Qt::LeftButton);
+        EXPECT_EQ(i.e.delegado->tabBarController()->selectedIndex(), pestana) << nombre;
+    }
+    QTest::mouseClick(i.home->findChild<QWidget*>("botonSeccionRateUs"), Qt::LeftButton);
+    QTest::mouseClick(i.home->findChild<QWidget*>("botonSeccionFeedback"), Qt::LeftButton);
+    ASSERT_EQ(i.e.direcciones.size(), 2u);
+    EXPECT_EQ(i.e.direcciones[1].scheme(), "mailto");
+    EXPECT_TRUE(i.e.direcciones[1].toString().contains("subject="));
+    // Captions are the upper-cased texts of the interface language.
+    EXPECT_EQ(i.home->findChild<QLabel*>("labelSeccionMetronomo")->text(), "METRÓNOMO");
+}
+
+TEST(Home, CadaCambioLlegaADondeDebe) {
+    struct Caso {
+        const char* que;
+        std::function<void(DiccionarioConfiguracion&)> cambio;
+        QStringList recibido;
+    };
+    const QStringList secciones{"1:configuracion", "2:configuracion", "3:configuracion"};
+    const Caso casos[] = {
+        {"nada", [](DiccionarioConfiguracion&) {}, {}},
+        {"nombres de notas", [](DiccionarioConfiguracion& d) { d.idiomaNotas = true; }, secciones},
+        {"una opcion", [](DiccionarioConfiguracion& d) { d.sonoridadDisonante = true; }, {"1:configuracion"}},
+        {"lista avanzada", [](DiccionarioConfiguracion& d) { d.modoAvanzado = true; }, {"1:configuracion"}},
+        {"cejilla", [](DiccionarioConfiguracion& d) { d.trasteCapo = 5; },
+         secciones + QStringList{"4:reconfigurar"}},
+        {"mano", [](DiccionarioConfiguracion& d) { d.modoZurdo = true; },
+         secciones + QStringList{"4:reconfigurar"}},
+        {"modo", [](DiccionarioConfiguracion& d) { d.modo = true; },
+         secciones + QStringList{"4:reconfigurar"}},
+        {"afinacion editada",
+         [](DiccionarioConfiguracion& d) { d.afinacionUsuarioSeleccionadaModificada = true; },
+         secciones + QStringList{"4:reconfigurar"}},
+    };
+    for (const Caso& c : casos) {
+        Inicio i;
+        DiccionarioConfiguracion d = i.actual();
+        i.e.preferencias.eliminar(pc::configCapo);
+        c.cambio(d);
+        i.home->ActualizarConfiguracion(d);
+        EXPECT_EQ(i.recibido(), c.recibido) << c.que;
+        // Every "config" key is written whatever changed.
+        EXPECT_TRUE(i.e.preferencias.contiene(pc::configCapo)) << c.que;
+        EXPECT_EQ(i.e.preferencias.textoParaClave(pc::configIdAfinacion), "standard") << c.que;
+    }
+}
+
+TEST(Home, AplicaLosAjustesAlInstrumentoYALasPreferencias) {
+    Inicio i;
+    guitarra::Dudavura* g = i.e.delegado->guitarra();
+    DiccionarioConfiguracion d = i.actual();
+    d.trasteCapo = 3;
+    d.modoZurdo = true;
+    d.idiomaNotas = true;
+    d.mostrarSimbolosDobles = true;
+    i.home->ActualizarConfiguracion(d);
+    EXPECT_EQ(g->capoEnTraste(), 3);
+    EXPECT_TRUE(g->modoZurdo());
+    EXPECT_EQ(i.e.delegado->idiomaNotas(), 1);
+    EXPECT_EQ(i.e.preferencias.enteroParaClave(pc::configCapo), 3);
+    EXPECT_TRUE(i.e.preferencias.boolParaClave(pc::configModoZurdo));
+    EXPECT_TRUE(i.e.preferencias.boolParaClave(pc::configIdiomaNotas));
+    EXPECT_TRUE(i.e.preferencias.boolParaClave(pc::configMostrarSimbolosDobles));
+
+    // A dictionary without a tuning leaves the instrument's alone.
+    auto antes = g->afinacion();
+    DiccionarioConfiguracion sin = d;
+    sin.afinacion = nullptr;
+    sin.afinacionUsuarioSeleccionadaModificada = true;
+    i.home->ActualizarConfiguracion(sin);
+    EXPECT_EQ(g->afinacion(), antes);
+}
+
+TEST(Home, RefrescaSusCopiasAntesDeAbrirLosAjustes) {
+    Inicio i;
+    // A section screen changed these behind home's back.
+    i.e.preferencias.escribirBool(pc::configModoAvanzado, true);
+    i.e.preferencias.escribirBool(pc::configPosicionUsoPulgar, true);
+    i.e.delegado->guitarra()->setCapoEnTraste(7);
+    const DiccionarioConfiguracion d = i.actual();
+    EXPECT_EQ(d.modoAvanzado, true);
+    EXPECT_EQ(d.usoPulgar, true);
+    EXPECT_EQ(d.trasteCapo, 7);
+    // Closing without a change keeps them.
+    EXPECT_TRUE(i.e.preferencias.boolParaClave(pc::configModoAvanzado));
+    EXPECT_EQ(i.e.preferencias.enteroParaClave(pc::configCapo), 7);
+}
+
+TEST(Home, ElAvisoDelModoBasicoSaleUnaSolaVez) {
+    {
+        Inicio i(true);
+        EXPECT_NE(i.home->popoverIndicador(), nullptr);
+        EXPECT_TRUE(i.e.preferencias.boolParaClave(pc::indicadorModoMostrado));
+        EXPECT_EQ(i.e.preferencias.enteroParaClave(pc::configSeccion), 0);
+        i.home->cerrarPresentado(false);
+        i.e.preferencias.escribirEntero(pc::configSeccion, 3);
+        i.e.delegado->tabBarController()->setSelectedIndex(1);
+        i.e.delegado->tabBarController()->setSelectedIndex(0);
+        EXPECT_EQ(i.home->presentado(), nullptr);
+        EXPECT_EQ(i.e.preferencias.enteroParaClave(pc::configSeccion), 0);
+    }
+    Inicio avanzado(false);
+    EXPECT_EQ(avanzado.home->presentado(), nullptr);
+    EXPECT_FALSE(avanzado.e.preferencias.boolParaClave(pc::indicadorModoMostrado));
+}
