@@ -13,7 +13,7 @@ class BlurView : public QWidget {
     Q_OBJECT
   public:
     enum class Estilo { Oscuro, Claro };
-    static constexpr double kRadio = 12;
+    static constexpr double kRadio = 30;
 
     // Inserted into `padre` directly below `encima` when given (else on top), sized to it.
     BlurView(Estilo estilo, QWidget* padre, QWidget* encima = nullptr);

@@ -90,6 +90,10 @@ void PopoverView::recolocar() {
         ancla = rectanguloOrigen_.translated(origen_->mapTo(ventana, QPointF(0, 0)));
     disposicion_ = disponerPopover(ancla, tamano_, permitidas_, QRectF(rect()));
     vista_->setGeometry(disposicion_.cuerpo.toRect());
+    // The content is clipped to the bubble's rounded body, as a sheet filling it shows.
+    QPainterPath redondeado;
+    redondeado.addRoundedRect(QRectF(vista_->rect()), kRadioPopover, kRadioPopover);
+    vista_->setMask(QRegion(redondeado.toFillPolygon().toPolygon()));
     if (contenido_)
         contenido_->setGeometry(vista_->rect());
     update();
