@@ -8,6 +8,7 @@
 #include <QScroller>
 #include <QScrollerProperties>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -221,6 +222,26 @@ void ScrollView::mouseReleaseEvent(QMouseEvent* e) {
     // Only a release no widget of the content took is the view's own tap.
     if (std::exchange(esToque_, false))
         emit toque(mapFromGlobal(e->globalPosition()) + offset_);
+}
+
+void ScrollView::wheelEvent(QWheelEvent* e) {
+    if (!habilitado_) {
+        e->ignore();
+        return;
+    }
+    // Pixel deltas come from touchpads; angle deltas in eighths of a degree, 120 a notch.
+    QPointF d =
+        !e->pixelDelta().isNull() ? QPointF(e->pixelDelta()) : QPointF(e->angleDelta()) / 120.0 * kPasoRueda;
+    const QPointF m = offsetMaximo();
+    // A row that only scrolls sideways takes the usual up-and-down wheel as sideways.
+    if (m.y() <= 0 && d.x() == 0)
+        d = QPointF(d.y(), 0);
+    const QPointF o(std::clamp(offset_.x() - d.x(), 0.0, m.x()), std::clamp(offset_.y() - d.y(), 0.0, m.y()));
+    e->accept();
+    if (o == offset_)
+        return;
+    setOffsetContenido(o);
+    emit desplazamientoTerminado();
 }
 
 bool ScrollView::eventFilter(QObject* objeto, QEvent* e) {

@@ -23,6 +23,8 @@ class ScrollView : public QWidget {
     Q_OBJECT
   public:
     static constexpr int kDuracionAnimacionMs = 300;
+    // Points one notch of a mouse wheel moves.
+    static constexpr double kPasoRueda = 60;
 
     explicit ScrollView(QWidget* parent = nullptr);
     ~ScrollView() override;
@@ -77,6 +79,9 @@ class ScrollView : public QWidget {
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    // A mouse wheel or a touchpad on a desktop: the content moves at once, held within the edges,
+    // and comes to rest there.
+    void wheelEvent(QWheelEvent* e) override;
     bool eventFilter(QObject* objeto, QEvent* e) override;
 
   private:

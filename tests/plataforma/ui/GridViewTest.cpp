@@ -61,6 +61,8 @@ TEST_F(GridDePrueba, SoloExistenLasCeldasDeLasFilasVisiblesYSeReutilizan) {
     const auto vis = grid.indicesVisibles();
     ASSERT_FALSE(vis.empty());
     EXPECT_EQ(vis.front(), int(50000 / 110) * 3);
+    // The content moved with the pixels is exactly where the offset puts it.
+    EXPECT_EQ(grid.vistaContenido()->pos(), QPoint(0, -int(grid.offsetContenido().y())));
     EXPECT_LE(fuente.creadas, 12) << "a scroll makes at most one row more than it shows";
     EXPECT_LE(grid.vistaContenido()->findChildren<CeldaGrid*>().size(), 12 + 24);
     CeldaGrid* c = grid.celdaEnIndice(vis.front());

@@ -2,6 +2,7 @@
 #include <QScroller>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -105,6 +106,29 @@ TEST(ScrollView, MostrarUnRectanguloMueveLoMinimo) {
     EXPECT_EQ(v.offsetContenido().y(), 100);
     v.mostrarRectangulo(QRectF(0, 500, 100, 300), false);  // taller than the view: its top
     EXPECT_EQ(v.offsetContenido().y(), 500);
+}
+
+TEST(ScrollView, LaRuedaMueveDentroDeLosBordesYUnaFilaHorizontalLaTomaDeLado) {
+    auto rueda = [](QWidget& w, QPoint angulo) {
+        QWheelEvent e(QPointF(50, 50), w.mapToGlobal(QPointF(50, 50)), QPoint(), angulo, Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&w, &e);
+    };
+    ScrollView lista;
+    lista.resize(300, 100);
+    lista.setTamanoContenido({300, 1000});
+    QSignalSpy reposos(&lista, &ScrollView::desplazamientoTerminado);
+    rueda(lista, QPoint(0, -240));  // two notches down
+    EXPECT_EQ(lista.offsetContenido(), QPointF(0, 120));
+    rueda(lista, QPoint(0, 600));  // five up: held at the top
+    EXPECT_EQ(lista.offsetContenido(), QPointF(0, 0));
+    EXPECT_EQ(reposos.size(), 2);
+
+    ScrollView fila;
+    fila.resize(300, 40);
+    fila.setTamanoContenido({900, 40});
+    rueda(fila, QPoint(0, -120));
+    EXPECT_EQ(fila.offsetContenido(), QPointF(60, 0));
 }
 
 }  // namespace
