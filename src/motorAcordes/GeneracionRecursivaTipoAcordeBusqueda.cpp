@@ -939,7 +939,12 @@ void GeneracionRecursivaTipoAcordeBusqueda::intervalo11(TipoAcordeBusqueda& r, i
         case F::Novena:
         case F::Septima:
             r.setIntervaloDetalle(G::I7, true);
-            if (!f(10)) {
+            if (!f(10) && r.esDisminuido()) {
+                // "°7" already names the ♭♭7: a major seventh over it is an added note, as it is
+                // beside a ♭7 ("°M7" would hide the ♭♭7).
+                x.agregar(r, G::I7);
+                ++e;
+            } else if (!f(10)) {
                 x.septimaMayor(r);
             } else if (r.esDisminuido()) {
                 r.setIntervaloDetalle(G::B7, true);
