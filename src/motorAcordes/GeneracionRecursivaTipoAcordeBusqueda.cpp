@@ -646,10 +646,12 @@ void GeneracionRecursivaTipoAcordeBusqueda::intervalo6(TipoAcordeBusqueda& r, in
                 onceOQuintaBemol(!f(7));
             return;
         case F::Septima:
-            if (f(7) || !f(3) || !(f(9) || f(10)))
+            // Only a diminished or half-diminished reading has its ♭5 in its quality ("°7", "Ø7");
+            // any other reading must name the note.
+            if (f(7) || !f(3) || !(f(9) || f(10)) || !r.esDisminuido())
                 onceOQuintaBemol(true);
             else
-                x.marcar(r, G::BB7);  // diminished seventh: the 6 is a ♭♭7
+                x.marcar(r, G::BB7);
             return;
         case F::Quinta:
         case F::Cuarta:
@@ -804,7 +806,8 @@ void GeneracionRecursivaTipoAcordeBusqueda::intervalo9(TipoAcordeBusqueda& r, in
         case F::Undecima:
         case F::Novena:
         case F::Septima:
-            if (!f(3) || !f(6)) {
+            // A diminished seventh names this note as its ♭♭7; any other reading names it as a 13.
+            if (!r.intervaloDetalle(G::BB7) && !r.esDisminuido()) {
                 x.agregar(r, G::I13);
                 ++e;
             }

@@ -406,6 +406,20 @@ TEST_F(BusquedaEnMastil, UnaPosicionInjugableSeNombraSinDedos) {
     EXPECT_FALSE(b.arrayTiposAcordeParaPosicionAcordeEnModoBusqueda.empty());
 }
 
+TEST_F(BusquedaEnMastil, UnaSeptimaConNovenaBemolNoEscondeSuSeptima) {
+    // x32323: C E B♭ C♯ G. Read over C♯ it was "°M7", which says nothing of the B♭.
+    const std::int32_t trastes[7] = {3, 2, 3, 2, 3, -1, -1};
+    ASSERT_EQ(buscar(trastes), EstadoBusqueda::ConResultados);
+    const std::array<int, 12> suenan = busquedaPrueba::seleccion({0, 1, 4, 7, 10});
+    bool septimaNovenaBemol = false;
+    for (const auto& t : b.arrayTiposAcordeParaPosicionAcordeEnModoBusqueda) {
+        EXPECT_EQ(busquedaPrueba::notasSinNombrar(*t, suenan), "") << busquedaPrueba::describir(*t);
+        septimaNovenaBemol |= t->tonica() == 0 && t->simbolo_corto_principal() == "7\u266D9";
+    }
+    EXPECT_TRUE(septimaNovenaBemol) << busquedaPrueba::describir(
+        b.arrayTiposAcordeParaPosicionAcordeEnModoBusqueda);
+}
+
 TEST_F(BusquedaEnMastil, ConElMotorDeAcordes) {
     MotorAcordes motor(&guitarra);
     motor.arrayNotas = busquedaPrueba::notasIngles();
