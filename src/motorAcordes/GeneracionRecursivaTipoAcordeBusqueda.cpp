@@ -611,9 +611,12 @@ void GeneracionRecursivaTipoAcordeBusqueda::intervalo6(TipoAcordeBusqueda& r, in
             ++a;
         }
     };
-    // Without a natural fifth the note may also be a ♭5 alteration: that reading runs first.
+    // The note may also be a ♭5, read first: an alteration of the fifth, or an added ♭5 where the
+    // fifth sounds too ("♭5" alone would hide it).
     auto onceOQuintaBemol = [&](bool conRama) {
-        if (conRama)
+        if (conRama && f(7))
+            rama(r, 7, e + 1, a, [&](TipoAcordeBusqueda& c) { x.agregar(c, G::B5); });
+        else if (conRama)
             rama(r, 7, e, a + 1, [&](TipoAcordeBusqueda& c) { x.alterar(c, G::B5); });
         x.agregar(r, G::S11, "#11");
         ++e;
