@@ -523,6 +523,12 @@ void GeneracionRecursivaTipoAcordeBusqueda::intervalo4(TipoAcordeBusqueda& r, in
                 x.marcar(r, G::I3);
             return;
         case F::Incompleto:
+            // Over a minor third the major third can only be an added note.
+            if (r.intervaloDetalle(G::B3)) {
+                x.agregar(r, G::I3);
+                ++e;
+                return;
+            }
             rama(r, 5, e, a, [&](TipoAcordeBusqueda& c) {
                 Efectos::comoMayor(c);
                 x.omitir(c, O::No5);
