@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "guitarra/Dudavura.h"
+#include "modelo/Rango.h"
 #include "motorAcordes/MotorAcordes.h"
 #include "motorAcordes/TextosNombrado.h"
 
@@ -157,7 +158,7 @@ int calidades(const TipoAcordeBusqueda& r) {
 std::array<int, 12> banderas(const std::array<int, 12>& notas, int numero, int tonica) {
     std::array<int, 12> f{};
     for (int k = 0; k < numero; ++k)
-        if (notas[k] >= 0 && notas[k] < 12)
+        if (modelo::enRango(notas[k], 12))
             f[modelo::NotaNatural::intervalo(notas[k], tonica)] = 1;
     return f;
 }
@@ -340,7 +341,7 @@ EstadoBusqueda BusquedaTiposAcorde::buscarTiposDeAcordeParaNotas(const Enteros12
     bool vista[12] = {};
     for (int k = 0; k < std::clamp(numero, 0, 12); ++k) {
         const int nota = notasDesdeElBajo[k];
-        if (nota < 0 || nota > 11 || vista[nota])
+        if (!modelo::enRango(nota, 12) || vista[nota])
             continue;
         vista[nota] = true;
         lista[n] = nota;

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <utility>
 
+#include "modelo/Rango.h"
+
 namespace motorAcordes {
 
 namespace {
@@ -1144,7 +1146,7 @@ void escribirIntervalo(TipoAcordeBusqueda& r, int i, int valor, std::string_view
 
 // The slot of a sounding pitch class, spelled by what the reading made of its interval above the root.
 void escribirIntervaloSonando(TipoAcordeBusqueda& r, int nota, const std::string& simboloFundamental) {
-    if (nota < 0 || nota > 11)
+    if (!modelo::enRango(nota, 12))
         return;
     switch (modelo::NotaNatural::intervalo(nota, r.tonica())) {
         case 0:

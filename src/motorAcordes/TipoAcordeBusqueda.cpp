@@ -4,6 +4,7 @@
 
 #include "modelo/Localizador.h"
 #include "modelo/Notas.h"
+#include "modelo/Rango.h"
 
 using guitarra::RegistroPosicionAcorde;
 using modelo::Notas;
@@ -13,10 +14,6 @@ namespace motorAcordes {
 using modelo::NotaNatural;
 
 namespace {
-
-bool enRango(int i) {
-    return i >= 0 && i < 12;
-}
 
 const std::string& textoVacio() {
     static const std::string vacio;
@@ -80,11 +77,11 @@ void TipoAcordeBusqueda::rellenarArraysIntervalos() {
 }
 
 int TipoAcordeBusqueda::intervalo(int i) const {
-    return enRango(i) ? slots_[i] : 0;
+    return modelo::enRango(i, 12) ? slots_[i] : 0;
 }
 
 int TipoAcordeBusqueda::intervalo_es_opcional(int i) const {
-    return enRango(i) && opcionales_[i] ? 1 : 0;
+    return modelo::enRango(i, 12) && opcionales_[i] ? 1 : 0;
 }
 
 const std::string& TipoAcordeBusqueda::intervalo_simbolo(int) const {
@@ -96,12 +93,12 @@ const std::string& TipoAcordeBusqueda::intervalo_simbolo_nota(int) const {
 }
 
 void TipoAcordeBusqueda::setIntervalo(int i, int valor) {
-    if (enRango(i))
+    if (modelo::enRango(i, 12))
         slots_[i] = static_cast<std::int16_t>(std::clamp(valor, 0, 2));
 }
 
 void TipoAcordeBusqueda::setIntervalo_es_opcional(int i, bool opcional) {
-    if (enRango(i))
+    if (modelo::enRango(i, 12))
         opcionales_[i] = opcional;
 }
 
@@ -179,7 +176,7 @@ std::string& TipoAcordeBusqueda::textoAdd(Grado g, Longitud l) {
 }
 
 int TipoAcordeBusqueda::notaEsNecesariaEnAcorde(int nota) const {
-    return enRango(nota) ? notasNecesarias_[nota] : 0;
+    return modelo::enRango(nota, 12) ? notasNecesarias_[nota] : 0;
 }
 
 // ---- Spelling ----
@@ -200,7 +197,7 @@ void TipoAcordeBusqueda::obtenerNotasNecesariasAcorde(int tonica) {
 }
 
 void TipoAcordeBusqueda::escribirNotaElegida(int tonica, const modelo::ListaNombresNotas& notas, int nota) {
-    if (!enRango(nota) || !enRango(tonica))
+    if (!modelo::enRango(nota, 12) || !modelo::enRango(tonica, 12))
         return;
     const int i = NotaNatural::intervalo(nota, tonica);
     bool sostenido;
