@@ -1,8 +1,8 @@
 #pragma once
 
 // The chords screen on the shipped base store, with an instrument whose samples are fake levels
-// (one level per note), rendered offline in step with a virtual main loop, in-memory defaults and
-// fake arpeggios and scales screens.
+// (a short block of one level per note, so notes never overlap), rendered offline in step with a virtual main
+// loop, in-memory defaults and fake arpeggios and scales screens.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -101,7 +101,7 @@ class FixturaAcordes : public ::testing::Test {
             int nota = -1, octava = -1;
             if (std::sscanf(ruta.stem().c_str(), "%d-%d", &nota, &octava) != 2)
                 return nullptr;
-            return audio::BufferPcm::crear(std::vector<float>(20000, codigo(nota, octava) / 128.0f), tasa);
+            return audio::BufferPcm::crear(std::vector<float>(100, codigo(nota, octava) / 128.0f), tasa);
         };
         guitarra = std::make_shared<guitarra::Dudavura>(o);
         guitarra->afinar(std::shared_ptr<modelo::Afinaciones>());

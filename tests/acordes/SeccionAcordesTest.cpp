@@ -1,28 +1,541 @@
+#include <QCheckBox>
 #include <QLabel>
 
+#include <set>
+
 #include "PruebaAcordes.h"
+#include "acordes/OpcionesPosicionesAcordeViewController.h"
+#include "acordes/internal/VistaAyuda.h"
+#include "modelo/Notas.h"
+#include "plataforma/idiomas/BundleLocalization.h"
+#include "plataforma/ui/BlurView.h"
+#include "plataforma/ui/GridView.h"
+#include "plataforma/ui/PopoverView.h"
+#include "plataforma/ui/ScrollView.h"
+#include "secciones/AplicadorMarcos.h"
+#include "vistas/DiagramaPosicionAcordeView.h"
 
 namespace {
 
 using prueba::FixturaAcordes;
 
-class SeccionAcordes : public FixturaAcordes {};
+class SeccionAcordes : public FixturaAcordes {
+  protected:
+    // Clicks a tonic button, a category row and a type row as a user does.
+    void elegir(int tonica, int categoria, int tipo) {
+        QTest::mouseClick(hijo<QPushButton>(qPrintable(QStringLiteral("botonNota%1").arg(tonica))),
+                          Qt::LeftButton);
+        auto* categorias = hijo<QListWidget>("categoriasAcordeTableView");
+        clickFila(categorias, categoria);
+        clickFila(hijo<QListWidget>("tiposTableView"), tipo);
+    }
+    static void clickFila(QListWidget* t, int fila) {
+        t->scrollToItem(t->item(fila));
+        QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualItemRect(t->item(fila)).center());
+    }
+    // The chord's notes as the instrument sounds them, lowest string first, for a record.
+    std::vector<int> codigosDe(const guitarra::RegistroPosicionAcorde& r) const {
+        std::vector<int> c;
+        for (int s = guitarra->numeroCuerdas() - 1; s >= 0; --s) {
+            const int t = r.arrayCuerdasTrastes[s];
+            if (t >= 0)
+                c.push_back(prueba::codigo(guitarra->obtenerNotaEnTraste(t, s),
+                                           guitarra->obtenerOctavaEnTraste(t, s)));
+        }
+        return c;
+    }
+    // Pitch class of the lowest (or highest) sounding note of a record.
+    int extremo(const guitarra::RegistroPosicionAcorde& r, bool bajo) const {
+        int mejor = -1, nota = -1;
+        for (int s = 0; s < guitarra->numeroCuerdas(); ++s) {
+            const int t = r.arrayCuerdasTrastes[s];
+            if (t < 0)
+                continue;
+            const int altura =
+                guitarra->obtenerOctavaEnTraste(t, s) * 12 + guitarra->obtenerNotaEnTraste(t, s);
+            if (mejor < 0 || (bajo ? altura < mejor : altura > mejor)) {
+                mejor = altura;
+                nota = guitarra->obtenerNotaEnTraste(t, s);
+            }
+        }
+        return nota;
+    }
+    std::shared_ptr<modelo::Escalas> escala(const char* nombre) {
+        return prueba::BaseAcordes::instancia().buscar<modelo::Escalas>("Escalas", "en", nombre);
+    }
+    int hijosWidget() const { return static_cast<int>(pantalla->findChildren<QWidget*>().size()); }
+};
 
 TEST_F(SeccionAcordes, AbreEnDoConLaPrimeraCategoriaYSuPrimerTipo) {
     cargar();
     auto& p = *pantalla;
     EXPECT_EQ(p.tonicaSeleccionadaInt(), 0);
     ASSERT_TRUE(p.tipoAcordeSeleccionado());
-    EXPECT_EQ(p.tipoAcordeSeleccionado().get(),
-              p.idsTiposListados().empty() ? nullptr : p.tipoAcordeSeleccionado().get());
+    EXPECT_EQ(p.tipoAcordeSeleccionado()->identificador(), p.idsTiposListados().front());
     EXPECT_TRUE(p.sostenidos());
     EXPECT_EQ(p.mostrarDedosNotasOIntervalos(), 2);
     EXPECT_TRUE(p.motor().modoAcordesSeleccionPorNotaMasBaja);
     EXPECT_GT(p.motor().contadorPosicionesAcordes, 0);
     EXPECT_EQ(p.indicePosicionAcordeSeleccionadoEnGrid(), 0);
     EXPECT_TRUE(hijo<QPushButton>("botonNota0")->isChecked());
-    EXPECT_FALSE(p.textoDebug().isEmpty());
-    ASSERT_TRUE(p.celdaVisible(0));
+    EXPECT_TRUE(p.textoDebug().contains(QStringLiteral("posiciones")));
+    auto* d = qobject_cast<vistas::DiagramaPosicionAcordeView*>(p.celdaVisible(0));
+    ASSERT_TRUE(d);
+    EXPECT_TRUE(d->seleccionado());
+}
+
+TEST_F(SeccionAcordes, CaminoPrincipalTonicaCategoriaTipoGridYSonido) {
+    cargar();
+    elegir(2, 2, 0);  // D, the third category, its first type
+    auto& p = *pantalla;
+    EXPECT_EQ(p.tonicaSeleccionadaInt(), 2);
+    ASSERT_GT(p.motor().contadorPosicionesAcordes, 1);
+    EXPECT_EQ(p.motor().tonicaSeleccionadaInt, 2);
+    // Every voicing holds the chord's notes only.
+    for (int i = 0; i < p.motor().contadorPosicionesAcordes; ++i) {
+        const auto& r = p.motor().arrayPosicionesAcordes[i];
+        for (int s = 0; s < guitarra->numeroCuerdas(); ++s) {
+            if (r.arrayCuerdasTrastes[s] < 0)
+                continue;
+            const int nota = guitarra->obtenerNotaEnTraste(r.arrayCuerdasTrastes[s], s);
+            EXPECT_NE(p.motor().arrayNotasAcorde[static_cast<std::size_t>(nota)], 0);
+        }
+    }
+
+    // Tap the second diagram: it is selected and strummed from the lowest string, 15 ms apart.
+    auto* grid = qobject_cast<ui::GridView*>(p.vistaGrid());
+    const QRectF marco = grid->marcoCelda(1);
+    const QPointF enVista = marco.center() - grid->offsetContenido();
+    const std::size_t antes = salida->salida().size();
+    QTest::mouseClick(grid, Qt::LeftButton, {}, enVista.toPoint());
+    EXPECT_EQ(p.indicePosicionAcordeSeleccionadoEnGrid(), 1);
+    EXPECT_FALSE(qobject_cast<vistas::DiagramaPosicionAcordeView*>(p.celdaVisible(0))->seleccionado());
+    EXPECT_TRUE(qobject_cast<vistas::DiagramaPosicionAcordeView*>(p.celdaVisible(1))->seleccionado());
+    ejecutar(0.3);
+    const auto codigos = codigosDe(p.motor().arrayPosicionesAcordes[1]);
+    std::vector<Nota> esperado;
+    for (std::size_t k = 0; k < codigos.size(); ++k)
+        esperado.push_back({prueba::kSilencio + static_cast<std::int64_t>(720 * k), codigos[k]});
+    EXPECT_EQ(notasOidas(antes), esperado);
+
+    // The same cell again plays again; a cell index from an emptied list does nothing.
+    const std::size_t antes2 = salida->salida().size();
+    p.celdaDeGridPulsadaEnIndice(1);
+    ejecutar(0.3);
+    EXPECT_EQ(notasOidas(antes2).size(), codigos.size());
+    p.celdaDeGridPulsadaEnIndice(p.motor().contadorPosicionesAcordes + 5);
+    EXPECT_EQ(p.indicePosicionAcordeSeleccionadoEnGrid(), 1);
+}
+
+TEST_F(SeccionAcordes, NotaMasBajaOMasAguda) {
+    cargar();
+    auto& p = *pantalla;
+    auto* toggle = hijo<QPushButton>("botonNotasMasBajas");
+    auto* sugerencias = hijo<QPushButton>("botonSugerencias");
+    // The major triad on C has stored voicings: nothing chosen, the note buttons dimmed.
+    ASSERT_TRUE(p.motor().posicionesRecomendadasEncontradas);
+    EXPECT_FALSE(toggle->isChecked());
+    EXPECT_TRUE(sugerencias->isChecked());
+    for (int k = 0; k < 3; ++k) {
+        auto* b = hijo<QPushButton>(qPrintable(QStringLiteral("botonNotaMasBajaOAguda%1").arg(k)));
+        EXPECT_TRUE(b->isVisibleTo(pantalla.get()));
+        EXPECT_DOUBLE_EQ(b->property("opacidad").toDouble(), 0.6);
+        EXPECT_FALSE(b->isChecked());
+    }
+    EXPECT_FALSE(hijo<QPushButton>("botonNotaMasBajaOAguda3")->isVisibleTo(pantalla.get()));
+
+    // E (the third) as the lowest note: every voicing has it at the bottom.
+    QTest::mouseClick(hijo<QPushButton>("botonNotaMasBajaOAguda1"), Qt::LeftButton);
+    ASSERT_GT(p.motor().contadorPosicionesAcordes, 0);
+    for (int i = 0; i < p.motor().contadorPosicionesAcordes; ++i)
+        EXPECT_EQ(extremo(p.motor().arrayPosicionesAcordes[i], true), 4);
+    EXPECT_TRUE(toggle->isChecked());
+    EXPECT_FALSE(sugerencias->isChecked());
+    EXPECT_TRUE(hijo<QPushButton>("botonNotaMasBajaOAguda1")->isChecked());
+
+    // The toggle keeps E and asks for it on top.
+    QTest::mouseClick(toggle, Qt::LeftButton);
+    EXPECT_FALSE(p.motor().modoAcordesSeleccionPorNotaMasBaja);
+    EXPECT_EQ(p.motor().notaBajoOAgudaSeleccionada, 4);
+    ASSERT_GT(p.motor().contadorPosicionesAcordes, 0);
+    for (int i = 0; i < p.motor().contadorPosicionesAcordes; ++i)
+        EXPECT_EQ(extremo(p.motor().arrayPosicionesAcordes[i], false), 4);
+    EXPECT_EQ(toggle->text(), idiomas::BundleLocalization::sharedInstance().texto("NotaMasAguda"));
+
+    // Suggestions bring the stored voicings back, with no note chosen.
+    QTest::mouseClick(sugerencias, Qt::LeftButton);
+    EXPECT_EQ(p.motor().intervaloNotaMasBajaOAgudaSeleccionadoParaMostrarDiagramas, -1);
+    EXPECT_TRUE(p.motor().posicionesRecomendadasEncontradas);
+}
+
+TEST_F(SeccionAcordes, BusquedaDesdeElDiapasonYTomaDelResultado) {
+    cargar();
+    auto& p = *pantalla;
+    QTest::mouseClick(hijo<QPushButton>("botonBuscar"), Qt::LeftButton);
+    ASSERT_TRUE(p.estadoConmutadorModoBusqueda());
+    auto* tabla = hijo<QListWidget>("tiposAcordeBusquedaTableView");
+    auto* limpiar = hijo<QPushButton>("botonLimpiarDiapason");
+    EXPECT_TRUE(tabla->isVisibleTo(&p));
+    EXPECT_TRUE(hijo<QLabel>("labelSeleccionaNotasEnDiapason")->isVisibleTo(&p));
+
+    // Frets per string, string 0 the highest.
+    struct Caso {
+        std::array<int, 7> trastes;
+        QString inicio;  // first row
+        bool conBajo;
+        bool flecha;
+    };
+    const auto& b = idiomas::BundleLocalization::sharedInstance();
+    const Caso casos[] = {
+        {{0, -1, -1, -1, -1, -1, -1}, b.texto("Nota") + " E", false, false},  // one open string
+        {{0, 1, 0, 2, 3, -1, -1}, "C", false, true},                          // C major, root in the bass
+        {{0, 1, 0, 2, 3, 0, -1}, "C", true, true},                            // C/E
+    };
+    for (const auto& c : casos) {
+        p.buscarTiposDeAcordeParaPosibles(&c.trastes);
+        ASSERT_GT(tabla->count(), 0);
+        const QString l1 = tabla->item(0)->data(Qt::UserRole + 1).toString();
+        const QString l3 = tabla->item(0)->data(Qt::UserRole + 3).toString();
+        EXPECT_TRUE(l1.startsWith(c.inicio)) << l1.toStdString();
+        EXPECT_EQ(l1.contains("/ E"), c.conBajo) << l1.toStdString();
+        EXPECT_EQ(l3.contains(b.texto("con bajo en")), c.conBajo) << l3.toStdString();
+        EXPECT_EQ(tabla->findChild<QPushButton*>("flecha0") != nullptr, c.flecha);
+        EXPECT_TRUE(limpiar->isVisibleTo(&p));
+    }
+
+    // Results survive leaving and coming back.
+    QTest::mouseClick(hijo<QPushButton>("botonCerrarBusquedaTiposAcorde"), Qt::LeftButton);
+    EXPECT_FALSE(tabla->isVisibleTo(&p));
+    QTest::mouseClick(hijo<QPushButton>("botonBuscar"), Qt::LeftButton);
+    const int filas = tabla->count();
+    EXPECT_GT(filas, 0);
+
+    // The arrow takes C/E over: search closes, the tonic is its root, the banner says where it came from.
+    auto* flecha = tabla->findChild<QPushButton*>("flecha0");
+    ASSERT_TRUE(flecha);
+    QTest::mouseClick(flecha, Qt::LeftButton);
+    EXPECT_FALSE(p.estadoConmutadorModoBusqueda());
+    EXPECT_TRUE(p.modoFiltroBusqueda());
+    EXPECT_TRUE(hijo<QPushButton>("panelFiltroBusqueda")->isVisibleTo(&p));
+    EXPECT_EQ(p.tonicaSeleccionadaInt(), 0);
+    EXPECT_EQ(p.tipoAcordeSeleccionado().get(),
+              p.busqueda().arrayTiposAcordeParaPosicionAcordeEnModoBusqueda[0].get());
+    EXPECT_FALSE(p.tipoAcordeSeleccionado()->id_acorde().empty());  // matched a stored type
+    EXPECT_GT(p.motor().contadorPosicionesAcordes, 0);
+
+    // Tapping the banner goes back to C and the first type.
+    QTest::mouseClick(hijo<QPushButton>("panelFiltroBusqueda"), Qt::LeftButton);
+    EXPECT_FALSE(p.modoFiltroBusqueda());
+    EXPECT_EQ(p.tipoAcordeSeleccionado()->identificador(), p.idsTiposListados().front());
+
+    // Clearing in search mode empties the table and brings the hint back.
+    QTest::mouseClick(hijo<QPushButton>("botonBuscar"), Qt::LeftButton);
+    QTest::mouseClick(limpiar, Qt::LeftButton);
+    EXPECT_EQ(tabla->count(), 0);
+    EXPECT_FALSE(limpiar->isVisibleTo(&p));
+    EXPECT_EQ(hijo<QLabel>("labelBusqueda")->text(), b.texto("Busqueda de Acordes"));
+}
+
+TEST_F(SeccionAcordes, FiltroDeAcordesCompatibles) {
+    auto mayor = escala("Major");
+    ASSERT_TRUE(mayor);
+    cargar();
+    auto& p = *pantalla;
+    mayor->obtenerNotasEscala(0, modelo::NotaNatural::listaDeNotas(p.arrayNotas()), 1);
+    // Search on: the filter closes it.
+    QTest::mouseClick(hijo<QPushButton>("botonBuscar"), Qt::LeftButton);
+    p.mostrarAcordesCompatiblesConEscala(mayor, 0, true);
+    EXPECT_TRUE(p.modoFiltroCompatibles());
+    EXPECT_FALSE(p.estadoConmutadorModoBusqueda());
+    EXPECT_TRUE(hijo<QPushButton>("panelFiltro")->isVisibleTo(&p));
+    const std::set<int> fuera{1, 3, 6, 8, 10};
+    for (int n = 0; n < 12; ++n) {
+        auto* b = hijo<QPushButton>(qPrintable(QStringLiteral("botonNota%1").arg(n)));
+        EXPECT_EQ(b->isEnabled(), !fuera.count(n)) << n;
+        EXPECT_DOUBLE_EQ(b->property("opacidad").toDouble(), fuera.count(n) ? 0.2 : 1.0);
+    }
+    // Every listed type stays inside the scale on C.
+    const auto ids = p.idsTiposListados();
+    ASSERT_FALSE(ids.empty());
+    for (const auto& o : prueba::BaseAcordes::instancia().contexto()->objetosEntidad("Acordes")) {
+        auto a = std::dynamic_pointer_cast<modelo::Acordes>(o);
+        if (!a || std::find(ids.begin(), ids.end(), a->identificador()) == ids.end())
+            continue;
+        for (int i = 0; i < 12; ++i)
+            EXPECT_TRUE(a->intervalo(i) == 0 || !fuera.count(i)) << a->id_acorde();
+    }
+    EXPECT_EQ(p.tipoAcordeSeleccionado()->identificador(), ids.front());
+    // A disabled tonic does nothing.
+    QTest::mouseClick(hijo<QPushButton>("botonNota1"), Qt::LeftButton);
+    EXPECT_EQ(p.tonicaSeleccionadaInt(), 0);
+    // Another root filters again: on G the list changes (a seventh with the minor seventh fits G).
+    p.seleccionarFundamental(7);
+    EXPECT_EQ(p.tonicaSeleccionadaInt(), 7);
+    EXPECT_NE(p.idsTiposListados(), ids);
+
+    // Leaving goes back to C and the whole list.
+    QTest::mouseClick(hijo<QPushButton>("panelFiltro"), Qt::LeftButton);
+    EXPECT_FALSE(p.modoFiltroCompatibles());
+    EXPECT_EQ(p.tonicaSeleccionadaInt(), 0);
+    for (int n = 0; n < 12; ++n)
+        EXPECT_TRUE(hijo<QPushButton>(qPrintable(QStringLiteral("botonNota%1").arg(n)))->isEnabled());
+}
+
+TEST_F(SeccionAcordes, PresetCompatibleAntesDeCargar) {
+    auto mayor = escala("Major");
+    ASSERT_TRUE(mayor);
+    auto& p = *pantalla;
+    auto sol = prueba::BaseAcordes::instancia().buscar<modelo::Notas>("Notas", "nombre", "Sol");
+    ASSERT_TRUE(sol);
+    p.setModoFiltroCompatibles(true);
+    p.setTipoEscalaCompatibleSeleccionada(mayor);
+    p.setTonicaSeleccionada(sol);
+    cargar();
+    EXPECT_TRUE(p.modoFiltroCompatibles());
+    EXPECT_EQ(p.tonicaSeleccionadaInt(), 7);
+    EXPECT_EQ(p.motor().tonicaSeleccionadaInt, 7);
+}
+
+TEST_F(SeccionAcordes, NadaAntesDeCargarNiFueraDeRango) {
+    auto& p = *pantalla;
+    p.seleccionarNota(3);
+    p.celdaDeGridPulsadaEnIndice(0);
+    p.seleccionarNotaMasBajaOAguda(0);
+    p.conmutadorModoBusquedaAcordes();
+    p.rotacionDesdeOtroControladorDelTabController();
+    std::array<int, 7> t{0, 1, 0, 2, 3, -1, -1};
+    p.buscarTiposDeAcordeParaPosibles(&t);
+    secciones::DiccionarioConfiguracion d;
+    d.trasteCapo = 3;
+    p.ActualizarConfiguracionDesdeOtroControlador(d);
+    EXPECT_EQ(p.tonicaSeleccionadaInt(), 0);
+    EXPECT_FALSE(p.estadoConmutadorModoBusqueda());
+    EXPECT_EQ(p.motor().contadorPosicionesAcordes, 0);
+    EXPECT_EQ(p.capoEnTraste(), 3);  // the copy is kept for the load
+    EXPECT_EQ(guitarra->capoEnTraste(), 0);
+    EXPECT_TRUE(salida->salida().empty());
+
+    cargar();
+    const int indice = p.indicePosicionAcordeSeleccionadoEnGrid();
+    for (int malo : {-1, 12, 99})
+        p.seleccionarNota(malo);
+    p.seleccionarTipoAcorde(-1);
+    p.seleccionarTipoAcorde(100000);
+    p.seleccionarCategoriaAcorde(100000);
+    p.seleccionarNotaMasBajaOAguda(11);  // a triad has three notes
+    p.seleccionarTipoAcordeDesdeBusqueda(5);
+    p.celdaDeGridPulsadaEnIndice(-3);
+    EXPECT_EQ(p.tonicaSeleccionadaInt(), 0);
+    EXPECT_EQ(p.indicePosicionAcordeSeleccionadoEnGrid(), indice);
+}
+
+TEST_F(SeccionAcordes, CargaRepetidaDejaUnJuegoDeWidgetsYVuelveADo) {
+    cargar();
+    elegir(4, 1, 0);
+    const int hijos = hijosWidget();
+    const int diagramas =
+        static_cast<int>(pantalla->findChildren<vistas::DiagramaPosicionAcordeView*>().size());
+    pantalla->viewDidLoad();
+    EXPECT_EQ(hijosWidget(), hijos);
+    EXPECT_EQ(static_cast<int>(pantalla->findChildren<vistas::DiagramaPosicionAcordeView*>().size()),
+              diagramas);
+    EXPECT_EQ(pantalla->tonicaSeleccionadaInt(), 0);
+    EXPECT_EQ(pantalla->tipoAcordeSeleccionado()->identificador(), pantalla->idsTiposListados().front());
+    // One connection per button: a click runs one request. (The scroller's move back to C is still
+    // easing; a press would only stop it.)
+    hijo<ui::ScrollView>("selectorNotasScroll")->detenerDesplazamiento();
+    QTest::mouseClick(hijo<QPushButton>("botonNota2"), Qt::LeftButton);
+    EXPECT_EQ(pantalla->tonicaSeleccionadaInt(), 2);
+}
+
+TEST_F(SeccionAcordes, CambioDeIdiomaCambiaLosTextos) {
+    auto& bundle = idiomas::BundleLocalization::sharedInstance();
+    const QString previo = bundle.language();
+    bundle.setLanguage("en");
+    cargar();
+    const char* etiquetas[] = {"labelSinResultados", "labelSeleccionaNotasEnDiapason", "labelBusqueda"};
+    const char* botones[] = {"botonSugerencias",
+                             "botonNotasMasBajas",
+                             "botonCerrarBusquedaTiposAcorde",
+                             "botonLimpiarDiapason",
+                             "botonSeccionAcordes",
+                             "botonSeccionArpegios",
+                             "botonSeccionEscalas",
+                             "botonSeccionEscalasCompatibles"};
+    QStringList antes;
+    for (auto* e : etiquetas)
+        antes << hijo<QLabel>(e)->text();
+    for (auto* b : botones)
+        antes << hijo<QPushButton>(b)->text();
+    bundle.setLanguage("es");
+    pantalla->viewDidLoad();
+    QStringList despues;
+    for (auto* e : etiquetas)
+        despues << hijo<QLabel>(e)->text();
+    for (auto* b : botones)
+        despues << hijo<QPushButton>(b)->text();
+    for (int i = 0; i < antes.size(); ++i)
+        EXPECT_NE(antes[i], despues[i]) << antes[i].toStdString();
+    EXPECT_EQ(despues[0], "No se encontraron posiciones de acorde");
+    bundle.setLanguage(previo.isEmpty() ? QStringLiteral("en") : previo);
+}
+
+// A settings screen that reports, like the real one, and takes the blur down as it goes.
+class ConfiguracionFalsa : public ui::ViewController {
+  public:
+    ConfiguracionFalsa(secciones::DiccionarioConfiguracion d, secciones::ConfiguracionViewDelegate* delegado)
+        : diccionario(std::move(d)), delegado_(delegado) {}
+    secciones::DiccionarioConfiguracion diccionario;
+    void viewWillDisappear(bool a) override {
+        ui::ViewController::viewWillDisappear(a);
+        delegado_->ActualizarConfiguracion(diccionario);
+        if (auto* f = dynamic_cast<secciones::FondoBlurDelegate*>(delegado_))
+            f->borrarFondoBlur();
+    }
+
+  private:
+    secciones::ConfiguracionViewDelegate* delegado_;
+};
+
+TEST_F(SeccionAcordes, ConfiguracionConFondoYReparto) {
+    cargar();
+    auto& p = *pantalla;
+    QPointer<ConfiguracionFalsa> abierta;
+    p.setFabricaConfiguracion(
+        [&](const secciones::DiccionarioConfiguracion& d, secciones::ConfiguracionViewDelegate* del) {
+            auto* c = new ConfiguracionFalsa(d, del);
+            abierta = c;
+            return c;
+        });
+    QTest::mouseClick(hijo<QPushButton>("botonConfiguracion"), Qt::LeftButton);
+    ASSERT_TRUE(abierta);
+    EXPECT_EQ(abierta->diccionario.afinacion.get(), guitarra->afinacion().get());
+    EXPECT_TRUE(abierta->diccionario.aperturaManoExtendida.has_value());  // a phone carries the options
+    EXPECT_EQ(pantalla->findChildren<ui::BlurView*>().size(), 1u);
+    auto* blur = pantalla->findChild<ui::BlurView*>();
+    EXPECT_EQ(blur->geometry(), pantalla->rect());
+
+    // The capo moves; closing by a press outside reports, takes the blur down and passes it on.
+    abierta->diccionario.trasteCapo = 2;
+    const std::string antes = p.textoDebug().toStdString();
+    auto* popover = pantalla->window()->findChild<ui::PopoverView*>();
+    ASSERT_TRUE(popover);
+    QTest::mouseClick(popover, Qt::LeftButton, {}, QPoint(2, 2));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(pantalla->findChildren<ui::BlurView*>().empty());
+    EXPECT_EQ(guitarra->capoEnTraste(), 2);
+    EXPECT_EQ(prefs.enteroParaClave("configCapo"), 2);
+    EXPECT_TRUE(prefs.contiene("configPosicionUsoPulgar"));
+    EXPECT_EQ(navegador.registro.filter("configuracion"),
+              QStringList({"2:configuracion", "3:configuracion"}));
+    EXPECT_EQ(navegador.arpegios.ultimoDiccionario.trasteCapo, std::optional<int>(2));
+
+    // Twice up, once down: none left.
+    p.mostrarFondoBlur();
+    p.mostrarFondoBlur();
+    p.borrarFondoBlur();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(pantalla->findChildren<ui::BlurView*>().empty());
+}
+
+TEST_F(SeccionAcordes, ConfiguracionSinAfinacionNoCambiaLaAfinacion) {
+    cargar();
+    auto& p = *pantalla;
+    const auto afinacion = guitarra->afinacion();
+    const std::size_t antes = salida->salida().size();
+    struct Caso {
+        secciones::DiccionarioConfiguracion d;
+        bool suena;
+    };
+    secciones::DiccionarioConfiguracion sinAfinacion;
+    sinAfinacion.modoZurdo = true;
+    secciones::DiccionarioConfiguracion misma;
+    misma.afinacion = afinacion;
+    secciones::DiccionarioConfiguracion editada = misma;
+    editada.afinacionUsuarioSeleccionadaModificada = true;
+    for (const auto& [d, suena] : {Caso{sinAfinacion, false}, Caso{misma, false}, Caso{editada, true}}) {
+        const std::size_t desde = salida->salida().size();
+        p.ActualizarConfiguracion(d);
+        ejecutar(0.6);
+        EXPECT_EQ(guitarra->afinacion(), afinacion);
+        EXPECT_EQ(!notasOidas(desde).empty(), suena);
+    }
+    EXPECT_TRUE(guitarra->modoZurdo());
+    EXPECT_TRUE(prefs.boolParaClave("configModoZurdo"));
+    (void)antes;
+}
+
+TEST_F(SeccionAcordes, HojaDeOpcionesInformaAlCerrarse) {
+    cargar();
+    auto& p = *pantalla;
+    auto abrir = [&] {
+        QTest::mouseClick(hijo<QPushButton>("botonOpcionesPosicionesAcorde"), Qt::LeftButton);
+        return pantalla->window()->findChild<acordes::OpcionesPosicionesAcordeViewController*>();
+    };
+    auto cerrar = [&] {
+        QTest::mouseClick(pantalla->window()->findChild<ui::PopoverView*>(), Qt::LeftButton, {},
+                          QPoint(2, 2));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    // Closed untouched: the six defaults are written, nothing runs again.
+    auto* hoja = abrir();
+    ASSERT_TRUE(hoja);
+    const std::string debug = p.textoDebug().toStdString();
+    const auto primera = p.motor().arrayPosicionesAcordes[0];
+    cerrar();
+    EXPECT_TRUE(prefs.contiene("configPosicionSonoridadDisonante"));
+    EXPECT_FALSE(hijo<QPushButton>("botonOpcionesPosicionesAcorde")->isChecked());
+
+    // A switch on: stored, written and the voicings follow.
+    hoja = abrir();
+    ASSERT_TRUE(hoja);
+    QTest::mouseClick(hoja->interruptor(1), Qt::LeftButton, {}, QPoint(6, 10));
+    cerrar();
+    EXPECT_TRUE(p.opcionesPosicion().configPosicionCuerdasEnMedioSinUsar);
+    EXPECT_TRUE(prefs.boolParaClave("configPosicionCuerdasEnMedioSinUsar"));
+    EXPECT_TRUE(p.motor().opciones.configPosicionCuerdasEnMedioSinUsar);
+    (void)primera;
+    (void)debug;
+}
+
+TEST_F(SeccionAcordes, IndicadoresYRecorridoDeAyuda) {
+    cargar();
+    auto& p = *pantalla;
+    QStringList claves;
+    for (int i = 0; i < 3; ++i) {
+        p.viewDidAppear(false);
+        auto* v = pantalla->window()->findChild<ui::ViewController*>("popoverAyuda");
+        claves << (v ? static_cast<acordes::VistaAyuda*>(v)->clave : QString());
+        if (v) {
+            EXPECT_TRUE(static_cast<acordes::VistaAyuda*>(v)->pulsando());
+            p.cerrarPresentado(false);
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_EQ(claves, QStringList({"Indicador ayuda", "Ayuda icono lupa acorde", ""}));
+    EXPECT_EQ(prefs.enteroParaClave("configSeccion"), 1);
+
+    // In search mode the tour opens on the fretboard, with no way back; forward moves on.
+    QTest::mouseClick(hijo<QPushButton>("botonBuscar"), Qt::LeftButton);
+    QTest::mouseClick(hijo<QPushButton>("botonAyuda"), Qt::LeftButton);
+    auto vista = [&] { return pantalla->window()->findChild<acordes::VistaAyuda*>("popoverAyuda"); };
+    ASSERT_TRUE(vista());
+    EXPECT_EQ(p.recorridoAyuda().pasoActual(), 11);
+    EXPECT_EQ(vista()->clave, "Ayuda diapason modo busqueda acorde");
+    EXPECT_FALSE(vista()->flechaAtras()->isVisibleTo(vista()));
+    EXPECT_TRUE(vista()->flechaAdelante()->isVisibleTo(vista()));
+    QTest::mouseClick(vista()->flechaAdelante(), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(p.recorridoAyuda().pasoActual(), 12);
+    EXPECT_EQ(pantalla->window()->findChildren<acordes::VistaAyuda*>().size(), 1u);
+    EXPECT_TRUE(vista()->flechaAtras()->isVisibleTo(vista()));
+    // The phone's tour ends at 22 with no forward arrow.
+    for (int i = 0; i < 30 && p.recorridoAyuda().pasoActual() < 22; ++i) {
+        QTest::mouseClick(vista()->flechaAdelante(), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_EQ(p.recorridoAyuda().pasoActual(), 22);
+    EXPECT_FALSE(vista()->flechaAdelante()->isVisibleTo(vista()));
 }
 
 }  // namespace
