@@ -28,6 +28,10 @@
 using guitarra::Dudavura;
 using guitarra::OpcionesDudavura;
 
+#ifndef DQ_VERSION_APLICACION
+#define DQ_VERSION_APLICACION "0"
+#endif
+
 #ifndef DQ_NOMBRE_STORE_BASE
 #define DQ_NOMBRE_STORE_BASE "DudavuQuillfretBase"
 #endif
@@ -58,6 +62,10 @@ AppDelegate* AppDelegate::compartido() {
 void AppDelegate::establecerCompartido(AppDelegate* d) {
     delegadoCompartido() = d;
 }
+QString AppDelegate::versionAplicacion() {
+    return QStringLiteral(DQ_VERSION_APLICACION);
+}
+
 std::string AppDelegate::nombreStoreBase() {
     return DQ_NOMBRE_STORE_BASE;
 }
@@ -161,7 +169,7 @@ void AppDelegate::inicializarDudavura(const std::string& clave) {
 
     OpcionesDudavura opciones = opciones_.opcionesGuitarra;
     opciones.contexto = &managedObjectContext();
-    guitarra_ = std::make_unique<Dudavura>(std::move(opciones));
+    guitarra_ = std::make_shared<Dudavura>(std::move(opciones));
     guitarra_->afinar(afinacion);
 
     const auto& prefs = preferencias();
@@ -314,12 +322,15 @@ void AppDelegate::mostrarEnVentana(QWidget* raiz) {
     if (anterior == raiz)
         return;
     ventana_->layout()->addWidget(raiz);
+    raiz->show();
     raiz_ = raiz;
     if (anterior) {
         ventana_->layout()->removeWidget(anterior);
         anterior->hide();
         anterior->deleteLater();
     }
+    // The new root takes the window's size now, not at the next turn of the event loop.
+    ventana_->layout()->activate();
 }
 
 void AppDelegate::mostrarApp() {
@@ -359,11 +370,12 @@ void AppDelegate::mostrarGuia() {
         registro.instanciar(QStringLiteral("Tutorial"), QStringLiteral("TutorialViewController"));
     if (!guia)
         return;
+    // Loaded before it is shown, so the widgets it builds show with it.
+    guia->cargarVistaSiHaceFalta();
     tabBarController_ = nullptr;
     mostrarEnVentana(guia);
     navegador_.reset();
     ventana_->show();
-    guia->cargarVistaSiHaceFalta();
     guia->viewWillAppear(false);
     guia->viewDidAppear(false);
 }

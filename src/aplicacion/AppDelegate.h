@@ -68,6 +68,8 @@ class AppDelegate : public QObject {
     static constexpr std::uint8_t idiomaNotasOriginal = 0;
     static constexpr std::uint8_t idiomaNotasIngles = 1;
     static constexpr int kNumeroSecciones = 7;
+    // The application's version, a build setting.
+    static QString versionAplicacion();
     // The capo frets the settings offer; a stored value outside is clamped into them.
     static constexpr int kTrasteCapoMaximo = 12;
     // Storyboard and identifier of each tab screen on this kind of device.
@@ -182,6 +184,8 @@ class AppDelegate : public QObject {
 
     // The shared instrument; null until inicializarDudavura has run.
     guitarra::Dudavura* guitarra() const { return guitarra_.get(); }
+    // The same instrument for the screens that keep a share of it.
+    const std::shared_ptr<guitarra::Dudavura>& guitarraCompartida() const { return guitarra_; }
     // Creates the shared instrument tuned to the tuning saved under `clave` (a built-in one first,
     // else a user one; empty or unknown: the instrument's default tuning), with the capo from
     // "configCapo" (kept within the neck) and the hand from "configModoZurdo", sound on.
@@ -211,7 +215,7 @@ class AppDelegate : public QObject {
     std::unique_ptr<almacen::ControladorResultados<modelo::Afinaciones>> afinaciones_;
     std::unique_ptr<almacen::ControladorResultados<modelo::Afinaciones>> afinacionesUsuario_;
     // Last, so the instrument's engine stops before the stores it read its tuning from go away.
-    std::unique_ptr<guitarra::Dudavura> guitarra_;
+    std::shared_ptr<guitarra::Dudavura> guitarra_;
 };
 
 // A text of the interface language: the shared delegate's bundle answers (the application's, or the

@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -26,6 +28,7 @@
 #include "plataforma/preferencias/Preferencias.h"
 #include "plataforma/ui/Dispositivo.h"
 #include "plataforma/ui/Fuentes.h"
+#include "plataforma/ui/Iconos.h"
 #include "plataforma/ui/RegistroPantallas.h"
 #include "plataforma/ui/TextoConNegritas.h"
 #include "vistas/BotonEditarView.h"
@@ -86,6 +89,34 @@ void fondo(QWidget* w, const QColor& color) {
     p.setColor(QPalette::Window, color);
     w->setPalette(p);
 }
+
+// The magnifier at the start of the search field, faint.
+QIcon iconoLupa() {
+    const double escala = ui::Dispositivo::actual().escala;
+    QImage img = ui::Iconos::plantilla(QStringLiteral("lupa"), QSize(18, 18) * escala);
+    if (img.isNull())
+        return {};
+    QPainter p(&img);
+    p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    p.fillRect(img.rect(), QColor(0, 0, 0, qRound(255 * ec::kAlfaLupa)));
+    p.end();
+    img.setDevicePixelRatio(escala);
+    return QIcon(QPixmap::fromImage(img));
+}
+
+// The magnifier shows only while the field is not being edited.
+class LupaSegunFoco : public QObject {
+  public:
+    LupaSegunFoco(QAction* lupa, QObject* padre) : QObject(padre), lupa_(lupa) {}
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut)
+            lupa_->setVisible(e->type() == QEvent::FocusOut);
+        return QObject::eventFilter(o, e);
+    }
+
+  private:
+    QAction* lupa_;
+};
 
 // The mode help: a blue popover with the help text, bold runs applied.
 class AyudaModo : public ui::ViewController {
@@ -213,6 +244,9 @@ void ConfiguracionViewController::cargarVista() {
             .arg(ec::kFondoBusqueda.name()));
     connect(campoTextoBusqueda_, &QLineEdit::textChanged, this,
             &ConfiguracionViewController::buscarAfinacion);
+    lupa_ = campoTextoBusqueda_->addAction(iconoLupa(), QLineEdit::LeadingPosition);
+    lupa_->setObjectName(QStringLiteral("lupa"));
+    campoTextoBusqueda_->installEventFilter(new LupaSegunFoco(lupa_, campoTextoBusqueda_));
     // Return only puts the keyboard away.
     connect(campoTextoBusqueda_, &QLineEdit::returnPressed, campoTextoBusqueda_,
             [this] { campoTextoBusqueda_->clearFocus(); });
@@ -392,6 +426,7 @@ void ConfiguracionViewController::inicializar() {
     ajustarPosicionLabelCapoNumeroTraste(true);
     aplicarVisibilidad();
     conmutarVisibilidadElementosSegunModo();
+    ajustarInterfaz();
 }
 
 void ConfiguracionViewController::aplicarEstilo() {
@@ -408,7 +443,7 @@ void ConfiguracionViewController::aplicarTextos() {
     feedbackBoton_->setText(texto("Comentarios"));
     modoLabel_->setText(texto("Modo"));
     controlSegmentadoModo_->setTitulos({texto("Básico"), texto("Avanzado")});
-    versionLabel_->setText(QStringLiteral("v") + QCoreApplication::applicationVersion());
+    versionLabel_->setText(QStringLiteral("v") + AppDelegate::versionAplicacion());
     modoZurdoLabel_->setText(texto("Modo Zurdo"));
     capoEnTrasteLabel_->setText(texto("Capo en traste"));
     afinacionLabel_->setText(texto("Afinacion"));
@@ -462,7 +497,12 @@ void ConfiguracionViewController::conmutarVisibilidadElementosSegunModo() {
 }
 
 void ConfiguracionViewController::ajustarInterfaz() {
-    const DisposicionConfiguracion r = calcularDisposicionConfiguracion(ui::Dispositivo::actual());
+    FilasConfiguracion filas;
+    filas.nombreNotas = !controlSegmentadoIdiomaNotas_->isHidden();
+    filas.idioma = !controlSegmentadoIdioma_->isHidden();
+    filas.idiomaNombres = !controlSegmentadoIdiomaAcordesEscalas_->isHidden();
+    filas.opcionesAvanzadas = !modo_;
+    const DisposicionConfiguracion r = calcularDisposicionConfiguracion(ui::Dispositivo::actual(), filas);
     fondoArribaView_->setGeometry(r.fondoArribaView.toRect());
     scrollContenedor_->setGeometry(r.scrollContenedor.toRect());
     contenido_->resize(r.contenido.toSize());
@@ -806,6 +846,7 @@ void ConfiguracionViewController::seleccionarModo(int segmento) {
     afinacionSeleccionada_ = lista_->afinacion({0, 0});
     seleccionarAfinacion();
     aplicarReglaOpcionesAdicionales();
+    ajustarInterfaz();
 }
 
 void ConfiguracionViewController::seleccionarIdiomaNotas(int segmento) {
@@ -864,6 +905,7 @@ void ConfiguracionViewController::cambiarIdioma(int segmento) {
 void ConfiguracionViewController::recargarTrasCambioDeIdioma() {
     app()->reloadViews();
     viewDidLoad();
+    ajustarInterfaz();
 }
 
 void ConfiguracionViewController::mostrarAyuda() {

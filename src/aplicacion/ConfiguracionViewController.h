@@ -15,6 +15,7 @@
 #include "secciones/ConfiguracionViewDelegate.h"
 #include "secciones/DiccionarioConfiguracion.h"
 
+class QAction;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -156,6 +157,7 @@ class ConfiguracionViewController : public ui::ViewController,
     QWidget* contenido_ = nullptr;
     QLabel* afinacionLabel_ = nullptr;
     QLineEdit* campoTextoBusqueda_ = nullptr;
+    QAction* lupa_ = nullptr;
     vistas::BotonVectorView* botonNuevaAfinacion_ = nullptr;
     ui::TablaView* afinacionesTableView_ = nullptr;
     QLabel* capoEnTrasteLabel_ = nullptr;

@@ -24,7 +24,8 @@ QRectF DisposicionConfiguracion::numeroTrasteLabel(const QRectF& slider, const Q
     return QRectF(x, slider.y() + 4, ancho, alto);
 }
 
-DisposicionConfiguracion calcularDisposicionConfiguracion(const ui::Dispositivo& d) {
+DisposicionConfiguracion calcularDisposicionConfiguracion(const ui::Dispositivo& d,
+                                                          const FilasConfiguracion& filas) {
     DisposicionConfiguracion r;
     const float corto = static_cast<float>(std::min(d.limitesPantalla.width(), d.limitesPantalla.height()));
     const float largo = static_cast<float>(std::max(d.limitesPantalla.width(), d.limitesPantalla.height()));
@@ -81,11 +82,15 @@ DisposicionConfiguracion calcularDisposicionConfiguracion(const ui::Dispositivo&
          reservaAyuda);
     r.botonAyuda = QRectF(QPointF(r.controlSegmentadoModo.right() + 20, r.controlSegmentadoModo.y()),
                           kTamanoBotonPequeno);
-    fila(y += kPasoFila, r.nombreNotasLabel, r.controlSegmentadoIdiomaNotas,
-         {kAnchoSegmentado, kAltoControl});
-    fila(y += kPasoFila, r.idiomaLabel, r.controlSegmentadoIdioma, {kAnchoSegmentado, kAltoControl});
-    fila(y += kPasoFila, r.idiomaAcordesEscalasLabel, r.controlSegmentadoIdiomaAcordesEscalas,
-         {kAnchoSegmentado, kAltoControl});
+    // A hidden row keeps a frame (under the next one) and takes no place.
+    auto filaOpcional = [&](bool visible, QRectF& etiqueta, QRectF& control) {
+        fila(y + kPasoFila, etiqueta, control, {kAnchoSegmentado, kAltoControl});
+        if (visible)
+            y += kPasoFila;
+    };
+    filaOpcional(filas.nombreNotas, r.nombreNotasLabel, r.controlSegmentadoIdiomaNotas);
+    filaOpcional(filas.idioma, r.idiomaLabel, r.controlSegmentadoIdioma);
+    filaOpcional(filas.idiomaNombres, r.idiomaAcordesEscalasLabel, r.controlSegmentadoIdiomaAcordesEscalas);
 
     // The panel behind the advanced options.
     const float panel = y + kPasoFila + 6;
@@ -101,7 +106,8 @@ DisposicionConfiguracion calcularDisposicionConfiguracion(const ui::Dispositivo&
     }
     r.fondoOpcionesAcorde = QRectF(x0, panel, ancho, yo - panel + 4);
 
-    const float yBotones = static_cast<float>(r.fondoOpcionesAcorde.bottom()) + 8;
+    const float yBotones =
+        filas.opcionesAvanzadas ? static_cast<float>(r.fondoOpcionesAcorde.bottom()) + 8 : panel;
     const float anchoBoton = (ancho - 10) / 2;
     r.rateUsBoton = QRectF(x0, yBotones, anchoBoton, 28);
     r.feedbackBoton = QRectF(x0 + anchoBoton + 10, yBotones, anchoBoton, 28);

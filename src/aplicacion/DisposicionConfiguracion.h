@@ -54,7 +54,17 @@ struct DisposicionConfiguracion {
     static constexpr float kAltoBarra = 50;
 };
 
-DisposicionConfiguracion calcularDisposicionConfiguracion(const ui::Dispositivo& d);
+// Which rows are on view: a hidden row gives its place to the rows under it. The web-site button and
+// the version stay at the content's end.
+struct FilasConfiguracion {
+    bool nombreNotas = true;
+    bool idioma = true;
+    bool idiomaNombres = true;
+    bool opcionesAvanzadas = true;
+};
+
+DisposicionConfiguracion calcularDisposicionConfiguracion(const ui::Dispositivo& d,
+                                                          const FilasConfiguracion& filas = {});
 
 // Content size of the mode help: wider than tall on a phone in landscape.
 QSizeF tamanoAyudaConfiguracion(const ui::Dispositivo& d);

@@ -35,6 +35,7 @@ inline constexpr double kTamanoFlecha = 19;
 inline constexpr double kTamanoAyuda = 16;
 
 inline constexpr double kAlfaAyuda = 0.7;
+inline constexpr double kAlfaLupa = 0.2;
 inline constexpr double kAlfaNuevaAfinacion = 0.9;
 
 }  // namespace aplicacion::estilo_configuracion

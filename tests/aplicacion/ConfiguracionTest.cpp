@@ -240,7 +240,7 @@ TEST(Configuracion, InglesFuerzaNombresYNotasInglesasYCambiaCadaTexto) {
     // Nothing on screen kept its Spanish text, apart from what reads alike in both.
     const QStringList despues = textosVisibles();
     const QStringList iguales{
-        "Dudavu Quillfret", "v" + QCoreApplication::applicationVersion(), "2", "Español", "Modo", "<"};
+        "Dudavu Quillfret", "v" + aplicacion::AppDelegate::versionAplicacion(), "2", "Español", "Modo", "<"};
     for (const QString& t : despues) {
         if (antes.contains(t)) {
             EXPECT_TRUE(iguales.contains(t)) << t.toStdString();

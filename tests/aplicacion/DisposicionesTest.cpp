@@ -140,3 +140,18 @@ TEST(PaginasGuia, PaginacionYTamanos) {
         EXPECT_EQ(PaginasGuia::tamanos(p, pequeno), esperado[p][2]) << p;
     }
 }
+
+TEST(DisposicionConfiguracion, LasFilasOcultasDejanSuSitio) {
+    const auto d = dispositivo(false, 375, 667, 1, 20);
+    const auto todas = aplicacion::calcularDisposicionConfiguracion(d);
+    aplicacion::FilasConfiguracion sinIdiomas;
+    sinIdiomas.idioma = sinIdiomas.idiomaNombres = false;
+    const auto menos = aplicacion::calcularDisposicionConfiguracion(d, sinIdiomas);
+    EXPECT_DOUBLE_EQ(menos.fondoOpcionesAcorde.y(), todas.fondoOpcionesAcorde.y() - 80);
+    EXPECT_DOUBLE_EQ(menos.controlSegmentadoIdiomaNotas.y(), todas.controlSegmentadoIdiomaNotas.y());
+    aplicacion::FilasConfiguracion basico;
+    basico.opcionesAvanzadas = false;
+    const auto b = aplicacion::calcularDisposicionConfiguracion(d, basico);
+    EXPECT_DOUBLE_EQ(b.rateUsBoton.y(), b.fondoOpcionesAcorde.y());
+    EXPECT_DOUBLE_EQ(b.dudavuQuillfretBoton.y(), 915);
+}

@@ -1,0 +1,135 @@
+// The application shell: home, the settings screen with its tuning list, and the first-run guide,
+// on phone and tablet in both orientations, over the shipped base store with a silent instrument.
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include <memory>
+
+#include "Galeria.h"
+#include "aplicacion/AppDelegate.h"
+#include "aplicacion/ConfiguracionViewController.h"
+#include "aplicacion/HomeViewController.h"
+#include "aplicacion/Pantallas.h"
+#include "aplicacion/TutorialViewController.h"
+#include "comun/CarpetaTemporal.h"
+#include "plataforma/audio/DispositivoNulo.h"
+#include "plataforma/preferencias/ClavesPreferencias.h"
+#include "plataforma/preferencias/PreferenciasMemoria.h"
+#include "plataforma/ui/Dispositivo.h"
+#include "plataforma/ui/RegistroPantallas.h"
+#include "plataforma/ui/TabBarController.h"
+
+namespace {
+
+namespace pc = preferencias::claves;
+
+struct Dispositivo {
+    const char* nombre;
+    bool tableta;
+    bool horizontal;
+};
+
+constexpr Dispositivo kDispositivos[] = {{"telefono-vertical", false, false},
+                                         {"telefono-horizontal", false, true},
+                                         {"tableta-vertical", true, false},
+                                         {"tableta-horizontal", true, true}};
+
+ui::Dispositivo dispositivo(const Dispositivo& v) {
+    ui::Dispositivo d = v.tableta ? ui::Dispositivo::tableta() : ui::Dispositivo::telefono();
+    if (v.horizontal) {
+        d.orientacion = 3;
+        d.limitesPantalla = d.limitesPantalla.transposed();
+    }
+    return d;
+}
+
+// One launched application on a throw-away user store.
+struct App {
+    App(const ui::Dispositivo& d, bool basico) {
+        ui::Dispositivo::establecer(d);
+        aplicacion::registrarPantallas(registro);
+        prefs.escribirBool(pc::configModo, basico);
+        prefs.escribirBool(pc::indicadorModoMostrado, true);
+        aplicacion::OpcionesAppDelegate o;
+        o.carpetaDocumentos = usuario.ruta();
+        o.opcionesGuitarra.dispositivo = std::make_shared<audio::DispositivoNulo>();
+        o.preferencias = &prefs;
+        o.pantallas = &registro;
+        o.abrirUrl = [](const QUrl&) { return true; };
+        delegado = std::make_unique<aplicacion::AppDelegate>(std::move(o));
+        aplicacion::AppDelegate::establecerCompartido(delegado.get());
+        delegado->applicationDidFinishLaunching();
+    }
+    ~App() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    aplicacion::HomeViewController* home() const {
+        return static_cast<aplicacion::HomeViewController*>(
+            delegado->tabBarController()->viewControllerAtIndex(0));
+    }
+    bool guardar(const QString& ruta) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return galeria::guardar(*delegado->window(), ruta);
+    }
+
+    comun::CarpetaTemporal usuario{"dq_galeria_app_"};
+    preferencias::PreferenciasMemoria prefs;
+    ui::RegistroPantallas registro;
+    std::unique_ptr<aplicacion::AppDelegate> delegado;
+};
+
+int pintarAplicacion(const QString& carpeta) {
+    const ui::Dispositivo previo = ui::Dispositivo::actual();
+    int fallos = 0;
+    auto ruta = [&](const QString& nombre) {
+        return carpeta + QLatin1Char('/') + nombre + QStringLiteral(".png");
+    };
+    for (const Dispositivo& v : kDispositivos) {
+        const QString n = QString::fromLatin1(v.nombre);
+        {
+            App app(dispositivo(v), false);
+            fallos += !app.guardar(ruta(QStringLiteral("home-") + n));
+            app.home()->irASeccionConfiguracion();
+            fallos += !app.guardar(ruta(QStringLiteral("configuracion-") + n));
+            // Further down: the options and the buttons.
+            if (auto* scroll = app.delegado->window()->findChild<QScrollArea*>("scrollContenedor")) {
+                scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+                fallos += !app.guardar(ruta(QStringLiteral("configuracion-final-") + n));
+            }
+        }
+        {
+            App app(dispositivo(v), true);
+            app.home()->irASeccionConfiguracion();
+            fallos += !app.guardar(ruta(QStringLiteral("configuracion-basico-") + n));
+        }
+    }
+    {
+        // The tuning list searched, and the basic-mode hint on home.
+        App app(dispositivo(kDispositivos[0]), false);
+        app.home()->irASeccionConfiguracion();
+        if (auto* campo = app.delegado->window()->findChild<QLineEdit*>("campoTextoBusqueda"))
+            campo->setText(QStringLiteral("drop"));
+        fallos += !app.guardar(ruta(QStringLiteral("afinaciones-busqueda-telefono-vertical")));
+        app.home()->cerrarPresentado(false);
+        app.home()->mostrarIndicadorModo();
+        fallos += !app.guardar(ruta(QStringLiteral("home-indicador-telefono-vertical")));
+    }
+    for (const Dispositivo& v : {kDispositivos[0], kDispositivos[2], kDispositivos[3]}) {
+        App app(dispositivo(v), true);
+        app.delegado->mostrarGuia();
+        auto* guia = app.delegado->window()->findChild<aplicacion::TutorialViewController*>();
+        for (int p = 0; guia && p < guia->presentationCount(); ++p) {
+            fallos +=
+                !app.guardar(ruta(QStringLiteral("guia%1-").arg(p + 1) + QString::fromLatin1(v.nombre)));
+            guia->goToNextContentViewController();
+        }
+    }
+    ui::Dispositivo::establecer(previo);
+    return fallos;
+}
+
+const galeria::Registro registro("aplicacion", pintarAplicacion);
+
+}  // namespace
