@@ -538,4 +538,41 @@ TEST_F(SeccionAcordes, IndicadoresYRecorridoDeAyuda) {
     EXPECT_FALSE(vista()->flechaAdelante()->isVisibleTo(vista()));
 }
 
+TEST_F(SeccionAcordes, LaDisposicionSeAplicaConBordesRedondeadosYSombras) {
+    cargar();
+    const auto& d = pantalla->disposicion();
+    EXPECT_EQ(hijo("categoriasAcordeTableView")->geometry(), secciones::redondearMarco(d.categorias));
+    EXPECT_EQ(hijo("tiposTableView")->geometry(), secciones::redondearMarco(d.tipos));
+    EXPECT_EQ(hijo("mastilDudavura")->geometry(), secciones::redondearMarco(d.mastil));
+    EXPECT_EQ(hijo("gridPosiscionesView")->geometry(), secciones::redondearMarco(d.grid));
+    EXPECT_EQ(hijo("botonConfiguracion")->geometry(), secciones::redondearMarco(d.botonConfiguracion));
+    for (const auto& [widget, sombra] : {std::pair{"categoriasAcordeTableView", "sombraTablaCategoriasView"},
+                                         std::pair{"tiposTableView", "sombraTablaTiposView"},
+                                         std::pair{"pentagramaView", "sombraPentagramaView"},
+                                         std::pair{"gridPosiscionesView", "sombraGridPosicionesView"}})
+        EXPECT_EQ(hijo(widget)->geometry(), hijo(sombra)->geometry()) << widget;
+    // A second layout gives the same frames.
+    std::vector<QRect> antes;
+    for (auto* w : pantalla->findChildren<QWidget*>())
+        antes.push_back(w->geometry());
+    pantalla->rotacionDesdeOtroControladorDelTabController();
+    std::vector<QRect> despues;
+    for (auto* w : pantalla->findChildren<QWidget*>())
+        despues.push_back(w->geometry());
+    EXPECT_EQ(antes, despues);
+}
+
+TEST_F(SeccionAcordes, RotacionVisibleReenviaAArpegiosYEscalas) {
+    cargar();
+    auto d = ui::Dispositivo::telefono();
+    d.orientacion = 3;
+    comun::DispositivoTemporal horizontal(d);
+    pantalla->transicionarATamano({667, 375});
+    EXPECT_EQ(navegador.registro.filter("rotacion"), QStringList({"2:rotacion", "3:rotacion"}));
+    EXPECT_DOUBLE_EQ(pantalla->disposicion().metricas.W, 667);
+    EXPECT_EQ(hijo("mastilDudavura")->geometry(), QRect(35, 250, 597, 100));
+    // The selection stays and is in view.
+    EXPECT_EQ(pantalla->indicePosicionAcordeSeleccionadoEnGrid(), 0);
+}
+
 }  // namespace

@@ -1,0 +1,127 @@
+// From a tap on a chord type to the grid ready: the request, the grid's reload and the fretboard's
+// update, on the chords screen with the shipped base store, in advanced mode (every stored type) on
+// every root, for 6 and 7 strings. Reports the median and the worst over all of them (target: median
+// 16 ms or less, one frame; worst 100 ms or less).
+
+#include <QApplication>
+#include <QListWidget>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "acordes/SeccionAcordesViewController.h"
+#include "guitarra/Dudavura.h"
+#include "modelo/Afinaciones.h"
+#include "plataforma/almacen/ContextoObjetos.h"
+#include "plataforma/almacen/CoordinadorAlmacenes.h"
+#include "plataforma/audio/DispositivoNulo.h"
+#include "plataforma/preferencias/PreferenciasMemoria.h"
+#include "plataforma/recursos/Recursos.h"
+#include "plataforma/ui/Dispositivo.h"
+#include "plataforma/ui/Fuentes.h"
+
+namespace {
+
+QApplication& aplicacion() {
+    static int argc = 1;
+    static char nombre[] = "bench_acordes";
+    static char* argv[] = {nombre, nullptr};
+    static QApplication* app = [] {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        auto* a = new QApplication(argc, argv);
+        ui::Fuentes::cargarArchivos();
+        return a;
+    }();
+    return *app;
+}
+
+struct Base {
+    std::filesystem::path carpeta = std::filesystem::temp_directory_path() /
+                                    ("dq_bench_acordes_" + std::to_string(std::random_device{}()));
+    std::unique_ptr<almacen::CoordinadorAlmacenes> coordinador;
+    std::unique_ptr<almacen::ContextoObjetos> contexto;
+    Base() {
+        coordinador = std::make_unique<almacen::CoordinadorAlmacenes>(almacen::OpcionesAlmacenes{
+            recursos::rutaRecurso("DudavuQuillfretBase", "sqlite"), carpeta, "Usuario.sqlite"});
+        coordinador->abrir();
+        contexto = std::make_unique<almacen::ContextoObjetos>(*coordinador);
+        contexto->cargar();
+    }
+    ~Base() {
+        contexto.reset();
+        coordinador.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(carpeta, ec);
+    }
+    std::shared_ptr<modelo::Afinaciones> afinacionDe(int cuerdas) const {
+        std::shared_ptr<modelo::Afinaciones> mejor;
+        for (const auto& o : contexto->objetosEntidad("Afinaciones"))
+            if (auto a = std::dynamic_pointer_cast<modelo::Afinaciones>(o);
+                a && a->numero_cuerdas() == cuerdas &&
+                (!mejor || a->identificador() < mejor->identificador()))
+                mejor = a;
+        return mejor;
+    }
+};
+
+void BM_TipoAcordeHastaGrid(benchmark::State& state) {
+    aplicacion();
+    static Base base;
+    const int cuerdas = static_cast<int>(state.range(0));
+    ui::Dispositivo::establecer(ui::Dispositivo::tableta());
+    guitarra::OpcionesDudavura o;
+    o.contexto = base.contexto.get();
+    o.dispositivo = std::make_shared<audio::DispositivoNulo>();
+    auto g = std::make_shared<guitarra::Dudavura>(o);
+    if (!g->afinar(base.afinacionDe(cuerdas))) {
+        state.SkipWithError("no tuning with that many strings");
+        return;
+    }
+    preferencias::PreferenciasMemoria prefs;
+    prefs.escribirBool("configModoAvanzado", true);
+    acordes::SeccionAcordesViewController pantalla(
+        {base.contexto.get(), g, [] { return std::string("en"); }, [] { return 1; }});
+    pantalla.setPreferencias(&prefs);
+    pantalla.resize(768, 1024);
+    pantalla.viewDidLoad();
+    pantalla.show();
+    auto* categorias = pantalla.findChild<QListWidget*>("categoriasAcordeTableView");
+    auto* tipos = pantalla.findChild<QListWidget*>("tiposTableView");
+
+    std::vector<double> ms;
+    for (auto _ : state) {
+        ms.clear();
+        for (int c = 0; c < categorias->count(); ++c) {
+            pantalla.seleccionarCategoriaAcorde(c);
+            for (int t = 0; t < tipos->count(); ++t) {
+                for (int raiz = 0; raiz < 12; ++raiz) {
+                    pantalla.seleccionarFundamental(raiz);
+                    const auto inicio = std::chrono::steady_clock::now();
+                    pantalla.seleccionarTipoAcorde(t);
+                    ms.push_back(
+                        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio)
+                            .count());
+                }
+            }
+        }
+    }
+    std::sort(ms.begin(), ms.end());
+    if (ms.empty())
+        return;
+    state.counters["peticiones"] = static_cast<double>(ms.size());
+    state.counters["mediana_ms"] = ms[ms.size() / 2];
+    state.counters["peor_ms"] = ms.back();
+    state.counters["p95_ms"] = ms[ms.size() * 95 / 100];
+}
+
+BENCHMARK(BM_TipoAcordeHastaGrid)->Arg(6)->Arg(7)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
