@@ -63,6 +63,9 @@ void GridView::recargarDatos() {
     tamano_ = numero_ > 0 && fuente_ ? fuente_->tamanoDeCeldasDeGrid() : QSizeF();
     if (!(tamano_.width() > 0) || !(tamano_.height() > 0))
         tamano_ = QSizeF(1, 1);
+    // A selection beyond the new count names no item any more.
+    if (seleccionado_ >= numero_)
+        seleccionado_ = -1;
     calcularDisposicion();
     const QPointF m = offsetMaximo();
     const QPointF o = offsetContenido();

@@ -55,7 +55,7 @@ class GridView : public ScrollView {
     void setRadioCeldas(double radio);
 
     // Asks the data source again for the count and size and rebuilds the cells in view. The offset
-    // stays unless the content became too short for it.
+    // stays unless the content became too short for it; so does the selection unless its item is gone.
     void recargarDatos();
 
     int numeroCeldas() const { return numero_; }

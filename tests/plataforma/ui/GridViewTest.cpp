@@ -100,8 +100,10 @@ TEST_F(GridDePrueba, LaSeleccionSigueAlElementoAunqueSuCeldaSeRecree) {
 
 TEST_F(GridDePrueba, RecargarConMenosElementosNoDejaElOffsetMasAllaDelFinal) {
     grid.setOffsetContenido({0, 60000});
+    grid.seleccionarIndice(1800);
     fuente.numero = 10;  // four rows: 430 high in a 250-high view
     grid.recargarDatos();
+    EXPECT_EQ(grid.indiceSeleccionado(), -1);
     EXPECT_EQ(grid.offsetContenido().y(), 430 - 250);
     EXPECT_EQ(grid.indicesVisibles().back(), 9);
 
