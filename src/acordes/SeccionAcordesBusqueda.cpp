@@ -10,9 +10,14 @@
 #include "modelo/Escalas.h"
 #include "modelo/Notas.h"
 #include "plataforma/almacen/ControladorResultados.h"
+#include "plataforma/ui/Fuentes.h"
 #include "plataforma/ui/ScrollView.h"
+#include "plataforma/ui/TextoAtribuido.h"
+#include "vistas/BotonVectorView.h"
 #include "vistas/MastilDudavuraView.h"
 #include "vistas/ModoMastil.h"
+#include "vistas/PanelFiltroBusquedaView.h"
+#include "vistas/PanelFiltroView.h"
 #include "vistas/PentagramaView.h"
 
 namespace acordes {
@@ -33,7 +38,7 @@ void SeccionAcordesViewController::conmutadorModoBusquedaAcordes() {
     if (!vistaCargada())
         return;
     estadoConmutadorModoBusqueda_ = !estadoConmutadorModoBusqueda_;
-    botonBuscar_->setChecked(estadoConmutadorModoBusqueda_);
+    botonBuscar_->cambiarEstado(estadoConmutadorModoBusqueda_);
     const bool on = estadoConmutadorModoBusqueda_;
     for (QWidget* w :
          std::initializer_list<QWidget*>{panelAtrasTablaBusqueda_, tiposAcordeBusquedaTableView_, sombras_[4],
@@ -175,7 +180,7 @@ void SeccionAcordesViewController::recargarTablaBusqueda() {
             flecha->setObjectName(QStringLiteral("flecha%1").arg(fila));
             flecha->setFlat(true);
             flecha->setFixedSize(24, 24);
-            connect(flecha, &QPushButton::clicked, this,
+            connect(flecha, &QAbstractButton::clicked, this,
                     [this, fila] { seleccionarTipoAcordeDesdeBusqueda(fila); });
             auto* celda = new QWidget;
             flecha->setParent(celda);
@@ -237,14 +242,20 @@ void SeccionAcordesViewController::seleccionarTipoAcordeDesdeBusqueda(int fila) 
 void SeccionAcordesViewController::actualizarPanelFiltroBusqueda() {
     if (!tipoAcordeSeleccionado_)
         return;
-    const QString t = nombreNotaBoton(tonicaSeleccionadaInt_);
+    const QString tonica = nombreNotaBoton(tonicaSeleccionadaInt_);
     const QString simbolo =
         sinPorcentaje(QString::fromStdString(tipoAcordeSeleccionado_->simbolo_largo_principal()));
     const QString nombre =
         sinPorcentaje(QString::fromStdString(tipoAcordeSeleccionado_->nombreAcorde()).toLower());
-    panelFiltroBusqueda_->setText(QStringLiteral("%1\n%2 %3\n%2 %4\n%5")
-                                      .arg(texto("Mostrando acorde basado en seleccion busqueda:"), t,
-                                           simbolo, nombre, texto("Toque para eliminar filtro")));
+    const double f = factorTamanoSeccion();
+    ui::TextoAtribuido t;
+    t.anadir(texto("Mostrando acorde basado en seleccion busqueda:"),
+             ui::Fuentes::fuente(QStringLiteral("HelveticaNeue-Light"), 12 * f), QColor(240, 240, 245));
+    t.anadir(QStringLiteral("\n\n%1 %2").arg(tonica, simbolo),
+             ui::Fuentes::fuente(QStringLiteral("HelveticaNeue-Medium"), 14 * f), Qt::white);
+    t.anadir(QStringLiteral("\n\n%1 %2").arg(tonica, nombre),
+             ui::Fuentes::fuente(QStringLiteral("HelveticaNeue"), 12 * f), Qt::white);
+    panelFiltroBusqueda_->actualizarPanel(t);
 }
 
 void SeccionAcordesViewController::salirDeModoFiltroBusqueda() {
@@ -366,9 +377,13 @@ void SeccionAcordesViewController::aplicarFiltroCompatibles(int tonica, bool act
 }
 
 void SeccionAcordesViewController::actualizarPanelFiltro() {
-    panelFiltro_->setText(QStringLiteral("%1\n%2\n%3")
-                              .arg(texto("Mostrando acordes compatibles con la escala:"),
-                                   nombreEscalaCompatible_, texto("Toque para eliminar filtro")));
+    const double f = factorTamanoSeccion();
+    ui::TextoAtribuido t;
+    t.anadir(texto("Mostrando acordes compatibles con la escala:"),
+             ui::Fuentes::fuente(QStringLiteral("HelveticaNeue-Light"), 12 * f), QColor(240, 240, 245));
+    t.anadir(QStringLiteral("\n\n") + nombreEscalaCompatible_,
+             ui::Fuentes::fuente(QStringLiteral("HelveticaNeue-Medium"), 14 * f), Qt::white);
+    panelFiltro_->actualizarPanel(t);
 }
 
 void SeccionAcordesViewController::salirDeModoAcordesCompatibles() {

@@ -13,7 +13,10 @@
 #include "plataforma/preferencias/Preferencias.h"
 #include "plataforma/ui/BlurView.h"
 #include "plataforma/ui/ScrollView.h"
+#include "vistas/BotonVectorView.h"
 #include "vistas/MastilDudavuraView.h"
+#include "vistas/PanelFiltroBusquedaView.h"
+#include "vistas/PanelFiltroView.h"
 #include "vistas/PentagramaView.h"
 
 namespace acordes {
@@ -225,7 +228,7 @@ void SeccionAcordesViewController::escribirPreferenciasConfiguracion(bool conOpc
 void SeccionAcordesViewController::mostrarOpcionesPosicionesAcorde() {
     if (!vistaCargada())
         return;
-    botonOpcionesPosicionesAcorde_->setChecked(true);
+    botonOpcionesPosicionesAcorde_->cambiarEstado(true);
     auto* hoja = new OpcionesPosicionesAcordeViewController;
     hoja->setOpciones(opciones_);
     hoja->setDelegado(
@@ -244,7 +247,7 @@ void SeccionAcordesViewController::ActualizarOpcionesPosicionesAcorde(
     const motorAcordes::OpcionesPosicionesAcorde& o) {
     if (!vistaCargada())
         return;
-    botonOpcionesPosicionesAcorde_->setChecked(false);
+    botonOpcionesPosicionesAcorde_->cambiarEstado(false);
     const auto anteriores = opciones_;
     const bool cambio = !(o == opciones_);
     opciones_ = o;

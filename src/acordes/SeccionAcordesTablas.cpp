@@ -2,6 +2,7 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 
 #include <algorithm>
@@ -14,9 +15,13 @@
 #include "plataforma/almacen/ControladorResultados.h"
 #include "plataforma/ui/Dispositivo.h"
 #include "plataforma/ui/Fuentes.h"
+#include "plataforma/ui/Iconos.h"
 #include "plataforma/ui/ScrollView.h"
 #include "secciones/AplicadorMarcos.h"
+#include "vistas/BotonVectorView.h"
 #include "vistas/MastilDudavuraView.h"
+#include "vistas/PanelFiltroBusquedaView.h"
+#include "vistas/PanelFiltroView.h"
 #include "vistas/PentagramaView.h"
 
 namespace acordes {
@@ -254,6 +259,20 @@ void SeccionAcordesViewController::aplicarDisposicion() {
     aplicarMarco(labelSinResultados_, d.labelSinResultados);
     aplicarMarco(labelSeleccionaNotasEnDiapason_, d.labelSeleccionaNotas);
     aplicarMarco(imagenManoYDiapason_, d.imagenManoYDiapason);
+    {
+        // The hand-on-fretboard picture, white at 0.6 over the search panel.
+        const QSize lado = imagenManoYDiapason_->size();
+        QImage img = ui::Iconos::plantilla(QStringLiteral("manoydiapason"), lado * 2);
+        if (!img.isNull()) {
+            QPainter p(&img);
+            p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+            p.fillRect(img.rect(), QColor(255, 255, 255, 153));
+            p.end();
+            QPixmap pix = QPixmap::fromImage(img);
+            pix.setDevicePixelRatio(2);
+            imagenManoYDiapason_->setPixmap(pix);
+        }
+    }
     aplicarMarco(botonHome_, d.barra.home);
     aplicarMarco(botonSeccionAcordes_, d.barra.acordes);
     aplicarMarco(botonSeccionArpegios_, d.barra.arpegios);

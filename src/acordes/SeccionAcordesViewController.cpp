@@ -21,9 +21,12 @@
 #include "plataforma/ui/ScrollView.h"
 #include "secciones/AplicadorMarcos.h"
 #include "secciones/DesplazamientoSeleccion.h"
+#include "vistas/BotonVectorView.h"
 #include "vistas/DiagramaPosicionAcordeView.h"
 #include "vistas/MastilDudavuraView.h"
 #include "vistas/ModoMastil.h"
+#include "vistas/PanelFiltroBusquedaView.h"
+#include "vistas/PanelFiltroView.h"
 #include "vistas/PentagramaView.h"
 
 namespace acordes {
@@ -40,6 +43,16 @@ QPushButton* boton(QWidget* padre, const char* nombre, bool conmutable = false) 
     b->setObjectName(QString::fromLatin1(nombre));
     b->setCheckable(conmutable);
     b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+// A template-icon button; its colour follows its state.
+vistas::BotonVectorView* icono(QWidget* padre, const char* nombre, const char* imagen) {
+    auto* b = new vistas::BotonVectorView(padre);
+    b->setObjectName(QString::fromLatin1(nombre));
+    b->setImagenVector(QString::fromLatin1(imagen));
+    b->setFocusPolicy(Qt::NoFocus);
+    b->cambiarEstado(false);
     return b;
 }
 
@@ -105,16 +118,16 @@ void SeccionAcordesViewController::construirArbol() {
         auto* b = boton(selectorNotasScroll_->vistaContenido(), "", true);
         b->setObjectName(QStringLiteral("botonNota%1").arg(n));
         b->setProperty("tag", n);
-        connect(b, &QPushButton::clicked, this, [this, n] { seleccionarNota(n); });
+        connect(b, &QAbstractButton::clicked, this, [this, n] { seleccionarNota(n); });
         botonesNota_[static_cast<std::size_t>(n)] = b;
     }
     botonSelectorBemolSostenido_ = boton(this, "botonSelectorBemolSostenido");
-    connect(botonSelectorBemolSostenido_, &QPushButton::clicked, this,
+    connect(botonSelectorBemolSostenido_, &QAbstractButton::clicked, this,
             [this] { seleccionarSostenidoOBemol(); });
-    botonPentagrama_ = boton(this, "botonPentagrama", true);
-    connect(botonPentagrama_, &QPushButton::clicked, this, [this] { conmutarMostrarPentagrama(); });
+    botonPentagrama_ = icono(this, "botonPentagrama", "pentagrama");
+    connect(botonPentagrama_, &QAbstractButton::clicked, this, [this] { conmutarMostrarPentagrama(); });
     botonConfiguracion_ = boton(this, "botonConfiguracion");
-    connect(botonConfiguracion_, &QPushButton::clicked, this, [this] { mostrarConfiguracion(); });
+    connect(botonConfiguracion_, &QAbstractButton::clicked, this, [this] { mostrarConfiguracion(); });
 
     const char* nombresSombras[7] = {"sombraTablaCategoriasView",
                                      "sombraTablaTiposView",
@@ -152,11 +165,11 @@ void SeccionAcordesViewController::construirArbol() {
     gridPosiscionesView_->setActionDelegate(this);
 
     botonNotasMasBajas_ = boton(this, "botonNotasMasBajas", true);
-    connect(botonNotasMasBajas_, &QPushButton::clicked, this,
+    connect(botonNotasMasBajas_, &QAbstractButton::clicked, this,
             [this] { conmutarModoAcordesSeleccionPorNotaMasBaja(); });
     botonSugerencias_ = boton(this, "botonSugerencias", true);
     // The recommended voicings come back through a new request, which clears the chosen note.
-    connect(botonSugerencias_, &QPushButton::clicked, this, [this] {
+    connect(botonSugerencias_, &QAbstractButton::clicked, this, [this] {
         if (vistaCargada() && tipoAcordeSeleccionado_)
             procesar();
     });
@@ -168,25 +181,25 @@ void SeccionAcordesViewController::construirArbol() {
         auto* b = boton(padreNotas, "", true);
         b->setObjectName(QStringLiteral("botonNotaMasBajaOAguda%1").arg(k));
         b->setProperty("tag", 100 + k);
-        connect(b, &QPushButton::clicked, this, [this, k] { seleccionarNotaMasBajaOAguda(k); });
+        connect(b, &QAbstractButton::clicked, this, [this, k] { seleccionarNotaMasBajaOAguda(k); });
         botonesNotaMasBaja_[static_cast<std::size_t>(k)] = b;
     }
-    botonOpcionesPosicionesAcorde_ = boton(padreNotas, "botonOpcionesPosicionesAcorde", true);
-    connect(botonOpcionesPosicionesAcorde_, &QPushButton::clicked, this,
+    botonOpcionesPosicionesAcorde_ = icono(padreNotas, "botonOpcionesPosicionesAcorde", "mas");
+    connect(botonOpcionesPosicionesAcorde_, &QAbstractButton::clicked, this,
             [this] { mostrarOpcionesPosicionesAcorde(); });
 
     mastilDudavura_ = new vistas::MastilDudavuraView(this);
     mastilDudavura_->setObjectName(QStringLiteral("mastilDudavura"));
-    botonMastilNotas_ = boton(this, "botonMastilNotas", true);
-    connect(botonMastilNotas_, &QPushButton::clicked, this, [this] { mostrarNotasEnMastil(); });
-    botonMastilIntervalos_ = boton(this, "botonMastilIntervalos", true);
-    connect(botonMastilIntervalos_, &QPushButton::clicked, this, [this] { mostrarIntervalosMastil(); });
-    botonMastilMano_ = boton(this, "botonMastilMano", true);
-    connect(botonMastilMano_, &QPushButton::clicked, this, [this] { mostrarDedosManoEnMastil(); });
-    botonBuscar_ = boton(this, "botonBuscar", true);
-    connect(botonBuscar_, &QPushButton::clicked, this, [this] { conmutadorModoBusquedaAcordes(); });
-    botonConmutadorSonidoDudavura_ = boton(this, "botonConmutadorSonidoDudavura", true);
-    connect(botonConmutadorSonidoDudavura_, &QPushButton::clicked, this,
+    botonMastilNotas_ = icono(this, "botonMastilNotas", "notaMusical");
+    connect(botonMastilNotas_, &QAbstractButton::clicked, this, [this] { mostrarNotasEnMastil(); });
+    botonMastilIntervalos_ = icono(this, "botonMastilIntervalos", "simboloNumerico");
+    connect(botonMastilIntervalos_, &QAbstractButton::clicked, this, [this] { mostrarIntervalosMastil(); });
+    botonMastilMano_ = icono(this, "botonMastilMano", "mano");
+    connect(botonMastilMano_, &QAbstractButton::clicked, this, [this] { mostrarDedosManoEnMastil(); });
+    botonBuscar_ = icono(this, "botonBuscar", "lupa");
+    connect(botonBuscar_, &QAbstractButton::clicked, this, [this] { conmutadorModoBusquedaAcordes(); });
+    botonConmutadorSonidoDudavura_ = icono(this, "botonConmutadorSonidoDudavura", "speaker");
+    connect(botonConmutadorSonidoDudavura_, &QAbstractButton::clicked, this,
             [this] { conmutarSonidoDudavura(); });
 
     panelAtrasTablaBusqueda_ = new QWidget(this);
@@ -203,34 +216,36 @@ void SeccionAcordesViewController::construirArbol() {
     labelBusqueda_ = etiqueta(this, "labelBusqueda");
     labelBusqueda_->setAlignment(Qt::AlignCenter);
     botonCerrarBusquedaTiposAcorde_ = boton(this, "botonCerrarBusquedaTiposAcorde");
-    connect(botonCerrarBusquedaTiposAcorde_, &QPushButton::clicked, this,
+    connect(botonCerrarBusquedaTiposAcorde_, &QAbstractButton::clicked, this,
             [this] { conmutadorModoBusquedaAcordes(); });
     botonLimpiarDiapason_ = boton(this, "botonLimpiarDiapason");
-    connect(botonLimpiarDiapason_, &QPushButton::clicked, this, [this] { limpiarDiapason(); });
+    connect(botonLimpiarDiapason_, &QAbstractButton::clicked, this, [this] { limpiarDiapason(); });
     labelSinResultados_ = etiqueta(this, "labelSinResultados");
     labelSinResultados_->setAlignment(Qt::AlignCenter);
     labelSeleccionaNotasEnDiapason_ = etiqueta(this, "labelSeleccionaNotasEnDiapason");
     labelSeleccionaNotasEnDiapason_->setAlignment(Qt::AlignCenter);
     imagenManoYDiapason_ = etiqueta(this, "imagenManoYDiapason");
 
-    panelFiltro_ = boton(this, "panelFiltro");
-    connect(panelFiltro_, &QPushButton::clicked, this, [this] { salirDeModoAcordesCompatibles(); });
-    panelFiltroBusqueda_ = boton(this, "panelFiltroBusqueda");
-    connect(panelFiltroBusqueda_, &QPushButton::clicked, this, [this] { salirDeModoFiltroBusqueda(); });
+    panelFiltro_ = new vistas::PanelFiltroView(this);
+    panelFiltro_->setObjectName(QStringLiteral("panelFiltro"));
+    connect(panelFiltro_, &QAbstractButton::clicked, this, [this] { salirDeModoAcordesCompatibles(); });
+    panelFiltroBusqueda_ = new vistas::PanelFiltroBusquedaView(this);
+    panelFiltroBusqueda_->setObjectName(QStringLiteral("panelFiltroBusqueda"));
+    connect(panelFiltroBusqueda_, &QAbstractButton::clicked, this, [this] { salirDeModoFiltroBusqueda(); });
 
-    botonHome_ = boton(this, "botonHome");
-    connect(botonHome_, &QPushButton::clicked, this, [this] { irAHome(); });
+    botonHome_ = icono(this, "botonHome", "homesmall");
+    connect(botonHome_, &QAbstractButton::clicked, this, [this] { irAHome(); });
     // The section on view has no action of its own.
     botonSeccionAcordes_ = boton(this, "botonSeccionAcordes");
     botonSeccionArpegios_ = boton(this, "botonSeccionArpegios");
-    connect(botonSeccionArpegios_, &QPushButton::clicked, this, [this] { irASeccionArpegios(); });
+    connect(botonSeccionArpegios_, &QAbstractButton::clicked, this, [this] { irASeccionArpegios(); });
     botonSeccionEscalas_ = boton(this, "botonSeccionEscalas");
-    connect(botonSeccionEscalas_, &QPushButton::clicked, this, [this] { irASeccionEscalas(); });
+    connect(botonSeccionEscalas_, &QAbstractButton::clicked, this, [this] { irASeccionEscalas(); });
     botonSeccionEscalasCompatibles_ = boton(this, "botonSeccionEscalasCompatibles");
-    connect(botonSeccionEscalasCompatibles_, &QPushButton::clicked, this,
+    connect(botonSeccionEscalasCompatibles_, &QAbstractButton::clicked, this,
             [this] { irASeccionEscalasCompatibles(); });
-    botonAyuda_ = boton(this, "botonAyuda");
-    connect(botonAyuda_, &QPushButton::clicked, this, [this] { mostrarAyuda(); });
+    botonAyuda_ = icono(this, "botonAyuda", "ayuda");
+    connect(botonAyuda_, &QAbstractButton::clicked, this, [this] { mostrarAyuda(); });
 
     mastilDudavura_->setBusquedaTiposAcordeDelegate(this);
 }
@@ -288,27 +303,16 @@ void SeccionAcordesViewController::inicializar() {
     conmutadorVisibilidadElementosModoBasico();
     ajustarInterfaz(orientacionActual());
 
-    // Glyphs stand for the button pictures.
-    botonMastilNotas_->setText(QStringLiteral("♩"));
-    botonMastilIntervalos_->setText(QStringLiteral("3"));
-    botonMastilMano_->setText(QStringLiteral("☝"));
-    botonBuscar_->setText(QStringLiteral("⌕"));
-    botonConmutadorSonidoDudavura_->setText(QStringLiteral("♫"));
-    botonHome_->setText(QStringLiteral("⌂"));
-    botonAyuda_->setText(QStringLiteral("?"));
-    botonOpcionesPosicionesAcorde_->setText(QStringLiteral("+"));
-    botonPentagrama_->setText(QStringLiteral("♬"));
-
     // 14. Button states.
-    botonMastilMano_->setChecked(false);
-    botonMastilNotas_->setChecked(true);
-    botonMastilIntervalos_->setChecked(false);
+    botonMastilMano_->cambiarEstado(false);
+    botonMastilNotas_->cambiarEstado(true);
+    botonMastilIntervalos_->cambiarEstado(false);
     estadoConmutadorSonido_ = contexto_.guitarra ? contexto_.guitarra->estadoSonido() : true;
-    botonConmutadorSonidoDudavura_->setChecked(estadoConmutadorSonido_);
-    botonBuscar_->setChecked(false);
-    botonAyuda_->setChecked(false);
-    botonOpcionesPosicionesAcorde_->setChecked(false);
-    botonPentagrama_->setChecked(false);
+    botonConmutadorSonidoDudavura_->cambiarEstado(estadoConmutadorSonido_);
+    botonBuscar_->cambiarEstado(false);
+    botonAyuda_->cambiarEstado(false);
+    botonOpcionesPosicionesAcorde_->cambiarEstado(false);
+    botonPentagrama_->cambiarEstado(false);
 
     // 15., 16. C (unless a compatible preset holds the tonic), the first category and its first type.
     actualizarSelectorNotas();
@@ -511,7 +515,7 @@ void SeccionAcordesViewController::refrescarMastil(bool despuesRotacion, bool an
 void SeccionAcordesViewController::actualizarBotonSonido() {
     estadoConmutadorSonido_ =
         contexto_.guitarra ? contexto_.guitarra->estadoSonido() : estadoConmutadorSonido_;
-    botonConmutadorSonidoDudavura_->setChecked(estadoConmutadorSonido_);
+    botonConmutadorSonidoDudavura_->cambiarEstado(estadoConmutadorSonido_);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -766,9 +770,9 @@ void SeccionAcordesViewController::mostrarDedosManoEnMastil() {
         return;
     // Finger numbers relabel only the fretboard; the diagrams keep their labels until the next reload.
     mostrarDedosNotasOIntervalos_ = 1;
-    botonMastilMano_->setChecked(true);
-    botonMastilNotas_->setChecked(false);
-    botonMastilIntervalos_->setChecked(false);
+    botonMastilMano_->cambiarEstado(true);
+    botonMastilNotas_->cambiarEstado(false);
+    botonMastilIntervalos_->cambiarEstado(false);
     actualizarContenidoMastilDudavura(false, false, true);
 }
 
@@ -776,9 +780,9 @@ void SeccionAcordesViewController::mostrarNotasEnMastil() {
     if (!vistaCargada())
         return;
     mostrarDedosNotasOIntervalos_ = 2;
-    botonMastilMano_->setChecked(false);
-    botonMastilNotas_->setChecked(true);
-    botonMastilIntervalos_->setChecked(false);
+    botonMastilMano_->cambiarEstado(false);
+    botonMastilNotas_->cambiarEstado(true);
+    botonMastilIntervalos_->cambiarEstado(false);
     mostrarDiagramasPosicionesAcordeConScrollAInicio(false);
     actualizarContenidoMastilDudavura(false, false, true);
 }
@@ -787,9 +791,9 @@ void SeccionAcordesViewController::mostrarIntervalosMastil() {
     if (!vistaCargada())
         return;
     mostrarDedosNotasOIntervalos_ = 3;
-    botonMastilMano_->setChecked(false);
-    botonMastilNotas_->setChecked(false);
-    botonMastilIntervalos_->setChecked(true);
+    botonMastilMano_->cambiarEstado(false);
+    botonMastilNotas_->cambiarEstado(false);
+    botonMastilIntervalos_->cambiarEstado(true);
     mostrarDiagramasPosicionesAcordeConScrollAInicio(false);
     actualizarContenidoMastilDudavura(false, false, true);
 }
@@ -800,19 +804,19 @@ void SeccionAcordesViewController::conmutarSonidoDudavura() {
     estadoConmutadorSonido_ = !estadoConmutadorSonido_;
     if (contexto_.guitarra)
         contexto_.guitarra->conmutarSonido(estadoConmutadorSonido_);
-    botonConmutadorSonidoDudavura_->setChecked(estadoConmutadorSonido_);
+    botonConmutadorSonidoDudavura_->cambiarEstado(estadoConmutadorSonido_);
 }
 
 void SeccionAcordesViewController::conmutarMostrarPentagrama() {
     if (!vistaCargada() || modoBasico_) {
         if (botonPentagrama_)
-            botonPentagrama_->setChecked(estadoConmutadorPentagrama_);
+            botonPentagrama_->cambiarEstado(estadoConmutadorPentagrama_);
         return;
     }
     estadoConmutadorPentagrama_ = !estadoConmutadorPentagrama_;
     pentagramaView_->setVisible(estadoConmutadorPentagrama_);
     sombras_[2]->setVisible(estadoConmutadorPentagrama_);
-    botonPentagrama_->setChecked(estadoConmutadorPentagrama_);
+    botonPentagrama_->cambiarEstado(estadoConmutadorPentagrama_);
 }
 
 void SeccionAcordesViewController::conmutadorVisibilidadElementosModoBasico() {

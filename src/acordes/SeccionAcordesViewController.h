@@ -40,7 +40,10 @@ namespace ui {
 class ScrollView;
 }
 namespace vistas {
+class BotonVectorView;
 class MastilDudavuraView;
+class PanelFiltroBusquedaView;
+class PanelFiltroView;
 class PentagramaView;
 }  // namespace vistas
 
@@ -282,7 +285,7 @@ class SeccionAcordesViewController : public secciones::PantallaSeccion,
     ui::ScrollView* selectorNotasScroll_ = nullptr;
     std::array<QPushButton*, 12> botonesNota_{};
     QPushButton* botonSelectorBemolSostenido_ = nullptr;
-    QPushButton* botonPentagrama_ = nullptr;
+    vistas::BotonVectorView* botonPentagrama_ = nullptr;
     QPushButton* botonConfiguracion_ = nullptr;
     QListWidget* categoriasAcordeTableView_ = nullptr;
     QListWidget* tiposTableView_ = nullptr;
@@ -293,13 +296,13 @@ class SeccionAcordesViewController : public secciones::PantallaSeccion,
     QPushButton* botonSugerencias_ = nullptr;
     std::array<QPushButton*, 12> botonesNotaMasBaja_{};
     ui::ScrollView* selectorNotasMasBajasScroll_ = nullptr;
-    QPushButton* botonOpcionesPosicionesAcorde_ = nullptr;
+    vistas::BotonVectorView* botonOpcionesPosicionesAcorde_ = nullptr;
     vistas::MastilDudavuraView* mastilDudavura_ = nullptr;
-    QPushButton* botonMastilNotas_ = nullptr;
-    QPushButton* botonMastilIntervalos_ = nullptr;
-    QPushButton* botonMastilMano_ = nullptr;
-    QPushButton* botonBuscar_ = nullptr;
-    QPushButton* botonConmutadorSonidoDudavura_ = nullptr;
+    vistas::BotonVectorView* botonMastilNotas_ = nullptr;
+    vistas::BotonVectorView* botonMastilIntervalos_ = nullptr;
+    vistas::BotonVectorView* botonMastilMano_ = nullptr;
+    vistas::BotonVectorView* botonBuscar_ = nullptr;
+    vistas::BotonVectorView* botonConmutadorSonidoDudavura_ = nullptr;
     QWidget* panelAtrasTablaBusqueda_ = nullptr;
     QLabel* labelBusqueda_ = nullptr;
     QPushButton* botonCerrarBusquedaTiposAcorde_ = nullptr;
@@ -307,15 +310,15 @@ class SeccionAcordesViewController : public secciones::PantallaSeccion,
     QLabel* labelSinResultados_ = nullptr;
     QLabel* labelSeleccionaNotasEnDiapason_ = nullptr;
     QLabel* imagenManoYDiapason_ = nullptr;
-    QPushButton* panelFiltro_ = nullptr;
-    QPushButton* panelFiltroBusqueda_ = nullptr;
+    vistas::PanelFiltroView* panelFiltro_ = nullptr;
+    vistas::PanelFiltroBusquedaView* panelFiltroBusqueda_ = nullptr;
     std::array<QWidget*, 7> sombras_{};
-    QPushButton* botonHome_ = nullptr;
+    vistas::BotonVectorView* botonHome_ = nullptr;
     QPushButton* botonSeccionAcordes_ = nullptr;
     QPushButton* botonSeccionArpegios_ = nullptr;
     QPushButton* botonSeccionEscalas_ = nullptr;
     QPushButton* botonSeccionEscalasCompatibles_ = nullptr;
-    QPushButton* botonAyuda_ = nullptr;
+    vistas::BotonVectorView* botonAyuda_ = nullptr;
     QPointer<QWidget> fondoBlur_;
 };
 

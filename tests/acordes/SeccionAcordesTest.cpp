@@ -13,6 +13,7 @@
 #include "plataforma/ui/PopoverView.h"
 #include "plataforma/ui/ScrollView.h"
 #include "secciones/AplicadorMarcos.h"
+#include "vistas/BotonVectorView.h"
 #include "vistas/DiagramaPosicionAcordeView.h"
 
 namespace {
@@ -171,10 +172,10 @@ TEST_F(SeccionAcordes, NotaMasBajaOMasAguda) {
 TEST_F(SeccionAcordes, BusquedaDesdeElDiapasonYTomaDelResultado) {
     cargar();
     auto& p = *pantalla;
-    QTest::mouseClick(hijo<QPushButton>("botonBuscar"), Qt::LeftButton);
+    QTest::mouseClick(hijo<QAbstractButton>("botonBuscar"), Qt::LeftButton);
     ASSERT_TRUE(p.estadoConmutadorModoBusqueda());
     auto* tabla = hijo<QListWidget>("tiposAcordeBusquedaTableView");
-    auto* limpiar = hijo<QPushButton>("botonLimpiarDiapason");
+    auto* limpiar = hijo<QAbstractButton>("botonLimpiarDiapason");
     EXPECT_TRUE(tabla->isVisibleTo(&p));
     EXPECT_TRUE(hijo<QLabel>("labelSeleccionaNotasEnDiapason")->isVisibleTo(&p));
 
@@ -204,9 +205,9 @@ TEST_F(SeccionAcordes, BusquedaDesdeElDiapasonYTomaDelResultado) {
     }
 
     // Results survive leaving and coming back.
-    QTest::mouseClick(hijo<QPushButton>("botonCerrarBusquedaTiposAcorde"), Qt::LeftButton);
+    QTest::mouseClick(hijo<QAbstractButton>("botonCerrarBusquedaTiposAcorde"), Qt::LeftButton);
     EXPECT_FALSE(tabla->isVisibleTo(&p));
-    QTest::mouseClick(hijo<QPushButton>("botonBuscar"), Qt::LeftButton);
+    QTest::mouseClick(hijo<QAbstractButton>("botonBuscar"), Qt::LeftButton);
     const int filas = tabla->count();
     EXPECT_GT(filas, 0);
 
@@ -216,7 +217,7 @@ TEST_F(SeccionAcordes, BusquedaDesdeElDiapasonYTomaDelResultado) {
     QTest::mouseClick(flecha, Qt::LeftButton);
     EXPECT_FALSE(p.estadoConmutadorModoBusqueda());
     EXPECT_TRUE(p.modoFiltroBusqueda());
-    EXPECT_TRUE(hijo<QPushButton>("panelFiltroBusqueda")->isVisibleTo(&p));
+    EXPECT_TRUE(hijo<QAbstractButton>("panelFiltroBusqueda")->isVisibleTo(&p));
     EXPECT_EQ(p.tonicaSeleccionadaInt(), 0);
     EXPECT_EQ(p.tipoAcordeSeleccionado().get(),
               p.busqueda().arrayTiposAcordeParaPosicionAcordeEnModoBusqueda[0].get());
@@ -224,12 +225,12 @@ TEST_F(SeccionAcordes, BusquedaDesdeElDiapasonYTomaDelResultado) {
     EXPECT_GT(p.motor().contadorPosicionesAcordes, 0);
 
     // Tapping the banner goes back to C and the first type.
-    QTest::mouseClick(hijo<QPushButton>("panelFiltroBusqueda"), Qt::LeftButton);
+    QTest::mouseClick(hijo<QAbstractButton>("panelFiltroBusqueda"), Qt::LeftButton);
     EXPECT_FALSE(p.modoFiltroBusqueda());
     EXPECT_EQ(p.tipoAcordeSeleccionado()->identificador(), p.idsTiposListados().front());
 
     // Clearing in search mode empties the table and brings the hint back.
-    QTest::mouseClick(hijo<QPushButton>("botonBuscar"), Qt::LeftButton);
+    QTest::mouseClick(hijo<QAbstractButton>("botonBuscar"), Qt::LeftButton);
     QTest::mouseClick(limpiar, Qt::LeftButton);
     EXPECT_EQ(tabla->count(), 0);
     EXPECT_FALSE(limpiar->isVisibleTo(&p));
@@ -243,11 +244,11 @@ TEST_F(SeccionAcordes, FiltroDeAcordesCompatibles) {
     auto& p = *pantalla;
     mayor->obtenerNotasEscala(0, modelo::NotaNatural::listaDeNotas(p.arrayNotas()), 1);
     // Search on: the filter closes it.
-    QTest::mouseClick(hijo<QPushButton>("botonBuscar"), Qt::LeftButton);
+    QTest::mouseClick(hijo<QAbstractButton>("botonBuscar"), Qt::LeftButton);
     p.mostrarAcordesCompatiblesConEscala(mayor, 0, true);
     EXPECT_TRUE(p.modoFiltroCompatibles());
     EXPECT_FALSE(p.estadoConmutadorModoBusqueda());
-    EXPECT_TRUE(hijo<QPushButton>("panelFiltro")->isVisibleTo(&p));
+    EXPECT_TRUE(hijo<QAbstractButton>("panelFiltro")->isVisibleTo(&p));
     const std::set<int> fuera{1, 3, 6, 8, 10};
     for (int n = 0; n < 12; ++n) {
         auto* b = hijo<QPushButton>(qPrintable(QStringLiteral("botonNota%1").arg(n)));
@@ -274,7 +275,7 @@ TEST_F(SeccionAcordes, FiltroDeAcordesCompatibles) {
     EXPECT_NE(p.idsTiposListados(), ids);
 
     // Leaving goes back to C and the whole list.
-    QTest::mouseClick(hijo<QPushButton>("panelFiltro"), Qt::LeftButton);
+    QTest::mouseClick(hijo<QAbstractButton>("panelFiltro"), Qt::LeftButton);
     EXPECT_FALSE(p.modoFiltroCompatibles());
     EXPECT_EQ(p.tonicaSeleccionadaInt(), 0);
     for (int n = 0; n < 12; ++n)
@@ -407,7 +408,7 @@ TEST_F(SeccionAcordes, ConfiguracionConFondoYReparto) {
             abierta = c;
             return c;
         });
-    QTest::mouseClick(hijo<QPushButton>("botonConfiguracion"), Qt::LeftButton);
+    QTest::mouseClick(hijo<QAbstractButton>("botonConfiguracion"), Qt::LeftButton);
     ASSERT_TRUE(abierta);
     EXPECT_EQ(abierta->diccionario.afinacion.get(), guitarra->afinacion().get());
     EXPECT_TRUE(abierta->diccionario.aperturaManoExtendida.has_value());  // a phone carries the options
@@ -469,7 +470,7 @@ TEST_F(SeccionAcordes, HojaDeOpcionesInformaAlCerrarse) {
     cargar();
     auto& p = *pantalla;
     auto abrir = [&] {
-        QTest::mouseClick(hijo<QPushButton>("botonOpcionesPosicionesAcorde"), Qt::LeftButton);
+        QTest::mouseClick(hijo<QAbstractButton>("botonOpcionesPosicionesAcorde"), Qt::LeftButton);
         return pantalla->window()->findChild<acordes::OpcionesPosicionesAcordeViewController*>();
     };
     auto cerrar = [&] {
@@ -484,7 +485,7 @@ TEST_F(SeccionAcordes, HojaDeOpcionesInformaAlCerrarse) {
     const auto primera = p.motor().arrayPosicionesAcordes[0];
     cerrar();
     EXPECT_TRUE(prefs.contiene("configPosicionSonoridadDisonante"));
-    EXPECT_FALSE(hijo<QPushButton>("botonOpcionesPosicionesAcorde")->isChecked());
+    EXPECT_FALSE(hijo<vistas::BotonVectorView>("botonOpcionesPosicionesAcorde")->estado());
 
     // A switch on: stored, written and the voicings follow.
     hoja = abrir();
@@ -516,8 +517,8 @@ TEST_F(SeccionAcordes, IndicadoresYRecorridoDeAyuda) {
     EXPECT_EQ(prefs.enteroParaClave("configSeccion"), 1);
 
     // In search mode the tour opens on the fretboard, with no way back; forward moves on.
-    QTest::mouseClick(hijo<QPushButton>("botonBuscar"), Qt::LeftButton);
-    QTest::mouseClick(hijo<QPushButton>("botonAyuda"), Qt::LeftButton);
+    QTest::mouseClick(hijo<QAbstractButton>("botonBuscar"), Qt::LeftButton);
+    QTest::mouseClick(hijo<QAbstractButton>("botonAyuda"), Qt::LeftButton);
     auto vista = [&] { return pantalla->window()->findChild<acordes::VistaAyuda*>("popoverAyuda"); };
     ASSERT_TRUE(vista());
     EXPECT_EQ(p.recorridoAyuda().pasoActual(), 11);
