@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "aplicacion/InhibidorReposo.h"
 #include "aplicacion/Mensajes.h"
 #include "aplicacion/NavegadorAplicacion.h"
 #include "modelo/Acordes.h"
@@ -254,6 +255,10 @@ std::pair<QString, QString> AppDelegate::pantallaDeSeccion(secciones::IndiceSecc
 }
 
 bool AppDelegate::applicationDidFinishLaunching() {
+    if (!inhibidor_) {
+        inhibidor_ = new InhibidorReposo(this);
+        inhibidor_->inhibir();
+    }
     managedObjectContext();  // both stores open before anything reads them
     seleccionarIdiomasArranque();
     auto& prefs = preferencias();

@@ -38,6 +38,8 @@ class ViewController;
 
 namespace aplicacion {
 
+class InhibidorReposo;
+
 struct OpcionesAppDelegate {
     // Empty: the bundled resource "<DQ_NOMBRE_STORE_BASE>.sqlite".
     std::filesystem::path rutaStoreBase{};
@@ -203,6 +205,7 @@ class AppDelegate : public QObject {
 
     std::string idiomaSistema_ = "en";
     std::unique_ptr<QWidget> ventana_;
+    InhibidorReposo* inhibidor_ = nullptr;  // a child of the delegate
     QPointer<QWidget> raiz_;
     ui::TabBarController* tabBarController_ = nullptr;  // owned by the window
     std::unique_ptr<secciones::NavegadorSecciones> navegador_;
