@@ -43,6 +43,8 @@ ui::Dispositivo dispositivo(const Dispositivo& v) {
     if (v.horizontal) {
         d.orientacion = 3;
         d.limitesPantalla = d.limitesPantalla.transposed();
+        if (!v.tableta)
+            d.alturaBarraEstado = 0;  // a phone shows no status bar in landscape
     }
     return d;
 }

@@ -18,6 +18,9 @@ ui::Dispositivo dispositivoDeArranque(const QStringList& argumentos, QSize dispo
     if (!a.contains(QStringLiteral("--telefono")) && !a.contains(QStringLiteral("--tableta")))
         a << QStringLiteral("--tableta");
     ui::Dispositivo d = ui::Dispositivo::desdeArgumentos(a);
+    // A phone shows no status bar in landscape.
+    if (!d.esTableta() && d.esHorizontal())
+        d.alturaBarraEstado = 0;
     if (disponible.isEmpty())
         return d;
     const QSizeF b = d.limitesPantalla;

@@ -2,6 +2,7 @@
 
 #include "aplicacion/DisposicionConfiguracion.h"
 #include "aplicacion/DisposicionHome.h"
+#include "aplicacion/DispositivoArranque.h"
 #include "aplicacion/PaginasGuia.h"
 
 using aplicacion::DisposicionConfiguracion;
@@ -154,4 +155,19 @@ TEST(DisposicionConfiguracion, LasFilasOcultasDejanSuSitio) {
     const auto b = aplicacion::calcularDisposicionConfiguracion(d, basico);
     EXPECT_DOUBLE_EQ(b.rateUsBoton.y(), b.fondoOpcionesAcorde.y());
     EXPECT_DOUBLE_EQ(b.dudavuQuillfretBoton.y(), 915);
+}
+
+TEST(DispositivoArranque, TabletaPorDefectoQueCabeEnLaPantalla) {
+    using aplicacion::dispositivoDeArranque;
+    const auto libre = dispositivoDeArranque({}, {});
+    EXPECT_TRUE(libre.esTableta());
+    EXPECT_EQ(libre.limitesPantalla, QSizeF(768, 1024));
+    // A 1280 x 1024 screen: the window keeps the tablet's proportions and fits with its frame.
+    const auto ajustada = dispositivoDeArranque({}, QSize(1280, 1024));
+    EXPECT_LE(ajustada.limitesPantalla.height(), 1024 - 80);
+    EXPECT_NEAR(ajustada.limitesPantalla.width() / ajustada.limitesPantalla.height(), 0.75, 0.01);
+    const auto telefono = dispositivoDeArranque({"--telefono", "--horizontal"}, QSize(1920, 1080));
+    EXPECT_FALSE(telefono.esTableta());
+    EXPECT_EQ(telefono.limitesPantalla, QSizeF(667, 375));
+    EXPECT_EQ(telefono.alturaBarraEstado, 0);
 }
