@@ -4,7 +4,6 @@
 // 16 ms or less, one frame; worst 100 ms or less).
 
 #include <QApplication>
-#include <QListWidget>
 
 #include <benchmark/benchmark.h>
 
@@ -25,6 +24,7 @@
 #include "plataforma/recursos/Recursos.h"
 #include "plataforma/ui/Dispositivo.h"
 #include "plataforma/ui/Fuentes.h"
+#include "plataforma/ui/TablaView.h"
 
 namespace {
 
@@ -91,15 +91,14 @@ void BM_TipoAcordeHastaGrid(benchmark::State& state) {
     pantalla.resize(768, 1024);
     pantalla.viewDidLoad();
     pantalla.show();
-    auto* categorias = pantalla.findChild<QListWidget*>("categoriasAcordeTableView");
-    auto* tipos = pantalla.findChild<QListWidget*>("tiposTableView");
+    auto* categorias = pantalla.findChild<ui::TablaView*>("categoriasAcordeTableView");
 
     std::vector<double> ms;
     for (auto _ : state) {
         ms.clear();
-        for (int c = 0; c < categorias->count(); ++c) {
+        for (int c = 0; c < categorias->numeroFilas(0); ++c) {
             pantalla.seleccionarCategoriaAcorde(c);
-            for (int t = 0; t < tipos->count(); ++t) {
+            for (int t = 0; t < static_cast<int>(pantalla.idsTiposListados().size()); ++t) {
                 for (int raiz = 0; raiz < 12; ++raiz) {
                     pantalla.seleccionarFundamental(raiz);
                     const auto inicio = std::chrono::steady_clock::now();

@@ -1,6 +1,5 @@
 // Chord-type search mode, its take-over banner, and the compatible-chords filter.
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 
 #include <algorithm>
@@ -124,73 +123,50 @@ void SeccionAcordesViewController::seleccionarFilaBusqueda(int fila) {
     if (!vistaCargada() || !busqueda_.seleccionarTipoAcordeEnTablaBusquedaTipoAcordes(fila))
         return;
     filaBusquedaSeleccionada_ = fila;
-    tiposAcordeBusquedaTableView_->setCurrentRow(fila);
+    tiposAcordeBusquedaTableView_->seleccionarFila({0, fila}, false, ui::PosicionDesplazamiento::Ninguna);
     actualizarContenidoMastilDudavura(false, true, false);
 }
 
 void SeccionAcordesViewController::recargarTablaBusqueda() {
-    tiposAcordeBusquedaTableView_->clear();
+    tiposAcordeBusquedaTableView_->recargarDatos();
+    if (filaBusquedaSeleccionada_ >= 0)
+        tiposAcordeBusquedaTableView_->seleccionarFila({0, filaBusquedaSeleccionada_}, false,
+                                                       ui::PosicionDesplazamiento::Ninguna);
+}
+
+std::array<QString, 3> SeccionAcordesViewController::textosFilaBusqueda(int fila) const {
     const auto& lista = busqueda_.arrayTiposAcordeParaPosicionAcordeEnModoBusqueda;
+    if (fila < 0 || fila >= static_cast<int>(lista.size()) || !lista[static_cast<std::size_t>(fila)])
+        return {};
+    const auto& r = lista[static_cast<std::size_t>(fila)];
     const int b = busqueda_.posicionAcordeEnModoBusqueda.notaBajoOAguda;
     const bool bajoValido = b >= 0 && b < 12;
-    const bool telefono = esTelefono();
-    for (int fila = 0; fila < static_cast<int>(lista.size()); ++fila) {
-        const auto& r = lista[static_cast<std::size_t>(fila)];
-        if (!r)
-            continue;
-        const auto& nombres = r->arrayNombresNotasEnTipoDeAcordeSegunSeleccion();
-        const auto& signos = r->arraySimbolosNotasEnTipoDeAcordeSegunSeleccion();
-        const int t = std::clamp(r->tonica(), 0, 11);
-        const QString raiz = QString::fromStdString(nombres[static_cast<std::size_t>(t)] +
-                                                    signos[static_cast<std::size_t>(t)]);
-        QString l1, l2, l3;
-        const bool unaNota = r->numeroNotas() < 2;
-        if (unaNota) {
-            l1 = QStringLiteral("%1 %2").arg(texto("Nota"), raiz);
-        } else {
-            const bool conBajo = bajoValido && t != b;
-            const QString bajo = conBajo ? QString::fromStdString(nombres[static_cast<std::size_t>(b)] +
-                                                                  signos[static_cast<std::size_t>(b)])
-                                         : QString();
-            const QString barra = conBajo ? QStringLiteral("/ %1").arg(bajo) : QString();
-            auto simbolo = [&](const std::string& s) {
-                QString x = QStringLiteral("%1 %2").arg(QString::fromStdString(s), barra);
-                if (x.startsWith(QLatin1Char(' ')))
-                    x.remove(0, 1);
-                return QStringLiteral("%1 %2").arg(raiz, x.trimmed());
-            };
-            l1 = simbolo(r->simbolo_largo_principal());
-            l2 = simbolo(r->simbolo_corto_principal());
-            QString nombre = QString::fromStdString(r->nombreAcorde()).toLower();
-            if (conBajo)
-                nombre += QStringLiteral(" %1 %2").arg(texto("con bajo en"), bajo);
-            if (nombre.startsWith(QStringLiteral(", ")))
-                nombre.remove(0, 2);
-            l3 = QStringLiteral("%1 %2").arg(raiz, nombre);
-        }
-        auto* it = new QListWidgetItem(QStringList({l1, l2, l3}).join(QLatin1Char('\n')).trimmed());
-        it->setData(Qt::UserRole + 1, l1);
-        it->setData(Qt::UserRole + 2, l2);
-        it->setData(Qt::UserRole + 3, l3);
-        it->setSizeHint(QSize(0, 64));
-        tiposAcordeBusquedaTableView_->addItem(it);
-        if (!unaNota) {
-            // The arrow takes the reading over; a single note has nothing to take over.
-            auto* flecha = new QPushButton(QStringLiteral("➜"));
-            flecha->setObjectName(QStringLiteral("flecha%1").arg(fila));
-            flecha->setFlat(true);
-            flecha->setFixedSize(24, 24);
-            connect(flecha, &QAbstractButton::clicked, this,
-                    [this, fila] { seleccionarTipoAcordeDesdeBusqueda(fila); });
-            auto* celda = new QWidget;
-            flecha->setParent(celda);
-            const int ancho = tiposAcordeBusquedaTableView_->viewport()->width();
-            flecha->move(ancho - (telefono ? 25 : 35), 64 / 2 - 12);
-            tiposAcordeBusquedaTableView_->setItemWidget(it, celda);
-        }
-    }
-    if (filaBusquedaSeleccionada_ >= 0 && filaBusquedaSeleccionada_ < tiposAcordeBusquedaTableView_->count())
-        tiposAcordeBusquedaTableView_->setCurrentRow(filaBusquedaSeleccionada_);
+    const auto& nombres = r->arrayNombresNotasEnTipoDeAcordeSegunSeleccion();
+    const auto& signos = r->arraySimbolosNotasEnTipoDeAcordeSegunSeleccion();
+    const int t = std::clamp(r->tonica(), 0, 11);
+    const QString raiz =
+        QString::fromStdString(nombres[static_cast<std::size_t>(t)] + signos[static_cast<std::size_t>(t)]);
+    if (r->numeroNotas() < 2)
+        return {QStringLiteral("%1 %2").arg(texto("Nota"), raiz), QString(), QString()};
+    // The bass after a slash, and named, when the root is not the lowest note.
+    const bool conBajo = bajoValido && t != b;
+    const QString bajo = conBajo ? QString::fromStdString(nombres[static_cast<std::size_t>(b)] +
+                                                          signos[static_cast<std::size_t>(b)])
+                                 : QString();
+    const QString barra = conBajo ? QStringLiteral("/ %1").arg(bajo) : QString();
+    auto simbolo = [&](const std::string& s) {
+        QString x = QStringLiteral("%1 %2").arg(QString::fromStdString(s), barra);
+        if (x.startsWith(QLatin1Char(' ')))
+            x.remove(0, 1);
+        return QStringLiteral("%1 %2").arg(raiz, x.trimmed());
+    };
+    QString nombre = QString::fromStdString(r->nombreAcorde()).toLower();
+    if (conBajo)
+        nombre += QStringLiteral(" %1 %2").arg(texto("con bajo en"), bajo);
+    if (nombre.startsWith(QStringLiteral(", ")))
+        nombre.remove(0, 2);
+    return {simbolo(r->simbolo_largo_principal()), simbolo(r->simbolo_corto_principal()),
+            QStringLiteral("%1 %2").arg(raiz, nombre)};
 }
 
 void SeccionAcordesViewController::seleccionarTipoAcordeDesdeBusqueda(int fila) {
@@ -203,7 +179,7 @@ void SeccionAcordesViewController::seleccionarTipoAcordeDesdeBusqueda(int fila) 
     if (modoFiltroCompatibles_) {
         salirDeModoAcordesCompatibles();
         // The filter's exit selected the first type of the list; the take-over replaces it.
-        tiposTableView_->clearSelection();
+        tiposTableView_->deseleccionarFila(false);
         filaTipoSeleccionada_ = -1;
     }
     busqueda_.seleccionarTipoAcordeEnTablaBusquedaTipoAcordes(fila);
@@ -225,7 +201,7 @@ void SeccionAcordesViewController::seleccionarTipoAcordeDesdeBusqueda(int fila) 
     if (estadoConmutadorModoBusqueda_)
         conmutadorModoBusquedaAcordes();
     tipoAcordeSeleccionado_ = r;
-    tiposTableView_->clearSelection();
+    tiposTableView_->deseleccionarFila(false);
     filaTipoSeleccionada_ = -1;
     tonicaSeleccionadaInt_ = std::clamp(r->tonica(), 0, 11);
     actualizarSelectorNotas();
@@ -351,15 +327,9 @@ void SeccionAcordesViewController::aplicarFiltroCompatibles(int tonica, bool act
         b->setEnabled(enEscala);
         b->setProperty("opacidad", enEscala ? 1.0 : 0.2);
     }
-    int primeraFila = -1;
-    for (int i = 0; i < static_cast<int>(filasTipos_.size()); ++i)
-        if (filasTipos_[static_cast<std::size_t>(i)].tipo) {
-            primeraFila = i;
-            break;
-        }
-    if (primeraFila >= 0) {
+    if (!filasTipos_.empty()) {
         actualizarSelectorNotas();
-        seleccionarTipoAcorde(primeraFila);
+        seleccionarTipoAcorde(0);
     } else {
         // Nothing qualifies on this root: an empty grid, with the banner saying why.
         actualizarSelectorNotas();

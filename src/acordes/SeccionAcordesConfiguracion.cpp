@@ -1,6 +1,5 @@
 // Settings hand-off, the options sheet, the blur behind the settings screen, hints and the help tour.
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 
 #include "acordes/OpcionesPosicionesAcordeViewController.h"

@@ -1,12 +1,12 @@
 // The categories and types tables, the layout applied to the widgets and the restore after a rotation.
 #include <QFontMetricsF>
 #include <QLabel>
-#include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
 
 #include <algorithm>
 
+#include "acordes/EstiloSeccionAcordes.h"
 #include "acordes/SeccionAcordesViewController.h"
 #include "guitarra/Dudavura.h"
 #include "modelo/Acordes.h"
@@ -19,6 +19,9 @@
 #include "plataforma/ui/ScrollView.h"
 #include "secciones/AplicadorMarcos.h"
 #include "vistas/BotonVectorView.h"
+#include "vistas/CeldaBusquedaView.h"
+#include "vistas/CeldaCategoriaAcordeView.h"
+#include "vistas/CeldaTipoAcordeView.h"
 #include "vistas/MastilDudavuraView.h"
 #include "vistas/PanelFiltroBusquedaView.h"
 #include "vistas/PanelFiltroView.h"
@@ -42,72 +45,40 @@ QString sinPorcentaje(const std::string& s) {
 // Tables
 
 void SeccionAcordesViewController::recargarTablaCategorias() {
-    categoriasAcordeTableView_->clear();
-    for (const auto& c : arrayCategoriasAcordes_) {
-        auto* it = new QListWidgetItem(c ? QString::fromStdString(c->nombreCategoriaAcorde()) : QString());
-        it->setFont(ui::Fuentes::fuente(QStringLiteral("HelveticaNeue"), 15));
-        categoriasAcordeTableView_->addItem(it);
-    }
+    categoriasAcordeTableView_->recargarDatos();
 }
 
 void SeccionAcordesViewController::configurarPredicadoTipos(int categoria) {
     auto& c = *fetchedResultsControllerTiposAcordes_;
-    // Basic mode lists the first category only, the advanced list every type, the middle one the
-    // basic types. Values are bound, never written into the predicate.
-    switch (modo()) {
-        case secciones::ModoSeccion::Basico:
-            c.establecerPredicado("categoria = %@ AND basico = 1", {almacen::Valor(categoria)});
-            break;
-        case secciones::ModoSeccion::Avanzado:
-            c.establecerPredicado("categoria = %@", {almacen::Valor(categoria)});
-            break;
-        case secciones::ModoSeccion::Intermedio:
-            c.establecerPredicado("categoria = %@ AND basico = 1", {almacen::Valor(categoria)});
-            break;
-    }
+    // The advanced list shows every type; the basic and middle ones the basic types. Basic mode also
+    // hides the categories, so only the first is ever listed there. Values are bound, never written
+    // into the predicate.
+    if (modo() == secciones::ModoSeccion::Avanzado)
+        c.establecerPredicado("categoria = %@", {almacen::Valor(categoria)});
+    else
+        c.establecerPredicado("categoria = %@ AND basico = 1", {almacen::Valor(categoria)});
 }
 
 void SeccionAcordesViewController::recargarTablaTipos() {
-    tiposTableView_->clear();
+    seccionesTipos_.clear();
     filasTipos_.clear();
-    if (!fetchedResultsControllerTiposAcordes_)
-        return;
-    const auto& ctl = *fetchedResultsControllerTiposAcordes_;
     // Headers only with the compatible filter outside basic mode, where several categories list.
-    const bool cabeceras = modoFiltroCompatibles_ && !modoBasico_;
-    const bool telefono = esTelefono();
-    for (std::size_t s = 0; s < ctl.secciones().size(); ++s) {
-        const auto& sec = ctl.secciones()[s];
-        if (cabeceras) {
-            // The header names its category by identifier; a category that is missing shows no name.
-            const int id = QString::fromStdString(sec.nombre).toInt();
-            QString nombre;
-            for (const auto& c : arrayCategoriasAcordes_)
-                if (c && c->identificador() == id)
-                    nombre = QString::fromStdString(c->nombreCategoriaAcorde());
-            auto* it = new QListWidgetItem(nombre);
-            it->setFlags(Qt::NoItemFlags);
-            it->setData(Qt::UserRole + 1, true);
-            it->setSizeHint(QSize(0, 20));
-            it->setFont(ui::Fuentes::fuente(QStringLiteral("HelveticaNeue-Medium"), 11));
-            it->setBackground(QColor(85, 85, 90));
-            it->setForeground(QColor(220, 220, 220));
-            tiposTableView_->addItem(it);
-            filasTipos_.push_back({nullptr, id});
-        }
-        for (std::size_t r = 0; r < sec.numeroObjetos; ++r) {
-            auto tipo = ctl.objetoEn(s, r);
-            auto* it =
-                new QListWidgetItem(sinPorcentaje(tipo->simbolo_largo_principal()) + QStringLiteral("  ") +
-                                    sinPorcentaje(tipo->simbolo_corto_principal()));
-            it->setData(Qt::UserRole + 2, sinPorcentaje(tipo->simbolo_largo_principal()));
-            it->setData(Qt::UserRole + 3, sinPorcentaje(tipo->simbolo_corto_principal()));
-            it->setData(Qt::UserRole + 4, tipo->identificador());
-            it->setFont(ui::Fuentes::fuente(QStringLiteral("HelveticaNeue"), telefono ? 13 : 15));
-            tiposTableView_->addItem(it);
-            filasTipos_.push_back({tipo, -1});
+    cabecerasTipos_ = modoFiltroCompatibles_ && !modoBasico_;
+    if (fetchedResultsControllerTiposAcordes_) {
+        const auto& ctl = *fetchedResultsControllerTiposAcordes_;
+        for (std::size_t sec = 0; sec < ctl.secciones().size(); ++sec) {
+            SeccionTipos st;
+            st.categoria = QString::fromStdString(ctl.secciones()[sec].nombre).toInt();
+            for (std::size_t r = 0; r < ctl.secciones()[sec].numeroObjetos; ++r) {
+                st.tipos.push_back(ctl.objetoEn(sec, r));
+                filasTipos_.push_back(
+                    {st.tipos.back(),
+                     ui::RutaIndice{static_cast<int>(seccionesTipos_.size()), static_cast<int>(r)}});
+            }
+            seccionesTipos_.push_back(std::move(st));
         }
     }
+    tiposTableView_->recargarDatos();
 }
 
 std::vector<int> SeccionAcordesViewController::idsTiposListados() const {
@@ -118,32 +89,159 @@ std::vector<int> SeccionAcordesViewController::idsTiposListados() const {
     return ids;
 }
 
+int SeccionAcordesViewController::numberOfSectionsInTableView(ui::TablaView& tabla) {
+    if (&tabla == tiposTableView_)
+        return static_cast<int>(seccionesTipos_.size());
+    return 1;
+}
+
+int SeccionAcordesViewController::tableViewNumberOfRowsInSection(ui::TablaView& tabla, int seccion) {
+    if (&tabla == categoriasAcordeTableView_)
+        return static_cast<int>(arrayCategoriasAcordes_.size());
+    if (&tabla == tiposTableView_)
+        return seccion >= 0 && seccion < static_cast<int>(seccionesTipos_.size())
+                   ? static_cast<int>(seccionesTipos_[static_cast<std::size_t>(seccion)].tipos.size())
+                   : 0;
+    return static_cast<int>(busqueda_.arrayTiposAcordeParaPosicionAcordeEnModoBusqueda.size());
+}
+
+namespace {
+
+QLabel* etiquetaCelda(ui::CeldaTabla* celda, int tag, const QString& texto, const QFont& f) {
+    auto* l = celda->contentView()->findChild<QLabel*>(QStringLiteral("linea%1").arg(tag));
+    if (!l) {
+        l = new QLabel(celda->contentView());
+        l->setObjectName(QStringLiteral("linea%1").arg(tag));
+        l->setProperty(vistas::CeldaColoreada::kPropiedadTag, tag);
+    }
+    l->setText(texto);
+    l->setFont(f);
+    l->show();
+    return l;
+}
+
+}  // namespace
+
+ui::CeldaTabla* SeccionAcordesViewController::tableViewCellForRowAtIndexPath(ui::TablaView& tabla,
+                                                                             ui::RutaIndice ruta) {
+    const auto fuenteRow = [](double t) { return ui::Fuentes::fuente(QStringLiteral("HelveticaNeue"), t); };
+    const double ancho = tabla.width();
+    if (&tabla == categoriasAcordeTableView_) {
+        auto* c = tabla.celdaReutilizable(QStringLiteral("Cell1"));
+        if (!c)
+            c = new vistas::CeldaCategoriaAcordeView(QStringLiteral("Cell1"));
+        const auto& cat = arrayCategoriasAcordes_[static_cast<std::size_t>(ruta.fila)];
+        etiquetaCelda(c, 1, cat ? QString::fromStdString(cat->nombreCategoriaAcorde()) : QString(),
+                      fuenteRow(15))
+            ->setGeometry(10, 0, static_cast<int>(ancho) - 15, 44);
+        c->setSelected(ruta.fila == categoriaSeleccionada_, false);
+        return c;
+    }
+    if (&tabla == tiposTableView_) {
+        auto* c = tabla.celdaReutilizable(QStringLiteral("Cell2"));
+        if (!c)
+            c = new vistas::CeldaTipoAcordeView(QStringLiteral("Cell2"));
+        const auto& tipo = seccionesTipos_[static_cast<std::size_t>(ruta.seccion)]
+                               .tipos[static_cast<std::size_t>(ruta.fila)];
+        etiquetaCelda(c, 1, sinPorcentaje(tipo->simbolo_largo_principal()), fuenteRow(15))
+            ->setGeometry(10, 0, static_cast<int>(ancho * 0.6), 44);
+        etiquetaCelda(c, 3, sinPorcentaje(tipo->simbolo_corto_principal()), fuenteRow(esTelefono() ? 11 : 13))
+            ->setGeometry(static_cast<int>(ancho * 0.6) + 10, 0, static_cast<int>(ancho * 0.4) - 15, 44);
+        c->setProperty("identificador", tipo->identificador());
+        return c;
+    }
+    auto* c = tabla.celdaReutilizable(QStringLiteral("Cell3"));
+    if (!c)
+        c = new vistas::CeldaBusquedaView(QStringLiteral("Cell3"));
+    const auto textos = textosFilaBusqueda(ruta.fila);
+    const double f = factorTamanoSeccion();
+    etiquetaCelda(c, 1, textos[0], ui::Fuentes::fuente(QStringLiteral("HelveticaNeue-Medium"), 15 * f))
+        ->setGeometry(10, 4, static_cast<int>(ancho) - 50, 20);
+    etiquetaCelda(c, 2, textos[1], fuenteRow(13 * f))->setGeometry(10, 24, static_cast<int>(ancho) - 50, 18);
+    etiquetaCelda(c, 3, textos[2], fuenteRow(13 * f))->setGeometry(10, 42, static_cast<int>(ancho) - 50, 18);
+    // The arrow takes the reading over; a single note has nothing to take over.
+    auto* flecha = c->contentView()->findChild<QPushButton*>(QStringLiteral("flecha"));
+    if (!flecha) {
+        flecha = new QPushButton(QStringLiteral("➜"), c->contentView());
+        flecha->setObjectName(QStringLiteral("flecha"));
+        flecha->setFlat(true);
+        flecha->setFocusPolicy(Qt::NoFocus);
+        connect(flecha, &QPushButton::clicked, this, [this, flecha] {
+            const auto ruta = tiposAcordeBusquedaTableView_->rutaDeVista(flecha);
+            if (ruta.valida())
+                seleccionarTipoAcordeDesdeBusqueda(ruta.fila);
+        });
+    }
+    const auto& r =
+        busqueda_.arrayTiposAcordeParaPosicionAcordeEnModoBusqueda[static_cast<std::size_t>(ruta.fila)];
+    flecha->setVisible(r && r->numeroNotas() >= 2);
+    flecha->setGeometry(static_cast<int>(ancho) - (esTelefono() ? 25 : 35), 64 / 2 - 12, 24, 24);
+    return c;
+}
+
+double SeccionAcordesViewController::tableViewHeightForRowAtIndexPath(ui::TablaView& tabla, ui::RutaIndice) {
+    return &tabla == tiposAcordeBusquedaTableView_ ? 64 : 44;
+}
+
+double SeccionAcordesViewController::tableViewHeightForHeaderInSection(ui::TablaView& tabla, int) {
+    return &tabla == tiposTableView_ && cabecerasTipos_ ? 20 : 0;
+}
+
+QWidget* SeccionAcordesViewController::tableViewViewForHeaderInSection(ui::TablaView& tabla, int seccion) {
+    if (&tabla != tiposTableView_ || !cabecerasTipos_ || seccion < 0 ||
+        seccion >= static_cast<int>(seccionesTipos_.size()))
+        return nullptr;
+    // The header names its category by identifier; a category that is missing shows no name.
+    QString nombre;
+    for (const auto& c : arrayCategoriasAcordes_)
+        if (c && c->identificador() == seccionesTipos_[static_cast<std::size_t>(seccion)].categoria)
+            nombre = QString::fromStdString(c->nombreCategoriaAcorde());
+    auto* l = new QLabel(QStringLiteral("  ") + nombre);
+    l->setObjectName(QStringLiteral("cabeceraTipos%1").arg(seccion));
+    l->setAutoFillBackground(true);
+    QPalette p = l->palette();
+    p.setColor(QPalette::Window, estilo::kCabeceraFondo);
+    p.setColor(QPalette::WindowText, estilo::kCabeceraTexto);
+    l->setPalette(p);
+    l->setFont(ui::Fuentes::fuente(QStringLiteral("HelveticaNeue-Medium"), 11));
+    return l;
+}
+
+void SeccionAcordesViewController::tableViewDidSelectRowAtIndexPath(ui::TablaView& tabla,
+                                                                    ui::RutaIndice ruta) {
+    if (&tabla == categoriasAcordeTableView_) {
+        seleccionarCategoriaAcorde(ruta.fila);
+    } else if (&tabla == tiposTableView_) {
+        for (int i = 0; i < static_cast<int>(filasTipos_.size()); ++i)
+            if (filasTipos_[static_cast<std::size_t>(i)].ruta == ruta)
+                seleccionarTipoAcorde(i);
+    } else {
+        seleccionarFilaBusqueda(ruta.fila);
+    }
+}
+
 void SeccionAcordesViewController::seleccionarCategoriaAcorde(int fila) {
     if (!vistaCargada() || fila < 0 || fila >= static_cast<int>(arrayCategoriasAcordes_.size()) ||
         !fetchedResultsControllerTiposAcordes_)
         return;
     categoriaSeleccionada_ = fila;
-    categoriasAcordeTableView_->setCurrentRow(fila);
+    categoriasAcordeTableView_->seleccionarFila({0, fila}, false, ui::PosicionDesplazamiento::Ninguna);
     configurarPredicadoTipos(arrayCategoriasAcordes_[static_cast<std::size_t>(fila)]->identificador());
     fetchedResultsControllerTiposAcordes_->ejecutar();
     recargarTablaTipos();
     // A category without types keeps the type on view: the grid still shows its voicings.
-    for (int i = 0; i < static_cast<int>(filasTipos_.size()); ++i)
-        if (filasTipos_[static_cast<std::size_t>(i)].tipo) {
-            seleccionarTipoAcorde(i);
-            tiposTableView_->scrollToTop();
-            break;
-        }
+    if (!filasTipos_.empty())
+        seleccionarTipoAcorde(0);
 }
 
-void SeccionAcordesViewController::seleccionarTipoAcorde(int filaPlana) {
-    if (!vistaCargada() || filaPlana < 0 || filaPlana >= static_cast<int>(filasTipos_.size()))
+void SeccionAcordesViewController::seleccionarTipoAcorde(int fila) {
+    if (!vistaCargada() || fila < 0 || fila >= static_cast<int>(filasTipos_.size()))
         return;
-    const auto& f = filasTipos_[static_cast<std::size_t>(filaPlana)];
-    if (!f.tipo)
-        return;
-    filaTipoSeleccionada_ = filaPlana;
-    tiposTableView_->setCurrentRow(filaPlana);
+    const auto& f = filasTipos_[static_cast<std::size_t>(fila)];
+    filaTipoSeleccionada_ = fila;
+    // Row 0 scrolls to the top; the others are shown where they are.
+    tiposTableView_->seleccionarFila(
+        f.ruta, false, fila == 0 ? ui::PosicionDesplazamiento::Arriba : ui::PosicionDesplazamiento::Ninguna);
     tipoAcordeSeleccionado_ = f.tipo;
     procesar();
 }
@@ -301,10 +399,22 @@ void SeccionAcordesViewController::restaurarTrasRotacion() {
         mostrarNotaSeleccionadaCompletaEnScroll(true);
         mostrarNotaMasBajaSeleccionadaCompletaEnScroll(true);
     }
-    if (filaTipoSeleccionada_ >= 0 && filaTipoSeleccionada_ < tiposTableView_->count())
-        tiposTableView_->scrollToItem(tiposTableView_->item(filaTipoSeleccionada_),
-                                      filaTipoSeleccionada_ == 0 ? QAbstractItemView::PositionAtTop
-                                                                 : QAbstractItemView::PositionAtCenter);
+    // The tables keep their selection; row 0 at the top, any other in the middle.
+    if (filaTipoSeleccionada_ >= 0 && filaTipoSeleccionada_ < static_cast<int>(filasTipos_.size()))
+        tiposTableView_->seleccionarFila(filasTipos_[static_cast<std::size_t>(filaTipoSeleccionada_)].ruta,
+                                         false,
+                                         filaTipoSeleccionada_ == 0 ? ui::PosicionDesplazamiento::Arriba
+                                                                    : ui::PosicionDesplazamiento::Centro);
+    if (categoriaSeleccionada_ >= 0)
+        categoriasAcordeTableView_->seleccionarFila({0, categoriaSeleccionada_}, false,
+                                                    categoriaSeleccionada_ == 0
+                                                        ? ui::PosicionDesplazamiento::Arriba
+                                                        : ui::PosicionDesplazamiento::Centro);
+    if (busqueda_.contadorTiposAcordeEncontradosEnBusqueda > 0 && filaBusquedaSeleccionada_ >= 0)
+        tiposAcordeBusquedaTableView_->seleccionarFila({0, filaBusquedaSeleccionada_}, false,
+                                                       filaBusquedaSeleccionada_ == 0
+                                                           ? ui::PosicionDesplazamiento::Arriba
+                                                           : ui::PosicionDesplazamiento::Centro);
     if (modoFiltroCompatibles_)
         actualizarPanelFiltro();
     if (modoFiltroBusqueda_)

@@ -2,7 +2,6 @@
 
 #include <QFontMetricsF>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 
 #include <algorithm>
@@ -62,12 +61,10 @@ QLabel* etiqueta(QWidget* padre, const char* nombre) {
     return l;
 }
 
-QListWidget* tabla(QWidget* padre, const char* nombre) {
-    auto* t = new QListWidget(padre);
+ui::TablaView* tabla(QWidget* padre, const char* nombre) {
+    auto* t = new ui::TablaView(padre);
     t->setObjectName(QString::fromLatin1(nombre));
-    t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    t->setFocusPolicy(Qt::NoFocus);
+    t->setColorFondo(Qt::white);
     return t;
 }
 
@@ -143,11 +140,11 @@ void SeccionAcordesViewController::construirArbol() {
     }
 
     categoriasAcordeTableView_ = tabla(this, "categoriasAcordeTableView");
-    connect(categoriasAcordeTableView_, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* it) { seleccionarCategoriaAcorde(categoriasAcordeTableView_->row(it)); });
     tiposTableView_ = tabla(this, "tiposTableView");
-    connect(tiposTableView_, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* it) { seleccionarTipoAcorde(tiposTableView_->row(it)); });
+    for (ui::TablaView* t : {categoriasAcordeTableView_, tiposTableView_}) {
+        t->setDataSource(this);
+        t->setDelegate(this);
+    }
 
     pentagramaView_ = new vistas::PentagramaView(this);
     pentagramaView_->setObjectName(QStringLiteral("pentagramaView"));
@@ -207,12 +204,9 @@ void SeccionAcordesViewController::construirArbol() {
     panelAtrasTablaBusqueda_->setAutoFillBackground(true);
     panelAtrasTablaBusqueda_->setPalette(p);
     tiposAcordeBusquedaTableView_ = tabla(this, "tiposAcordeBusquedaTableView");
-    connect(tiposAcordeBusquedaTableView_, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* it) { seleccionarFilaBusqueda(tiposAcordeBusquedaTableView_->row(it)); });
-    connect(tiposAcordeBusquedaTableView_, &QListWidget::itemDoubleClicked, this,
-            [this](QListWidgetItem* it) {
-                seleccionarTipoAcordeDesdeBusqueda(tiposAcordeBusquedaTableView_->row(it));
-            });
+    tiposAcordeBusquedaTableView_->setColorFondo(estilo::kFondoGrid);
+    tiposAcordeBusquedaTableView_->setDataSource(this);
+    tiposAcordeBusquedaTableView_->setDelegate(this);
     labelBusqueda_ = etiqueta(this, "labelBusqueda");
     labelBusqueda_->setAlignment(Qt::AlignCenter);
     botonCerrarBusquedaTiposAcorde_ = boton(this, "botonCerrarBusquedaTiposAcorde");

@@ -13,14 +13,13 @@
 #include "motorAcordes/BusquedaTiposAcorde.h"
 #include "motorAcordes/MotorAcordes.h"
 #include "plataforma/ui/GridView.h"
+#include "plataforma/ui/TablaView.h"
 #include "secciones/ConfiguracionViewDelegate.h"
 #include "secciones/ContextoSeccion.h"
 #include "secciones/PantallaSeccion.h"
 #include "vistas/BusquedaTiposAcordeDelegate.h"
 
 class QLabel;
-class QListWidget;
-class QListWidgetItem;
 class QPushButton;
 class QWidget;
 
@@ -64,7 +63,9 @@ class SeccionAcordesViewController : public secciones::PantallaSeccion,
                                      public secciones::FondoBlurDelegate,
                                      public vistas::BusquedaTiposAcordeDelegate,
                                      public ui::GridViewDataSource,
-                                     public ui::GridViewActionDelegate {
+                                     public ui::GridViewActionDelegate,
+                                     public ui::TablaViewDataSource,
+                                     public ui::TablaViewDelegate {
     Q_OBJECT
   public:
     // Builds the settings screen for a presenter: the current settings in, the presenter as its
@@ -82,7 +83,7 @@ class SeccionAcordesViewController : public secciones::PantallaSeccion,
     void seleccionarNota(int tag);
     void seleccionarFundamental(int nota);
     void seleccionarCategoriaAcorde(int fila);
-    // Flat row of the types table (section headers count as rows and are ignored).
+    // Row of the types table, counting the types of every section in order.
     void seleccionarTipoAcorde(int filaPlana);
 
     // ---- The request road ----
@@ -175,6 +176,17 @@ class SeccionAcordesViewController : public secciones::PantallaSeccion,
     bool modoZurdo() const { return modoZurdo_; }
     int capoEnTraste() const { return capoEnTraste_; }
     const Disposicion& disposicion() const { return disposicion_; }
+    // ---- The three tables ----
+    int numberOfSectionsInTableView(ui::TablaView& tabla) override;
+    int tableViewNumberOfRowsInSection(ui::TablaView& tabla, int seccion) override;
+    ui::CeldaTabla* tableViewCellForRowAtIndexPath(ui::TablaView& tabla, ui::RutaIndice ruta) override;
+    double tableViewHeightForRowAtIndexPath(ui::TablaView& tabla, ui::RutaIndice ruta) override;
+    double tableViewHeightForHeaderInSection(ui::TablaView& tabla, int seccion) override;
+    QWidget* tableViewViewForHeaderInSection(ui::TablaView& tabla, int seccion) override;
+    void tableViewDidSelectRowAtIndexPath(ui::TablaView& tabla, ui::RutaIndice ruta) override;
+    // The three lines of a search result row.
+    std::array<QString, 3> textosFilaBusqueda(int fila) const;
+
     // Type ids listed by the types table, in order (headers left out).
     std::vector<int> idsTiposListados() const;
     const std::vector<std::shared_ptr<modelo::Notas>>& arrayNotas() const { return arrayNotas_; }
@@ -242,12 +254,18 @@ class SeccionAcordesViewController : public secciones::PantallaSeccion,
     std::vector<std::shared_ptr<modelo::Notas>> arrayNotas_;
     modelo::ListaNombresNotas nombresNotas_{};
     std::vector<std::shared_ptr<modelo::CategoriasAcordes>> arrayCategoriasAcordes_;
-    // The types table: one entry per flat row; headers have no type.
+    // The types table by section (one per category listed); the flat index counts types only.
+    struct SeccionTipos {
+        int categoria = -1;
+        std::vector<std::shared_ptr<modelo::Acordes>> tipos;
+    };
+    std::vector<SeccionTipos> seccionesTipos_;
     struct FilaTipo {
         std::shared_ptr<modelo::Acordes> tipo;
-        int categoriaCabecera = -1;
+        ui::RutaIndice ruta;
     };
     std::vector<FilaTipo> filasTipos_;
+    bool cabecerasTipos_ = false;
 
     int tonicaSeleccionadaInt_ = 0;
     int categoriaSeleccionada_ = -1;  // row of the categories table
@@ -287,9 +305,9 @@ class SeccionAcordesViewController : public secciones::PantallaSeccion,
     QPushButton* botonSelectorBemolSostenido_ = nullptr;
     vistas::BotonVectorView* botonPentagrama_ = nullptr;
     QPushButton* botonConfiguracion_ = nullptr;
-    QListWidget* categoriasAcordeTableView_ = nullptr;
-    QListWidget* tiposTableView_ = nullptr;
-    QListWidget* tiposAcordeBusquedaTableView_ = nullptr;
+    ui::TablaView* categoriasAcordeTableView_ = nullptr;
+    ui::TablaView* tiposTableView_ = nullptr;
+    ui::TablaView* tiposAcordeBusquedaTableView_ = nullptr;
     vistas::PentagramaView* pentagramaView_ = nullptr;
     ui::GridView* gridPosiscionesView_ = nullptr;
     QPushButton* botonNotasMasBajas_ = nullptr;

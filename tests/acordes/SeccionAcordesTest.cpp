@@ -12,6 +12,7 @@
 #include "plataforma/ui/GridView.h"
 #include "plataforma/ui/PopoverView.h"
 #include "plataforma/ui/ScrollView.h"
+#include "plataforma/ui/TablaView.h"
 #include "secciones/AplicadorMarcos.h"
 #include "vistas/BotonVectorView.h"
 #include "vistas/DiagramaPosicionAcordeView.h"
@@ -26,13 +27,14 @@ class SeccionAcordes : public FixturaAcordes {
     void elegir(int tonica, int categoria, int tipo) {
         QTest::mouseClick(hijo<QPushButton>(qPrintable(QStringLiteral("botonNota%1").arg(tonica))),
                           Qt::LeftButton);
-        auto* categorias = hijo<QListWidget>("categoriasAcordeTableView");
-        clickFila(categorias, categoria);
-        clickFila(hijo<QListWidget>("tiposTableView"), tipo);
+        clickFila(hijo<ui::TablaView>("categoriasAcordeTableView"), categoria);
+        clickFila(hijo<ui::TablaView>("tiposTableView"), tipo);
     }
-    static void clickFila(QListWidget* t, int fila) {
-        t->scrollToItem(t->item(fila));
-        QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualItemRect(t->item(fila)).center());
+    // A tap on a row of the first section, brought into view first.
+    static void clickFila(ui::TablaView* t, int fila) {
+        t->desplazarAFila({0, fila}, ui::PosicionDesplazamiento::Ninguna, false);
+        const QPointF p = t->rectanguloFila({0, fila}).center() - t->offsetContenido();
+        QTest::mouseClick(t, Qt::LeftButton, {}, p.toPoint());
     }
     // The chord's notes as the instrument sounds them, lowest string first, for a record.
     std::vector<int> codigosDe(const guitarra::RegistroPosicionAcorde& r) const {
@@ -174,7 +176,12 @@ TEST_F(SeccionAcordes, BusquedaDesdeElDiapasonYTomaDelResultado) {
     auto& p = *pantalla;
     QTest::mouseClick(hijo<QAbstractButton>("botonBuscar"), Qt::LeftButton);
     ASSERT_TRUE(p.estadoConmutadorModoBusqueda());
-    auto* tabla = hijo<QListWidget>("tiposAcordeBusquedaTableView");
+    auto* tabla = hijo<ui::TablaView>("tiposAcordeBusquedaTableView");
+    auto flecha0 = [&]() -> QPushButton* {
+        auto* celda = tabla->celdaEnRuta({0, 0});
+        auto* f = celda ? celda->findChild<QPushButton*>("flecha") : nullptr;
+        return f && f->isVisibleTo(celda) ? f : nullptr;
+    };
     auto* limpiar = hijo<QAbstractButton>("botonLimpiarDiapason");
     EXPECT_TRUE(tabla->isVisibleTo(&p));
     EXPECT_TRUE(hijo<QLabel>("labelSeleccionaNotasEnDiapason")->isVisibleTo(&p));
@@ -194,13 +201,13 @@ TEST_F(SeccionAcordes, BusquedaDesdeElDiapasonYTomaDelResultado) {
     };
     for (const auto& c : casos) {
         p.buscarTiposDeAcordeParaPosibles(&c.trastes);
-        ASSERT_GT(tabla->count(), 0);
-        const QString l1 = tabla->item(0)->data(Qt::UserRole + 1).toString();
-        const QString l3 = tabla->item(0)->data(Qt::UserRole + 3).toString();
+        ASSERT_GT(tabla->numeroFilas(0), 0);
+        const QString l1 = p.textosFilaBusqueda(0)[0];
+        const QString l3 = p.textosFilaBusqueda(0)[2];
         EXPECT_TRUE(l1.startsWith(c.inicio)) << l1.toStdString();
         EXPECT_EQ(l1.contains("/ E"), c.conBajo) << l1.toStdString();
         EXPECT_EQ(l3.contains(b.texto("con bajo en")), c.conBajo) << l3.toStdString();
-        EXPECT_EQ(tabla->findChild<QPushButton*>("flecha0") != nullptr, c.flecha);
+        EXPECT_EQ(flecha0() != nullptr, c.flecha);
         EXPECT_TRUE(limpiar->isVisibleTo(&p));
     }
 
@@ -208,11 +215,11 @@ TEST_F(SeccionAcordes, BusquedaDesdeElDiapasonYTomaDelResultado) {
     QTest::mouseClick(hijo<QAbstractButton>("botonCerrarBusquedaTiposAcorde"), Qt::LeftButton);
     EXPECT_FALSE(tabla->isVisibleTo(&p));
     QTest::mouseClick(hijo<QAbstractButton>("botonBuscar"), Qt::LeftButton);
-    const int filas = tabla->count();
+    const int filas = tabla->numeroFilas(0);
     EXPECT_GT(filas, 0);
 
     // The arrow takes C/E over: search closes, the tonic is its root, the banner says where it came from.
-    auto* flecha = tabla->findChild<QPushButton*>("flecha0");
+    auto* flecha = flecha0();
     ASSERT_TRUE(flecha);
     QTest::mouseClick(flecha, Qt::LeftButton);
     EXPECT_FALSE(p.estadoConmutadorModoBusqueda());
@@ -232,7 +239,7 @@ TEST_F(SeccionAcordes, BusquedaDesdeElDiapasonYTomaDelResultado) {
     // Clearing in search mode empties the table and brings the hint back.
     QTest::mouseClick(hijo<QAbstractButton>("botonBuscar"), Qt::LeftButton);
     QTest::mouseClick(limpiar, Qt::LeftButton);
-    EXPECT_EQ(tabla->count(), 0);
+    EXPECT_EQ(tabla->numeroFilas(0), 0);
     EXPECT_FALSE(limpiar->isVisibleTo(&p));
     EXPECT_EQ(hijo<QLabel>("labelBusqueda")->text(), b.texto("Busqueda de Acordes"));
 }
