@@ -21,6 +21,10 @@ AnimacionBasica::AnimacionBasica(QObject* objetivo, Opciones opciones, std::func
         // The usual ease-in-ease-out timing: a cubic from (0, 0) to (1, 1) through (0.42, 0), (0.58, 1).
         curva_ = QEasingCurve(QEasingCurve::BezierSpline);
         curva_.addCubicBezierSegment(QPointF(0.42, 0), QPointF(0.58, 1), QPointF(1, 1));
+    } else if (opciones_.curva == Curva::Entrada) {
+        // The usual ease-in timing: slow at the start, through (0.42, 0), (1, 1).
+        curva_ = QEasingCurve(QEasingCurve::BezierSpline);
+        curva_.addCubicBezierSegment(QPointF(0.42, 0), QPointF(1, 1), QPointF(1, 1));
     }
 }
 

@@ -17,7 +17,7 @@ namespace animacion {
 class AnimacionBasica : public AnimacionPropiedad {
     Q_OBJECT
   public:
-    enum class Curva { Lineal, EntradaSalida };
+    enum class Curva { Lineal, EntradaSalida, Entrada };
 
     struct Opciones {
         int duracionMs = 250;

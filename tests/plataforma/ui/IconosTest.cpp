@@ -24,7 +24,7 @@ TEST(Iconos, CadaIconoQueLasPantallasNombranEsUnaFormaConTransparencia) {
         "notaMusical",  "simboloNumerico", "speaker",       "mano",          "opcionesPosicionesAcordes",
         "backarrow",    "document",        "manoydiapason", "homeacordes",   "homearpegios",
         "homeescalas",  "homeafinador",    "homemetronomo", "homelecciones", "homeconfig",
-        "homefeedback", "homerateus"};
+        "homefeedback", "homerateus",      "pausebig"};
     for (const QString& n : nombrados) {
         ASSERT_TRUE(Iconos::existe(n)) << n.toStdString();
         const QImage img = Iconos::plantilla(n, {48, 48});
