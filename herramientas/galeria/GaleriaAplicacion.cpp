@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "Galeria.h"
+#include "acordes/SeccionAcordesViewController.h"
 #include "aplicacion/AppDelegate.h"
 #include "aplicacion/ConfiguracionViewController.h"
 #include "aplicacion/HomeViewController.h"
@@ -117,6 +118,17 @@ int pintarAplicacion(const QString& carpeta) {
         app.home()->cerrarPresentado(false);
         app.home()->mostrarIndicadorModo();
         fallos += !app.guardar(ruta(QStringLiteral("home-indicador-telefono-vertical")));
+    }
+    for (const Dispositivo& v : {kDispositivos[0], kDispositivos[2]}) {
+        // The settings as the chords screen's popover.
+        App app(dispositivo(v), false);
+        app.delegado->tabBarController()->setSelectedIndex(1);
+        if (auto* acordes = dynamic_cast<acordes::SeccionAcordesViewController*>(
+                app.delegado->tabBarController()->viewControllerAtIndex(1))) {
+            acordes->mostrarConfiguracion();
+            fallos += !app.guardar(
+                ruta(QStringLiteral("configuracion-desde-acordes-") + QString::fromLatin1(v.nombre)));
+        }
     }
     for (const Dispositivo& v : {kDispositivos[0], kDispositivos[2], kDispositivos[3]}) {
         App app(dispositivo(v), true);

@@ -502,7 +502,10 @@ void ConfiguracionViewController::ajustarInterfaz() {
     filas.idioma = !controlSegmentadoIdioma_->isHidden();
     filas.idiomaNombres = !controlSegmentadoIdiomaAcordesEscalas_->isHidden();
     filas.opcionesAvanzadas = !modo_;
-    const DisposicionConfiguracion r = calcularDisposicionConfiguracion(ui::Dispositivo::actual(), filas);
+    // In a popover only part of the screen-wide content shows: the controls keep to that part.
+    const double visible = estiloPresentacion() == ui::EstiloPresentacion::Popover ? width() : 0;
+    const DisposicionConfiguracion r =
+        calcularDisposicionConfiguracion(ui::Dispositivo::actual(), filas, visible);
     fondoArribaView_->setGeometry(r.fondoArribaView.toRect());
     scrollContenedor_->setGeometry(r.scrollContenedor.toRect());
     contenido_->resize(r.contenido.toSize());

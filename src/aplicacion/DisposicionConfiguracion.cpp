@@ -25,7 +25,8 @@ QRectF DisposicionConfiguracion::numeroTrasteLabel(const QRectF& slider, const Q
 }
 
 DisposicionConfiguracion calcularDisposicionConfiguracion(const ui::Dispositivo& d,
-                                                          const FilasConfiguracion& filas) {
+                                                          const FilasConfiguracion& filas,
+                                                          double anchoVisible) {
     DisposicionConfiguracion r;
     const float corto = static_cast<float>(std::min(d.limitesPantalla.width(), d.limitesPantalla.height()));
     const float largo = static_cast<float>(std::max(d.limitesPantalla.width(), d.limitesPantalla.height()));
@@ -53,8 +54,9 @@ DisposicionConfiguracion calcularDisposicionConfiguracion(const ui::Dispositivo&
     r.botonVolver = QRectF(r.fondoArribaView.x(), r.margenVertical + 20, 70, 30);
 
     // One centred column of rows: a label on the left, its control flush right.
-    const float ancho = std::min(corto - 2 * kMargenColumna, kAnchoMaximoColumna);
-    const float x0 = (corto - ancho) / 2;
+    const float visible = anchoVisible > 0 ? std::min(corto, static_cast<float>(anchoVisible)) : corto;
+    const float ancho = std::min(visible - 2 * kMargenColumna, kAnchoMaximoColumna);
+    const float x0 = (visible - ancho) / 2;
     const float derecha = x0 + ancho;
     auto fila = [&](float y, QRectF& etiqueta, QRectF& control, QSizeF tamanoControl,
                     float reservaDerecha = 0) {

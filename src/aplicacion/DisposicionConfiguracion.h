@@ -63,8 +63,11 @@ struct FilasConfiguracion {
     bool opcionesAvanzadas = true;
 };
 
+// `anchoVisible`: how much of the content a popover shows (0: all of it); the column of controls fits
+// inside it, while the bar, the container and the content keep the main screen's sizes.
 DisposicionConfiguracion calcularDisposicionConfiguracion(const ui::Dispositivo& d,
-                                                          const FilasConfiguracion& filas = {});
+                                                          const FilasConfiguracion& filas = {},
+                                                          double anchoVisible = 0);
 
 // Content size of the mode help: wider than tall on a phone in landscape.
 QSizeF tamanoAyudaConfiguracion(const ui::Dispositivo& d);

@@ -171,3 +171,15 @@ TEST(DispositivoArranque, TabletaPorDefectoQueCabeEnLaPantalla) {
     EXPECT_EQ(telefono.limitesPantalla, QSizeF(667, 375));
     EXPECT_EQ(telefono.alturaBarraEstado, 0);
 }
+
+TEST(DisposicionConfiguracion, EnUnPopoverLaColumnaCabeEnLoVisible) {
+    const auto d = dispositivo(true, 768, 1024, 1, 20);
+    const auto pantalla = aplicacion::calcularDisposicionConfiguracion(d);
+    const auto popover = aplicacion::calcularDisposicionConfiguracion(d, {}, 400);
+    // The bar, the container and the content still take the main screen's short side.
+    EXPECT_EQ(popover.fondoArribaView, pantalla.fondoArribaView);
+    EXPECT_EQ(popover.contenido, QSizeF(768, 990));
+    EXPECT_LE(popover.switchesOpciones[5].right(), 400);
+    EXPECT_LE(popover.botonAyuda.right(), 400);
+    EXPECT_GT(pantalla.switchesOpciones[5].right(), 400);
+}
