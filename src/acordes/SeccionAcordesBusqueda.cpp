@@ -12,6 +12,8 @@
 #include "plataforma/ui/Fuentes.h"
 #include "plataforma/ui/ScrollView.h"
 #include "plataforma/ui/TextoAtribuido.h"
+#include "vistas/BotonCircularView.h"
+#include "vistas/BotonNotaMiniView.h"
 #include "vistas/BotonVectorView.h"
 #include "vistas/MastilDudavuraView.h"
 #include "vistas/ModoMastil.h"
@@ -322,10 +324,11 @@ void SeccionAcordesViewController::aplicarFiltroCompatibles(int tonica, bool act
     sombras_[5]->show();
     panelFiltro_->raise();
     for (int n = 0; n < 12; ++n) {
-        QPushButton* b = botonesNota_[static_cast<std::size_t>(n)];
+        auto* b = botonesNota_[static_cast<std::size_t>(n)];
         const bool enEscala = notasEscalaCompatible_[static_cast<std::size_t>(n)] != 0;
         b->setEnabled(enEscala);
         b->setProperty("opacidad", enEscala ? 1.0 : 0.2);
+        b->setOpacidad(enEscala ? 1.0 : 0.2);
     }
     if (!filasTipos_.empty()) {
         actualizarSelectorNotas();
@@ -362,9 +365,10 @@ void SeccionAcordesViewController::salirDeModoAcordesCompatibles() {
     modoFiltroCompatibles_ = false;
     panelFiltro_->hide();
     sombras_[5]->hide();
-    for (QPushButton* b : botonesNota_) {
+    for (auto* b : botonesNota_) {
         b->setEnabled(true);
         b->setProperty("opacidad", 1.0);
+        b->setOpacidad(1.0);
     }
     if (esTelefono() && modoBasico_) {
         pentagramaView_->show();

@@ -12,6 +12,11 @@
 #include "plataforma/preferencias/Preferencias.h"
 #include "plataforma/ui/BlurView.h"
 #include "plataforma/ui/ScrollView.h"
+#include "vistas/BotonCircularView.h"
+#include "vistas/BotonConfiguracionView.h"
+#include "vistas/BotonNotaMiniView.h"
+#include "vistas/BotonNotasMasBajasView.h"
+#include "vistas/BotonSugerenciasView.h"
 #include "vistas/BotonVectorView.h"
 #include "vistas/MastilDudavuraView.h"
 #include "vistas/PanelFiltroBusquedaView.h"
@@ -361,7 +366,7 @@ secciones::PasoAyuda SeccionAcordesViewController::pasoAyuda(int paso) const {
     const secciones::AnclaAyuda barra{H::Medio, 0, V::Arriba, 5};
     switch (paso) {
         case 1:
-            fijar(tel ? static_cast<QWidget*>(selectorNotasScroll_) : botonesNota_[3],
+            fijar(tel ? static_cast<QWidget*>(selectorNotasScroll_) : static_cast<QWidget*>(botonesNota_[3]),
                   !busq && selectorNotasScroll_->isVisibleTo(const_cast<SeccionAcordesViewController*>(this)),
                   abajo5, F::Arriba, {300, 220}, "Ayuda fundamental");
             break;
@@ -394,7 +399,8 @@ secciones::PasoAyuda SeccionAcordesViewController::pasoAyuda(int paso) const {
                   hor ? F::Izquierda : F::Arriba, {300, 290}, "Ayuda nota grave o aguda");
             break;
         case 8:
-            fijar(tel ? static_cast<QWidget*>(selectorNotasMasBajasScroll_) : botonesNotaMasBaja_[0],
+            fijar(tel ? static_cast<QWidget*>(selectorNotasMasBajasScroll_)
+                      : static_cast<QWidget*>(botonesNotaMasBaja_[0]),
                   !modoBasico_ && !busq,
                   tel && hor ? secciones::AnclaAyuda{H::Medio, 0, V::Arriba, 0} : abajo5,
                   tel && hor ? F::Abajo : F::Arriba, {300, 160}, "Ayuda seleccion nota grave o aguda");

@@ -18,6 +18,11 @@
 #include "plataforma/ui/Iconos.h"
 #include "plataforma/ui/ScrollView.h"
 #include "secciones/AplicadorMarcos.h"
+#include "vistas/BotonCircularView.h"
+#include "vistas/BotonConfiguracionView.h"
+#include "vistas/BotonNotaMiniView.h"
+#include "vistas/BotonNotasMasBajasView.h"
+#include "vistas/BotonSugerenciasView.h"
 #include "vistas/BotonVectorView.h"
 #include "vistas/CeldaBusquedaView.h"
 #include "vistas/CeldaCategoriaAcordeView.h"
@@ -268,10 +273,11 @@ void SeccionAcordesViewController::ajustarInterfaz(int orientacion) {
     e.filtroCompatibles = modoFiltroCompatibles_;
     e.pantallaPequena = pantallaPequena();
     e.factor = factorTamanoSeccion();
-    e.anchoTextoNotaMasBaja =
-        QFontMetricsF(botonNotasMasBajas_->font()).horizontalAdvance(botonNotasMasBajas_->text());
-    e.anchoTextoSugerencias =
-        QFontMetricsF(botonSugerencias_->font()).horizontalAdvance(botonSugerencias_->text());
+    const double fm = factorTamanoSeccion();
+    e.anchoTextoNotaMasBaja = QFontMetricsF(ui::Fuentes::fuente(QStringLiteral("HelveticaNeue"), 17 * fm))
+                                  .horizontalAdvance(botonNotasMasBajas_->texto());
+    e.anchoTextoSugerencias = QFontMetricsF(ui::Fuentes::fuente(QStringLiteral("HelveticaNeue"), 16 * fm))
+                                  .horizontalAdvance(botonSugerencias_->texto());
     ajustarBotonConfiguracion();
     e.anchoBotonConfiguracion = botonConfiguracion_->property("anchoMedido").toDouble();
     e.numeroNotas = tipoAcordeSeleccionado_ ? tipoAcordeSeleccionado_->numeroNotas() : 0;
@@ -285,15 +291,12 @@ void SeccionAcordesViewController::ajustarInterfaz(int orientacion) {
 }
 
 void SeccionAcordesViewController::ajustarBotonConfiguracion() {
-    // On a tablet the button shows the tuning's notes, so its width follows them.
-    QString notas;
-    if (afinacionSeleccionada_)
-        notas = QString::fromStdString(afinacionSeleccionada_->obtenerNombresNotas(nombresNotas_));
-    if (capoEnTraste_ > 0)
-        notas += QStringLiteral("  ·%1").arg(capoEnTraste_);
-    botonConfiguracion_->setText(esTelefono() ? QStringLiteral("⚙") : notas);
-    botonConfiguracion_->setFont(ui::Fuentes::fuente(QStringLiteral("HelveticaNeue"), 14));
-    const double ancho = QFontMetricsF(botonConfiguracion_->font()).horizontalAdvance(notas) + 40;
+    // On a tablet the button shows the tuning's notes, capo and hand, so its width follows them.
+    const double ancho =
+        botonConfiguracion_->actualizarNotasAfinacionCapa(afinacionSeleccionada_.get(), nombresNotas_);
+    botonConfiguracion_->actualizarConfigCapa();
+    botonConfiguracion_->actualizarCapoCapa(capoEnTraste_);
+    botonConfiguracion_->actualizarModoZurdoCapa(modoZurdo_);
     botonConfiguracion_->setProperty("anchoMedido", ancho);
 }
 
@@ -323,7 +326,7 @@ void SeccionAcordesViewController::aplicarDisposicion() {
         QWidget* padre =
             telefono ? selectorNotasMasBajasScroll_->vistaContenido() : static_cast<QWidget*>(this);
         for (int k = 0; k < 12; ++k) {
-            QPushButton* b = botonesNotaMasBaja_[static_cast<std::size_t>(k)];
+            auto* b = botonesNotaMasBaja_[static_cast<std::size_t>(k)];
             if (b->parentWidget() != padre) {
                 const bool visible = !b->isHidden();
                 b->setParent(padre);

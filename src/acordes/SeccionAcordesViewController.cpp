@@ -20,6 +20,11 @@
 #include "plataforma/ui/ScrollView.h"
 #include "secciones/AplicadorMarcos.h"
 #include "secciones/DesplazamientoSeleccion.h"
+#include "vistas/BotonCircularView.h"
+#include "vistas/BotonConfiguracionView.h"
+#include "vistas/BotonNotaMiniView.h"
+#include "vistas/BotonNotasMasBajasView.h"
+#include "vistas/BotonSugerenciasView.h"
 #include "vistas/BotonVectorView.h"
 #include "vistas/DiagramaPosicionAcordeView.h"
 #include "vistas/MastilDudavuraView.h"
@@ -112,7 +117,8 @@ void SeccionAcordesViewController::construirArbol() {
     selectorNotasScroll_ = new ui::ScrollView(this);
     selectorNotasScroll_->setObjectName(QStringLiteral("selectorNotasScroll"));
     for (int n = 0; n < 12; ++n) {
-        auto* b = boton(selectorNotasScroll_->vistaContenido(), "", true);
+        auto* b = new vistas::BotonCircularView(selectorNotasScroll_->vistaContenido());
+        b->setFocusPolicy(Qt::NoFocus);
         b->setObjectName(QStringLiteral("botonNota%1").arg(n));
         b->setProperty("tag", n);
         connect(b, &QAbstractButton::clicked, this, [this, n] { seleccionarNota(n); });
@@ -123,7 +129,8 @@ void SeccionAcordesViewController::construirArbol() {
             [this] { seleccionarSostenidoOBemol(); });
     botonPentagrama_ = icono(this, "botonPentagrama", "pentagrama");
     connect(botonPentagrama_, &QAbstractButton::clicked, this, [this] { conmutarMostrarPentagrama(); });
-    botonConfiguracion_ = boton(this, "botonConfiguracion");
+    botonConfiguracion_ = new vistas::BotonConfiguracionView(this);
+    botonConfiguracion_->setObjectName(QStringLiteral("botonConfiguracion"));
     connect(botonConfiguracion_, &QAbstractButton::clicked, this, [this] { mostrarConfiguracion(); });
 
     const char* nombresSombras[7] = {"sombraTablaCategoriasView",
@@ -161,10 +168,12 @@ void SeccionAcordesViewController::construirArbol() {
     gridPosiscionesView_->setDataSource(this);
     gridPosiscionesView_->setActionDelegate(this);
 
-    botonNotasMasBajas_ = boton(this, "botonNotasMasBajas", true);
+    botonNotasMasBajas_ = new vistas::BotonNotasMasBajasView(this);
+    botonNotasMasBajas_->setObjectName(QStringLiteral("botonNotasMasBajas"));
     connect(botonNotasMasBajas_, &QAbstractButton::clicked, this,
             [this] { conmutarModoAcordesSeleccionPorNotaMasBaja(); });
-    botonSugerencias_ = boton(this, "botonSugerencias", true);
+    botonSugerencias_ = new vistas::BotonSugerenciasView(this);
+    botonSugerencias_->setObjectName(QStringLiteral("botonSugerencias"));
     // The recommended voicings come back through a new request, which clears the chosen note.
     connect(botonSugerencias_, &QAbstractButton::clicked, this, [this] {
         if (vistaCargada() && tipoAcordeSeleccionado_)
@@ -175,7 +184,8 @@ void SeccionAcordesViewController::construirArbol() {
     QWidget* padreNotas =
         esTelefono() ? selectorNotasMasBajasScroll_->vistaContenido() : static_cast<QWidget*>(this);
     for (int k = 0; k < 12; ++k) {
-        auto* b = boton(padreNotas, "", true);
+        auto* b = new vistas::BotonNotaMiniView(padreNotas);
+        b->setFocusPolicy(Qt::NoFocus);
         b->setObjectName(QStringLiteral("botonNotaMasBajaOAguda%1").arg(k));
         b->setProperty("tag", 100 + k);
         connect(b, &QAbstractButton::clicked, this, [this, k] { seleccionarNotaMasBajaOAguda(k); });
@@ -341,10 +351,12 @@ void SeccionAcordesViewController::fijarTextos() {
     for (QPushButton* b : {botonSeccionArpegios_, botonSeccionEscalas_, botonSeccionEscalasCompatibles_})
         opacidad(b, 0.8);
     opacidad(botonHome_, 0.6);
-    botonSugerencias_->setText(texto("Sugerencias"));
-    botonSugerencias_->setFont(fuente("HelveticaNeue", estilo::kTamanoSugerencias * f));
-    botonNotasMasBajas_->setFont(fuente("HelveticaNeue", estilo::kTamanoNotaMasBaja * f));
-    botonNotasMasBajas_->setText(
+    botonSugerencias_->setTexto(texto("Sugerencias"));
+    botonSugerencias_->setAlineacionTexto(QStringLiteral("centro"));
+    botonNotasMasBajas_->setAlineacionTexto(QStringLiteral("centro"));
+    botonSugerencias_->setSizeTexto(estilo::kTamanoSugerencias * f);
+    botonNotasMasBajas_->setSizeTexto(estilo::kTamanoNotaMasBaja * f);
+    botonNotasMasBajas_->setTexto(
         texto(motor_->modoAcordesSeleccionPorNotaMasBaja ? "NotaMasBaja" : "NotaMasAguda"));
 }
 
@@ -457,11 +469,13 @@ void SeccionAcordesViewController::actualizarSelectorNotas() {
         return;
     const double tamano = idiomaSeleccionado_ == QLatin1String("en") ? 20 : 17;
     for (int n = 0; n < 12; ++n) {
-        QPushButton* b = botonesNota_[static_cast<std::size_t>(n)];
-        b->setText(nombreNotaBoton(n));
-        b->setFont(fuente("HelveticaNeue", tamano));
-        b->setProperty("intervalo", (n - tonicaSeleccionadaInt_ + 12) % 12);
-        b->setChecked(n == tonicaSeleccionadaInt_);
+        auto* b = botonesNota_[static_cast<std::size_t>(n)];
+        b->setTexto(nombreNotaBoton(n));
+        b->setSizeTexto(tamano);
+        const int intervalo = (n - tonicaSeleccionadaInt_ + 12) % 12;
+        b->setProperty("intervalo", intervalo);
+        b->setProperty("seleccionado", n == tonicaSeleccionadaInt_);
+        b->cambiarEstilo(intervalo, n == tonicaSeleccionadaInt_);
     }
 }
 
@@ -674,14 +688,14 @@ void SeccionAcordesViewController::actualizarBotonesTipoPosicionesAcorde() {
         return;
     }
     const bool elegida = motor_->intervaloNotaMasBajaOAgudaSeleccionadoParaMostrarDiagramas != -1;
-    botonNotasMasBajas_->setText(
+    botonNotasMasBajas_->setTexto(
         texto(motor_->modoAcordesSeleccionPorNotaMasBaja ? "NotaMasBaja" : "NotaMasAguda"));
     // Shown again after a filter without types hid it.
     opacidad(botonNotasMasBajas_, 1.0);
     botonNotasMasBajas_->show();
-    botonNotasMasBajas_->setChecked(elegida);
+    botonNotasMasBajas_->cambiarEstado(elegida);
     botonSugerencias_->show();
-    botonSugerencias_->setChecked(!elegida);
+    botonSugerencias_->cambiarEstado(!elegida);
     // The toggle's text can change its width: lay out again from the measured texts.
     ajustarInterfaz(orientacionActual());
 }
@@ -690,7 +704,7 @@ void SeccionAcordesViewController::actualizarSelectorNotaMasBajaOAguda() {
     if (!vistaCargada())
         return;
     if (modoBasico_ || !tipoAcordeSeleccionado_) {
-        for (QPushButton* b : botonesNotaMasBaja_)
+        for (auto* b : botonesNotaMasBaja_)
             b->hide();
         return;
     }
@@ -701,7 +715,7 @@ void SeccionAcordesViewController::actualizarSelectorNotaMasBajaOAguda() {
     const auto& simbolos = tipoAcordeSeleccionado_->arraySimbolosNotasEnTipoDeAcordeSegunSeleccion();
     const bool elegida = m.intervaloNotaMasBajaOAgudaSeleccionadoParaMostrarDiagramas != -1;
     for (int k = 0; k < 12; ++k) {
-        QPushButton* b = botonesNotaMasBaja_[static_cast<std::size_t>(k)];
+        auto* b = botonesNotaMasBaja_[static_cast<std::size_t>(k)];
         if (k >= n) {
             b->hide();
             continue;
@@ -710,19 +724,22 @@ void SeccionAcordesViewController::actualizarSelectorNotaMasBajaOAguda() {
         const int intervalo =
             modelo::InterfazTipoAcorde::obtenerIntervaloDeNota(nota, tonicaSeleccionadaInt_);
         if (nota >= 0 && nota < 12)
-            b->setText(QString::fromStdString(nombres[static_cast<std::size_t>(nota)] +
-                                              simbolos[static_cast<std::size_t>(nota)]));
-        b->setFont(fuente("HelveticaNeue", estilo::kTamanoNotaMasBaja * f));
+            b->setTexto(QString::fromStdString(nombres[static_cast<std::size_t>(nota)] +
+                                               simbolos[static_cast<std::size_t>(nota)]));
+        b->setSizeTexto(estilo::kTamanoNotaMasBaja * f);
         b->setProperty("intervalo", intervalo);
         opacidad(b, elegida ? 1.0 : estilo::kOpacidadNotaSinElegir);
-        b->setChecked(elegida && intervalo == m.intervaloNotaMasBajaOAgudaSeleccionadoParaMostrarDiagramas);
+        const bool marcado =
+            elegida && intervalo == m.intervaloNotaMasBajaOAgudaSeleccionadoParaMostrarDiagramas;
+        b->setProperty("seleccionado", marcado);
+        b->cambiarEstilo(intervalo, marcado);
         b->show();
     }
     ajustarInterfaz(orientacionActual());
 }
 
 void SeccionAcordesViewController::OcultarSeccionNotaMasBajaOAguda() {
-    for (QPushButton* b : botonesNotaMasBaja_)
+    for (auto* b : botonesNotaMasBaja_)
         b->hide();
     opacidad(botonNotasMasBajas_, 0.0);
 }
@@ -831,7 +848,7 @@ void SeccionAcordesViewController::conmutadorVisibilidadElementosModoBasico() {
     if (basico) {
         botonNotasMasBajas_->hide();
         botonSugerencias_->hide();
-        for (QPushButton* b : botonesNotaMasBaja_)
+        for (auto* b : botonesNotaMasBaja_)
             b->hide();
     }
 }

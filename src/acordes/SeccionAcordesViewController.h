@@ -39,6 +39,11 @@ namespace ui {
 class ScrollView;
 }
 namespace vistas {
+class BotonCircularView;
+class BotonConfiguracionView;
+class BotonNotaMiniView;
+class BotonNotasMasBajasView;
+class BotonSugerenciasView;
 class BotonVectorView;
 class MastilDudavuraView;
 class PanelFiltroBusquedaView;
@@ -301,18 +306,18 @@ class SeccionAcordesViewController : public secciones::PantallaSeccion,
     // ---- Widgets, built once ----
     QWidget* fondo_ = nullptr;
     ui::ScrollView* selectorNotasScroll_ = nullptr;
-    std::array<QPushButton*, 12> botonesNota_{};
+    std::array<vistas::BotonCircularView*, 12> botonesNota_{};
     QPushButton* botonSelectorBemolSostenido_ = nullptr;
     vistas::BotonVectorView* botonPentagrama_ = nullptr;
-    QPushButton* botonConfiguracion_ = nullptr;
+    vistas::BotonConfiguracionView* botonConfiguracion_ = nullptr;
     ui::TablaView* categoriasAcordeTableView_ = nullptr;
     ui::TablaView* tiposTableView_ = nullptr;
     ui::TablaView* tiposAcordeBusquedaTableView_ = nullptr;
     vistas::PentagramaView* pentagramaView_ = nullptr;
     ui::GridView* gridPosiscionesView_ = nullptr;
-    QPushButton* botonNotasMasBajas_ = nullptr;
-    QPushButton* botonSugerencias_ = nullptr;
-    std::array<QPushButton*, 12> botonesNotaMasBaja_{};
+    vistas::BotonNotasMasBajasView* botonNotasMasBajas_ = nullptr;
+    vistas::BotonSugerenciasView* botonSugerencias_ = nullptr;
+    std::array<vistas::BotonNotaMiniView*, 12> botonesNotaMasBaja_{};
     ui::ScrollView* selectorNotasMasBajasScroll_ = nullptr;
     vistas::BotonVectorView* botonOpcionesPosicionesAcorde_ = nullptr;
     vistas::MastilDudavuraView* mastilDudavura_ = nullptr;

@@ -14,6 +14,8 @@
 #include "plataforma/ui/ScrollView.h"
 #include "plataforma/ui/TablaView.h"
 #include "secciones/AplicadorMarcos.h"
+#include "vistas/BotonNotasMasBajasView.h"
+#include "vistas/BotonSugerenciasView.h"
 #include "vistas/BotonVectorView.h"
 #include "vistas/DiagramaPosicionAcordeView.h"
 
@@ -25,7 +27,7 @@ class SeccionAcordes : public FixturaAcordes {
   protected:
     // Clicks a tonic button, a category row and a type row as a user does.
     void elegir(int tonica, int categoria, int tipo) {
-        QTest::mouseClick(hijo<QPushButton>(qPrintable(QStringLiteral("botonNota%1").arg(tonica))),
+        QTest::mouseClick(hijo<QAbstractButton>(qPrintable(QStringLiteral("botonNota%1").arg(tonica))),
                           Qt::LeftButton);
         clickFila(hijo<ui::TablaView>("categoriasAcordeTableView"), categoria);
         clickFila(hijo<ui::TablaView>("tiposTableView"), tipo);
@@ -80,7 +82,7 @@ TEST_F(SeccionAcordes, AbreEnDoConLaPrimeraCategoriaYSuPrimerTipo) {
     EXPECT_TRUE(p.motor().modoAcordesSeleccionPorNotaMasBaja);
     EXPECT_GT(p.motor().contadorPosicionesAcordes, 0);
     EXPECT_EQ(p.indicePosicionAcordeSeleccionadoEnGrid(), 0);
-    EXPECT_TRUE(hijo<QPushButton>("botonNota0")->isChecked());
+    EXPECT_TRUE(hijo("botonNota0")->property("seleccionado").toBool());
     EXPECT_TRUE(p.textoDebug().contains(QStringLiteral("posiciones")));
     auto* d = qobject_cast<vistas::DiagramaPosicionAcordeView*>(p.celdaVisible(0));
     ASSERT_TRUE(d);
@@ -133,28 +135,28 @@ TEST_F(SeccionAcordes, CaminoPrincipalTonicaCategoriaTipoGridYSonido) {
 TEST_F(SeccionAcordes, NotaMasBajaOMasAguda) {
     cargar();
     auto& p = *pantalla;
-    auto* toggle = hijo<QPushButton>("botonNotasMasBajas");
-    auto* sugerencias = hijo<QPushButton>("botonSugerencias");
+    auto* toggle = hijo<vistas::BotonNotasMasBajasView>("botonNotasMasBajas");
+    auto* sugerencias = hijo<vistas::BotonSugerenciasView>("botonSugerencias");
     // The major triad on C has stored voicings: nothing chosen, the note buttons dimmed.
     ASSERT_TRUE(p.motor().posicionesRecomendadasEncontradas);
-    EXPECT_FALSE(toggle->isChecked());
-    EXPECT_TRUE(sugerencias->isChecked());
+    EXPECT_FALSE(toggle->estado());
+    EXPECT_TRUE(sugerencias->estado());
     for (int k = 0; k < 3; ++k) {
-        auto* b = hijo<QPushButton>(qPrintable(QStringLiteral("botonNotaMasBajaOAguda%1").arg(k)));
+        auto* b = hijo(qPrintable(QStringLiteral("botonNotaMasBajaOAguda%1").arg(k)));
         EXPECT_TRUE(b->isVisibleTo(pantalla.get()));
         EXPECT_DOUBLE_EQ(b->property("opacidad").toDouble(), 0.6);
-        EXPECT_FALSE(b->isChecked());
+        EXPECT_FALSE(b->property("seleccionado").toBool());
     }
-    EXPECT_FALSE(hijo<QPushButton>("botonNotaMasBajaOAguda3")->isVisibleTo(pantalla.get()));
+    EXPECT_FALSE(hijo("botonNotaMasBajaOAguda3")->isVisibleTo(pantalla.get()));
 
     // E (the third) as the lowest note: every voicing has it at the bottom.
-    QTest::mouseClick(hijo<QPushButton>("botonNotaMasBajaOAguda1"), Qt::LeftButton);
+    QTest::mouseClick(hijo("botonNotaMasBajaOAguda1"), Qt::LeftButton);
     ASSERT_GT(p.motor().contadorPosicionesAcordes, 0);
     for (int i = 0; i < p.motor().contadorPosicionesAcordes; ++i)
         EXPECT_EQ(extremo(p.motor().arrayPosicionesAcordes[i], true), 4);
-    EXPECT_TRUE(toggle->isChecked());
-    EXPECT_FALSE(sugerencias->isChecked());
-    EXPECT_TRUE(hijo<QPushButton>("botonNotaMasBajaOAguda1")->isChecked());
+    EXPECT_TRUE(toggle->estado());
+    EXPECT_FALSE(sugerencias->estado());
+    EXPECT_TRUE(hijo("botonNotaMasBajaOAguda1")->property("seleccionado").toBool());
 
     // The toggle keeps E and asks for it on top.
     QTest::mouseClick(toggle, Qt::LeftButton);
@@ -163,7 +165,7 @@ TEST_F(SeccionAcordes, NotaMasBajaOMasAguda) {
     ASSERT_GT(p.motor().contadorPosicionesAcordes, 0);
     for (int i = 0; i < p.motor().contadorPosicionesAcordes; ++i)
         EXPECT_EQ(extremo(p.motor().arrayPosicionesAcordes[i], false), 4);
-    EXPECT_EQ(toggle->text(), idiomas::BundleLocalization::sharedInstance().texto("NotaMasAguda"));
+    EXPECT_EQ(toggle->texto(), idiomas::BundleLocalization::sharedInstance().texto("NotaMasAguda"));
 
     // Suggestions bring the stored voicings back, with no note chosen.
     QTest::mouseClick(sugerencias, Qt::LeftButton);
@@ -258,7 +260,7 @@ TEST_F(SeccionAcordes, FiltroDeAcordesCompatibles) {
     EXPECT_TRUE(hijo<QAbstractButton>("panelFiltro")->isVisibleTo(&p));
     const std::set<int> fuera{1, 3, 6, 8, 10};
     for (int n = 0; n < 12; ++n) {
-        auto* b = hijo<QPushButton>(qPrintable(QStringLiteral("botonNota%1").arg(n)));
+        auto* b = hijo<QAbstractButton>(qPrintable(QStringLiteral("botonNota%1").arg(n)));
         EXPECT_EQ(b->isEnabled(), !fuera.count(n)) << n;
         EXPECT_DOUBLE_EQ(b->property("opacidad").toDouble(), fuera.count(n) ? 0.2 : 1.0);
     }
@@ -274,7 +276,7 @@ TEST_F(SeccionAcordes, FiltroDeAcordesCompatibles) {
     }
     EXPECT_EQ(p.tipoAcordeSeleccionado()->identificador(), ids.front());
     // A disabled tonic does nothing.
-    QTest::mouseClick(hijo<QPushButton>("botonNota1"), Qt::LeftButton);
+    QTest::mouseClick(hijo("botonNota1"), Qt::LeftButton);
     EXPECT_EQ(p.tonicaSeleccionadaInt(), 0);
     // Another root filters again: on G the list changes (a seventh with the minor seventh fits G).
     p.seleccionarFundamental(7);
@@ -286,7 +288,7 @@ TEST_F(SeccionAcordes, FiltroDeAcordesCompatibles) {
     EXPECT_FALSE(p.modoFiltroCompatibles());
     EXPECT_EQ(p.tonicaSeleccionadaInt(), 0);
     for (int n = 0; n < 12; ++n)
-        EXPECT_TRUE(hijo<QPushButton>(qPrintable(QStringLiteral("botonNota%1").arg(n)))->isEnabled());
+        EXPECT_TRUE(hijo<QAbstractButton>(qPrintable(QStringLiteral("botonNota%1").arg(n)))->isEnabled());
 }
 
 TEST_F(SeccionAcordes, PresetCompatibleAntesDeCargar) {
@@ -352,7 +354,7 @@ TEST_F(SeccionAcordes, CargaRepetidaDejaUnJuegoDeWidgetsYVuelveADo) {
     // One connection per button: a click runs one request. (The scroller's move back to C is still
     // easing; a press would only stop it.)
     hijo<ui::ScrollView>("selectorNotasScroll")->detenerDesplazamiento();
-    QTest::mouseClick(hijo<QPushButton>("botonNota2"), Qt::LeftButton);
+    QTest::mouseClick(hijo("botonNota2"), Qt::LeftButton);
     EXPECT_EQ(pantalla->tonicaSeleccionadaInt(), 2);
 }
 
@@ -362,14 +364,9 @@ TEST_F(SeccionAcordes, CambioDeIdiomaCambiaLosTextos) {
     bundle.setLanguage("en");
     cargar();
     const char* etiquetas[] = {"labelSinResultados", "labelSeleccionaNotasEnDiapason", "labelBusqueda"};
-    const char* botones[] = {"botonSugerencias",
-                             "botonNotasMasBajas",
-                             "botonCerrarBusquedaTiposAcorde",
-                             "botonLimpiarDiapason",
-                             "botonSeccionAcordes",
-                             "botonSeccionArpegios",
-                             "botonSeccionEscalas",
-                             "botonSeccionEscalasCompatibles"};
+    const char* botones[] = {
+        "botonCerrarBusquedaTiposAcorde", "botonLimpiarDiapason", "botonSeccionAcordes",
+        "botonSeccionArpegios",           "botonSeccionEscalas",  "botonSeccionEscalasCompatibles"};
     QStringList antes;
     for (auto* e : etiquetas)
         antes << hijo<QLabel>(e)->text();
@@ -385,6 +382,8 @@ TEST_F(SeccionAcordes, CambioDeIdiomaCambiaLosTextos) {
     for (int i = 0; i < antes.size(); ++i)
         EXPECT_NE(antes[i], despues[i]) << antes[i].toStdString();
     EXPECT_EQ(despues[0], "No se encontraron posiciones de acorde");
+    EXPECT_EQ(hijo<vistas::BotonSugerenciasView>("botonSugerencias")->texto(), "Sugerencias");
+    EXPECT_EQ(hijo<vistas::BotonNotasMasBajasView>("botonNotasMasBajas")->texto(), "Nota más baja");
     bundle.setLanguage(previo.isEmpty() ? QStringLiteral("en") : previo);
 }
 
