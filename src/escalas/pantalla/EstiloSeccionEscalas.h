@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QColor>
+
+namespace escalas::pantalla::estilo {
+
+// Colours of the scales screen (RGB 0-255).
+inline const QColor kAmarillo{254, 254, 51};  // search title, the section's own button
+inline const QColor kSinResultados{120, 120, 125};
+inline const QColor kSeleccionaNotas{170, 170, 175};
+inline const QColor kFondoPentagrama{235, 235, 240};
+inline const QColor kFondoGrid{252, 252, 255};
+inline const QColor kFondoPantalla{40, 40, 45};
+inline const QColor kTextoFilaBusqueda{100, 100, 100};
+inline const QColor kPrimerTramoBanner{240, 240, 245};
+inline const QColor kVerdeEncendido{49, 221, 94};
+inline const QColor kSegmento{250, 188, 2, 230};  // the pattern control's tint, alpha 0.9
+inline const QColor kEtiquetaCompleta{240, 240, 245};
+inline const QColor kFondoEtiquetaCompleta{70, 70, 75};
+
+// Font sizes in pixels, before the section's size factor.
+inline constexpr double kTamanoLabelBusqueda = 14;
+inline constexpr double kTamanoSinResultados = 17;
+inline constexpr double kTamanoSeleccionaNotas = 22;
+inline constexpr double kTamanoBotonesBusqueda = 14;
+inline constexpr double kTamanoTituloSeccion = 12;
+inline constexpr double kTamanoSegmento = 15;
+inline constexpr double kTamanoFilaTabla = 15;
+inline constexpr double kTamanoNotaIngles = 20;
+inline constexpr double kTamanoNota = 17;
+inline constexpr double kTamanoEtiquetaCompleta = 14;
+inline constexpr double kOpacidadSinTocar = 0.2;
+inline constexpr double kRatioTrastesTelefono = 2.0;
+inline constexpr double kRatioTrastesTableta = 2.45;
+
+// Boxes of the grid.
+inline constexpr double kRadioCeldas = 18;
+inline constexpr double kAltoCajaLargaTelefono = 230;
+inline constexpr double kAltoCajaCortaTelefono = 100;
+inline constexpr double kAltoCajaTabletaAlta = 150;
+inline constexpr double kAltoCajaTableta = 120;
+
+}  // namespace escalas::pantalla::estilo

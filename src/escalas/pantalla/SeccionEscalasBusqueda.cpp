@@ -1,0 +1,452 @@
+// The scales screen's search from notes, its compatible filter both ways, its settings receiver and
+// its navigation.
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "escalas/pantalla/EstiloSeccionEscalas.h"
+#include "escalas/pantalla/SeccionEscalasViewController.h"
+#include "guitarra/Dudavura.h"
+#include "modelo/Afinaciones.h"
+#include "modelo/Escalas.h"
+#include "modelo/InterfazTipoAcorde.h"
+#include "modelo/Notas.h"
+#include "plataforma/idiomas/BundleLocalization.h"
+#include "plataforma/ui/Fuentes.h"
+#include "vistas/MastilDudavuraView.h"
+#include "vistas/ModoMastil.h"
+#include "vistas/PentagramaEscalaView.h"
+
+namespace escalas::pantalla {
+
+using modelo::Escalas;
+
+std::vector<TipoEscalaBuscable> SeccionEscalasViewController::buscables() const {
+    std::vector<TipoEscalaBuscable> v;
+    v.reserve(todasLasEscalas_.size());
+    for (std::size_t i = 0; i < todasLasEscalas_.size(); ++i) {
+        const auto& e = todasLasEscalas_[i];
+        v.push_back({static_cast<int>(i), static_cast<int>(e->entero("identificador").value_or(0)),
+                     static_cast<int>(e->entero("categoria").value_or(0)),
+                     e->arrayIntervalosEnTipoDeEscala()});
+    }
+    return v;
+}
+
+const std::shared_ptr<Escalas>& SeccionEscalasViewController::tipoEscalaResultado(int fila) const {
+    static const std::shared_ptr<Escalas> ninguna;
+    if (fila < 0 || fila >= static_cast<int>(resultadoBusqueda_.resultados.size()))
+        return ninguna;
+    return todasLasEscalas_[static_cast<std::size_t>(
+        resultadoBusqueda_.resultados[static_cast<std::size_t>(fila)].indice)];
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Search from notes
+
+void SeccionEscalasViewController::conmutadorModoBusquedaEscalas() {
+    if (!vistaCargada())
+        return;
+    estadoConmutadorModoBusqueda_ = !estadoConmutadorModoBusqueda_;
+    botonBuscar_->setChecked(estadoConmutadorModoBusqueda_);
+    const bool hayTocadas = std::count(notasBusqueda_.begin(), notasBusqueda_.end(), 1) > 0;
+    if (estadoConmutadorModoBusqueda_) {
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{panelAtrasTablaBusqueda_, tiposEscalaBusquedaTableView_,
+                                             labelBusqueda_, botonCerrarBusquedaTiposEscala_})
+            w->show();
+        labelSinResultados_->hide();
+        mastilDudavura_->SeleccionarModo(vistas::modoMastilBusquedaEscala);
+        actualizarContenidoMastilDudavura(false, true, false);
+        botonLimpiarDiapason_->setVisible(hayTocadas);
+        labelBusqueda_->setText(
+            texto(hayTocadas ? "Resultado de la Busqueda de Escalas" : "Busqueda de Escalas"));
+        labelSeleccionaNotasEnDiapason_->setVisible(!hayTocadas);
+        imagenManoYDiapason_->setVisible(!hayTocadas);
+        actualizarSelectorNotasParaModoBusqueda();
+        return;
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{panelAtrasTablaBusqueda_, tiposEscalaBusquedaTableView_,
+                                                      labelBusqueda_, botonCerrarBusquedaTiposEscala_,
+                                                      botonLimpiarDiapason_, labelSeleccionaNotasEnDiapason_,
+                                                      imagenManoYDiapason_})
+        w->hide();
+    labelSinResultados_->setVisible(posiciones_.posiciones.empty());
+    mastilDudavura_->SeleccionarModo(vistas::modoMastilPosicionEscala);
+    for (QPushButton* b : botonesNota_) {
+        b->setEnabled(true);
+        b->setProperty("opacidad", 1.0);
+    }
+    actualizarSelectorNotas();
+    // The search spelled other scales on other tonics; the one on view spells itself again.
+    deletrearTipoEnVista();
+    actualizarContenidoMastilDudavura(false, true, false);
+}
+
+void SeccionEscalasViewController::actualizarSelectorNotasParaModoBusqueda() {
+    const bool ninguna = std::count(notasBusqueda_.begin(), notasBusqueda_.end(), 1) == 0;
+    if (ninguna)
+        tonicaBusquedaInt_ = -1;
+    for (int n = 0; n < 12; ++n) {
+        QPushButton* b = botonesNota_[static_cast<std::size_t>(n)];
+        const bool tocada = notasBusqueda_[static_cast<std::size_t>(n)] == 1;
+        b->setEnabled(tocada);
+        b->setProperty("opacidad", tocada ? 1.0 : estilo::kOpacidadSinTocar);
+    }
+    actualizarSelectorNotas();
+}
+
+void SeccionEscalasViewController::buscarTiposDeEscalaParaNotasSeleccionadas(
+    const std::array<int, 12>* notas) {
+    if (!vistaCargada() || !notas)
+        return;
+    notasBusqueda_ = *notas;
+    resultadoBusqueda_ =
+        escalas::buscarTiposDeEscalaParaNotasSeleccionadas(buscables(), notasBusqueda_, tonicaBusquedaInt_);
+    filaBusquedaSeleccionada_ = -1;
+    if (resultadoBusqueda_.notasTocadas == 0) {
+        botonLimpiarDiapason_->hide();
+        labelBusqueda_->setText(texto("Busqueda de Escalas"));
+        labelSeleccionaNotasEnDiapason_->show();
+        imagenManoYDiapason_->show();
+        mastilDudavura_->ocultarContenidoMastil();
+        recargarTablaBusqueda();
+        actualizarSelectorNotasParaModoBusqueda();
+        return;
+    }
+    tonicaBusquedaInt_ = resultadoBusqueda_.tonica;
+    actualizarSelectorNotasParaModoBusqueda();
+    // The results arrive sorted, so every row is built for the result it shows.
+    recargarTablaBusqueda();
+    if (resultadoBusqueda_.resultados.empty())
+        return;
+    seleccionarFilaBusqueda(0);
+    botonLimpiarDiapason_->show();
+    labelBusqueda_->setText(texto("Resultado de la Busqueda de Escalas"));
+    labelSeleccionaNotasEnDiapason_->hide();
+    imagenManoYDiapason_->hide();
+}
+
+QString SeccionEscalasViewController::textoFilaBusqueda(int fila) const {
+    const auto& e = tipoEscalaResultado(fila);
+    if (!e)
+        return {};
+    const auto& r = resultadoBusqueda_.resultados[static_cast<std::size_t>(fila)];
+    const auto& nombres = e->arrayNombresNotasEnTipoDeEscalaSegunSeleccion();
+    const auto& simbolos = e->arraySimbolosNotasEnTipoDeEscalaSegunSeleccion();
+    QString t =
+        QStringLiteral("%1%2 %3").arg(QString::fromStdString(nombres[static_cast<std::size_t>(r.tonica)]),
+                                      QString::fromStdString(simbolos[static_cast<std::size_t>(r.tonica)]),
+                                      QString::fromStdString(e->nombreEscalaAlt()));
+    QString notas;
+    const auto& orden = e->getArrayNotasEnOrdenEscala();
+    for (int i = 0; i < e->numeroNotas(); ++i) {
+        const auto p = static_cast<std::size_t>(orden[static_cast<std::size_t>(i)]);
+        notas += QString::fromStdString(nombres[p] + simbolos[p]) + QStringLiteral("  ");
+    }
+    t += QLatin1Char('\n') + notas.trimmed();
+    if (!r.coincidenciaCompleta()) {
+        const QString parcial = QStringLiteral("%1 %2/%3 %4")
+                                    .arg(texto("coincidencia parcial"))
+                                    .arg(r.notasTocadas)
+                                    .arg(r.numeroNotas)
+                                    .arg(texto("notas"));
+        t += esTelefono() ? QLatin1Char('\n') + parcial : QStringLiteral("   (%1)").arg(parcial);
+    }
+    return t;
+}
+
+void SeccionEscalasViewController::recargarTablaBusqueda() {
+    tiposEscalaBusquedaTableView_->clear();
+    const bool sostenidos = seleccionSostenidoOBemol_;
+    for (int fila = 0; fila < static_cast<int>(resultadoBusqueda_.resultados.size()); ++fila) {
+        const auto& r = resultadoBusqueda_.resultados[static_cast<std::size_t>(fila)];
+        const auto& e = tipoEscalaResultado(fila);
+        // Spelled on the result's own tonic, so the row names the notes as that scale does.
+        if (arrayNotas_[static_cast<std::size_t>(r.tonica)])
+            e->obtenerNotasEscala(*arrayNotas_[static_cast<std::size_t>(r.tonica)], arrayNotas_,
+                                  sostenidos ? 1 : 0);
+        auto* item = new QListWidgetItem(tiposEscalaBusquedaTableView_);
+        auto* celda = new QWidget;
+        celda->setObjectName(QStringLiteral("filaBusqueda%1").arg(fila));
+        auto* l = new QLabel(textoFilaBusqueda(fila), celda);
+        l->setObjectName(QStringLiteral("textoFilaBusqueda"));
+        l->setTextFormat(Qt::PlainText);
+        l->setFont(ui::Fuentes::fuente(QStringLiteral("HelveticaNeue-Medium"), 13 * factorTamanoSeccion()));
+        auto* flecha = new QPushButton(QStringLiteral("➜"), celda);
+        flecha->setObjectName(QStringLiteral("flechaBusqueda%1").arg(fila));
+        flecha->setFocusPolicy(Qt::NoFocus);
+        connect(flecha, &QPushButton::clicked, this,
+                [this, fila] { seleccionarTipoEscalaDesdeBusqueda(fila); });
+        const int alto = esTelefono() ? 58 : 48;
+        const int ancho = std::max(tiposEscalaBusquedaTableView_->viewport()->width(), 100);
+        l->setGeometry(8, 2, ancho - 50, alto - 4);
+        flecha->setGeometry(ancho - (esTelefono() ? 25 : 35), alto / 2 - 12, 24, 24);
+        item->setSizeHint(QSize(ancho, alto));
+        tiposEscalaBusquedaTableView_->setItemWidget(item, celda);
+    }
+}
+
+void SeccionEscalasViewController::seleccionarFilaBusqueda(int fila) {
+    if (!vistaCargada() || fila < 0 || fila >= static_cast<int>(resultadoBusqueda_.resultados.size()))
+        return;
+    filaBusquedaSeleccionada_ = fila;
+    tiposEscalaBusquedaTableView_->setCurrentRow(fila);
+    if (fila == 0)
+        tiposEscalaBusquedaTableView_->scrollToTop();
+    actualizarContenidoMastilDudavura(false, true, false);
+}
+
+void SeccionEscalasViewController::seleccionarTipoEscalaDesdeBusqueda(int fila) {
+    if (!vistaCargada() || fila < 0 || fila >= static_cast<int>(resultadoBusqueda_.resultados.size()))
+        return;
+    const auto escala = tipoEscalaResultado(fila);
+    const int tonica = resultadoBusqueda_.resultados[static_cast<std::size_t>(fila)].tonica;
+    if (modoFiltroCompatibles_) {
+        modoFiltroCompatibles_ = false;
+        panelFiltro_->hide();
+    }
+    if (modoBasico_ && esTelefono())
+        pentagramaView_->show();
+    modoFiltroBusqueda_ = !(!esTelefono() && modoAvanzado_);
+    seleccionarFilaBusqueda(fila);
+    if (estadoConmutadorModoBusqueda_)
+        conmutadorModoBusquedaEscalas();
+    seleccionarTipoEscalaConTonica(escala, tonica);
+    if (modoBasico_) {
+        actualizarPanelFiltroBusqueda();
+        panelFiltroBusqueda_->show();
+        modoFiltroBusqueda_ = true;
+    }
+    if (esTelefono())
+        mostrarNotaSeleccionadaCompletaEnScroll(true);
+}
+
+void SeccionEscalasViewController::limpiarDiapason() {
+    if (!vistaCargada())
+        return;
+    mastilDudavura_->ocultarContenidoMastil();
+    if (!estadoConmutadorModoBusqueda_)
+        return;
+    resultadoBusqueda_ = {};
+    filaBusquedaSeleccionada_ = -1;
+    notasBusqueda_.fill(0);
+    botonLimpiarDiapason_->hide();
+    labelBusqueda_->setText(texto("Busqueda de Escalas"));
+    labelSeleccionaNotasEnDiapason_->show();
+    imagenManoYDiapason_->show();
+    recargarTablaBusqueda();
+    mastilDudavura_->reinicilizarModoBusqueda(vistas::modoMastilBusquedaEscala);
+    actualizarSelectorNotasParaModoBusqueda();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Banners
+
+void SeccionEscalasViewController::actualizarPanelFiltro() {
+    if (!tipoAcordeCompatibleSeleccionado_)
+        return;
+    const int raiz = tipoAcordeCompatibleSeleccionado_->getArrayNotasEnOrdenAcorde()[0];
+    const QString simbolo =
+        QString::fromStdString(tipoAcordeCompatibleSeleccionado_->simbolo_largo_principal())
+            .remove(QLatin1Char('%'));
+    const QString nombre = raiz >= 0 && raiz < 12 ? nombreNota(raiz, seleccionSostenidoOBemol_) : QString();
+    panelFiltro_->setText(QStringLiteral("%1\n\n%2 %3\n%4")
+                              .arg(texto("Mostrando escalas compatibles con el acorde o arpegio:"), nombre,
+                                   simbolo, texto("Toque para eliminar filtro")));
+}
+
+void SeccionEscalasViewController::actualizarPanelFiltroBusqueda() {
+    if (!tipoEscalaSeleccionada_)
+        return;
+    const QString nombre =
+        QString::fromStdString(tipoEscalaSeleccionada_->nombreEscala()).remove(QLatin1Char('%'));
+    panelFiltroBusqueda_->setText(QStringLiteral("%1\n\n%2 %3\n%4")
+                                      .arg(texto("Mostrando escala basada en seleccion busqueda:"),
+                                           nombreNota(tonicaSeleccionadaInt_, seleccionSostenidoOBemol_),
+                                           nombre, texto("Toque para eliminar filtro")));
+}
+
+void SeccionEscalasViewController::salirDeModoFiltroBusqueda() {
+    if (!vistaCargada())
+        return;
+    panelFiltroBusqueda_->hide();
+    modoFiltroBusqueda_ = false;
+    tonicaSeleccionadaInt_ = 0;
+    actualizarSelectorNotas();
+    seleccionarCategoriaEscala(0);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Compatible scales (in) and compatible chords (out)
+
+void SeccionEscalasViewController::setTipoAcordeCompatibleSeleccionado(
+    std::shared_ptr<modelo::InterfazTipoAcorde> tipo) {
+    tipoAcordeCompatibleSeleccionado_ = std::move(tipo);
+}
+
+void SeccionEscalasViewController::setTonicaSeleccionada(std::shared_ptr<modelo::Notas> tonica) {
+    tonicaPreset_ = tonica ? tonica->identificador() : -1;
+}
+
+void SeccionEscalasViewController::aplicarPresetCompatible() {
+    // The tonic the caller gave (or the one before a reload), not the C the load starts on.
+    if (modoFiltroCompatibles_)
+        mostrarEscalasCompatiblesConAcorde(nullptr,
+                                           tonicaPreset_ >= 0 ? tonicaPreset_ : tonicaSeleccionadaInt_, true);
+}
+
+void SeccionEscalasViewController::mostrarEscalasCompatiblesConAcorde(
+    std::shared_ptr<modelo::InterfazTipoAcorde> tipo, int tonica, bool actualizarSelector) {
+    if (!vistaCargada() || tonica < 0 || tonica > 11)
+        return;
+    if (tipo)
+        tipoAcordeCompatibleSeleccionado_ = std::move(tipo);
+    // Without a chord there is nothing to fit and no banner to name it.
+    if (!tipoAcordeCompatibleSeleccionado_) {
+        modoFiltroCompatibles_ = false;
+        return;
+    }
+    if (estadoConmutadorModoBusqueda_)
+        conmutadorModoBusquedaEscalas();
+    if (modoFiltroBusqueda_) {
+        panelFiltroBusqueda_->hide();
+        modoFiltroBusqueda_ = false;
+    }
+    modoFiltroCompatibles_ = true;
+    tonicaPreset_ = tonica;
+    if (actualizarSelector) {
+        tonicaSeleccionadaInt_ = tonica;
+        actualizarSelectorNotas();
+    }
+    if (esTelefono())
+        mostrarNotaSeleccionadaCompletaEnScroll(true);
+    // The chord's notes as its own screen last spelled them; tones an octave up are not required.
+    const auto& notasAcorde = tipoAcordeCompatibleSeleccionado_->getArrayNotasAcorde();
+    std::vector<std::shared_ptr<Escalas>> tipos;
+    const auto todas = buscables();
+    for (const auto& t : todas) {
+        if (modoBasico_ && t.categoria != 1)
+            continue;
+        if (escalaContieneAcorde(t, notasAcorde, tonicaSeleccionadaInt_))
+            tipos.push_back(todasLasEscalas_[static_cast<std::size_t>(t.indice)]);
+    }
+    listarTipos(tipos, !modoBasico_);
+    ajustarInterfaz(orientacionActual());
+    actualizarPanelFiltro();
+    panelFiltro_->show();
+    panelFiltro_->raise();
+    for (int i = 0; i < static_cast<int>(filasTipos_.size()); ++i)
+        if (filasTipos_[static_cast<std::size_t>(i)].tipo) {
+            seleccionarTipoEscala(i);
+            break;
+        }
+    if (modoBasico_ && esTelefono())
+        pentagramaView_->hide();
+}
+
+void SeccionEscalasViewController::salirDeModoEscalasCompatibles() {
+    if (!vistaCargada())
+        return;
+    modoFiltroCompatibles_ = false;
+    tonicaPreset_ = -1;
+    panelFiltro_->hide();
+    if (modoBasico_)
+        ajustarInterfaz(orientacionActual());
+    tonicaSeleccionadaInt_ = 0;
+    actualizarSelectorNotas();
+    seleccionarCategoriaEscala(0);
+    if (modoBasico_ && esTelefono())
+        pentagramaView_->show();
+}
+
+void SeccionEscalasViewController::irASeccionAcordesCompatibles() {
+    if (!vistaCargada() || !tipoEscalaSeleccionada_ || !navegador())
+        return;
+    secciones::saltoCompatible(navegador(), secciones::IndiceSeccion::Acordes,
+                               navegador()->receptorAcordesCompatibles(), tipoEscalaSeleccionada_,
+                               tonicaSeleccionadaInt_,
+                               arrayNotas_[static_cast<std::size_t>(tonicaSeleccionadaInt_)]);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Navigation and settings
+
+void SeccionEscalasViewController::irAHome() {
+    irASeccion(secciones::IndiceSeccion::Home);
+}
+void SeccionEscalasViewController::irASeccionAcordes() {
+    irASeccion(secciones::IndiceSeccion::Acordes);
+}
+void SeccionEscalasViewController::irASeccionArpegios() {
+    irASeccion(secciones::IndiceSeccion::Arpegios);
+}
+
+void SeccionEscalasViewController::ActualizarConfiguracionDesdeOtroControlador(
+    const secciones::DiccionarioConfiguracion& d) {
+    bool reinicializar = false, reconstruir = false, reejecutar = false;
+    if (d.modo && *d.modo != modoBasico_) {
+        modoBasico_ = *d.modo;
+        reinicializar = true;
+    }
+    if (d.afinacionCambiada(afinacionSeleccionada_.get())) {
+        afinacionSeleccionada_ = d.afinacion;
+        numeroCuerdasDudavura_ = d.afinacion->numero_cuerdas().value_or(numeroCuerdasDudavura_);
+        reinicializar = true;
+    }
+    if (d.trasteCapo && *d.trasteCapo != capoEnTraste_) {
+        capoEnTraste_ = *d.trasteCapo;
+        reconstruir = true;
+        reejecutar = tipoEscalaSeleccionada_ != nullptr;
+    }
+    if (d.modoZurdo && *d.modoZurdo != modoZurdo_) {
+        modoZurdo_ = *d.modoZurdo;
+        mastilDudavura_->setModoZurdo(modoZurdo_);
+        reconstruir = true;
+        reejecutar = tipoEscalaSeleccionada_ != nullptr;
+    }
+    if (d.modoAvanzado && *d.modoAvanzado != modoAvanzado_) {
+        modoAvanzado_ = *d.modoAvanzado;
+        reinicializar = true;
+    }
+    mostrarAlerta(modoAvanzado_ ? QStringLiteral("modo avanzado activado")
+                                : QStringLiteral("modo avanzado desactivado"));
+    if (d.idiomaNotas && *d.idiomaNotas != (idiomaNotas_ != 0))
+        reinicializar = true;
+    if (esTelefono()) {
+        auto copia = [](const std::optional<bool>& v, bool& campo) {
+            if (v)
+                campo = *v;
+        };
+        copia(d.aperturaManoExtendida, opciones_.configPosicionAperturaManoExtendida);
+        copia(d.cuerdasEnMedioSinUsar, opciones_.configPosicionCuerdasEnMedioSinUsar);
+        copia(d.sonoridadConNotasOmitidasORepetidas,
+              opciones_.configPosicionSonoridadConNotasOmitidasORepetidas);
+        copia(d.numeroTrastesExtendido, opciones_.configPosicionNumeroTrastesExtendido);
+        copia(d.sonoridadDisonante, opciones_.configPosicionSonoridadDisonante);
+        copia(d.usoPulgar, opciones_.configPosicionUsoPulgar);
+    }
+    // Before the first load the copies are all there is to keep.
+    if (!vistaCargada())
+        return;
+    if (reinicializar) {
+        inicializar();
+        return;
+    }
+    if (reconstruir) {
+        mastilDudavura_->initMastil();
+        if (esTelefono())
+            ajustarInterfaz(orientacionActual());
+        mastilDudavura_->reinicilizarModoBusqueda(vistas::modoMastilBusquedaEscala);
+        notasBusqueda_.fill(0);
+    }
+    if (reejecutar)
+        procesar();
+    if ((reconstruir || reejecutar) && estadoConmutadorModoBusqueda_)
+        limpiarDiapason();
+}
+
+}  // namespace escalas::pantalla

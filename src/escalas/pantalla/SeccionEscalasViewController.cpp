@@ -1,0 +1,994 @@
+#include "escalas/pantalla/SeccionEscalasViewController.h"
+
+#include <QButtonGroup>
+#include <QElapsedTimer>
+#include <QFontMetricsF>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <algorithm>
+
+#include "escalas/pantalla/EstiloSeccionEscalas.h"
+#include "guitarra/Dudavura.h"
+#include "modelo/Afinaciones.h"
+#include "modelo/CategoriasEscalas.h"
+#include "modelo/Escalas.h"
+#include "modelo/InterfazTipoAcorde.h"
+#include "modelo/Notas.h"
+#include "plataforma/almacen/ContextoObjetos.h"
+#include "plataforma/idiomas/BundleLocalization.h"
+#include "plataforma/preferencias/ClavesPreferencias.h"
+#include "plataforma/preferencias/Preferencias.h"
+#include "plataforma/ui/CeldaGrid.h"
+#include "plataforma/ui/Dispositivo.h"
+#include "plataforma/ui/Fuentes.h"
+#include "plataforma/ui/ScrollView.h"
+#include "secciones/AplicadorMarcos.h"
+#include "secciones/DesplazamientoSeleccion.h"
+#include "vistas/MastilDudavuraView.h"
+#include "vistas/ModoMastil.h"
+#include "vistas/PentagramaEscalaView.h"
+#include "vistas/TabEscalaView.h"
+
+namespace escalas::pantalla {
+
+using modelo::CategoriasEscalas;
+using modelo::Escalas;
+using modelo::Notas;
+using secciones::aplicarMarco;
+namespace cl = preferencias::claves;
+
+namespace {
+
+QPushButton* boton(QWidget* padre, const char* nombre, bool conmutable = false) {
+    auto* b = new QPushButton(padre);
+    b->setObjectName(QString::fromLatin1(nombre));
+    b->setCheckable(conmutable);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+QLabel* etiqueta(QWidget* padre, const char* nombre) {
+    auto* l = new QLabel(padre);
+    l->setObjectName(QString::fromLatin1(nombre));
+    l->setTextFormat(Qt::PlainText);
+    return l;
+}
+
+QListWidget* tabla(QWidget* padre, const char* nombre) {
+    auto* t = new QListWidget(padre);
+    t->setObjectName(QString::fromLatin1(nombre));
+    t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    t->setFocusPolicy(Qt::NoFocus);
+    return t;
+}
+
+QFont fuente(const char* nombre, double tamano) {
+    return ui::Fuentes::fuente(QString::fromLatin1(nombre), tamano);
+}
+
+void colorTexto(QWidget* w, const QColor& c) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, c);
+    p.setColor(QPalette::ButtonText, c);
+    p.setColor(QPalette::Text, c);
+    w->setPalette(p);
+}
+
+// Case and accents do not matter to a name search: "dórico" finds "DORICO".
+QString plegar(const QString& s) {
+    const QString d = s.normalized(QString::NormalizationForm_D);
+    QString r;
+    r.reserve(d.size());
+    for (QChar c : d)
+        if (c.category() != QChar::Mark_NonSpacing)
+            r.append(c);
+    return r.toCaseFolded();
+}
+
+}  // namespace
+
+SeccionEscalasViewController::SeccionEscalasViewController(secciones::ContextoSeccion contexto,
+                                                           QWidget* parent)
+    : secciones::PantallaSeccion(secciones::IndiceSeccion::Escalas, parent), contexto_(std::move(contexto)) {
+    setObjectName(QStringLiteral("SeccionEscalasViewController"));
+}
+
+SeccionEscalasViewController::~SeccionEscalasViewController() = default;
+
+QString SeccionEscalasViewController::texto(const char* clave) const {
+    return idiomas::BundleLocalization::sharedInstance().texto(QString::fromUtf8(clave));
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Building the widgets (once; a reload keeps them and their connections)
+
+void SeccionEscalasViewController::cargarVista() {
+    construirArbol();
+}
+
+void SeccionEscalasViewController::construirArbol() {
+    fondo_ = new QWidget(this);
+    fondo_->setObjectName(QStringLiteral("fondo"));
+    fondo_->setAutoFillBackground(true);
+    QPalette p = fondo_->palette();
+    p.setColor(QPalette::Window, estilo::kFondoPantalla);
+    fondo_->setPalette(p);
+
+    selectorNotasScroll_ = new ui::ScrollView(this);
+    selectorNotasScroll_->setObjectName(QStringLiteral("selectorNotasScroll"));
+    QWidget* padreNotas = esTelefono() ? selectorNotasScroll_->vistaContenido() : static_cast<QWidget*>(this);
+    for (int n = 0; n < 12; ++n) {
+        auto* b = boton(padreNotas, "", true);
+        b->setObjectName(QStringLiteral("botonNota%1").arg(n));
+        b->setProperty("tag", n);
+        connect(b, &QPushButton::clicked, this, [this, n] { seleccionarNota(n); });
+        botonesNota_[static_cast<std::size_t>(n)] = b;
+    }
+    botonSelectorBemolSostenido_ = boton(this, "botonSelectorBemolSostenido");
+    connect(botonSelectorBemolSostenido_, &QPushButton::clicked, this,
+            [this] { seleccionarSostenidoOBemol(); });
+    botonPentagrama_ = boton(this, "botonPentagrama", true);
+    connect(botonPentagrama_, &QPushButton::clicked, this, [this] { conmutarMostrarPentagrama(); });
+
+    campoTextoBusqueda_ = new QLineEdit(this);
+    campoTextoBusqueda_->setObjectName(QStringLiteral("campoTextoBusqueda"));
+    campoTextoBusqueda_->setClearButtonEnabled(true);
+    connect(campoTextoBusqueda_, &QLineEdit::textEdited, this, [this](const QString& t) { buscarEscala(t); });
+    connect(campoTextoBusqueda_, &QLineEdit::returnPressed, campoTextoBusqueda_, &QLineEdit::clearFocus);
+
+    categoriasEscalaTableView_ = tabla(this, "categoriasEscalaTableView");
+    connect(categoriasEscalaTableView_, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* it) { seleccionarCategoriaEscala(categoriasEscalaTableView_->row(it)); });
+    tiposTableView_ = tabla(this, "tiposTableView");
+    connect(tiposTableView_, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* it) { seleccionarTipoEscala(tiposTableView_->row(it)); });
+
+    pentagramaView_ = new vistas::PentagramaEscalaView(this);
+    pentagramaView_->setObjectName(QStringLiteral("pentagramaView"));
+
+    notasPorCuerdaSegementedControl_ = new QWidget(this);
+    notasPorCuerdaSegementedControl_->setObjectName(QStringLiteral("notasPorCuerdaSegementedControl"));
+    auto* filaSegmentos = new QHBoxLayout(notasPorCuerdaSegementedControl_);
+    filaSegmentos->setContentsMargins(0, 0, 0, 0);
+    filaSegmentos->setSpacing(0);
+    grupoSegmentos_ = new QButtonGroup(this);
+    grupoSegmentos_->setExclusive(true);
+    const char* nombresSegmentos[3] = {"segmentoCAGED", "segmentoTresNotas", "segmentoAdaptativo"};
+    for (int i = 0; i < 3; ++i) {
+        QPushButton* b = boton(notasPorCuerdaSegementedControl_, nombresSegmentos[i], true);
+        filaSegmentos->addWidget(b);
+        grupoSegmentos_->addButton(b, i + 1);
+        segmentos_[static_cast<std::size_t>(i)] = b;
+    }
+    connect(grupoSegmentos_, &QButtonGroup::idClicked, this,
+            [this](int id) { conmutarModoPatronesEscala(static_cast<ModoPatron>(id)); });
+
+    gridPosiscionesView_ = new ui::GridView(this);
+    gridPosiscionesView_->setObjectName(QStringLiteral("gridPosiscionesView"));
+    gridPosiscionesView_->setColorFondo(estilo::kFondoGrid);
+    gridPosiscionesView_->setRadioCeldas(estilo::kRadioCeldas);
+    gridPosiscionesView_->setCentrado(true);
+    gridPosiscionesView_->setDataSource(this);
+    gridPosiscionesView_->setActionDelegate(this);
+
+    mastilDudavura_ = new vistas::MastilDudavuraView(this);
+    mastilDudavura_->setObjectName(QStringLiteral("mastilDudavura"));
+    mastilDudavura_->setBusquedaTiposEscalaDelegate(this);
+    botonMastilNotas_ = boton(this, "botonMastilNotas", true);
+    connect(botonMastilNotas_, &QPushButton::clicked, this, [this] { mostrarNotasEnMastil(); });
+    botonMastilIntervalos_ = boton(this, "botonMastilIntervalos", true);
+    connect(botonMastilIntervalos_, &QPushButton::clicked, this, [this] { mostrarIntervalosMastil(); });
+    botonMastilPlay_ = boton(this, "botonMastilPlay");
+    connect(botonMastilPlay_, &QPushButton::clicked, this, [this] { tocarPatron(); });
+    botonBuscar_ = boton(this, "botonBuscar", true);
+    connect(botonBuscar_, &QPushButton::clicked, this, [this] { conmutadorModoBusquedaEscalas(); });
+    botonConmutadorSonidoDudavura_ = boton(this, "botonConmutadorSonidoDudavura", true);
+    connect(botonConmutadorSonidoDudavura_, &QPushButton::clicked, this,
+            [this] { conmutarSonidoDudavura(); });
+
+    panelAtrasTablaBusqueda_ = new QWidget(this);
+    panelAtrasTablaBusqueda_->setObjectName(QStringLiteral("panelAtrasTablaBusqueda"));
+    panelAtrasTablaBusqueda_->setAutoFillBackground(true);
+    panelAtrasTablaBusqueda_->setPalette(p);
+    tiposEscalaBusquedaTableView_ = tabla(this, "tiposEscalaBusquedaTableView");
+    connect(tiposEscalaBusquedaTableView_, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* it) { seleccionarFilaBusqueda(tiposEscalaBusquedaTableView_->row(it)); });
+    labelBusqueda_ = etiqueta(this, "labelBusqueda");
+    labelBusqueda_->setAlignment(Qt::AlignCenter);
+    botonCerrarBusquedaTiposEscala_ = boton(this, "botonCerrarBusquedaTiposEscala");
+    connect(botonCerrarBusquedaTiposEscala_, &QPushButton::clicked, this,
+            [this] { conmutadorModoBusquedaEscalas(); });
+    botonLimpiarDiapason_ = boton(this, "botonLimpiarDiapason");
+    connect(botonLimpiarDiapason_, &QPushButton::clicked, this, [this] { limpiarDiapason(); });
+    labelSinResultados_ = etiqueta(this, "labelSinResultados");
+    labelSinResultados_->setAlignment(Qt::AlignCenter);
+    labelSeleccionaNotasEnDiapason_ = etiqueta(this, "labelSeleccionaNotasEnDiapason");
+    labelSeleccionaNotasEnDiapason_->setAlignment(Qt::AlignCenter);
+    imagenManoYDiapason_ = etiqueta(this, "imagenManoYDiapason");
+    imagenManoYDiapason_->setAlignment(Qt::AlignCenter);
+
+    panelFiltro_ = boton(this, "panelFiltro");
+    connect(panelFiltro_, &QPushButton::clicked, this, [this] { salirDeModoEscalasCompatibles(); });
+    panelFiltroBusqueda_ = boton(this, "panelFiltroBusqueda");
+    connect(panelFiltroBusqueda_, &QPushButton::clicked, this, [this] { salirDeModoFiltroBusqueda(); });
+
+    botonHome_ = boton(this, "botonHome");
+    connect(botonHome_, &QPushButton::clicked, this, [this] { irAHome(); });
+    botonSeccionAcordes_ = boton(this, "botonSeccionAcordes");
+    connect(botonSeccionAcordes_, &QPushButton::clicked, this, [this] { irASeccionAcordes(); });
+    botonSeccionArpegios_ = boton(this, "botonSeccionArpegios");
+    connect(botonSeccionArpegios_, &QPushButton::clicked, this, [this] { irASeccionArpegios(); });
+    // The section on view has no action of its own.
+    botonSeccionEscalas_ = boton(this, "botonSeccionEscalas");
+    botonSeccionAcordesCompatibles_ = boton(this, "botonSeccionAcordesCompatibles");
+    connect(botonSeccionAcordesCompatibles_, &QPushButton::clicked, this,
+            [this] { irASeccionAcordesCompatibles(); });
+    botonConfiguracion_ = boton(this, "botonConfiguracion");
+    botonAyuda_ = boton(this, "botonAyuda");
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Initialisation (every load)
+
+void SeccionEscalasViewController::inicializar() {
+    if (contexto_.guitarra) {
+        afinacionSeleccionada_ = contexto_.guitarra->afinacion();
+        numeroCuerdasDudavura_ = contexto_.guitarra->numeroCuerdas();
+        modoZurdo_ = contexto_.guitarra->modoZurdo();
+        capoEnTraste_ = contexto_.guitarra->capoEnTraste();
+    }
+    idiomaSeleccionado_ = contexto_.idiomaSeleccionado
+                              ? QString::fromStdString(contexto_.idiomaSeleccionado())
+                              : idiomas::BundleLocalization::sharedInstance().language();
+    idiomaNotas_ = contexto_.idiomaNotas ? contexto_.idiomaNotas() : 0;
+
+    seleccionSostenidoOBemol_ = true;
+    estadoConmutadorPentagrama_ = false;
+    estadoConmutadorModoBusqueda_ = false;
+    modoFiltroBusqueda_ = false;
+    mostrarDedosNotasOIntervalos_ = vistas::modoNotas;
+    notasBusqueda_.fill(0);
+    tonicaBusquedaInt_ = -1;
+    resultadoBusqueda_ = {};
+    filaBusquedaSeleccionada_ = -1;
+
+    mastilDudavura_->setDudavura(contexto_.guitarra);
+    mastilDudavura_->setModoZurdo(modoZurdo_);
+    mastilDudavura_->setModoMastil(vistas::modoMastilPosicionEscala);
+    mastilDudavura_->setRatioTrastes(esTelefono() ? estilo::kRatioTrastesTelefono
+                                                  : estilo::kRatioTrastesTableta);
+    mastilDudavura_->initMastil();
+    pentagramaView_->setManagedObjectContext(contexto_.contexto);
+
+    actualizarBotonSostenidoBemol();
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             tiposEscalaBusquedaTableView_, panelAtrasTablaBusqueda_, panelFiltro_, panelFiltroBusqueda_,
+             labelBusqueda_, labelSinResultados_, labelSeleccionaNotasEnDiapason_, imagenManoYDiapason_,
+             botonCerrarBusquedaTiposEscala_, botonLimpiarDiapason_, botonMastilPlay_})
+        w->hide();
+    fijarTextos();
+    cargarDatos();
+    conmutadorVisibilidadElementosModoBasico();
+    ajustarInterfaz(orientacionActual());
+
+    botonMastilNotas_->setText(QStringLiteral("♩"));
+    botonMastilIntervalos_->setText(QStringLiteral("3"));
+    botonMastilPlay_->setText(QStringLiteral("▶"));
+    botonBuscar_->setText(QStringLiteral("⌕"));
+    botonConmutadorSonidoDudavura_->setText(QStringLiteral("♫"));
+    botonHome_->setText(QStringLiteral("⌂"));
+    botonAyuda_->setText(QStringLiteral("?"));
+    botonPentagrama_->setText(QStringLiteral("♬"));
+    botonConfiguracion_->setText(QStringLiteral("⚙"));
+    botonMastilNotas_->setChecked(true);
+    botonMastilIntervalos_->setChecked(false);
+    estadoConmutadorSonido_ = contexto_.guitarra ? contexto_.guitarra->estadoSonido() : true;
+    botonConmutadorSonidoDudavura_->setChecked(estadoConmutadorSonido_);
+    botonBuscar_->setChecked(false);
+    botonPentagrama_->setChecked(false);
+
+    configurarControlPatron();
+
+    actualizarSelectorNotas();
+    // C, unless a compatible preset holds the tonic; the preset is applied after the load.
+    tonicaSeleccionadaInt_ = 0;
+    tipoEscalaSeleccionada_.reset();
+    recargarTablaCategorias();
+    seleccionarCategoriaEscala(0);
+}
+
+void SeccionEscalasViewController::fijarTextos() {
+    const double f = factorTamanoSeccion();
+    labelBusqueda_->setText(texto("Busqueda de Escalas"));
+    labelBusqueda_->setFont(fuente("HelveticaNeue", estilo::kTamanoLabelBusqueda * f));
+    colorTexto(labelBusqueda_, estilo::kAmarillo);
+    labelSinResultados_->setText(texto("No se encontraron patrones de escala"));
+    labelSinResultados_->setFont(fuente("HelveticaNeue", estilo::kTamanoSinResultados * f));
+    colorTexto(labelSinResultados_, estilo::kSinResultados);
+    labelSeleccionaNotasEnDiapason_->setText(texto("Selecciona notas en el Diapasón"));
+    labelSeleccionaNotasEnDiapason_->setFont(fuente("HelveticaNeue", estilo::kTamanoSeleccionaNotas * f));
+    colorTexto(labelSeleccionaNotasEnDiapason_, estilo::kSeleccionaNotas);
+    imagenManoYDiapason_->setText(QStringLiteral("✋"));
+    botonCerrarBusquedaTiposEscala_->setText(texto("Cerrar"));
+    botonLimpiarDiapason_->setText(texto("Limpiar Diapasón"));
+    for (QPushButton* b : {botonCerrarBusquedaTiposEscala_, botonLimpiarDiapason_})
+        b->setFont(fuente("HelveticaNeue", estilo::kTamanoBotonesBusqueda * f));
+    const double tituloSeccion = estilo::kTamanoTituloSeccion * f * (pantallaPequena() ? 0.8 : 1.0);
+    botonSeccionAcordes_->setText(texto("Acordes").toUpper());
+    botonSeccionArpegios_->setText(texto("Arpegios").toUpper());
+    botonSeccionEscalas_->setText(texto("Escalas").toUpper());
+    botonSeccionAcordesCompatibles_->setText(texto("Acordes compatibles").toUpper());
+    for (QPushButton* b :
+         {botonSeccionAcordes_, botonSeccionArpegios_, botonSeccionEscalas_, botonSeccionAcordesCompatibles_})
+        b->setFont(fuente("HelveticaNeue-Light", tituloSeccion));
+    colorTexto(botonSeccionEscalas_, estilo::kAmarillo);
+    campoTextoBusqueda_->setFont(fuente("HelveticaNeue-Light", 12 * f));
+    segmentos_[0]->setText(texto("CAGED"));
+    segmentos_[1]->setText(texto("3 notas por cuerda"));
+    segmentos_[2]->setText(texto("adaptativo"));
+    for (QPushButton* b : segmentos_)
+        b->setFont(fuente("HelveticaNeue", estilo::kTamanoSegmento * f));
+}
+
+void SeccionEscalasViewController::cargarDatos() {
+    arrayNotas_.assign(12, nullptr);
+    arrayCategoriasEscalas_.clear();
+    todasLasEscalas_.clear();
+    if (!contexto_.contexto)
+        return;
+    for (const auto& o : contexto_.contexto->objetosEntidad("Notas"))
+        if (auto n = std::dynamic_pointer_cast<Notas>(o);
+            n && n->identificador() >= 0 && n->identificador() < 12)
+            arrayNotas_[static_cast<std::size_t>(n->identificador())] = n;
+    nombresNotas_ = modelo::NotaNatural::listaDeNotas(arrayNotas_);
+    for (const auto& o : contexto_.contexto->objetosEntidad("CategoriasEscalas"))
+        if (auto c = std::dynamic_pointer_cast<CategoriasEscalas>(o); c && c->identificador() > 0)
+            arrayCategoriasEscalas_.push_back(c);
+    std::stable_sort(arrayCategoriasEscalas_.begin(), arrayCategoriasEscalas_.end(),
+                     [](const auto& a, const auto& b) { return a->identificador() < b->identificador(); });
+    for (const auto& o : contexto_.contexto->objetosEntidad("Escalas"))
+        if (auto e = std::dynamic_pointer_cast<Escalas>(o))
+            todasLasEscalas_.push_back(e);
+    auto clave = [](const std::shared_ptr<Escalas>& e) {
+        return std::pair{e->entero("categoria").value_or(0), e->entero("identificador").value_or(0)};
+    };
+    std::stable_sort(todasLasEscalas_.begin(), todasLasEscalas_.end(),
+                     [&](const auto& a, const auto& b) { return clave(a) < clave(b); });
+}
+
+void SeccionEscalasViewController::configurarControlPatron() {
+    const auto& a = afinacionSeleccionada_;
+    cagedOfrecido_ = escalas::cagedOfrecido(a ? a->categoria().value_or(0) : 0,
+                                            a ? a->id_afinacion_compatible() : std::string("standard"));
+    // The stored mode is read once per load; a mode the tuning does not allow is used, not saved.
+    const int guardado = preferencias().enteroParaClave(QString::fromLatin1(cl::configModoNotasPorCuerda));
+    modoNotasPorCuerda_ = normalizarModoPatron(guardado, cagedOfrecido_);
+    segmentos_[0]->setEnabled(cagedOfrecido_);
+    segmentos_[0]->setVisible(cagedOfrecido_);
+    segmentos_[static_cast<std::size_t>(static_cast<int>(modoNotasPorCuerda_) - 1)]->setChecked(true);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Tonic, category, scale
+
+void SeccionEscalasViewController::seleccionarNota(int tag) {
+    if (!vistaCargada() || tag < 0 || tag > 11)
+        return;
+    if (esTelefono())
+        selectorNotasScroll_->destellarIndicadores();
+    if (estadoConmutadorModoBusqueda_) {
+        tonicaBusquedaInt_ = tag;
+        if (std::count(notasBusqueda_.begin(), notasBusqueda_.end(), 1) > 0)
+            buscarTiposDeEscalaParaNotasSeleccionadas(&notasBusqueda_);
+        actualizarSelectorNotas();
+        return;
+    }
+    seleccionarTonica(tag);
+}
+
+void SeccionEscalasViewController::seleccionarTonica(int nota) {
+    tonicaSeleccionadaInt_ = nota;
+    if (modoFiltroCompatibles_)
+        mostrarEscalasCompatiblesConAcorde(nullptr, nota, false);
+    else if (tipoEscalaSeleccionada_)
+        procesar();
+    if (modoFiltroBusqueda_)
+        actualizarPanelFiltroBusqueda();
+}
+
+void SeccionEscalasViewController::recargarTablaCategorias() {
+    categoriasEscalaTableView_->clear();
+    for (const auto& c : arrayCategoriasEscalas_) {
+        auto* it = new QListWidgetItem(QString::fromStdString(c->nombreCategoriaEscala()));
+        it->setFont(fuente("HelveticaNeue", estilo::kTamanoFilaTabla));
+        categoriasEscalaTableView_->addItem(it);
+    }
+}
+
+void SeccionEscalasViewController::listarTipos(const std::vector<std::shared_ptr<Escalas>>& tipos,
+                                               bool conCabeceras) {
+    filasTipos_.clear();
+    tiposTableView_->clear();
+    int categoriaAnterior = -1;
+    for (const auto& e : tipos) {
+        const int categoria = static_cast<int>(e->entero("categoria").value_or(0));
+        if (conCabeceras && categoria != categoriaAnterior) {
+            // The header names its category by identifier: categories need not be numbered 1..N.
+            QString nombre;
+            for (const auto& c : arrayCategoriasEscalas_)
+                if (c->identificador() == categoria)
+                    nombre = QString::fromStdString(c->nombreCategoriaEscala());
+            auto* cabecera = new QListWidgetItem(nombre);
+            cabecera->setFlags(Qt::NoItemFlags);
+            cabecera->setFont(fuente("HelveticaNeue-Medium", 11));
+            tiposTableView_->addItem(cabecera);
+            filasTipos_.push_back({nullptr, categoria});
+            categoriaAnterior = categoria;
+        }
+        auto* it = new QListWidgetItem(QString::fromStdString(e->nombreEscala()));
+        it->setFont(fuente("HelveticaNeue", estilo::kTamanoFilaTabla));
+        tiposTableView_->addItem(it);
+        filasTipos_.push_back({e, -1});
+    }
+}
+
+void SeccionEscalasViewController::seleccionarCategoriaEscala(int fila, bool sinTipoEscalaPorDefecto) {
+    if (fila < 0 || fila >= static_cast<int>(arrayCategoriasEscalas_.size()))
+        return;
+    campoTextoBusqueda_->clear();
+    const int id = arrayCategoriasEscalas_[static_cast<std::size_t>(fila)]->identificador();
+    categoriaSeleccionadaId_ = id;
+    categoriasEscalaTableView_->setCurrentRow(fila);
+    if (fila == 0)
+        categoriasEscalaTableView_->scrollToTop();
+    std::vector<std::shared_ptr<Escalas>> tipos;
+    for (const auto& e : todasLasEscalas_)
+        if (id <= 0 || e->entero("categoria").value_or(0) == id)
+            tipos.push_back(e);
+    listarTipos(tipos, !modoBasico_ && id <= 0);
+    if (!sinTipoEscalaPorDefecto)
+        for (int i = 0; i < static_cast<int>(filasTipos_.size()); ++i)
+            if (filasTipos_[static_cast<std::size_t>(i)].tipo) {
+                seleccionarTipoEscala(i);
+                break;
+            }
+}
+
+void SeccionEscalasViewController::seleccionarTipoEscala(int filaPlana) {
+    if (filaPlana < 0 || filaPlana >= static_cast<int>(filasTipos_.size()))
+        return;
+    const auto& fila = filasTipos_[static_cast<std::size_t>(filaPlana)];
+    if (!fila.tipo)
+        return;
+    tipoEscalaSeleccionada_ = fila.tipo;
+    tiposTableView_->setCurrentRow(filaPlana);
+    procesar();
+}
+
+void SeccionEscalasViewController::seleccionarTipoEscalaConTonica(const std::shared_ptr<Escalas>& escala,
+                                                                  int tonica) {
+    if (!vistaCargada() || !escala || tonica < 0 || tonica > 11)
+        return;
+    tonicaSeleccionadaInt_ = tonica;
+    actualizarSelectorNotas();
+    // By identifier: the scale becomes current even when its row is not listed.
+    const int categoria = static_cast<int>(escala->entero("categoria").value_or(0));
+    for (int i = 0; i < static_cast<int>(arrayCategoriasEscalas_.size()); ++i)
+        if (arrayCategoriasEscalas_[static_cast<std::size_t>(i)]->identificador() == categoria) {
+            seleccionarCategoriaEscala(i, true);
+            break;
+        }
+    const auto id = escala->entero("identificador");
+    for (int i = 0; i < static_cast<int>(filasTipos_.size()); ++i) {
+        const auto& t = filasTipos_[static_cast<std::size_t>(i)].tipo;
+        if (t && t->entero("identificador") == id) {
+            seleccionarTipoEscala(i);
+            return;
+        }
+    }
+    tipoEscalaSeleccionada_ = escala;
+    tiposTableView_->clearSelection();
+    procesar();
+}
+
+std::vector<int> SeccionEscalasViewController::idsTiposListados() const {
+    std::vector<int> v;
+    for (const auto& f : filasTipos_)
+        if (f.tipo)
+            v.push_back(static_cast<int>(f.tipo->entero("identificador").value_or(0)));
+    return v;
+}
+
+void SeccionEscalasViewController::buscarEscala(const QString& t) {
+    if (!vistaCargada())
+        return;
+    if (t.isEmpty()) {
+        seleccionarCategoriaEscala(0);
+        return;
+    }
+    // A filter over the loaded names: the typed text is only ever compared, never run.
+    const QString buscado = plegar(t);
+    std::vector<std::shared_ptr<Escalas>> tipos;
+    for (const auto& e : todasLasEscalas_)
+        if (plegar(QString::fromStdString(e->nombreEscala())).contains(buscado))
+            tipos.push_back(e);
+    listarTipos(tipos, false);
+    if (!filasTipos_.empty())
+        seleccionarTipoEscala(0);
+    categoriasEscalaTableView_->clearSelection();
+    categoriasEscalaTableView_->setCurrentRow(-1);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The request road
+
+Mastil SeccionEscalasViewController::mastilActual() const {
+    Mastil m;
+    m.capo = capoEnTraste_;
+    if (!contexto_.guitarra)
+        return m;
+    m.numeroCuerdas = std::clamp(numeroCuerdasDudavura_, 0, Mastil::kMaximoCuerdas);
+    for (int s = 0; s < m.numeroCuerdas; ++s)
+        m.alAire[static_cast<std::size_t>(s)] = contexto_.guitarra->obtenerNotaEnTraste(0, s);
+    return m;
+}
+
+void SeccionEscalasViewController::procesar() {
+    if (!vistaCargada() || !tipoEscalaSeleccionada_ ||
+        !arrayNotas_[static_cast<std::size_t>(tonicaSeleccionadaInt_)])
+        return;
+    QElapsedTimer cronometro;
+    cronometro.start();
+    const int t = tonicaSeleccionadaInt_;
+    tipoEscalaSeleccionada_->obtenerNotasEscala(*arrayNotas_[static_cast<std::size_t>(t)], arrayNotas_,
+                                                seleccionSostenidoOBemol_ ? 1 : 0);
+    notasEscala_ = NotasEscala::desdeIntervalos(tipoEscalaSeleccionada_->arrayIntervalosEnTipoDeEscala(), t);
+    indiceGrid_ = -1;
+    posicionEscalaSeleccionada_.reset();
+    if (esTelefono())
+        celdas_ = calcularTamanoCeldasEscala(true, disposicion_.metricas.Gw, disposicion_.metricas.Gh,
+                                             disposicion_.metricas.dv, notasEscala_.numeroNotas(),
+                                             numeroCuerdasDudavura_);
+    actualizarSelectorNotas();
+    posiciones_ = generarPosicionesEscalas(mastilActual(), notasEscala_, t, modoNotasPorCuerda_);
+    completoCompartido_ = std::make_shared<const PatronCuerdasTrastes>(posiciones_.completo);
+    mostrarDiagramasPosicionesEscala(true);
+    mostrarDiagramasPosicionesEscalaTonica();
+    labelSinResultados_->setVisible(posiciones_.posiciones.empty() && !estadoConmutadorModoBusqueda_);
+    actualizarPentagrama();
+    const auto n = static_cast<int>(posiciones_.posiciones.size());
+    mostrarAlerta(QStringLiteral("%1 - %2 - (%3/%4 posiciones) Tiempo transcurrido: %5 secs")
+                      .arg(QString::fromStdString(tipoEscalaSeleccionada_->nombreEscala()),
+                           QString::fromStdString(arrayNotas_[static_cast<std::size_t>(t)]->nombreNota()))
+                      .arg(n)
+                      .arg(n)
+                      .arg(static_cast<double>(cronometro.nsecsElapsed()) / 1e9, 0, 'f', 6));
+}
+
+QString SeccionEscalasViewController::nombreNota(int nota, bool sostenidos) const {
+    const auto& n = arrayNotas_[static_cast<std::size_t>(nota)];
+    if (!n)
+        return {};
+    if (n->simbolo().empty())
+        return QString::fromStdString(n->nombreNota());
+    if (sostenidos)
+        return QString::fromStdString(n->nombreNota() + n->simbolo());
+    return QString::fromStdString(n->nombreNotaAlt() + n->simbolo_alt());
+}
+
+void SeccionEscalasViewController::actualizarSelectorNotas() {
+    const int t = estadoConmutadorModoBusqueda_ ? tonicaBusquedaInt_ : tonicaSeleccionadaInt_;
+    const double tamano =
+        idiomaSeleccionado_ == QLatin1String("en") ? estilo::kTamanoNotaIngles : estilo::kTamanoNota;
+    for (int n = 0; n < 12; ++n) {
+        QPushButton* b = botonesNota_[static_cast<std::size_t>(n)];
+        b->setText(nombreNota(n, seleccionSostenidoOBemol_));
+        b->setFont(fuente("HelveticaNeue", tamano));
+        b->setProperty("intervalo", t < 0 ? -1 : (n - t + 12) % 12);
+        b->setChecked(n == t);
+    }
+}
+
+void SeccionEscalasViewController::actualizarPentagrama() {
+    if (!tipoEscalaSeleccionada_)
+        return;
+    pentagramaView_->initPentagrama(tipoEscalaSeleccionada_,
+                                    arrayNotas_[static_cast<std::size_t>(tonicaSeleccionadaInt_)],
+                                    arrayNotas_, seleccionSostenidoOBemol_ ? 1 : 0, modoBasico_ ? 1 : 0);
+}
+
+void SeccionEscalasViewController::actualizarContenidoMastilDudavura(bool despuesRotacion, bool conAnimacion,
+                                                                     bool forzarNoDesplazamiento) {
+    if (!vistaCargada())
+        return;
+    if (!estadoConmutadorModoBusqueda_) {
+        if (!tipoEscalaSeleccionada_ || !completoCompartido_)
+            return;
+        mastilDudavura_->mostrarPosicionEscala(completoCompartido_, posicionEscalaSeleccionada_,
+                                               mostrarDedosNotasOIntervalos_, tipoEscalaSeleccionada_,
+                                               nombresNotas_, tonicaSeleccionadaInt_, conAnimacion,
+                                               despuesRotacion, forzarNoDesplazamiento);
+        return;
+    }
+    if (std::count(notasBusqueda_.begin(), notasBusqueda_.end(), 1) == 0 || filaBusquedaSeleccionada_ < 0) {
+        mastilDudavura_->ocultarContenidoMastil();
+        return;
+    }
+    const auto& r = resultadoBusqueda_.resultados[static_cast<std::size_t>(filaBusquedaSeleccionada_)];
+    const auto& e = todasLasEscalas_[static_cast<std::size_t>(r.indice)];
+    const auto notas = NotasEscala::desdeIntervalos(e->arrayIntervalosEnTipoDeEscala(), r.tonica);
+    const Mastil m = mastilActual();
+    auto completo = std::make_shared<PatronCuerdasTrastes>(PatronCuerdasTrastes::vacio());
+    auto tocadas = std::make_shared<PatronCuerdasTrastes>(PatronCuerdasTrastes::vacio());
+    for (int s = 0; s < m.numeroCuerdas; ++s)
+        for (int f = 0; f <= Mastil::kUltimoTraste; ++f) {
+            const int nota = m.notaEn(s, f);
+            if (notas.contiene(nota))
+                completo->fijar(s, f, nota);
+            if (nota >= 0 && notasBusqueda_[static_cast<std::size_t>(nota)] == 1)
+                tocadas->fijar(s, f, nota);
+        }
+    mastilDudavura_->mostrarPosicionEscala(completo, tocadas, mostrarDedosNotasOIntervalos_, e, nombresNotas_,
+                                           r.tonica, true, despuesRotacion, true);
+}
+
+void SeccionEscalasViewController::refrescarMastil(bool despuesRotacion, bool animado,
+                                                   bool forzarNoDesplazamiento) {
+    actualizarContenidoMastilDudavura(despuesRotacion, animado, forzarNoDesplazamiento);
+}
+
+void SeccionEscalasViewController::deletrearTipoEnVista() {
+    if (tipoEscalaSeleccionada_ && arrayNotas_[static_cast<std::size_t>(tonicaSeleccionadaInt_)])
+        tipoEscalaSeleccionada_->obtenerNotasEscala(
+            *arrayNotas_[static_cast<std::size_t>(tonicaSeleccionadaInt_)], arrayNotas_,
+            seleccionSostenidoOBemol_ ? 1 : 0);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Grid and playback
+
+int SeccionEscalasViewController::numeroDeCeldasEnGrid() {
+    return static_cast<int>(posiciones_.posiciones.size()) + 1;
+}
+
+QSizeF SeccionEscalasViewController::tamanoDeCeldasDeGrid() {
+    return {celdas_.ancho, celdas_.alto};
+}
+
+ui::CeldaGrid* SeccionEscalasViewController::celdaDeGridEnIndice(int i) {
+    if (i < 0 || i > static_cast<int>(posiciones_.posiciones.size()))
+        return nullptr;
+    ui::CeldaGrid* celda = gridPosiscionesView_->celdaReutilizable();
+    if (!celda) {
+        celda = new ui::CeldaGrid;
+        connect(celda, &ui::CeldaGrid::seleccionCambiada, celda, [celda](bool s) {
+            if (auto* t = qobject_cast<vistas::TabEscalaView*>(celda->vistaContenido()))
+                t->conmutadorSeleccion(s);
+        });
+    }
+    if (i == 0) {
+        // The whole-scale pill: a plain view with its label at the bottom.
+        auto* vista = new QWidget;
+        vista->setObjectName(QStringLiteral("celdaEscalaCompleta"));
+        auto* l = etiqueta(vista, "labelEscalaCompleta");
+        l->setText(texto("Mostrar escala completa"));
+        l->setAlignment(Qt::AlignCenter);
+        l->setFont(fuente("HelveticaNeue", estilo::kTamanoEtiquetaCompleta));
+        l->setStyleSheet(QStringLiteral("QLabel { color: %1; background: %2; border-radius: 17px; }")
+                             .arg(estilo::kEtiquetaCompleta.name(), estilo::kFondoEtiquetaCompleta.name()));
+        l->setGeometry(static_cast<int>((celdas_.ancho - 250) / 2), static_cast<int>(celdas_.alto - 50), 250,
+                       35);
+        l->setVisible(!posiciones_.posiciones.empty());
+        celda->setVistaContenido(vista);
+        return celda;
+    }
+    auto* tab = new vistas::TabEscalaView;
+    tab->setObjectName(QStringLiteral("tabEscala%1").arg(i));
+    tab->initTabEscala(
+        tipoEscalaSeleccionada_, arrayNotas_[static_cast<std::size_t>(tonicaSeleccionadaInt_)], arrayNotas_,
+        seleccionSostenidoOBemol_ ? 1 : 0, contexto_.guitarra, mostrarDedosNotasOIntervalos_,
+        std::make_shared<const PatronCuerdasTrastes>(posiciones_.posiciones[static_cast<std::size_t>(i - 1)]),
+        celdas_.ancho);
+    tab->conmutadorSeleccion(i == indiceGrid_);
+    celda->setVistaContenido(tab);
+    return celda;
+}
+
+void SeccionEscalasViewController::celdaDeGridPulsadaEnIndice(int i) {
+    if (!vistaCargada() || i < 0 || i > static_cast<int>(posiciones_.posiciones.size()))
+        return;
+    seleccionarPosicionEscalaEnGrid(i == indiceGrid_ ? 0 : i);
+    actualizarContenidoMastilDudavura(false, true, false);
+}
+
+void SeccionEscalasViewController::seleccionarPosicionEscalaEnGrid(int k) {
+    // A stale index from before a reload is ignored rather than read past the list.
+    if (!vistaCargada() || k < 0 || k > static_cast<int>(posiciones_.posiciones.size()))
+        return;
+    if (k >= 1) {
+        indiceGrid_ = k;
+        posicionEscalaSeleccionada_ = std::make_shared<const PatronCuerdasTrastes>(
+            posiciones_.posiciones[static_cast<std::size_t>(k - 1)]);
+        gridPosiscionesView_->seleccionarIndice(k);
+        mostrarCeldaSeleccionadaCompletaEnGrid(true);
+        botonMastilPlay_->show();
+        return;
+    }
+    indiceGrid_ = -1;
+    posicionEscalaSeleccionada_.reset();
+    gridPosiscionesView_->seleccionarIndice(-1);
+    actualizarContenidoMastilDudavura(false, false, false);
+    botonMastilPlay_->hide();
+}
+
+void SeccionEscalasViewController::mostrarDiagramasPosicionesEscala(bool scrollAInicio) {
+    gridPosiscionesView_->recargarDatos();
+    gridPosiscionesView_->seleccionarIndice(indiceGrid_);
+    if (scrollAInicio && !posiciones_.posiciones.empty())
+        gridPosiscionesView_->desplazarAIndice(0, ui::PosicionDesplazamiento::Arriba, false);
+}
+
+void SeccionEscalasViewController::mostrarDiagramasPosicionesEscalaTonica() {
+    if (posiciones_.posiciones.empty()) {
+        // The fretboard shows the scale now named, never the previous request's content.
+        botonMastilPlay_->hide();
+        actualizarContenidoMastilDudavura(false, false, false);
+        return;
+    }
+    const int item = itemTonicaPreseleccionada(posiciones_.posiciones, tonicaSeleccionadaInt_);
+    if (item == 0) {
+        seleccionarPosicionEscalaEnGrid(0);
+        return;
+    }
+    seleccionarPosicionEscalaEnGrid(item);
+    actualizarContenidoMastilDudavura(false, true, false);
+    gridPosiscionesView_->desplazarAIndice(item, ui::PosicionDesplazamiento::Arriba, true);
+}
+
+void SeccionEscalasViewController::mostrarCeldaSeleccionadaCompletaEnGrid(bool animado) {
+    if (indiceGrid_ >= 0)
+        gridPosiscionesView_->desplazarAIndice(indiceGrid_, ui::PosicionDesplazamiento::Ninguna, animado);
+}
+
+QWidget* SeccionEscalasViewController::celdaVisible(int i) const {
+    auto* c = gridPosiscionesView_ ? gridPosiscionesView_->celdaEnIndice(i) : nullptr;
+    return c ? c->vistaContenido() : nullptr;
+}
+
+void SeccionEscalasViewController::tocarPatron() {
+    if (!vistaCargada() || indiceGrid_ < 1 || !contexto_.guitarra)
+        return;
+    contexto_.guitarra->tocarPatron(&posiciones_.posiciones[static_cast<std::size_t>(indiceGrid_ - 1)]);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Display toggles
+
+void SeccionEscalasViewController::actualizarBotonSostenidoBemol() {
+    // The active sign in green, the other two characters dimmed.
+    const QString verde = estilo::kVerdeEncendido.name();
+    const QString tenue = QStringLiteral("rgba(255,255,255,0.6)");
+    botonSelectorBemolSostenido_->setText(QStringLiteral("♭/♯"));
+    botonSelectorBemolSostenido_->setProperty("signoActivo", seleccionSostenidoOBemol_ ? 2 : 0);
+    botonSelectorBemolSostenido_->setToolTip(seleccionSostenidoOBemol_ ? verde : tenue);
+}
+
+void SeccionEscalasViewController::seleccionarSostenidoOBemol() {
+    if (!vistaCargada())
+        return;
+    seleccionSostenidoOBemol_ = !seleccionSostenidoOBemol_;
+    actualizarBotonSostenidoBemol();
+    deletrearTipoEnVista();
+    actualizarSelectorNotas();
+    actualizarPentagrama();
+    const int indice = indiceGrid_;
+    mostrarDiagramasPosicionesEscala(false);
+    if (indice != -1)
+        seleccionarPosicionEscalaEnGrid(indice);
+    actualizarContenidoMastilDudavura(false, true, true);
+    if (modoFiltroBusqueda_)
+        actualizarPanelFiltroBusqueda();
+}
+
+void SeccionEscalasViewController::mostrarNotasEnMastil() {
+    if (!vistaCargada())
+        return;
+    mostrarDedosNotasOIntervalos_ = vistas::modoNotas;
+    const int indice = indiceGrid_;
+    mostrarDiagramasPosicionesEscala(false);
+    if (indice != -1)
+        seleccionarPosicionEscalaEnGrid(indice);
+    actualizarContenidoMastilDudavura(false, true, true);
+    botonMastilNotas_->setChecked(true);
+    botonMastilIntervalos_->setChecked(false);
+}
+
+void SeccionEscalasViewController::mostrarIntervalosMastil() {
+    if (!vistaCargada())
+        return;
+    mostrarDedosNotasOIntervalos_ = vistas::modoIntervalos;
+    const int indice = indiceGrid_;
+    mostrarDiagramasPosicionesEscala(false);
+    if (indice != -1)
+        seleccionarPosicionEscalaEnGrid(indice);
+    actualizarContenidoMastilDudavura(false, true, true);
+    botonMastilNotas_->setChecked(false);
+    botonMastilIntervalos_->setChecked(true);
+}
+
+void SeccionEscalasViewController::conmutarSonidoDudavura() {
+    if (!vistaCargada())
+        return;
+    estadoConmutadorSonido_ = !estadoConmutadorSonido_;
+    botonConmutadorSonidoDudavura_->setChecked(estadoConmutadorSonido_);
+    if (contexto_.guitarra)
+        contexto_.guitarra->conmutarSonido(estadoConmutadorSonido_);
+}
+
+void SeccionEscalasViewController::actualizarBotonSonido() {
+    estadoConmutadorSonido_ = contexto_.guitarra ? contexto_.guitarra->estadoSonido() : true;
+    botonConmutadorSonidoDudavura_->setChecked(estadoConmutadorSonido_);
+}
+
+void SeccionEscalasViewController::conmutarMostrarPentagrama() {
+    if (!vistaCargada() || modoBasico_)
+        return;
+    estadoConmutadorPentagrama_ = !estadoConmutadorPentagrama_;
+    pentagramaView_->setVisible(estadoConmutadorPentagrama_);
+    if (estadoConmutadorPentagrama_)
+        pentagramaView_->raise();
+    botonPentagrama_->setChecked(estadoConmutadorPentagrama_);
+}
+
+void SeccionEscalasViewController::conmutarModoPatronesEscala(ModoPatron modo) {
+    if (!vistaCargada())
+        return;
+    // CAGED shapes only where the tuning offers them.
+    if (modo == ModoPatron::CAGED && !cagedOfrecido_)
+        modo = ModoPatron::Adaptativo;
+    modoNotasPorCuerda_ = modo;
+    segmentos_[static_cast<std::size_t>(static_cast<int>(modo) - 1)]->setChecked(true);
+    auto& p = preferencias();
+    p.escribirEntero(QString::fromLatin1(cl::configModoNotasPorCuerda), static_cast<int>(modo));
+    p.sincronizar();
+    procesar();
+}
+
+void SeccionEscalasViewController::conmutadorVisibilidadElementosModoBasico() {
+    campoTextoBusqueda_->setVisible(!modoBasico_);
+    categoriasEscalaTableView_->setVisible(!modoBasico_);
+    if (esTelefono()) {
+        pentagramaView_->setVisible(modoBasico_);
+        botonPentagrama_->setVisible(!modoBasico_);
+    } else {
+        pentagramaView_->show();
+        botonPentagrama_->hide();
+    }
+    botonConfiguracion_->setVisible(!esTelefono());
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Layout and rotation
+
+void SeccionEscalasViewController::ajustarInterfaz(int orientacion) {
+    const auto& dispositivo = ui::Dispositivo::actual();
+    EntradaDisposicionEscalas e;
+    e.telefono = esTelefono();
+    e.orientacion = orientacion;
+    e.ladoCorto = dispositivo.limitesPantalla.width();
+    e.ladoLargo = dispositivo.limitesPantalla.height();
+    if (tieneMargenSeguroInferior()) {
+        e.margenSuperior = dispositivo.margenesSeguros.top();
+        e.margenIzquierdo = dispositivo.margenesSeguros.left();
+        e.margenInferior = dispositivo.margenesSeguros.bottom();
+    }
+    e.alturaBarraEstado = dispositivo.alturaBarraEstado;
+    e.modoBasico = modoBasico_;
+    e.filtroCompatibles = modoFiltroCompatibles_;
+    e.pantallaPequena = pantallaPequena();
+    e.factor = factorTamanoSeccion();
+    if (!e.telefono) {
+        const QString notas =
+            afinacionSeleccionada_
+                ? QString::fromStdString(afinacionSeleccionada_->obtenerNombresNotas(arrayNotas_))
+                : QString();
+        e.anchoBotonConfiguracion = QFontMetricsF(fuente("HelveticaNeue", 14)).horizontalAdvance(notas) + 40;
+    }
+    disposicion_ = calcularDisposicionEscalas(e);
+    celdas_ = calcularTamanoCeldasEscala(e.telefono, disposicion_.metricas.Gw, disposicion_.metricas.Gh,
+                                         disposicion_.metricas.dv, notasEscala_.numeroNotas(),
+                                         numeroCuerdasDudavura_);
+    aplicarDisposicion();
+}
+
+void SeccionEscalasViewController::aplicarDisposicion() {
+    const DisposicionEscalas& d = disposicion_;
+    aplicarMarco(fondo_, {0, 0, d.metricas.W, d.metricas.H});
+    if (esTelefono()) {
+        aplicarMarco(selectorNotasScroll_, d.selectorNotasScroll);
+        selectorNotasScroll_->setTamanoContenido(QSizeF(d.anchoContenidoSelectorNotas, 1));
+    } else {
+        selectorNotasScroll_->hide();
+    }
+    for (int n = 0; n < 12; ++n)
+        aplicarMarco(botonesNota_[static_cast<std::size_t>(n)], d.botonesNota[static_cast<std::size_t>(n)]);
+    aplicarMarco(botonSelectorBemolSostenido_, d.botonSelectorBemolSostenido);
+    aplicarMarco(botonPentagrama_, d.botonPentagrama);
+    aplicarMarco(campoTextoBusqueda_, d.campoTextoBusqueda);
+    aplicarMarco(categoriasEscalaTableView_, d.categorias);
+    aplicarMarco(tiposTableView_, d.tipos);
+    aplicarMarco(pentagramaView_, d.pentagrama);
+    if (d.panelFiltroColocado)
+        aplicarMarco(panelFiltro_, d.panelFiltro);
+    aplicarMarco(panelFiltroBusqueda_, d.panelFiltroBusqueda);
+    aplicarMarco(notasPorCuerdaSegementedControl_, d.notasPorCuerda);
+    aplicarMarco(gridPosiscionesView_, d.grid);
+    gridPosiscionesView_->setEspaciado(0, d.metricas.dv);
+    gridPosiscionesView_->setMargenes(QMarginsF(0, d.metricas.dv, 0, 0));
+    aplicarMarco(mastilDudavura_, d.mastil);
+    aplicarMarco(botonMastilNotas_, d.botonMastilNotas);
+    aplicarMarco(botonMastilIntervalos_, d.botonMastilIntervalos);
+    aplicarMarco(botonMastilPlay_, d.botonMastilPlay);
+    aplicarMarco(botonBuscar_, d.botonBuscar);
+    aplicarMarco(botonConmutadorSonidoDudavura_, d.botonSonido);
+    aplicarMarco(panelAtrasTablaBusqueda_, d.panelAtrasTablaBusqueda);
+    aplicarMarco(tiposEscalaBusquedaTableView_, d.tablaBusqueda);
+    aplicarMarco(labelBusqueda_, d.labelBusqueda);
+    aplicarMarco(botonCerrarBusquedaTiposEscala_, d.botonCerrarBusqueda);
+    aplicarMarco(botonLimpiarDiapason_, d.botonLimpiarDiapason);
+    aplicarMarco(labelSinResultados_, d.labelSinResultados);
+    aplicarMarco(labelSeleccionaNotasEnDiapason_, d.labelSeleccionaNotas);
+    aplicarMarco(imagenManoYDiapason_, d.imagenManoYDiapason);
+    aplicarMarco(botonHome_, d.barra.home);
+    aplicarMarco(botonSeccionAcordes_, d.barra.acordes);
+    aplicarMarco(botonSeccionArpegios_, d.barra.arpegios);
+    aplicarMarco(botonSeccionEscalas_, d.barra.escalas);
+    aplicarMarco(botonSeccionAcordesCompatibles_, d.barra.escalasCompatibles);
+    if (!esTelefono())
+        aplicarMarco(botonConfiguracion_, d.barra.configuracion);
+    aplicarMarco(botonAyuda_, d.barra.ayuda);
+    // The bar's frames overlap on a tablet; the buttons that act lie above the inert one.
+    botonSeccionArpegios_->raise();
+    botonAyuda_->raise();
+    // The search overlay covers the upper part while it is on.
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             panelAtrasTablaBusqueda_, tiposEscalaBusquedaTableView_, labelBusqueda_,
+             botonCerrarBusquedaTiposEscala_, botonLimpiarDiapason_, labelSeleccionaNotasEnDiapason_,
+             imagenManoYDiapason_, panelFiltro_, panelFiltroBusqueda_})
+        w->raise();
+}
+
+void SeccionEscalasViewController::restaurarTrasRotacion() {
+    const int indice = indiceGrid_;
+    gridPosiscionesView_->recargarDatos();
+    if (indice != -1)
+        seleccionarPosicionEscalaEnGrid(indice);
+    actualizarContenidoMastilDudavura(true, false, false);
+    actualizarPentagrama();
+    if (esTelefono())
+        mostrarNotaSeleccionadaCompletaEnScroll(true);
+    if (modoFiltroCompatibles_)
+        actualizarPanelFiltro();
+    if (modoFiltroBusqueda_)
+        actualizarPanelFiltroBusqueda();
+}
+
+void SeccionEscalasViewController::mostrarNotaSeleccionadaCompletaEnScroll(bool animado) {
+    const auto objetivo = secciones::objetivoScrollTonica(
+        tonicaSeleccionadaInt_, selectorNotasScroll_->offsetContenido().x(), selectorNotasScroll_->width());
+    if (objetivo)
+        selectorNotasScroll_->setOffsetContenido(QPointF(*objetivo, 0), animado);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Hints
+
+std::vector<secciones::IndicadorPrimeraVisita> SeccionEscalasViewController::indicadoresPrimeraVisita() {
+    return {{QString::fromLatin1(cl::indicadorAyudaMostrado), [] {}}};
+}
+
+}  // namespace escalas::pantalla

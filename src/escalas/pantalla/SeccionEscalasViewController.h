@@ -1,0 +1,269 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "escalas/BusquedaEscalas.h"
+#include "escalas/GeneradorPosicionesEscala.h"
+#include "escalas/ModoPatron.h"
+#include "escalas/pantalla/DisposicionEscalas.h"
+#include "escalas/pantalla/TamanoCeldasEscala.h"
+#include "modelo/NotaNatural.h"
+#include "plataforma/ui/GridView.h"
+#include "secciones/ContextoSeccion.h"
+#include "secciones/PantallaSeccion.h"
+#include "vistas/BusquedaTiposEscalaDelegate.h"
+
+class QButtonGroup;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace modelo {
+class Afinaciones;
+class CategoriasEscalas;
+class Escalas;
+class InterfazTipoAcorde;
+class Notas;
+}  // namespace modelo
+namespace ui {
+class ScrollView;
+}
+namespace vistas {
+class MastilDudavuraView;
+class PentagramaEscalaView;
+}  // namespace vistas
+
+namespace escalas::pantalla {
+
+// The scales screen: pick a tonic, a category and a scale, and a pattern mode; see every fingering
+// position as a box in the grid, on the fretboard and the staff, hear it; or tap notes on the
+// fretboard and get the scales that hold them. It owns nothing of the engine's but calls it.
+//
+// Every operation reachable from outside does nothing before the screen has loaded, and any index
+// outside its table is ignored. Scales and categories are found by identifier, never by a row that
+// may have moved.
+class SeccionEscalasViewController : public secciones::PantallaSeccion,
+                                     public secciones::ReceptorEscalasCompatibles,
+                                     public vistas::BusquedaTiposEscalaDelegate,
+                                     public ui::GridViewDataSource,
+                                     public ui::GridViewActionDelegate {
+    Q_OBJECT
+  public:
+    explicit SeccionEscalasViewController(secciones::ContextoSeccion contexto, QWidget* parent = nullptr);
+    ~SeccionEscalasViewController() override;
+
+    // ---- Tonic, category, scale, pattern ----
+    void seleccionarNota(int tag);
+    void seleccionarCategoriaEscala(int fila, bool sinTipoEscalaPorDefecto = false);
+    // Flat row of the types table (section headers are rows and are ignored).
+    void seleccionarTipoEscala(int filaPlana);
+    // A scale on a tonic, as a search result's arrow makes it current.
+    void seleccionarTipoEscalaConTonica(const std::shared_ptr<modelo::Escalas>& escala, int tonica);
+    void conmutarModoPatronesEscala(ModoPatron modo);
+    void buscarEscala(const QString& texto);
+
+    // ---- The request road ----
+    void procesar();
+    void actualizarSelectorNotas();
+    void actualizarPentagrama();
+    void actualizarContenidoMastilDudavura(bool despuesRotacion, bool conAnimacion,
+                                           bool forzarNoDesplazamiento);
+    const QString& textoDebug() const { return textoDebug_; }
+
+    // ---- Grid and playback ----
+    int numeroDeCeldasEnGrid() override;
+    QSizeF tamanoDeCeldasDeGrid() override;
+    ui::CeldaGrid* celdaDeGridEnIndice(int i) override;
+    void celdaDeGridPulsadaEnIndice(int i) override;
+    void seleccionarPosicionEscalaEnGrid(int k);
+    void tocarPatron();
+
+    // ---- Display toggles ----
+    void seleccionarSostenidoOBemol();
+    void mostrarNotasEnMastil();
+    void mostrarIntervalosMastil();
+    void conmutarSonidoDudavura();
+    void conmutarMostrarPentagrama();
+
+    // ---- Search from notes ----
+    void conmutadorModoBusquedaEscalas();
+    void limpiarDiapason();
+    void buscarTiposDeEscalaParaNotasSeleccionadas(const std::array<int, 12>* notas) override;
+    void seleccionarFilaBusqueda(int fila);
+    // The arrow of a result row: that scale on the search tonic becomes the current request.
+    void seleccionarTipoEscalaDesdeBusqueda(int fila);
+    void salirDeModoFiltroBusqueda();
+
+    // ---- Compatible filter, both ways ----
+    void setModoFiltroCompatibles(bool modo) override { modoFiltroCompatibles_ = modo; }
+    void setTipoAcordeCompatibleSeleccionado(std::shared_ptr<modelo::InterfazTipoAcorde> tipo) override;
+    void setTonicaSeleccionada(std::shared_ptr<modelo::Notas> tonica) override;
+    void mostrarEscalasCompatiblesConAcorde(std::shared_ptr<modelo::InterfazTipoAcorde> tipo, int tonica,
+                                            bool actualizarSelectorNotas) override;
+    void salirDeModoEscalasCompatibles();
+    void irASeccionAcordesCompatibles();
+
+    // ---- Navigation and settings ----
+    void irAHome();
+    void irASeccionAcordes();
+    void irASeccionArpegios();
+    void ActualizarConfiguracionDesdeOtroControlador(const secciones::DiccionarioConfiguracion& d) override;
+
+    // ---- State, for the shell and for tests ----
+    int tonicaSeleccionadaInt() const { return tonicaSeleccionadaInt_; }
+    const std::shared_ptr<modelo::Escalas>& tipoEscalaSeleccionada() const { return tipoEscalaSeleccionada_; }
+    int categoriaSeleccionadaId() const { return categoriaSeleccionadaId_; }
+    ModoPatron modoNotasPorCuerda() const { return modoNotasPorCuerda_; }
+    bool cagedOfrecido() const { return cagedOfrecido_; }
+    const PosicionesEscala& posiciones() const { return posiciones_; }
+    int indicePosicionEscalaSeleccionadaEnGrid() const { return indiceGrid_; }
+    bool estadoConmutadorModoBusqueda() const { return estadoConmutadorModoBusqueda_; }
+    int tonicaSeleccionadaModoBusquedaInt() const { return tonicaBusquedaInt_; }
+    const ResultadoBusquedaEscalas& resultadoBusqueda() const { return resultadoBusqueda_; }
+    const std::shared_ptr<modelo::Escalas>& tipoEscalaResultado(int fila) const;
+    bool modoFiltroCompatibles() const { return modoFiltroCompatibles_; }
+    bool modoFiltroBusqueda() const { return modoFiltroBusqueda_; }
+    bool sostenidos() const { return seleccionSostenidoOBemol_; }
+    int mostrarDedosNotasOIntervalos() const { return mostrarDedosNotasOIntervalos_; }
+    // Identifiers of the scales the types table lists, in order (headers left out).
+    std::vector<int> idsTiposListados() const;
+    const DisposicionEscalas& disposicion() const { return disposicion_; }
+    const TamanoCeldasEscala& tamanoCeldas() const { return celdas_; }
+    // The box in grid item i while it is on screen, else null.
+    QWidget* celdaVisible(int i) const;
+    // What the row of result `fila` reads: its title, its notes and, on a phone, its partial-match note.
+    QString textoFilaBusqueda(int fila) const;
+
+  protected:
+    void cargarVista() override;
+    void inicializar() override;
+    void aplicarPresetCompatible() override;
+    void ajustarInterfaz(int orientacion) override;
+    void restaurarTrasRotacion() override;
+    void deletrearTipoEnVista() override;
+    void refrescarMastil(bool despuesRotacion, bool animado, bool forzarNoDesplazamiento) override;
+    void actualizarBotonSonido() override;
+    std::vector<secciones::IndicadorPrimeraVisita> indicadoresPrimeraVisita() override;
+    std::array<secciones::IndiceSeccion, 2> seccionesVecinas() const override {
+        return {secciones::IndiceSeccion::Acordes, secciones::IndiceSeccion::Arpegios};
+    }
+
+  private:
+    void construirArbol();
+    void fijarTextos();
+    void cargarDatos();
+    void configurarControlPatron();
+    void listarTipos(const std::vector<std::shared_ptr<modelo::Escalas>>& tipos, bool conCabeceras);
+    void recargarTablaCategorias();
+    void recargarTablaBusqueda();
+    void conmutadorVisibilidadElementosModoBasico();
+    void actualizarBotonSostenidoBemol();
+    void actualizarSelectorNotasParaModoBusqueda();
+    void actualizarPanelFiltro();
+    void actualizarPanelFiltroBusqueda();
+    void aplicarDisposicion();
+    void mostrarDiagramasPosicionesEscala(bool scrollAInicio);
+    void mostrarDiagramasPosicionesEscalaTonica();
+    void mostrarCeldaSeleccionadaCompletaEnGrid(bool animado);
+    void mostrarNotaSeleccionadaCompletaEnScroll(bool animado);
+    void seleccionarTonica(int nota);
+    Mastil mastilActual() const;
+    std::vector<TipoEscalaBuscable> buscables() const;
+    QString texto(const char* clave) const;
+    QString nombreNota(int nota, bool sostenidos) const;
+    void mostrarAlerta(const QString& t) { textoDebug_ = t; }
+
+    secciones::ContextoSeccion contexto_;
+
+    std::vector<std::shared_ptr<modelo::Notas>> arrayNotas_;
+    modelo::ListaNombresNotas nombresNotas_{};
+    std::vector<std::shared_ptr<modelo::CategoriasEscalas>> arrayCategoriasEscalas_;
+    // Every stored scale type, by category then identifier; the tables filter it in memory.
+    std::vector<std::shared_ptr<modelo::Escalas>> todasLasEscalas_;
+    struct FilaTipo {
+        std::shared_ptr<modelo::Escalas> tipo;
+        int categoriaCabecera = -1;
+    };
+    std::vector<FilaTipo> filasTipos_;
+
+    int tonicaSeleccionadaInt_ = 0;
+    int categoriaSeleccionadaId_ = -1;
+    std::shared_ptr<modelo::Escalas> tipoEscalaSeleccionada_;
+    NotasEscala notasEscala_;
+    ModoPatron modoNotasPorCuerda_ = ModoPatron::CAGED;
+    bool cagedOfrecido_ = true;
+    PosicionesEscala posiciones_;
+    std::shared_ptr<const PatronCuerdasTrastes> completoCompartido_;
+    int indiceGrid_ = -1;
+    std::shared_ptr<const PatronCuerdasTrastes> posicionEscalaSeleccionada_;
+
+    bool seleccionSostenidoOBemol_ = true;
+    int mostrarDedosNotasOIntervalos_ = 2;
+    bool estadoConmutadorSonido_ = true;
+    bool estadoConmutadorPentagrama_ = false;
+    bool estadoConmutadorModoBusqueda_ = false;
+    bool modoFiltroCompatibles_ = false;
+    bool modoFiltroBusqueda_ = false;
+    std::shared_ptr<modelo::InterfazTipoAcorde> tipoAcordeCompatibleSeleccionado_;
+    int tonicaPreset_ = -1;
+
+    std::array<int, 12> notasBusqueda_{};
+    int tonicaBusquedaInt_ = -1;
+    ResultadoBusquedaEscalas resultadoBusqueda_;
+    int filaBusquedaSeleccionada_ = -1;
+
+    std::shared_ptr<modelo::Afinaciones> afinacionSeleccionada_;
+    int numeroCuerdasDudavura_ = 6;
+    bool modoZurdo_ = false;
+    int capoEnTraste_ = 0;
+    int idiomaNotas_ = 0;
+    QString idiomaSeleccionado_;
+    QString textoDebug_;
+    DisposicionEscalas disposicion_;
+    TamanoCeldasEscala celdas_;
+
+    // ---- Widgets, built once ----
+    QWidget* fondo_ = nullptr;
+    ui::ScrollView* selectorNotasScroll_ = nullptr;
+    std::array<QPushButton*, 12> botonesNota_{};
+    QPushButton* botonSelectorBemolSostenido_ = nullptr;
+    QPushButton* botonPentagrama_ = nullptr;
+    QLineEdit* campoTextoBusqueda_ = nullptr;
+    QListWidget* categoriasEscalaTableView_ = nullptr;
+    QListWidget* tiposTableView_ = nullptr;
+    QListWidget* tiposEscalaBusquedaTableView_ = nullptr;
+    vistas::PentagramaEscalaView* pentagramaView_ = nullptr;
+    std::array<QPushButton*, 3> segmentos_{};
+    QButtonGroup* grupoSegmentos_ = nullptr;
+    QWidget* notasPorCuerdaSegementedControl_ = nullptr;
+    ui::GridView* gridPosiscionesView_ = nullptr;
+    vistas::MastilDudavuraView* mastilDudavura_ = nullptr;
+    QPushButton* botonMastilNotas_ = nullptr;
+    QPushButton* botonMastilIntervalos_ = nullptr;
+    QPushButton* botonMastilPlay_ = nullptr;
+    QPushButton* botonBuscar_ = nullptr;
+    QPushButton* botonConmutadorSonidoDudavura_ = nullptr;
+    QWidget* panelAtrasTablaBusqueda_ = nullptr;
+    QLabel* labelBusqueda_ = nullptr;
+    QPushButton* botonCerrarBusquedaTiposEscala_ = nullptr;
+    QPushButton* botonLimpiarDiapason_ = nullptr;
+    QLabel* labelSinResultados_ = nullptr;
+    QLabel* labelSeleccionaNotasEnDiapason_ = nullptr;
+    QLabel* imagenManoYDiapason_ = nullptr;
+    QPushButton* panelFiltro_ = nullptr;
+    QPushButton* panelFiltroBusqueda_ = nullptr;
+    QPushButton* botonHome_ = nullptr;
+    QPushButton* botonSeccionAcordes_ = nullptr;
+    QPushButton* botonSeccionArpegios_ = nullptr;
+    QPushButton* botonSeccionEscalas_ = nullptr;
+    QPushButton* botonSeccionAcordesCompatibles_ = nullptr;
+    QPushButton* botonConfiguracion_ = nullptr;
+    QPushButton* botonAyuda_ = nullptr;
+};
+
+}  // namespace escalas::pantalla

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace escalas::pantalla {
+
+// The boxes of the position grid: one per row, `filas` of them wholly in view.
+struct TamanoCeldasEscala {
+    double ancho = 1;
+    double alto = 1;
+    int filas = 1;
+};
+
+// From the grid's size and row spacing, the device, the scale's note count and the instrument's
+// strings: long scales (and six-note ones on seven strings) take two strips on a phone; a tablet
+// stretches its rows to fill the grid's height.
+TamanoCeldasEscala calcularTamanoCeldasEscala(bool telefono, double anchuraGrid, double alturaGrid,
+                                              double distanciaVertical, int numeroNotas, int numeroCuerdas);
+
+}  // namespace escalas::pantalla

@@ -1,0 +1,396 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include <algorithm>
+
+#include "PruebaPantallaEscalas.h"
+#include "escalas/GeneradorPosicionesEscala.h"
+#include "modelo/Acordes.h"
+#include "modelo/NotaNatural.h"
+#include "modelo/Notas.h"
+#include "plataforma/idiomas/BundleLocalization.h"
+#include "plataforma/preferencias/ClavesPreferencias.h"
+#include "secciones/AplicadorMarcos.h"
+#include "vistas/ElementoCirculo.h"
+#include "vistas/MastilDudavuraView.h"
+#include "vistas/PentagramaEscalaView.h"
+
+namespace {
+
+using escalas::ModoPatron;
+using prueba::FixturaEscalas;
+
+const QString kModo = QString::fromLatin1(preferencias::claves::configModoNotasPorCuerda);
+
+class SeccionEscalas : public FixturaEscalas {
+  protected:
+    void elegir(int tonica, const QString& categoria, const QString& escala) {
+        QTest::mouseClick(hijo<QPushButton>(QStringLiteral("botonNota%1").arg(tonica)), Qt::LeftButton);
+        auto* categorias = hijo<QListWidget>("categoriasEscalaTableView");
+        clickFila(categorias, filaCon(categorias, categoria));
+        auto* tipos = hijo<QListWidget>("tiposTableView");
+        const int fila = filaCon(tipos, escala);
+        ASSERT_GE(fila, 0) << escala.toStdString();
+        clickFila(tipos, fila);
+    }
+    std::vector<int> trastesMasBajos() const {
+        std::vector<int> v;
+        for (const auto& p : pantalla->posiciones().posiciones) {
+            int menor = 99;
+            for (int s = 0; s < 7; ++s)
+                for (int f = 0; f < 26; ++f)
+                    if (p.nota(s, f) != -1)
+                        menor = std::min(menor, f);
+            v.push_back(menor);
+        }
+        return v;
+    }
+    std::shared_ptr<modelo::Acordes> acorde(const std::string& id) const {
+        return prueba::BaseEscalasPantalla::instancia().buscar<modelo::Acordes>("Acordes", "id_acorde", id);
+    }
+    std::shared_ptr<modelo::Notas> nota(int n) const {
+        for (const auto& o : prueba::BaseEscalasPantalla::instancia().contexto()->objetosEntidad("Notas"))
+            if (auto x = std::dynamic_pointer_cast<modelo::Notas>(o); x && x->identificador() == n)
+                return x;
+        return nullptr;
+    }
+    std::vector<std::string> nombresListados() const {
+        std::vector<std::string> v;
+        auto* t = hijo<QListWidget>("tiposTableView");
+        for (int i = 0; i < t->count(); ++i)
+            if (t->item(i)->flags() != Qt::NoItemFlags)
+                v.push_back(t->item(i)->text().toStdString());
+        return v;
+    }
+    static bool contiene(const std::vector<std::string>& v, const std::string& s) {
+        return std::find(v.begin(), v.end(), s) != v.end();
+    }
+};
+
+TEST_F(SeccionEscalas, LaPrimeraCargaMuestraDoMayorConSuPosicionDeTonica) {
+    cargar();
+    EXPECT_EQ(pantalla->tonicaSeleccionadaInt(), 0);
+    ASSERT_TRUE(pantalla->tipoEscalaSeleccionada());
+    EXPECT_EQ(pantalla->tipoEscalaSeleccionada()->nombreEscalaEnIdioma("en"), "Major");
+    EXPECT_EQ(pantalla->categoriaSeleccionadaId(), 1);
+    // No stored mode on the standard tuning: CAGED, the five shapes up the neck.
+    EXPECT_EQ(pantalla->modoNotasPorCuerda(), ModoPatron::CAGED);
+    EXPECT_EQ(pantalla->posiciones().posiciones.size(), 13u);
+    EXPECT_TRUE(pantalla->textoDebug().contains("(13/13 posiciones)"))
+        << pantalla->textoDebug().toStdString();
+    const int esperado = escalas::itemTonicaPreseleccionada(pantalla->posiciones().posiciones, 0);
+    ASSERT_GE(esperado, 1);
+    EXPECT_EQ(pantalla->indicePosicionEscalaSeleccionadaEnGrid(), esperado);
+    EXPECT_TRUE(hijo<QPushButton>("botonMastilPlay")->isVisible());
+    EXPECT_EQ(pantalla->numeroDeCeldasEnGrid(), 14);
+    EXPECT_EQ(hijo<vistas::PentagramaEscalaView>("pentagramaView")->escala(),
+              pantalla->tipoEscalaSeleccionada());
+    // The layout is applied as computed.
+    EXPECT_EQ(hijo<QWidget>("gridPosiscionesView")->geometry(),
+              secciones::redondearMarco(pantalla->disposicion().grid));
+}
+
+TEST_F(SeccionEscalas, TonicaCategoriaEscalaYModoDesdeLaInterfaz) {
+    cargar();
+    elegir(9, "Main", "Minor pentatonic");
+    EXPECT_EQ(pantalla->tonicaSeleccionadaInt(), 9);
+    QTest::mouseClick(hijo<QPushButton>("segmentoAdaptativo"), Qt::LeftButton);
+    EXPECT_EQ(pantalla->modoNotasPorCuerda(), ModoPatron::Adaptativo);
+    EXPECT_EQ(prefs.enteroParaClave(kModo), 3);
+    EXPECT_EQ(trastesMasBajos(), (std::vector<int>{0, 2, 5, 7, 9, 12, 14, 17, 19}));
+    QTest::mouseClick(hijo<QPushButton>("segmentoTresNotas"), Qt::LeftButton);
+    EXPECT_EQ(prefs.enteroParaClave(kModo), 2);
+    EXPECT_EQ(pantalla->posiciones().posiciones.size(), 4u);
+
+    // Sharps to flats respells without generating again: the list and the selection stay.
+    const auto antes = pantalla->posiciones().posiciones;
+    const int indice = pantalla->indicePosicionEscalaSeleccionadaEnGrid();
+    QTest::mouseClick(hijo<QPushButton>("botonSelectorBemolSostenido"), Qt::LeftButton);
+    EXPECT_FALSE(pantalla->sostenidos());
+    EXPECT_EQ(pantalla->posiciones().posiciones, antes);
+    EXPECT_EQ(pantalla->indicePosicionEscalaSeleccionadaEnGrid(), indice);
+    EXPECT_EQ(hijo<QPushButton>("botonNota10")->text().toStdString(), "B♭");
+
+    // Tapping the tonic already selected runs the request again.
+    pantalla->seleccionarPosicionEscalaEnGrid(0);
+    QTest::mouseClick(hijo<QPushButton>("botonNota9"), Qt::LeftButton);
+    EXPECT_EQ(pantalla->indicePosicionEscalaSeleccionadaEnGrid(),
+              escalas::itemTonicaPreseleccionada(pantalla->posiciones().posiciones, 9));
+}
+
+TEST_F(SeccionEscalas, UnaPosicionSeOyeCuerdaACuerdaYVolverATocarlaMuestraLaEscala) {
+    cargar();
+    pantalla->celdaDeGridPulsadaEnIndice(3);
+    ASSERT_EQ(pantalla->indicePosicionEscalaSeleccionadaEnGrid(), 3);
+    EXPECT_TRUE(hijo<QPushButton>("botonMastilPlay")->isVisible());
+    const auto& p = pantalla->posiciones().posiciones[2];
+    std::vector<int> esperados;
+    for (int s = 6; s >= 0; --s)
+        for (int f = 0; f < 26; ++f)
+            if (p.nota(s, f) != -1)
+                esperados.push_back(prueba::codigo(guitarra->obtenerNotaEnTraste(f, s),
+                                                   guitarra->obtenerOctavaEnTraste(f, s)));
+    ejecutar(0.1);
+    const std::size_t desde = salida->salida().size();
+    QTest::mouseClick(hijo<QPushButton>("botonMastilPlay"), Qt::LeftButton);
+    ejecutar(0.3 * static_cast<double>(esperados.size()) + 0.5);
+    const auto oidas = notasOidas(desde);
+    ASSERT_EQ(oidas.size(), esperados.size());
+    for (std::size_t i = 0; i < oidas.size(); ++i) {
+        EXPECT_EQ(oidas[i].codigo, esperados[i]) << i;
+        if (i > 0) {
+            EXPECT_NEAR(oidas[i].inicio - oidas[i - 1].inicio, 0.3 * prueba::kTasa, 2 * prueba::kBloque) << i;
+        }
+    }
+
+    // The same box again: the whole scale, no play button, and play sounds nothing.
+    pantalla->celdaDeGridPulsadaEnIndice(3);
+    EXPECT_EQ(pantalla->indicePosicionEscalaSeleccionadaEnGrid(), -1);
+    EXPECT_FALSE(hijo<QPushButton>("botonMastilPlay")->isVisible());
+    const std::size_t despues = salida->salida().size();
+    pantalla->tocarPatron();
+    ejecutar(1.0);
+    EXPECT_TRUE(notasOidas(despues).empty());
+    // An index from outside the list is ignored.
+    pantalla->seleccionarPosicionEscalaEnGrid(99);
+    EXPECT_EQ(pantalla->indicePosicionEscalaSeleccionadaEnGrid(), -1);
+}
+
+TEST_F(SeccionEscalas, CAGEDSoloEnAfinacionesQueLoOfrecen) {
+    struct Caso {
+        const char* afinacion;
+        int guardado;
+        ModoPatron modo;
+    };
+    for (const Caso& c :
+         {Caso{"standard", 1, ModoPatron::CAGED}, Caso{"standard", 7, ModoPatron::CAGED},
+          Caso{"drop_d", 1, ModoPatron::Adaptativo}, Caso{"drop_d", 7, ModoPatron::Adaptativo},
+          Caso{"drop_d", 2, ModoPatron::TresNotasPorCuerda}}) {
+        prefs.escribirEntero(kModo, c.guardado);
+        guitarra->afinar(afinacion(c.afinacion));
+        pantalla->viewDidLoad();
+        EXPECT_EQ(pantalla->modoNotasPorCuerda(), c.modo) << c.afinacion << " " << c.guardado;
+        EXPECT_EQ(hijo<QPushButton>("segmentoCAGED")->isEnabled(), std::string(c.afinacion) == "standard");
+        // The mode a tuning forces is used, not saved.
+        EXPECT_EQ(prefs.enteroParaClave(kModo), c.guardado);
+    }
+}
+
+TEST_F(SeccionEscalas, SinPosicionesElMastilMuestraLaEscalaNuevaYNoLaAnterior) {
+    cargar();
+    QTest::mouseClick(hijo<QPushButton>("segmentoTresNotas"), Qt::LeftButton);
+    ASSERT_FALSE(pantalla->posiciones().posiciones.empty());
+    // Capo at 22, as the screen that forwards it has set it on the instrument: no string has room
+    // for three notes.
+    guitarra->setCapoEnTraste(22);
+    secciones::DiccionarioConfiguracion d;
+    d.trasteCapo = 22;
+    pantalla->ActualizarConfiguracionDesdeOtroControlador(d);
+    ASSERT_TRUE(pantalla->posiciones().posiciones.empty());
+    EXPECT_TRUE(hijo<QLabel>("labelSinResultados")->isVisible());
+    EXPECT_FALSE(hijo<QPushButton>("botonMastilPlay")->isVisible());
+    EXPECT_EQ(pantalla->indicePosicionEscalaSeleccionadaEnGrid(), -1);
+    EXPECT_EQ(pantalla->numeroDeCeldasEnGrid(), 1);
+    // The fretboard shows C major's notes above the capo (D at the first string's fret 22), and
+    // nothing where the scale has no note (D sharp at 23).
+    auto* mastil = hijo<vistas::MastilDudavuraView>("mastilDudavura");
+    ASSERT_NE(mastil->circuloArpegioOEscala(0, 22), nullptr);
+    EXPECT_GT(mastil->circuloArpegioOEscala(0, 22)->opacity(), 0);
+    EXPECT_EQ(mastil->circuloArpegioOEscala(0, 23)->opacity(), 0);
+    // Settings from another screen are never written here.
+    EXPECT_FALSE(prefs.contiene(QStringLiteral("configCapo")));
+}
+
+TEST_F(SeccionEscalas, BusquedaDesdeNotasYTomarUnResultado) {
+    cargar();
+    QTest::mouseClick(hijo<QPushButton>("botonBuscar"), Qt::LeftButton);
+    ASSERT_TRUE(pantalla->estadoConmutadorModoBusqueda());
+    // Nothing tapped yet: every tonic button dimmed and none marked.
+    for (int n = 0; n < 12; ++n) {
+        EXPECT_FALSE(hijo<QPushButton>(QStringLiteral("botonNota%1").arg(n))->isEnabled()) << n;
+        EXPECT_FALSE(hijo<QPushButton>(QStringLiteral("botonNota%1").arg(n))->isChecked()) << n;
+    }
+    std::array<int, 12> tocadas{};
+    tocadas[0] = tocadas[4] = tocadas[7] = 1;
+    pantalla->buscarTiposDeEscalaParaNotasSeleccionadas(&tocadas);
+    EXPECT_EQ(pantalla->tonicaSeleccionadaModoBusquedaInt(), 0);
+    ASSERT_FALSE(pantalla->resultadoBusqueda().resultados.empty());
+    EXPECT_EQ(hijo<QLabel>("labelBusqueda")->text(), QStringLiteral("Scale search results"));
+    // Rows follow the sorted results: the first row names the first result, partial match noted.
+    const auto& primero = pantalla->resultadoBusqueda().resultados.front();
+    const QString fila0 = pantalla->textoFilaBusqueda(0);
+    EXPECT_TRUE(fila0.startsWith("C ")) << fila0.toStdString();
+    EXPECT_TRUE(fila0.contains(QStringLiteral("partial match 3/%1 notes").arg(primero.numeroNotas)))
+        << fila0.toStdString();
+    EXPECT_EQ(hijo<QListWidget>("tiposEscalaBusquedaTableView")->count(),
+              static_cast<int>(pantalla->resultadoBusqueda().resultados.size()));
+
+    // E as the search tonic: C E G over E, so E Phrygian qualifies and E Ionian does not.
+    QTest::mouseClick(hijo<QPushButton>("botonNota4"), Qt::LeftButton);
+    EXPECT_EQ(pantalla->tonicaSeleccionadaModoBusquedaInt(), 4);
+    bool frigio = false, jonico = false;
+    for (int i = 0; i < static_cast<int>(pantalla->resultadoBusqueda().resultados.size()); ++i) {
+        const auto n = pantalla->tipoEscalaResultado(i)->nombreEscalaEnIdioma("en");
+        frigio |= n == "Phrygian";
+        jonico |= n == "Ionian";
+    }
+    EXPECT_TRUE(frigio);
+    EXPECT_FALSE(jonico);
+
+    // The arrow of a row: that scale on E becomes the request, search ends, its filter shows.
+    const auto escogida = pantalla->tipoEscalaResultado(1);
+    auto* flecha = hijo<QPushButton>("flechaBusqueda1");
+    ASSERT_NE(flecha, nullptr);
+    QTest::mouseClick(flecha, Qt::LeftButton);
+    EXPECT_FALSE(pantalla->estadoConmutadorModoBusqueda());
+    EXPECT_EQ(pantalla->tipoEscalaSeleccionada(), escogida);
+    EXPECT_EQ(pantalla->tonicaSeleccionadaInt(), 4);
+    EXPECT_TRUE(pantalla->modoFiltroBusqueda());
+    for (int n = 0; n < 12; ++n)
+        EXPECT_TRUE(hijo<QPushButton>(QStringLiteral("botonNota%1").arg(n))->isEnabled());
+
+    // Back in search the taps survive; untapping everything clears the tonic and the fretboard.
+    QTest::mouseClick(hijo<QPushButton>("botonBuscar"), Qt::LeftButton);
+    EXPECT_FALSE(pantalla->resultadoBusqueda().resultados.empty());
+    std::array<int, 12> ninguna{};
+    pantalla->buscarTiposDeEscalaParaNotasSeleccionadas(&ninguna);
+    EXPECT_EQ(pantalla->tonicaSeleccionadaModoBusquedaInt(), -1);
+    EXPECT_TRUE(pantalla->resultadoBusqueda().resultados.empty());
+    EXPECT_TRUE(hijo<QLabel>("labelSeleccionaNotasEnDiapason")->isVisible());
+}
+
+TEST_F(SeccionEscalas, BusquedaPorNombreSinMayusculasNiAcentos) {
+    cargar();
+    auto* campo = hijo<QLineEdit>("campoTextoBusqueda");
+    for (const char* texto : {"dorian", "DÓRIAN"}) {
+        campo->clear();
+        QTest::keyClicks(campo, QString::fromUtf8(texto));
+        const auto v = nombresListados();
+        EXPECT_TRUE(contiene(v, "Dorian")) << texto;
+        EXPECT_TRUE(contiene(v, "Dorian ♭2")) << texto;  // of another category
+        EXPECT_EQ(pantalla->tipoEscalaSeleccionada()->nombreEscalaEnIdioma("en"), v.front());
+        EXPECT_EQ(hijo<QListWidget>("categoriasEscalaTableView")->currentRow(), -1);
+    }
+    // Text that reads like a query is only ever a name to look for.
+    campo->clear();
+    QTest::keyClicks(campo, "x' OR 1=1 --");
+    EXPECT_TRUE(nombresListados().empty());
+    campo->clear();
+    pantalla->buscarEscala(QString());
+    EXPECT_EQ(pantalla->categoriaSeleccionadaId(), 1);
+}
+
+TEST_F(SeccionEscalas, EscalasCompatiblesConUnAcordePresetadoYSuSalida) {
+    // Preset before the first load, as the chords screen does: C major on the tonic A.
+    auto mayor = acorde("mayor");
+    ASSERT_TRUE(mayor);
+    mayor->obtenerNotasAcorde(0, modelo::NotaNatural::listaDeNotas({}), 1);
+    pantalla->setModoFiltroCompatibles(true);
+    pantalla->setTipoAcordeCompatibleSeleccionado(mayor);
+    pantalla->setTonicaSeleccionada(nota(9));
+    cargar();
+    EXPECT_TRUE(pantalla->modoFiltroCompatibles());
+    EXPECT_EQ(pantalla->tonicaSeleccionadaInt(), 9);
+    auto v = nombresListados();
+    EXPECT_TRUE(contiene(v, "Aeolian"));  // A minor holds C, E and G
+    EXPECT_FALSE(contiene(v, "Ionian"));
+    auto* banner = hijo<QPushButton>("panelFiltro");
+    EXPECT_TRUE(banner->isVisible());
+    EXPECT_TRUE(banner->text().contains("\n\nC ")) << banner->text().toStdString();
+
+    // Another tonic runs the filter again there; the banner keeps naming the chord's root.
+    pantalla->seleccionarNota(0);
+    v = nombresListados();
+    EXPECT_TRUE(contiene(v, "Ionian"));
+    EXPECT_FALSE(contiene(v, "Dorian"));
+    EXPECT_TRUE(banner->text().contains("\n\nC "));
+
+    // A language reload keeps the filter on, one set of widgets.
+    const auto botones = pantalla->findChildren<QPushButton*>().size();
+    pantalla->viewDidLoad();
+    EXPECT_TRUE(pantalla->modoFiltroCompatibles());
+    EXPECT_EQ(pantalla->findChildren<QPushButton*>().size(), botones);
+
+    // The banner's tap leaves the filter for C and the first category.
+    QTest::mouseClick(banner, Qt::LeftButton);
+    EXPECT_FALSE(pantalla->modoFiltroCompatibles());
+    EXPECT_EQ(pantalla->tonicaSeleccionadaInt(), 0);
+    EXPECT_EQ(pantalla->categoriaSeleccionadaId(), 1);
+    // With no chord at all there is nothing to enter.
+    pantalla->setTipoAcordeCompatibleSeleccionado(nullptr);
+    pantalla->mostrarEscalasCompatiblesConAcorde(nullptr, 0, true);
+    EXPECT_FALSE(pantalla->modoFiltroCompatibles());
+}
+
+TEST_F(SeccionEscalas, SaltoAAcordesCompatiblesConYSinPantallaCargada) {
+    prueba::SeccionFalsa acordes(secciones::IndiceSeccion::Acordes, navegador.registro);
+    navegador.acordes = &acordes;
+    navegador.otras[secciones::IndiceSeccion::Acordes] = &acordes;
+    cargar();
+    QTest::mouseClick(hijo<QPushButton>("botonSeccionAcordesCompatibles"), Qt::LeftButton);
+    EXPECT_EQ(navegador.registro,
+              (QStringList{"1:setModoFiltroCompatibles SI", "1:setTipoEscalaCompatibleSeleccionada",
+                           "1:setTonicaSeleccionada", "tab 1"}));
+    EXPECT_EQ(acordes.escala, pantalla->tipoEscalaSeleccionada());
+    navegador.registro.clear();
+    acordes.cargada = true;
+    QTest::mouseClick(hijo<QPushButton>("botonNota2"), Qt::LeftButton);
+    QTest::mouseClick(hijo<QPushButton>("botonSeccionAcordesCompatibles"), Qt::LeftButton);
+    EXPECT_EQ(navegador.registro, (QStringList{"1:mostrarAcordesCompatiblesConEscala 2 SI", "tab 1"}));
+    navegador.registro.clear();
+    QTest::mouseClick(hijo<QPushButton>("botonSeccionArpegios"), Qt::LeftButton);
+    QTest::mouseClick(hijo<QPushButton>("botonHome"), Qt::LeftButton);
+    EXPECT_EQ(navegador.registro, (QStringList{"tab 2", "tab 0"}));
+}
+
+TEST_F(SeccionEscalas, CambioDeIdiomaCambiaLosTextosSinDuplicarWidgets) {
+    auto& bundle = idiomas::BundleLocalization::sharedInstance();
+    const QString previo = bundle.language();
+    bundle.setLanguage("en");
+    cargar();
+    const auto widgets = pantalla->findChildren<QWidget*>().size();
+    EXPECT_EQ(hijo<QPushButton>("botonSeccionEscalas")->text(), QStringLiteral("SCALES"));
+    EXPECT_EQ(hijo<QPushButton>("segmentoTresNotas")->text(), QStringLiteral("3 notes per string"));
+    bundle.setLanguage("es");
+    pantalla->viewDidLoad();
+    EXPECT_EQ(hijo<QPushButton>("botonSeccionEscalas")->text(), QStringLiteral("ESCALAS"));
+    EXPECT_EQ(hijo<QLabel>("labelSinResultados")->text(),
+              QStringLiteral("No se encontraron patrones de escala"));
+    EXPECT_EQ(pantalla->tonicaSeleccionadaInt(), 0);
+    // The grid's cells come and go; the screen's own widgets are built once.
+    EXPECT_NEAR(static_cast<double>(pantalla->findChildren<QWidget*>().size()), static_cast<double>(widgets),
+                40);
+    EXPECT_EQ(pantalla->findChildren<QPushButton*>(QStringLiteral("botonBuscar")).size(), 1);
+    bundle.setLanguage(previo);
+}
+
+TEST_F(SeccionEscalas, AjustesReenviadosAntesYDespuesDeCargar) {
+    secciones::DiccionarioConfiguracion d;
+    d.trasteCapo = 5;
+    // Before the load: kept, nothing built, no crash; a rotation forwarded now does nothing.
+    pantalla->ActualizarConfiguracionDesdeOtroControlador(d);
+    pantalla->rotacionDesdeOtroControladorDelTabController();
+    EXPECT_FALSE(pantalla->vistaCargada());
+    cargar();
+    d.trasteCapo = 3;
+    pantalla->ActualizarConfiguracionDesdeOtroControlador(d);
+    // Capo 3 moves C major's CAGED list up: it now starts one fret below the capo.
+    ASSERT_FALSE(pantalla->posiciones().posiciones.empty());
+    EXPECT_EQ(pantalla->posiciones().posiciones.size(), 11u);
+    // An option key alone changes nothing on view.
+    const auto antes = pantalla->posiciones().posiciones;
+    const int indice = pantalla->indicePosicionEscalaSeleccionadaEnGrid();
+    secciones::DiccionarioConfiguracion opcion;
+    opcion.usoPulgar = true;
+    opcion.trasteCapo = 3;
+    pantalla->ActualizarConfiguracionDesdeOtroControlador(opcion);
+    EXPECT_EQ(pantalla->posiciones().posiciones, antes);
+    EXPECT_EQ(pantalla->indicePosicionEscalaSeleccionadaEnGrid(), indice);
+}
+
+}  // namespace
