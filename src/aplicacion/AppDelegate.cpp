@@ -409,6 +409,7 @@ void AppDelegate::reloadViews() {
 }
 
 void AppDelegate::cerrarPresentaciones() {
+    terminando_ = true;
     if (!tabBarController_)
         return;
     for (int i = 0; i < tabBarController_->numeroPantallas(); ++i) {

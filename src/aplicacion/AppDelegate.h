@@ -165,6 +165,8 @@ class AppDelegate : public QObject {
     // usage measurement).
     void observarCicloDeVida();
     void applicationWillResignActive() {}
+    // True once the application is closing: screens leave their sheets without new prompts.
+    bool terminando() const { return terminando_; }
     void applicationDidEnterBackground();
     void applicationWillEnterForeground();
     void applicationDidBecomeActive();
@@ -210,6 +212,7 @@ class AppDelegate : public QObject {
     ui::TabBarController* tabBarController_ = nullptr;  // owned by the window
     std::unique_ptr<secciones::NavegadorSecciones> navegador_;
     bool enSegundoPlano_ = false;
+    bool terminando_ = false;
     bool activadaUnaVez_ = false;
 
     OpcionesAppDelegate opciones_;

@@ -572,6 +572,11 @@ void ConfiguracionViewController::viewWillDisappear(bool animado) {
         blur->borrarFondoBlur();
 }
 
+void ConfiguracionViewController::viewDidDisappear(bool animado) {
+    ui::ViewController::viewDidDisappear(animado);
+    emit cerrada();
+}
+
 void ConfiguracionViewController::viewWillTransitionToSize(QSizeF tamano,
                                                            ui::CoordinadorTransicion& coordinador) {
     ui::ViewController::viewWillTransitionToSize(tamano, coordinador);

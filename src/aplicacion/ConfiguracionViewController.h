@@ -56,6 +56,7 @@ class ConfiguracionViewController : public ui::ViewController,
     void viewWillAppear(bool animado) override;
     void viewDidAppear(bool animado) override;
     void viewWillDisappear(bool animado) override;
+    void viewDidDisappear(bool animado) override;
     void viewWillTransitionToSize(QSizeF tamano, ui::CoordinadorTransicion& coordinador) override;
 
     // The dictionary as it would be sent now.
@@ -112,6 +113,10 @@ class ConfiguracionViewController : public ui::ViewController,
 
     // The system language's own name, as its speakers write it.
     static QString nombreIdiomaPropio(const QString& codigo);
+
+  signals:
+    // The screen has gone (its settings were sent first); a full-screen presenter comes back.
+    void cerrada();
 
   protected:
     void cargarVista() override;

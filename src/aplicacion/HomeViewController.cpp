@@ -299,7 +299,16 @@ void HomeViewController::irASeccionConfiguracion() {
     config->setArrayNotas(arrayNotas_);
     config->establecerValores(valores);
     config->setEstiloPresentacion(ui::EstiloPresentacion::PantallaCompleta);
+    // A full-screen sheet covers home: home leaves, and comes back when the sheet goes.
+    connect(config, &ConfiguracionViewController::cerrada, this, [this] {
+        if (delegado()->terminando())
+            return;
+        viewWillAppear(true);
+        viewDidAppear(true);
+    });
+    viewWillDisappear(true);
     presentar(config, true);
+    viewDidDisappear(true);
 }
 
 void HomeViewController::mosrtrarEmail() {

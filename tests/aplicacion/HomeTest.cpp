@@ -166,4 +166,13 @@ TEST(Home, ElAvisoDelModoBasicoSaleUnaSolaVez) {
     Inicio avanzado(false);
     EXPECT_EQ(avanzado.home->presentado(), nullptr);
     EXPECT_FALSE(avanzado.e.preferencias.boolParaClave(pc::indicadorModoMostrado));
+    // Basic mode chosen in the settings: home shows the hint when it comes back from them.
+    QTest::mouseClick(avanzado.home->findChild<QWidget*>("botonSeccionConfiguracion"), Qt::LeftButton);
+    auto* vc = qobject_cast<aplicacion::ConfiguracionViewController*>(avanzado.home->presentado());
+    ASSERT_NE(vc, nullptr);
+    vc->seleccionarModo(0);
+    vc->volverDeConfiguracion();
+    EXPECT_TRUE(avanzado.e.preferencias.boolParaClave(pc::configModo));
+    EXPECT_NE(avanzado.home->popoverIndicador(), nullptr);
+    EXPECT_TRUE(avanzado.e.preferencias.boolParaClave(pc::indicadorModoMostrado));
 }
