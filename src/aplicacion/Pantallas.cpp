@@ -6,18 +6,24 @@
 #include "aplicacion/HomeViewController.h"
 #include "aplicacion/SeccionPendienteViewController.h"
 #include "aplicacion/TutorialViewController.h"
+#include "escalas/pantalla/SeccionEscalasViewController.h"
 #include "plataforma/ui/RegistroPantallas.h"
 
 namespace aplicacion {
 
 namespace {
 
-ui::ViewController* crearSeccionAcordes() {
+// What a section screen takes from the shell: the store, the shared instrument, and the interface
+// language and note naming as they are when it asks.
+secciones::ContextoSeccion contextoSeccion() {
     AppDelegate* d = AppDelegate::compartido();
-    secciones::ContextoSeccion c{&d->managedObjectContext(), d->guitarraCompartida(),
-                                 [] { return AppDelegate::compartido()->idiomaSeleccionado(); },
-                                 [] { return static_cast<int>(AppDelegate::compartido()->idiomaNotas()); }};
-    auto* vc = new acordes::SeccionAcordesViewController(std::move(c));
+    return {&d->managedObjectContext(), d->guitarraCompartida(),
+            [] { return AppDelegate::compartido()->idiomaSeleccionado(); },
+            [] { return static_cast<int>(AppDelegate::compartido()->idiomaNotas()); }};
+}
+
+ui::ViewController* crearSeccionAcordes() {
+    auto* vc = new acordes::SeccionAcordesViewController(contextoSeccion());
     // Opened from the chords screen, the settings screen reports back to it.
     vc->setFabricaConfiguracion([](const secciones::DiccionarioConfiguracion& actual,
                                    secciones::ConfiguracionViewDelegate* delegado) -> ui::ViewController* {
@@ -38,9 +44,11 @@ void registrarPantallas(ui::RegistroPantallas& r) {
     for (bool tableta : {false, true}) {
         const auto [storyboard, identificador] = AppDelegate::pantallaDeSeccion(I::Acordes, tableta);
         r.registrar(storyboard, identificador, [] { return crearSeccionAcordes(); });
+        const auto [sEscalas, idEscalas] = AppDelegate::pantallaDeSeccion(I::Escalas, tableta);
+        r.registrar(sEscalas, idEscalas,
+                    [] { return new escalas::pantalla::SeccionEscalasViewController(contextoSeccion()); });
     }
     const std::pair<I, const char*> pendientes[] = {{I::Arpegios, "Arpegios"},
-                                                    {I::Escalas, "Escalas"},
                                                     {I::Afinador, "Afinador"},
                                                     {I::Metronomo, "Metronomo"},
                                                     {I::Lecciones, "lecciones"}};
