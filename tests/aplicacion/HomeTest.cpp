@@ -176,3 +176,13 @@ TEST(Home, ElAvisoDelModoBasicoSaleUnaSolaVez) {
     EXPECT_NE(avanzado.home->popoverIndicador(), nullptr);
     EXPECT_TRUE(avanzado.e.preferencias.boolParaClave(pc::indicadorModoMostrado));
 }
+
+TEST(Home, RecargarDejaUnSoloJuegoDeMosaicosYConexiones) {
+    Inicio i;
+    const int hijos = i.home->findChildren<QWidget*>().size();
+    i.home->viewDidLoad();
+    i.e.delegado->reloadViews();
+    EXPECT_EQ(i.home->findChildren<QWidget*>().size(), hijos);
+    QTest::mouseClick(i.home->findChild<QWidget*>("botonSeccionFeedback"), Qt::LeftButton);
+    EXPECT_EQ(i.e.direcciones.size(), 1u);
+}
