@@ -1,6 +1,9 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <vector>
 
 #include "comun/NotasIngles.h"
 #include "guitarra/DescripcionAfinacion.h"
@@ -76,5 +79,44 @@ void BM_SeleccionArpegio(benchmark::State& state) {
     state.counters["lecturas"] = static_cast<double>(busqueda.contadorTiposAcordeEncontradosEnBusqueda);
 }
 BENCHMARK(BM_SeleccionArpegio)->Arg(3)->Arg(7)->Arg(12)->Unit(benchmark::kMicrosecond);
+
+// Every one of the 4,095 pitch-class selections, each timed on its own: the time per iteration is
+// the whole sweep, and the counters give the median and the worst set (each set's own median over
+// the iterations, in microseconds) and which set was the worst (its bit mask, bit p = pitch class p).
+void BM_TodasLasSelecciones(benchmark::State& state) {
+    const auto nombres = comun::notasIngles();
+    motorAcordes::BusquedaTiposAcorde busqueda;
+    std::vector<std::vector<double>> tiempos(4096);
+    for (auto _ : state) {
+        for (int mascara = 1; mascara < 4096; ++mascara) {
+            std::int32_t sel[12];
+            for (int p = 0; p < 12; ++p)
+                sel[p] = (mascara >> p) & 1;
+            const auto t0 = std::chrono::steady_clock::now();
+            busqueda.buscarTiposDeAcordeEnModoArpegioParaNotasSeleccionadas(sel, nombres);
+            benchmark::DoNotOptimize(busqueda.arrayTiposAcordeParaPosicionAcordeEnModoBusqueda.data());
+            const auto t1 = std::chrono::steady_clock::now();
+            tiempos[mascara].push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+        }
+    }
+    std::vector<double> porConjunto;
+    double peor = 0;
+    int peorConjunto = 0;
+    for (int mascara = 1; mascara < 4096; ++mascara) {
+        auto& t = tiempos[mascara];
+        std::nth_element(t.begin(), t.begin() + static_cast<std::ptrdiff_t>(t.size() / 2), t.end());
+        const double m = t[t.size() / 2];
+        porConjunto.push_back(m);
+        if (m > peor) {
+            peor = m;
+            peorConjunto = mascara;
+        }
+    }
+    std::nth_element(porConjunto.begin(), porConjunto.begin() + 2047, porConjunto.end());
+    state.counters["mediana_us"] = porConjunto[2047];
+    state.counters["peor_us"] = peor;
+    state.counters["peor_conjunto"] = peorConjunto;
+}
+BENCHMARK(BM_TodasLasSelecciones)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

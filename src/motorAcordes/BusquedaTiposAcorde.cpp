@@ -7,6 +7,7 @@
 #include "modelo/Rango.h"
 #include "motorAcordes/MotorAcordes.h"
 #include "motorAcordes/TextosNombrado.h"
+#include "motorAcordes/internal/LecturaNombrado.h"
 
 using guitarra::Dudavura;
 using guitarra::RegistroPosicionAcorde;
@@ -28,7 +29,8 @@ bool familiaCompleta(F f) {
 }
 
 // Readings whose notes clash among themselves, whatever the best reading is.
-bool combinacionImposible(const TipoAcordeBusqueda& r, VarianteBusqueda variante) {
+template <typename L>
+bool combinacionImposible(const L& r, VarianteBusqueda variante) {
     const F f = r.familia();
     const int extra = r.numeroNotasExtra();
     const int alteraciones = r.numeroAlteraciones();
@@ -75,7 +77,8 @@ struct Referencia {
 
 // A reading that needs more extra notes or alterations than the best one, by how the two families
 // compare. d gives one more of tolerance to a reading on another root.
-bool dominada(const Referencia& cero, const TipoAcordeBusqueda& r) {
+template <typename L>
+bool dominada(const Referencia& cero, const L& r) {
     const int S = r.numeroTotalNotasExtraYAlteraciones();
     const int U = r.numeroNotasExtra();
     const int V = r.numeroAlteraciones();
@@ -143,14 +146,16 @@ bool dominada(const Referencia& cero, const TipoAcordeBusqueda& r) {
     }
 }
 
-int omisiones(const TipoAcordeBusqueda& r) {
+template <typename L>
+int omisiones(const L& r) {
     int n = 0;
     for (int o = 0; o < kOmisiones; ++o)
         n += r.omision(static_cast<O>(o)) ? 1 : 0;
     return n;
 }
 
-int calidades(const TipoAcordeBusqueda& r) {
+template <typename L>
+int calidades(const L& r) {
     return int(r.esMenor()) + int(r.esMayor()) + int(r.esAumentado()) + int(r.esDisminuido()) +
            int(r.esSuspendido());
 }
@@ -163,6 +168,33 @@ std::array<int, 12> banderas(const std::array<int, 12>& notas, int numero, int t
     return f;
 }
 
+LecturaNombrado semilla(int numeroNotas, F familia, int tonica, int prioridad, const std::array<int, 12>& f) {
+    LecturaNombrado l;
+    l.setNumeroNotas(std::clamp(numeroNotas, 0, 12));
+    l.setFamilia(familia);
+    l.setTonica(tonica);
+    l.setPrioridadTipo(prioridad);
+    l.setEsIncompleto(familia == F::Incompleto);
+    l.setIntervalos(mascaraIntervalos(f));
+    return l;
+}
+
+// The results of the readings kept, in their order, spelled from `fuente`.
+void ensamblarTodas(VarianteBusqueda variante, const std::vector<LecturaNombrado>& lecturas,
+                    const modelo::ListaNombresNotas& notas, const std::array<int, 12>& fuente,
+                    int numeroNotas, ListaTiposAcordeBusqueda& resultados) {
+    resultados.clear();
+    if (lecturas.empty())
+        return;
+    const TextosNombrado textos = TextosNombrado::cargar();
+    resultados.reserve(lecturas.size());
+    for (const LecturaNombrado& l : lecturas) {
+        auto t = std::make_shared<TipoAcordeBusqueda>();
+        ensamblarLectura(variante, l, textos, notas, fuente, numeroNotas, *t);
+        resultados.push_back(std::move(t));
+    }
+}
+
 }  // namespace
 
 BusquedaTiposAcorde::BusquedaTiposAcorde() {
@@ -170,8 +202,12 @@ BusquedaTiposAcorde::BusquedaTiposAcorde() {
     posicionAcordeEnModoBusqueda.notaBajoOAguda = -1;
 }
 
-void BusquedaTiposAcorde::sembrar(const Enteros12& fl, int numeroNotas, int tonica,
-                                  const std::function<void(std::shared_ptr<TipoAcordeBusqueda>)>& nombrar) {
+namespace {
+
+// The families a root's notes can be read as, in seeding order: `semillaDe` receives each family
+// and its priority.
+template <typename Semilla>
+void sembrarFamilias(const std::array<int, 12>& fl, int numeroNotas, Semilla&& semillaDe) {
     auto f = [&](int i) { return fl[i] != 0; };
     const int n = numeroNotas;
     const bool tercera = f(3) || f(4);
@@ -179,16 +215,9 @@ void BusquedaTiposAcorde::sembrar(const Enteros12& fl, int numeroNotas, int toni
     const bool septima = f(10) || f(11);
     bool sembrado = false;
     auto semilla = [&](F familia, int prioridad) {
-        auto t = std::make_shared<TipoAcordeBusqueda>();
-        t->setNumeroNotas(n);
-        t->setFamilia(familia);
-        t->setTonica(tonica);
-        t->setPrioridadTipo(prioridad);
-        t->setEsIncompleto(familia == F::Incompleto);
         sembrado = true;
-        nombrar(std::move(t));
+        semillaDe(familia, prioridad);
     };
-
     if (f(9) && !f(10) && !f(11) && conSexta)
         semilla(F::Sexta, 3);
     if (n >= 4 && septima && f(9)) {
@@ -219,26 +248,55 @@ void BusquedaTiposAcorde::sembrar(const Enteros12& fl, int numeroNotas, int toni
         semilla(F::Incompleto, 8);
 }
 
-void BusquedaTiposAcorde::ordenar(ListaTiposAcordeBusqueda& lista) {
-    auto clave = [](const std::shared_ptr<TipoAcordeBusqueda>& t) {
-        return std::make_tuple(t->esIncompleto(), t->numeroTotalNotasExtraYAlteraciones(),
-                               t->numeroNotasExtra(), t->prioridadTipo(), t->numeroAlteraciones());
+}  // namespace
+
+void BusquedaTiposAcorde::sembrar(const Enteros12& fl, int numeroNotas, int tonica,
+                                  const std::function<void(std::shared_ptr<TipoAcordeBusqueda>)>& nombrar) {
+    sembrarFamilias(fl, numeroNotas, [&](F familia, int prioridad) {
+        auto t = std::make_shared<TipoAcordeBusqueda>();
+        t->setNumeroNotas(numeroNotas);
+        t->setFamilia(familia);
+        t->setTonica(tonica);
+        t->setPrioridadTipo(prioridad);
+        t->setEsIncompleto(familia == F::Incompleto);
+        nombrar(std::move(t));
+    });
+}
+
+namespace {
+
+// The searches rank and prune the walked readings before they are assembled; the tests rank and
+// prune finished results. Both go through the same steps.
+const TipoAcordeBusqueda& de(const std::shared_ptr<TipoAcordeBusqueda>& t) {
+    return *t;
+}
+const LecturaNombrado& de(const LecturaNombrado& l) {
+    return l;
+}
+
+template <typename Lista>
+void ordenarLista(Lista& lista) {
+    auto clave = [](const auto& x) {
+        const auto& t = de(x);
+        return std::make_tuple(t.esIncompleto(), t.numeroTotalNotasExtraYAlteraciones(), t.numeroNotasExtra(),
+                               t.prioridadTipo(), t.numeroAlteraciones());
     };
     std::stable_sort(lista.begin(), lista.end(),
                      [&](const auto& a, const auto& b) { return clave(a) < clave(b); });
 }
 
-void BusquedaTiposAcorde::podar(ListaTiposAcordeBusqueda& lista, VarianteBusqueda variante) {
+template <typename Lista>
+void podarLista(Lista& lista, VarianteBusqueda variante) {
     if (lista.empty())
         return;
-    const TipoAcordeBusqueda& fila0 = *lista[0];
+    const auto& fila0 = de(lista[0]);
     const Referencia cero{fila0.numeroTotalNotasExtraYAlteraciones(), fila0.numeroNotasExtra(),
                           fila0.numeroAlteraciones(), fila0.tonica(), fila0.familia()};
     // Once a full chord is seen (even in a reading dropped below) the incomplete readings go.
     bool completo = !familiaPequena(cero.familia);
     std::size_t i = 1;
     while (i < lista.size()) {
-        const TipoAcordeBusqueda& r = *lista[i];
+        const auto& r = de(lista[i]);
         if (!completo && !familiaPequena(r.familia()))
             completo = true;
         bool rechazar = combinacionImposible(r, variante) || dominada(cero, r);
@@ -247,7 +305,7 @@ void BusquedaTiposAcorde::podar(ListaTiposAcordeBusqueda& lista, VarianteBusqued
         if (!rechazar && r.familia() == F::Otros) {
             // A sixth on the same root says the same more simply.
             rechazar = std::any_of(lista.begin(), lista.end(), [&](const auto& o) {
-                return o->familia() == F::Sexta && o->tonica() == r.tonica();
+                return de(o).familia() == F::Sexta && de(o).tonica() == r.tonica();
             });
         }
         if (rechazar)
@@ -256,7 +314,17 @@ void BusquedaTiposAcorde::podar(ListaTiposAcordeBusqueda& lista, VarianteBusqued
             ++i;
     }
     if (completo)
-        std::erase_if(lista, [](const auto& o) { return o->familia() == F::Incompleto; });
+        std::erase_if(lista, [](const auto& o) { return de(o).familia() == F::Incompleto; });
+}
+
+}  // namespace
+
+void BusquedaTiposAcorde::ordenar(ListaTiposAcordeBusqueda& lista) {
+    ordenarLista(lista);
+}
+
+void BusquedaTiposAcorde::podar(ListaTiposAcordeBusqueda& lista, VarianteBusqueda variante) {
+    podarLista(lista, variante);
 }
 
 EstadoBusqueda BusquedaTiposAcorde::buscarTiposDeAcordeParaPosibles(
@@ -351,18 +419,20 @@ EstadoBusqueda BusquedaTiposAcorde::buscarTiposDeAcordeParaNotas(const Enteros12
     rec.numeroNotasTocadas = n;
     contadorTiposAcordeEncontradosEnBusqueda = 0;
 
-    const TextosNombrado textos = TextosNombrado::cargar();
-    GeneracionRecursivaTipoAcordeBusqueda generador(VarianteBusqueda::Acordes, textos, notas, resultados,
-                                                    contadorTiposAcordeEncontradosEnBusqueda);
+    // Readings are walked, ranked and pruned as plain values; only the ones kept are assembled.
+    std::vector<LecturaNombrado> lecturas;
     for (int k = 0; k < n; ++k) {
         const int tonica = lista[k];
         const Enteros12 f = banderas(lista, n, tonica);
-        sembrar(f, n, tonica, [&](std::shared_ptr<TipoAcordeBusqueda> semilla) {
-            generador.generacionRecursivaTipoAcordeBusqueda(std::move(semilla), 1, f, 0, 0, n, lista);
+        sembrarFamilias(f, n, [&](F familia, int prioridad) {
+            nombrarLectura(VarianteBusqueda::Acordes, semilla(n, familia, tonica, prioridad, f), 1, f, 0, 0,
+                           lecturas);
         });
     }
-    ordenar(resultados);
-    podar(resultados, VarianteBusqueda::Acordes);
+    contadorTiposAcordeEncontradosEnBusqueda = static_cast<int>(lecturas.size());
+    ordenarLista(lecturas);
+    podarLista(lecturas, VarianteBusqueda::Acordes);
+    ensamblarTodas(VarianteBusqueda::Acordes, lecturas, notas, lista, n, resultados);
     if (resultados.empty())
         return EstadoBusqueda::SinLecturas;
     seleccionarTipoAcordeEnTablaBusquedaTipoAcordes(0);
@@ -398,25 +468,26 @@ EstadoBusqueda BusquedaTiposAcorde::buscarTiposDeAcordeEnModoArpegioParaNotasSel
     contadorTiposAcordeEncontradosEnBusqueda = 0;
     const int n = contadorNotasSeleccionadasParaModoBusquedaArpegio;
     const Enteros12& sel = arrayNotasSeleccionadasEnModoBusquedaArpegio;
-    const TextosNombrado textos = TextosNombrado::cargar();
-    GeneracionRecursivaTipoAcordeBusqueda generador(VarianteBusqueda::Arpegios, textos, notas, lista,
-                                                    contadorTiposAcordeEncontradosEnBusqueda);
+    std::vector<LecturaNombrado> lecturas;
     for (int tonica = 0; tonica < 12; ++tonica) {
         if (sel[tonica] == 1) {
             Enteros12 f{};
             for (int p = 0; p < 12; ++p)
                 if (sel[p] == 1)
                     f[modelo::NotaNatural::intervalo(p, tonica)] = 1;
-            sembrar(f, n, tonica, [&](std::shared_ptr<TipoAcordeBusqueda> semilla) {
-                generador.generacionRecursivaTipoAcordeBusquedaArpegio(std::move(semilla), 1, f, 0, 0, n,
-                                                                       sel);
+            const std::size_t antes = lecturas.size();
+            sembrarFamilias(f, n, [&](F familia, int prioridad) {
+                nombrarLectura(VarianteBusqueda::Arpegios, semilla(n, familia, tonica, prioridad, f), 1, f, 0,
+                               0, lecturas);
             });
+            contadorTiposAcordeEncontradosEnBusqueda += static_cast<int>(lecturas.size() - antes);
         }
         // Ranked and pruned after every root: a reading dropped against an earlier best never
         // returns. Only the state after the last pass is shown, so the screen refreshes once.
-        ordenar(lista);
-        podar(lista, VarianteBusqueda::Arpegios);
+        ordenarLista(lecturas);
+        podarLista(lecturas, VarianteBusqueda::Arpegios);
     }
+    ensamblarTodas(VarianteBusqueda::Arpegios, lecturas, notas, sel, n, lista);
     if (lista.empty())
         return EstadoBusqueda::SinLecturas;
     seleccionarTipoAcordeEnTablaBusquedaTipoAcordes(0);

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "modelo/Rango.h"
+#include "motorAcordes/internal/LecturaNombrado.h"
 
 namespace motorAcordes {
 
@@ -19,198 +20,215 @@ constexpr std::size_t ix(auto e) {
     return static_cast<std::size_t>(e);
 }
 
-// Short (and default normal) texts of the added notes, by degree.
-const std::array<const char*, kGradosConTexto> kAddCorto{
-    " add\u266D2", " add2",   " add\u266D3",  " add3", " add4",
-    " add\u266D5", " add5",   " add#5",       " add6", "",
-    " add\u266D7", " add7",   " add\u266D9",  " add9", " add#9",
-    " add11",      " add#11", " add\u266D13", " add13"};
-
-const std::array<const char*, kOmisiones> kNo{" (no 2)",       " (no \u266D3)", " (no 3)", " (no 4)",
-                                              " (no \u266D5)", " (no 5)",       " (no #5)"};
-
-void poner(Triple& t, const char* a, const char* b, const std::string& c) {
-    t[0].asignar(a);
-    t[1].asignar(b);
-    t[2].asignar(c);
-}
-
-void vaciar(Triple& t) {
-    t[0].asignar({});
-    t[1].asignar({});
-    t[2].asignar({});
-}
-
-// ---- Effects on a reading ----
-
-struct Efectos {
-    const TextosNombrado& t;
-
-    // add X: the degree is an added note.
-    void agregar(TipoAcordeBusqueda& r, G g, const char* texto = nullptr,
-                 const std::string* largo = nullptr) const {
-        r.setIntervaloDetalle(g, true);
-        r.setAdd(g, true);
-        poner(r.tripleAdd(g), texto ? texto : kAddCorto[ix(g)], kAddCorto[ix(g)],
-              largo ? *largo : t.add[ix(g)]);
-    }
-    // alt X: an altered tension or fifth of the chord.
-    void alterar(TipoAcordeBusqueda& r, G g) const {
-        r.setIntervaloDetalle(g, true);
-        Triple& x = r.tripleDetalle(g);
-        switch (g) {
-            case G::B9:
-                poner(x, "\u266D9", "\u266D9", t.altB9);
-                break;
-            case G::S9:
-                poner(x, "#9", "#9", t.altS9);
-                break;
-            case G::B5:
-                piezasQuintaBemol(r);
-                break;
-            case G::S11:
-                poner(x, "#11", "#11", t.altS11);
-                r.setAdd(G::S11, true);
-                break;
-            default:
-                piezasQuintaSostenida(r);
-        }
-    }
-    void marcar(TipoAcordeBusqueda& r, G g) const {
-        r.setIntervaloDetalle(g, true);
-        vaciar(r.tripleDetalle(g));
-    }
-    void desmarcar(TipoAcordeBusqueda& r, G g) const {
-        r.setIntervaloDetalle(g, false);
-        vaciar(r.tripleDetalle(g));
-    }
-
-    void piezasMenor(TipoAcordeBusqueda& r) const { poner(r.tripleDetalle(G::B3), "m", "min", t.menor); }
-    void piezasDisminuido(TipoAcordeBusqueda& r) const {
-        poner(r.tripleDetalle(G::B3), "\u00B0", "dim", t.disminuido);
-    }
-    void piezasMayor(TipoAcordeBusqueda& r) const { poner(r.tripleDetalle(G::I3), "", "Maj", t.mayor); }
-    void piezasAumentado(TipoAcordeBusqueda& r) const {
-        poner(r.triplePrefijo(Prefijo::S5), "+", "aug", t.aumentado);
-    }
-    void piezasSus2(TipoAcordeBusqueda& r) const { poner(r.tripleDetalle(G::I2), "sus2", "sus2", t.sus2); }
-    void piezasSus4(TipoAcordeBusqueda& r) const { poner(r.tripleDetalle(G::I4), "sus", "sus4", t.sus4); }
-    void piezasSeptimaMayor(TipoAcordeBusqueda& r) const {
-        poner(r.triplePrefijo(Prefijo::I7), "M", "Maj", t.septimaMayorPrefijo);
-        r.intervaloDetalle7SufijoTextoLargo() = t.septimaMayorSufijo;
-    }
-    void piezasQuintaBemol(TipoAcordeBusqueda& r) const {
-        poner(r.tripleDetalle(G::B5), "\u266D5", "\u266D5", t.altB5);
-    }
-    void piezasQuintaSostenida(TipoAcordeBusqueda& r) const {
-        poner(r.tripleDetalle(G::S5), "#5", "#5", t.altS5);
-    }
-
-    void menor(TipoAcordeBusqueda& r) const {
-        r.setIntervaloDetalle(G::B3, true);
-        r.setEsMenor(true);
-        piezasMenor(r);
-    }
-    void disminuido(TipoAcordeBusqueda& r) const {
-        r.setIntervaloDetalle(G::B3, true);
-        r.setEsDisminuido(true);
-        r.setEsMenor(false);
-        piezasDisminuido(r);
-    }
-    void semiDisminuido(TipoAcordeBusqueda& r) const {
-        disminuido(r);
-        poner(r.tripleDetalle(G::B3), "\u00D8", "\u00BDdim", t.semiDisminuido);
-    }
-    void mayor(TipoAcordeBusqueda& r) const {
-        r.setIntervaloDetalle(G::I3, true);
-        piezasMayor(r);
-    }
-    void aumentado(TipoAcordeBusqueda& r) const {
-        r.setEsAumentado(true);
-        r.setEsMayor(false);
-        piezasAumentado(r);
-    }
-    void sus2(TipoAcordeBusqueda& r) const {
-        r.setIntervaloDetalle(G::I2, true);
-        r.setEsSuspendido(true);
-        piezasSus2(r);
-    }
-    void sus4(TipoAcordeBusqueda& r) const {
-        r.setIntervaloDetalle(G::I4, true);
-        r.setEsSuspendido(true);
-        piezasSus4(r);
-    }
-    void septimaMayor(TipoAcordeBusqueda& r) const {
-        r.setIntervaloDetalle(G::I7, true);
-        piezasSeptimaMayor(r);
-        vaciar(r.tripleDetalle(G::I7));
-    }
-    void omitir(TipoAcordeBusqueda& r, O o) const {
-        r.setOmision(o, true);
-        poner(r.tripleOmision(o), kNo[ix(o)], kNo[ix(o)], t.omision[ix(o)]);
-    }
-    void principal(TipoAcordeBusqueda& r, const char* numero, const std::string& largo) const {
-        poner(r.triplePrincipal(), numero, numero, largo);
-    }
-
-    static void comoMayor(TipoAcordeBusqueda& r) {
-        r.setEsMayor(true);
-        r.setEsMenor(false);
-    }
-    static void comoMenor(TipoAcordeBusqueda& r) {
-        r.setEsMenor(true);
-        r.setEsMayor(false);
-    }
-    static void ninguno(TipoAcordeBusqueda& r) {
-        r.setEsMayor(false);
-        r.setEsMenor(false);
-    }
+// Normal and short texts of every piece, in Pieza order.
+struct TextosPieza {
+    const char* normal;
+    const char* corto;
+};
+constexpr TextosPieza kTextosPieza[kPiezas] = {
+    {"", ""},
+    {" add\u266D2", " add\u266D2"},
+    {" add2", " add2"},
+    {" add\u266D3", " add\u266D3"},
+    {" add3", " add3"},
+    {" add4", " add4"},
+    {" add\u266D5", " add\u266D5"},
+    {" add5", " add5"},
+    {" add#5", " add#5"},
+    {" add6", " add6"},
+    {" add\u266D7", " add\u266D7"},
+    {" add7", " add7"},
+    {" add\u266D9", " add\u266D9"},
+    {" add9", " add9"},
+    {" add#9", " add#9"},
+    {" add11", " add11"},
+    {" add#11", " add#11"},
+    {" add\u266D13", " add\u266D13"},
+    {" add13", " add13"},
+    {"/\u266D9", " add\u266D9"},
+    {"\u266D9", " add\u266D9"},
+    {"9", " add9"},
+    {"/9", " add9"},
+    {"/#9", " add#9"},
+    {"#9", " add#9"},
+    {"/11", " add11"},
+    {"/#11", " add#11"},
+    {"#11", " add#11"},
+    {"/\u266D13", " add\u266D13"},
+    {"\u266D13", " add\u266D13"},
+    {"/#5", " add#5"},
+    {"/7", " add7"},
+    {"/7", " add\u266D7"},
+    {" add\u266D7", " add\u266D7"},
+    {"/7", " add\u266D7"},
+    {"\u266D9", "\u266D9"},
+    {"#9", "#9"},
+    {"\u266D5", "\u266D5"},
+    {"#11", "#11"},
+    {"#5", "#5"},
+    {"m", "min"},
+    {"\u00B0", "dim"},
+    {"\u00D8", "\u00BDdim"},
+    {"", "Maj"},
+    {"+", "aug"},
+    {"sus2", "sus2"},
+    {"sus", "sus4"},
+    {"M", "Maj"},
+    {" (no 2)", " (no 2)"},
+    {" (no \u266D3)", " (no \u266D3)"},
+    {" (no 3)", " (no 3)"},
+    {" (no 4)", " (no 4)"},
+    {" (no \u266D5)", " (no \u266D5)"},
+    {" (no 5)", " (no 5)"},
+    {" (no #5)", " (no #5)"},
+    {"3", "3"},
+    {"4", "4"},
+    {"5", "5"},
+    {"6", "6"},
+    {"7", "7"},
+    {"9", "9"},
+    {"11", "11"},
+    {"13", "13"},
 };
 
-bool esFamiliaCompleta(F f) {
-    return f == F::Decimotercera || f == F::Undecima || f == F::Novena || f == F::Septima;
-}
+// The added note of each degree with its usual texts.
+constexpr Pieza kAdd[kGradosConTexto] = {
+    Pieza::AddB2, Pieza::Add2,  Pieza::AddB3,  Pieza::Add3,   Pieza::Add4, Pieza::AddB5, Pieza::Add5,
+    Pieza::AddS5, Pieza::Add6,  Pieza::Vacia,  Pieza::AddB7,  Pieza::Add7, Pieza::AddB9, Pieza::Add9,
+    Pieza::AddS9, Pieza::Add11, Pieza::AddS11, Pieza::AddB13, Pieza::Add13};
 
 }  // namespace
 
-GeneracionRecursivaTipoAcordeBusqueda::GeneracionRecursivaTipoAcordeBusqueda(
-    VarianteBusqueda variante, const TextosNombrado& textos, const modelo::ListaNombresNotas& notas,
-    ListaTiposAcordeBusqueda& resultados, int& contador)
-    : variante_(variante), textos_(textos), notas_(notas), resultados_(resultados), contador_(contador) {}
-
-void GeneracionRecursivaTipoAcordeBusqueda::generacionRecursivaTipoAcordeBusqueda(
-    std::shared_ptr<TipoAcordeBusqueda> lectura, int intervaloActual, const Enteros12& intervalos,
-    int numeroNotasExtra, int numeroAlteraciones, int numeroNotas,
-    const Enteros12& notasEnAcordeOrdenadasDesdeCuerdaMasGrave) {
-    if (!lectura)
-        return;
-    f_ = &intervalos;
-    fuente_ = &notasEnAcordeOrdenadasDesdeCuerdaMasGrave;
-    numeroNotas_ = std::clamp(numeroNotas, 0, 12);
-    paso(lectura, std::max(intervaloActual, 1), numeroNotasExtra, numeroAlteraciones);
+const char* textoNormal(Pieza p) {
+    return kTextosPieza[ix(p)].normal;
 }
 
-void GeneracionRecursivaTipoAcordeBusqueda::generacionRecursivaTipoAcordeBusquedaArpegio(
-    std::shared_ptr<TipoAcordeBusqueda> lectura, int intervaloActual, const Enteros12& intervalos,
-    int numeroNotasExtra, int numeroAlteraciones, int numeroNotas,
-    const Enteros12& notasSeleccionadasParaArpegio) {
-    if (!lectura)
-        return;
-    f_ = &intervalos;
-    fuente_ = &notasSeleccionadasParaArpegio;
-    numeroNotas_ = std::clamp(numeroNotas, 0, 12);
-    paso(lectura, std::max(intervaloActual, 1), numeroNotasExtra, numeroAlteraciones);
+const char* textoCorto(Pieza p) {
+    return kTextosPieza[ix(p)].corto;
+}
+
+const std::string& textoLargo(Pieza p, const TextosNombrado& t) {
+    static const std::string vacio;
+    auto add = [&](G g) -> const std::string& { return t.add[ix(g)]; };
+    auto familia = [&](F f) -> const std::string& { return t.principal[ix(f)]; };
+    switch (p) {
+        case Pieza::AddB2:
+            return add(G::B2);
+        case Pieza::Add2:
+            return add(G::I2);
+        case Pieza::AddB3:
+            return add(G::B3);
+        case Pieza::Add3:
+            return add(G::I3);
+        case Pieza::Add4:
+            return add(G::I4);
+        case Pieza::AddB5:
+            return add(G::B5);
+        case Pieza::Add5:
+            return add(G::I5);
+        case Pieza::AddS5:
+        case Pieza::AddS5Barra:
+            return add(G::S5);
+        case Pieza::Add6:
+            return add(G::I6);
+        case Pieza::AddB7:
+        case Pieza::AddB7Barra:
+            return add(G::B7);
+        case Pieza::AddB7Septima:
+        case Pieza::AddB7BarraSeptima:
+            return t.addB7Septima;
+        case Pieza::Add7:
+        case Pieza::Add7Barra:
+            return add(G::I7);
+        case Pieza::AddB9:
+        case Pieza::AddB9Barra:
+        case Pieza::AddB9Tension:
+            return add(G::B9);
+        case Pieza::Add9:
+        case Pieza::Add9Solo:
+        case Pieza::Add9Barra:
+            return add(G::I9);
+        case Pieza::AddS9:
+        case Pieza::AddS9Barra:
+        case Pieza::AddS9Tension:
+            return add(G::S9);
+        case Pieza::Add11:
+        case Pieza::Add11Barra:
+            return add(G::I11);
+        case Pieza::AddS11:
+        case Pieza::AddS11Barra:
+        case Pieza::AddS11Tension:
+            return add(G::S11);
+        case Pieza::AddB13:
+        case Pieza::AddB13Barra:
+        case Pieza::AddB13Tension:
+            return add(G::B13);
+        case Pieza::Add13:
+            return add(G::I13);
+        case Pieza::AltB9:
+            return t.altB9;
+        case Pieza::AltS9:
+            return t.altS9;
+        case Pieza::AltB5:
+            return t.altB5;
+        case Pieza::AltS11:
+            return t.altS11;
+        case Pieza::AltS5:
+            return t.altS5;
+        case Pieza::Menor:
+            return t.menor;
+        case Pieza::Disminuido:
+            return t.disminuido;
+        case Pieza::SemiDisminuido:
+            return t.semiDisminuido;
+        case Pieza::Mayor:
+            return t.mayor;
+        case Pieza::Aumentado:
+            return t.aumentado;
+        case Pieza::Sus2:
+            return t.sus2;
+        case Pieza::Sus4:
+            return t.sus4;
+        case Pieza::SeptimaMayor:
+            return t.septimaMayorPrefijo;
+        case Pieza::No2:
+        case Pieza::NoB3:
+        case Pieza::No3:
+        case Pieza::No4:
+        case Pieza::NoB5:
+        case Pieza::No5:
+        case Pieza::NoS5:
+            return t.omision[ix(p) - ix(Pieza::No2)];
+        case Pieza::Principal3:
+            return familia(F::Tercera);
+        case Pieza::Principal4:
+            return familia(F::Cuarta);
+        case Pieza::Principal5:
+            return familia(F::Quinta);
+        case Pieza::Principal6:
+            return familia(F::Sexta);
+        case Pieza::Principal7:
+            return familia(F::Septima);
+        case Pieza::Principal9:
+            return familia(F::Novena);
+        case Pieza::Principal11:
+            return familia(F::Undecima);
+        case Pieza::Principal13:
+            return familia(F::Decimotercera);
+        default:
+            return vacio;
+    }
 }
 
 namespace {
-int contarNoCero(const std::array<int, 12>& f) {
-    return static_cast<int>(std::count_if(f.begin(), f.end(), [](int v) { return v != 0; }));
-}
 bool algunoDe(const std::array<int, 12>& f, std::initializer_list<int> is) {
     for (int i : is)
         if (f[i] != 0)
             return true;
     return false;
+}
+int contarNoCero(const std::array<int, 12>& f) {
+    return static_cast<int>(std::count_if(f.begin(), f.end(), [](int v) { return v != 0; }));
 }
 }  // namespace
 
@@ -226,35 +244,182 @@ bool GeneracionRecursivaTipoAcordeBusqueda::puedeSerTerceraNo3(const Enteros12& 
     return contarNoCero(f) == 2 && !algunoDe(f, {4, 6, 7, 8, 9, 10, 11});
 }
 
-template <typename Cambio>
-void GeneracionRecursivaTipoAcordeBusqueda::rama(const TipoAcordeBusqueda& r, int siguiente, int e, int a,
-                                                 Cambio&& cambio) {
-    auto copia = std::make_shared<TipoAcordeBusqueda>(TipoAcordeBusqueda::Copia{}, r);
-    cambio(*copia);
-    paso(copia, siguiente, e, a);
+namespace {
+
+// ---- Effects on a reading ----
+
+struct Efectos {
+    // add X: the degree is an added note.
+    void agregar(LecturaNombrado& r, G g, Pieza p) const {
+        r.setIntervaloDetalle(g, true);
+        r.setAdd(g, true);
+        r.piezaAdd(g) = p;
+    }
+    void agregar(LecturaNombrado& r, G g) const { agregar(r, g, kAdd[ix(g)]); }
+    // alt X: an altered tension or fifth of the chord.
+    void alterar(LecturaNombrado& r, G g) const {
+        r.setIntervaloDetalle(g, true);
+        Pieza& x = r.piezaDetalle(g);
+        switch (g) {
+            case G::B9:
+                x = Pieza::AltB9;
+                break;
+            case G::S9:
+                x = Pieza::AltS9;
+                break;
+            case G::B5:
+                piezasQuintaBemol(r);
+                break;
+            case G::S11:
+                x = Pieza::AltS11;
+                r.setAdd(G::S11, true);
+                break;
+            default:
+                piezasQuintaSostenida(r);
+        }
+    }
+    void marcar(LecturaNombrado& r, G g) const {
+        r.setIntervaloDetalle(g, true);
+        r.piezaDetalle(g) = Pieza::Vacia;
+    }
+    void desmarcar(LecturaNombrado& r, G g) const {
+        r.setIntervaloDetalle(g, false);
+        r.piezaDetalle(g) = Pieza::Vacia;
+    }
+
+    void piezasMenor(LecturaNombrado& r) const { r.piezaDetalle(G::B3) = Pieza::Menor; }
+    void piezasDisminuido(LecturaNombrado& r) const { r.piezaDetalle(G::B3) = Pieza::Disminuido; }
+    void piezasMayor(LecturaNombrado& r) const { r.piezaDetalle(G::I3) = Pieza::Mayor; }
+    void piezasAumentado(LecturaNombrado& r) const { r.piezaPrefijo(Prefijo::S5) = Pieza::Aumentado; }
+    void piezasSus2(LecturaNombrado& r) const { r.piezaDetalle(G::I2) = Pieza::Sus2; }
+    void piezasSus4(LecturaNombrado& r) const { r.piezaDetalle(G::I4) = Pieza::Sus4; }
+    void piezasSeptimaMayor(LecturaNombrado& r) const {
+        r.piezaPrefijo(Prefijo::I7) = Pieza::SeptimaMayor;
+        r.setSufijoSeptimaMayor(true);
+    }
+    void piezasQuintaBemol(LecturaNombrado& r) const { r.piezaDetalle(G::B5) = Pieza::AltB5; }
+    void piezasQuintaSostenida(LecturaNombrado& r) const { r.piezaDetalle(G::S5) = Pieza::AltS5; }
+
+    void menor(LecturaNombrado& r) const {
+        r.setIntervaloDetalle(G::B3, true);
+        r.setEsMenor(true);
+        piezasMenor(r);
+    }
+    void disminuido(LecturaNombrado& r) const {
+        r.setIntervaloDetalle(G::B3, true);
+        r.setEsDisminuido(true);
+        r.setEsMenor(false);
+        piezasDisminuido(r);
+    }
+    void semiDisminuido(LecturaNombrado& r) const {
+        disminuido(r);
+        r.piezaDetalle(G::B3) = Pieza::SemiDisminuido;
+    }
+    void mayor(LecturaNombrado& r) const {
+        r.setIntervaloDetalle(G::I3, true);
+        piezasMayor(r);
+    }
+    void aumentado(LecturaNombrado& r) const {
+        r.setEsAumentado(true);
+        r.setEsMayor(false);
+        piezasAumentado(r);
+    }
+    void sus2(LecturaNombrado& r) const {
+        r.setIntervaloDetalle(G::I2, true);
+        r.setEsSuspendido(true);
+        piezasSus2(r);
+    }
+    void sus4(LecturaNombrado& r) const {
+        r.setIntervaloDetalle(G::I4, true);
+        r.setEsSuspendido(true);
+        piezasSus4(r);
+    }
+    void septimaMayor(LecturaNombrado& r) const {
+        r.setIntervaloDetalle(G::I7, true);
+        piezasSeptimaMayor(r);
+        r.piezaDetalle(G::I7) = Pieza::Vacia;
+    }
+    void omitir(LecturaNombrado& r, O o) const {
+        r.setOmision(o, true);
+        r.piezaOmision(o) = static_cast<Pieza>(ix(Pieza::No2) + ix(o));
+    }
+
+    static void comoMayor(LecturaNombrado& r) {
+        r.setEsMayor(true);
+        r.setEsMenor(false);
+    }
+    static void comoMenor(LecturaNombrado& r) {
+        r.setEsMenor(true);
+        r.setEsMayor(false);
+    }
+    static void ninguno(LecturaNombrado& r) {
+        r.setEsMayor(false);
+        r.setEsMenor(false);
+    }
+};
+
+bool esFamiliaCompleta(F f) {
+    return f == F::Decimotercera || f == F::Undecima || f == F::Novena || f == F::Septima;
 }
 
-void GeneracionRecursivaTipoAcordeBusqueda::paso(const std::shared_ptr<TipoAcordeBusqueda>& lectura, int i,
-                                                 int e, int a) {
-    TipoAcordeBusqueda& r = *lectura;
+// The walk of one seed over the intervals of its root: each finished reading, its counts set, is
+// appended to `salida`, depth first.
+class Camino {
+  public:
+    using Enteros12 = std::array<int, 12>;
+    Camino(VarianteBusqueda variante, const Enteros12& f, std::vector<LecturaNombrado>& salida)
+        : variante_(variante), f_(&f), salida_(salida) {}
+
+    void paso(LecturaNombrado& r, int i, int e, int a);
+
+  private:
+    void aplicarRegla(LecturaNombrado& r, int i, int& e, int& a);
+    void intervalo1(LecturaNombrado& r, int& e, int& a);
+    void intervalo2(LecturaNombrado& r, int& e, int& a);
+    void intervalo3(LecturaNombrado& r, int& e, int& a);
+    void intervalo4(LecturaNombrado& r, int& e, int& a);
+    void intervalo5(LecturaNombrado& r, int& e, int& a);
+    void intervalo6(LecturaNombrado& r, int& e, int& a);
+    void intervalo7(LecturaNombrado& r, int& e, int& a);
+    void intervalo8(LecturaNombrado& r, int& e, int& a);
+    void intervalo9(LecturaNombrado& r, int& e, int& a);
+    void intervalo10(LecturaNombrado& r, int& e, int& a);
+    void intervalo11(LecturaNombrado& r, int& e, int& a);
+    bool f(int i) const { return (*f_)[i] != 0; }
+    // A copy of `r` as it is now, changed by `cambio`, walked from `siguiente` with counts e, a.
+    template <typename Cambio>
+    void rama(const LecturaNombrado& r, int siguiente, int e, int a, Cambio&& cambio) {
+        LecturaNombrado copia = r;
+        cambio(copia);
+        paso(copia, siguiente, e, a);
+    }
+
+    VarianteBusqueda variante_;
+    const Enteros12* f_;
+    std::vector<LecturaNombrado>& salida_;
+};
+
+void Camino::paso(LecturaNombrado& r, int i, int e, int a) {
     // The main number of the family is written at every step; "otros" and "incompleto" keep
     // whatever their branches wrote.
-    static constexpr const char* kNumero[] = {nullptr, "6", "13", "11",    "9",    "7",
-                                              "5",     "4", "3",  nullptr, nullptr};
-    if (const char* numero = kNumero[ix(r.familia())])
-        if (std::as_const(r).textoPrincipal(Longitud::Texto) != numero)
-            poner(r.triplePrincipal(), numero, numero, textos_.principal[ix(r.familia())]);
-
-    if (i >= 12) {
-        ensamblar(lectura, e, a);
-        return;
+    static constexpr Pieza kNumero[] = {Pieza::Vacia,       Pieza::Principal6, Pieza::Principal13,
+                                        Pieza::Principal11, Pieza::Principal9, Pieza::Principal7,
+                                        Pieza::Principal5,  Pieza::Principal4, Pieza::Principal3,
+                                        Pieza::Vacia,       Pieza::Vacia};
+    for (;; ++i) {
+        if (const Pieza numero = kNumero[ix(r.familia())]; numero != Pieza::Vacia)
+            r.principal() = numero;
+        if (i >= 12) {
+            r.setCuentas(e, a);
+            salida_.push_back(r);
+            return;
+        }
+        if (f(i))
+            aplicarRegla(r, i, e, a);
     }
-    if (f(i))
-        aplicarRegla(r, i, e, a);
-    paso(lectura, i + 1, e, a);
 }
 
-void GeneracionRecursivaTipoAcordeBusqueda::aplicarRegla(TipoAcordeBusqueda& r, int i, int& e, int& a) {
+void Camino::aplicarRegla(LecturaNombrado& r, int i, int& e, int& a) {
     switch (i) {
         case 1:
             return intervalo1(r, e, a);
@@ -284,11 +449,11 @@ void GeneracionRecursivaTipoAcordeBusqueda::aplicarRegla(TipoAcordeBusqueda& r, 
 }
 
 // ♭2 / ♭9
-void GeneracionRecursivaTipoAcordeBusqueda::intervalo1(TipoAcordeBusqueda& r, int& e, int& a) {
-    const Efectos x{textos_};
+void Camino::intervalo1(LecturaNombrado& r, int& e, int& a) {
+    const Efectos x;
     switch (r.familia()) {
         case F::Sexta:
-            x.agregar(r, G::B9, "/\u266D9");
+            x.agregar(r, G::B9, Pieza::AddB9Barra);
             ++e;
             return;
         case F::Decimotercera:
@@ -302,7 +467,7 @@ void GeneracionRecursivaTipoAcordeBusqueda::intervalo1(TipoAcordeBusqueda& r, in
             }
             return;
         case F::Septima:
-            x.agregar(r, G::B9, "\u266D9");
+            x.agregar(r, G::B9, Pieza::AddB9Tension);
             ++e;
             return;
         case F::Quinta:
@@ -314,21 +479,21 @@ void GeneracionRecursivaTipoAcordeBusqueda::intervalo1(TipoAcordeBusqueda& r, in
         case F::Incompleto:
             // Two notes a semitone apart may also be a third, fourth or fifth chord with a ♭2.
             if (!algunoDe(*f_, {2, 3, 4, 5, 6, 7, 8})) {
-                if (puedeSerTerceraNo3(*f_))
-                    rama(r, 2, e + 1, a, [&](TipoAcordeBusqueda& c) {
-                        x.principal(c, "3", textos_.principalTercera);
+                if (GeneracionRecursivaTipoAcordeBusqueda::puedeSerTerceraNo3(*f_))
+                    rama(r, 2, e + 1, a, [&](LecturaNombrado& c) {
+                        c.principal() = Pieza::Principal3;
                         x.agregar(c, G::B2);
                         x.omitir(c, O::No3);
                     });
-                if (puedeSerCuartaNo4(*f_))
-                    rama(r, 2, e + 1, a, [&](TipoAcordeBusqueda& c) {
-                        x.principal(c, "4", textos_.principalCuarta);
+                if (GeneracionRecursivaTipoAcordeBusqueda::puedeSerCuartaNo4(*f_))
+                    rama(r, 2, e + 1, a, [&](LecturaNombrado& c) {
+                        c.principal() = Pieza::Principal4;
                         x.agregar(c, G::B2);
                         x.omitir(c, O::No4);
                     });
-                if (puedeSerQuintaNo5(*f_))
-                    rama(r, 2, e + 1, a, [&](TipoAcordeBusqueda& c) {
-                        x.principal(c, "5", textos_.principalQuinta);
+                if (GeneracionRecursivaTipoAcordeBusqueda::puedeSerQuintaNo5(*f_))
+                    rama(r, 2, e + 1, a, [&](LecturaNombrado& c) {
+                        c.principal() = Pieza::Principal5;
                         x.agregar(c, G::B2);
                         x.omitir(c, O::No5);
                     });
@@ -347,11 +512,11 @@ void GeneracionRecursivaTipoAcordeBusqueda::intervalo1(TipoAcordeBusqueda& r, in
 }
 
 // 2 / 9
-void GeneracionRecursivaTipoAcordeBusqueda::intervalo2(TipoAcordeBusqueda& r, int& e, int& a) {
-    const Efectos x{textos_};
+void Camino::intervalo2(LecturaNombrado& r, int& e, int& a) {
+    const Efectos x;
     const bool tercera = f(3) || f(4);
     auto segundaONovena = [&] {
-        rama(r, 3, e + 1, a, [&](TipoAcordeBusqueda& c) { x.agregar(c, G::I2); });
+        rama(r, 3, e + 1, a, [&](LecturaNombrado& c) { x.agregar(c, G::I2); });
         x.agregar(r, G::I9);
         ++e;
     };
@@ -364,7 +529,7 @@ void GeneracionRecursivaTipoAcordeBusqueda::intervalo2(TipoAcordeBusqueda& r, in
                 const bool solo = !algunoDe(*f_, {6, 8, 10, 11});
                 r.setIntervaloDetalle(G::I9, true);
                 r.setAdd(G::I9, true);
-                poner(r.tripleAdd(G::I9), solo ? "9" : "/9", kAddCorto[ix(G::I9)], textos_.add[ix(G::I9)]);
+                r.piezaAdd(G::I9) = solo ? Pieza::Add9Solo : Pieza::Add9Barra;
             }
             return;
         case F::Decimotercera:
@@ -391,18 +556,18 @@ void GeneracionRecursivaTipoAcordeBusqueda::intervalo2(TipoAcordeBusqueda& r, in
                 x.agregar(r, G::I9);
                 return;
             }
-            rama(r, 3, e, a, [&](TipoAcordeBusqueda& c) {
+            rama(r, 3, e, a, [&](LecturaNombrado& c) {
                 x.sus2(c);
                 Efectos::ninguno(c);
                 x.omitir(c, O::No5);
             });
-            if (puedeSerQuintaNo5(*f_))
-                rama(r, 3, e + 1, a, [&](TipoAcordeBusqueda& c) {
-                    x.principal(c, "5", textos_.principalQuinta);
+            if (GeneracionRecursivaTipoAcordeBusqueda::puedeSerQuintaNo5(*f_))
+                rama(r, 3, e + 1, a, [&](LecturaNombrado& c) {
+                    c.principal() = Pieza::Principal5;
                     x.agregar(c, G::I9);
                     x.omitir(c, O::No5);
                 });
-            rama(r, 3, e, a, [&](TipoAcordeBusqueda& c) {
+            rama(r, 3, e, a, [&](LecturaNombrado& c) {
                 x.sus2(c);
                 Efectos::ninguno(c);
                 x.piezasQuintaBemol(c);
@@ -429,12 +594,12 @@ void GeneracionRecursivaTipoAcordeBusqueda::intervalo2(TipoAcordeBusqueda& r, in
 }
 
 // ♭3 / ♯9
-void GeneracionRecursivaTipoAcordeBusqueda::intervalo3(TipoAcordeBusqueda& r, int& e, int& a) {
-    const Efectos x{textos_};
+void Camino::intervalo3(LecturaNombrado& r, int& e, int& a) {
+    const Efectos x;
     switch (r.familia()) {
         case F::Sexta:
             if (f(4)) {
-                x.agregar(r, G::S9, "/#9");
+                x.agregar(r, G::S9, Pieza::AddS9Barra);
                 ++e;
             } else {
                 x.menor(r);
@@ -455,7 +620,7 @@ void GeneracionRecursivaTipoAcordeBusqueda::intervalo3(TipoAcordeBusqueda& r, in
             return;
         case F::Septima:
             if (f(4)) {
-                x.agregar(r, G::S9, "#9");
+                x.agregar(r, G::S9, Pieza::AddS9Tension);
                 ++e;
             } else if (f(6) && f(9) && !f(8)) {
                 x.disminuido(r);
@@ -480,14 +645,14 @@ void GeneracionRecursivaTipoAcordeBusqueda::intervalo3(TipoAcordeBusqueda& r, in
             r.setIntervaloDetalle(G::B3, true);
             if (f(6) && !f(8)) {
                 if (f(7))
-                    rama(r, 4, e, a, [&](TipoAcordeBusqueda& c) { x.menor(c); });
+                    rama(r, 4, e, a, [&](LecturaNombrado& c) { x.menor(c); });
                 x.disminuido(r);
             } else {
                 x.menor(r);
             }
             return;
         case F::Incompleto:
-            rama(r, 4, e, a, [&](TipoAcordeBusqueda& c) {
+            rama(r, 4, e, a, [&](LecturaNombrado& c) {
                 x.menor(c);
                 x.omitir(c, O::No5);
             });
@@ -500,8 +665,8 @@ void GeneracionRecursivaTipoAcordeBusqueda::intervalo3(TipoAcordeBusqueda& r, in
 }
 
 // 3
-void GeneracionRecursivaTipoAcordeBusqueda::intervalo4(TipoAcordeBusqueda& r, int& e, int& a) {
-    const Efectos x{textos_};
+void Camino::intervalo4(LecturaNombrado& r, int& e, int& a) {
+    const Efectos x;
     switch (r.familia()) {
         case F::Sexta:
         case F::Decimotercera:
@@ -531,12 +696,12 @@ void GeneracionRecursivaTipoAcordeBusqueda::intervalo4(TipoAcordeBusqueda& r, in
                 ++e;
                 return;
             }
-            rama(r, 5, e, a, [&](TipoAcordeBusqueda& c) {
+            rama(r, 5, e, a, [&](LecturaNombrado& c) {
                 Efectos::comoMayor(c);
                 x.omitir(c, O::No5);
                 x.mayor(c);
             });
-            rama(r, 5, e, a, [&](TipoAcordeBusqueda& c) {
+            rama(r, 5, e, a, [&](LecturaNombrado& c) {
                 Efectos::comoMayor(c);
                 x.omitir(c, O::NoB5);
                 x.mayor(c);
@@ -553,8 +718,8 @@ void GeneracionRecursivaTipoAcordeBusqueda::intervalo4(TipoAcordeBusqueda& r, in
 }
 
 // 4 / 11
-void GeneracionRecursivaTipoAcordeBusqueda::intervalo5(TipoAcordeBusqueda& r, int& e, int&) {
-    const Efectos x{textos_};
+void Camino::intervalo5(LecturaNombrado& r, int& e, int&) {
+    const Efectos x;
     // A fourth over a sus2 reading makes it sus2sus4, the fourth counted as an extra note.
     auto suspension = [&] {
         if (r.intervaloDetalle(G::I2) && r.esSuspendido())
@@ -570,7 +735,7 @@ void GeneracionRecursivaTipoAcordeBusqueda::intervalo5(TipoAcordeBusqueda& r, in
         case F::Novena:
         case F::Septima:
             if (tercera || f(6) || f(8)) {
-                x.agregar(r, G::I11, "/11");
+                x.agregar(r, G::I11, Pieza::Add11Barra);
                 ++e;
             } else {
                 suspension();
@@ -608,8 +773,8 @@ void GeneracionRecursivaTipoAcordeBusqueda::intervalo5(TipoAcordeBusqueda& r, in
 }
 
 // ♭5 / ♯11
-void GeneracionRecursivaTipoAcordeBusqueda::intervalo6(TipoAcordeBusqueda& r, int& e, int& a) {
-    const Efectos x{textos_};
+void Camino::intervalo6(LecturaNombrado& r, int& e, int& a) {
+    const Efectos x;
     auto quintaSegunQuinta = [&] {
         if (f(7)) {
             x.agregar(r, G::B5);
@@ -623,10 +788,10 @@ void GeneracionRecursivaTipoAcordeBusqueda::intervalo6(TipoAcordeBusqueda& r, in
     // fifth sounds too ("♭5" alone would hide it).
     auto onceOQuintaBemol = [&](bool conRama) {
         if (conRama && f(7))
-            rama(r, 7, e + 1, a, [&](TipoAcordeBusqueda& c) { x.agregar(c, G::B5); });
+            rama(r, 7, e + 1, a, [&](LecturaNombrado& c) { x.agregar(c, G::B5); });
         else if (conRama)
-            rama(r, 7, e, a + 1, [&](TipoAcordeBusqueda& c) { x.alterar(c, G::B5); });
-        x.agregar(r, G::S11, "#11");
+            rama(r, 7, e, a + 1, [&](LecturaNombrado& c) { x.alterar(c, G::B5); });
+        x.agregar(r, G::S11, Pieza::AddS11Tension);
         ++e;
     };
     switch (r.familia()) {
@@ -635,7 +800,7 @@ void GeneracionRecursivaTipoAcordeBusqueda::intervalo6(TipoAcordeBusqueda& r, in
                 x.alterar(r, G::B5);
                 ++a;
             } else {
-                x.agregar(r, G::S11, "/#11");
+                x.agregar(r, G::S11, Pieza::AddS11Barra);
                 ++e;
             }
             return;
@@ -684,14 +849,14 @@ void GeneracionRecursivaTipoAcordeBusqueda::intervalo6(TipoAcordeBusqueda& r, in
         case F::Incompleto:
             if (algunoDe(*f_, {2, 3, 4, 5}))
                 return;
-            rama(r, 7, e, a, [&](TipoAcordeBusqueda& c) {
+            rama(r, 7, e, a, [&](LecturaNombrado& c) {
                 c.setIntervaloDetalle(G::B5, true);
                 Efectos::comoMayor(c);
                 x.omitir(c, O::No3);
                 x.piezasMayor(c);
                 x.piezasQuintaBemol(c);
             });
-            rama(r, 7, e, a, [&](TipoAcordeBusqueda& c) {
+            rama(r, 7, e, a, [&](LecturaNombrado& c) {
                 c.setIntervaloDetalle(G::B5, true);
                 c.setEsSuspendido(true);
                 Efectos::ninguno(c);
@@ -711,8 +876,8 @@ void GeneracionRecursivaTipoAcordeBusqueda::intervalo6(TipoAcordeBusqueda& r, in
 }
 
 // 5
-void GeneracionRecursivaTipoAcordeBusqueda::intervalo7(TipoAcordeBusqueda& r, int& e, int&) {
-    const Efectos x{textos_};
+void Camino::intervalo7(LecturaNombrado& r, int& e, int&) {
+    const Efectos x;
     if (r.esDisminuido()) {
         x.agregar(r, G::I5);
         ++e;
@@ -722,8 +887,8 @@ void GeneracionRecursivaTipoAcordeBusqueda::intervalo7(TipoAcordeBusqueda& r, in
 }
 
 // ♯5 / ♭6 / ♭13
-void GeneracionRecursivaTipoAcordeBusqueda::intervalo8(TipoAcordeBusqueda& r, int& e, int& a) {
-    const Efectos x{textos_};
+void Camino::intervalo8(LecturaNombrado& r, int& e, int& a) {
+    const Efectos x;
     auto aumentadoOAlterado = [&] {
         if (f(4) && !r.esMenor()) {
             r.setIntervaloDetalle(G::S5, true);
@@ -740,9 +905,9 @@ void GeneracionRecursivaTipoAcordeBusqueda::intervalo8(TipoAcordeBusqueda& r, in
                 ++a;
             } else {
                 if (r.esMenor())
-                    x.agregar(r, G::B13, "/\u266D13");
+                    x.agregar(r, G::B13, Pieza::AddB13Barra);
                 else
-                    x.agregar(r, G::S5, "/#5");
+                    x.agregar(r, G::S5, Pieza::AddS5Barra);
                 ++e;
             }
             return;
@@ -762,7 +927,7 @@ void GeneracionRecursivaTipoAcordeBusqueda::intervalo8(TipoAcordeBusqueda& r, in
                 aumentadoOAlterado();
             } else {
                 if (r.esMenor())
-                    x.agregar(r, G::B13, "\u266D13");
+                    x.agregar(r, G::B13, Pieza::AddB13Tension);
                 else
                     x.agregar(r, G::S5);
                 ++e;
@@ -782,7 +947,7 @@ void GeneracionRecursivaTipoAcordeBusqueda::intervalo8(TipoAcordeBusqueda& r, in
             }
             // With a fifth as well, a major reading may also be augmented with an added 5.
             if (!r.intervaloDetalle(G::B3))
-                rama(r, 9, e + 1, a, [&](TipoAcordeBusqueda& c) {
+                rama(r, 9, e + 1, a, [&](LecturaNombrado& c) {
                     x.aumentado(c);
                     x.agregar(c, G::I5);
                 });
@@ -803,8 +968,8 @@ void GeneracionRecursivaTipoAcordeBusqueda::intervalo8(TipoAcordeBusqueda& r, in
 }
 
 // 6 / 13 / ♭♭7
-void GeneracionRecursivaTipoAcordeBusqueda::intervalo9(TipoAcordeBusqueda& r, int& e, int& a) {
-    const Efectos x{textos_};
+void Camino::intervalo9(LecturaNombrado& r, int& e, int& a) {
+    const Efectos x;
     switch (r.familia()) {
         case F::Sexta:
             x.desmarcar(r, G::I13);
@@ -840,13 +1005,13 @@ void GeneracionRecursivaTipoAcordeBusqueda::intervalo9(TipoAcordeBusqueda& r, in
                 ++e;
                 return;
             }
-            rama(r, 10, e, a, [&](TipoAcordeBusqueda& c) {
-                x.principal(c, "6", textos_.principalSexta);
+            rama(r, 10, e, a, [&](LecturaNombrado& c) {
+                c.principal() = Pieza::Principal6;
                 c.setIntervaloDetalle(G::I6, true);
                 Efectos::comoMayor(c);
                 x.omitir(c, O::No3);
             });
-            x.principal(r, "6", textos_.principalSexta);
+            r.principal() = Pieza::Principal6;
             r.setIntervaloDetalle(G::I6, true);
             Efectos::comoMenor(r);
             x.omitir(r, O::NoB3);
@@ -858,11 +1023,11 @@ void GeneracionRecursivaTipoAcordeBusqueda::intervalo9(TipoAcordeBusqueda& r, in
 }
 
 // ♭7
-void GeneracionRecursivaTipoAcordeBusqueda::intervalo10(TipoAcordeBusqueda& r, int& e, int& a) {
-    const Efectos x{textos_};
+void Camino::intervalo10(LecturaNombrado& r, int& e, int& a) {
+    const Efectos x;
     switch (r.familia()) {
         case F::Sexta:
-            x.agregar(r, G::B7, f(3) ? "/7" : nullptr, &textos_.addB7Septima);
+            x.agregar(r, G::B7, f(3) ? Pieza::AddB7BarraSeptima : Pieza::AddB7Septima);
             ++e;
             return;
         case F::Decimotercera:
@@ -875,27 +1040,27 @@ void GeneracionRecursivaTipoAcordeBusqueda::intervalo10(TipoAcordeBusqueda& r, i
                 // A ♭7 over a diminished seventh is named but not counted.
                 r.setIntervaloDetalle(G::B7, true);
                 r.setAdd(G::B7, true);
-                poner(r.tripleAdd(G::B7), kAddCorto[ix(G::B7)], kAddCorto[ix(G::B7)], textos_.addB7Septima);
+                r.piezaAdd(G::B7) = Pieza::AddB7Septima;
             } else {
                 x.marcar(r, G::B7);
             }
             return;
         case F::Quinta:
-            x.agregar(r, G::B7, nullptr, &textos_.addB7SeptimaBemol);
+            x.agregar(r, G::B7);
             ++e;
             return;
         case F::Otros:
         case F::Cuarta:
         case F::Tercera:
-            x.agregar(r, G::B7, nullptr, &textos_.addB7Septima);
+            x.agregar(r, G::B7, Pieza::AddB7Septima);
             ++e;
             return;
         case F::Incompleto: {
             if (algunoDe(*f_, {2, 3, 4, 5}))
                 return;
             r.setIntervaloDetalle(G::B7, true);
-            if (std::as_const(r).textoPrincipal(Longitud::Texto) == "6") {
-                rama(r, 11, e + 1, a, [&](TipoAcordeBusqueda& c) {
+            if (r.principal() == Pieza::Principal6) {
+                rama(r, 11, e + 1, a, [&](LecturaNombrado& c) {
                     Efectos::comoMayor(c);
                     x.omitir(c, O::No3);
                     x.agregar(c, G::B7);
@@ -903,21 +1068,21 @@ void GeneracionRecursivaTipoAcordeBusqueda::intervalo10(TipoAcordeBusqueda& r, i
                 Efectos::comoMenor(r);
                 x.omitir(r, O::NoB3);
                 x.piezasMenor(r);
-                x.agregar(r, G::B7, "/7");
+                x.agregar(r, G::B7, Pieza::AddB7Barra);
                 ++e;
                 return;
             }
-            x.principal(r, "7", textos_.principalSeptima);
-            rama(r, 11, e, a, [&](TipoAcordeBusqueda& c) {
+            r.principal() = Pieza::Principal7;
+            rama(r, 11, e, a, [&](LecturaNombrado& c) {
                 Efectos::comoMayor(c);
                 x.omitir(c, O::No3);
             });
-            rama(r, 11, e, a, [&](TipoAcordeBusqueda& c) {
+            rama(r, 11, e, a, [&](LecturaNombrado& c) {
                 Efectos::comoMenor(c);
                 x.omitir(c, O::NoB3);
                 x.piezasMenor(c);
             });
-            rama(r, 11, e, a, [&](TipoAcordeBusqueda& c) {
+            rama(r, 11, e, a, [&](LecturaNombrado& c) {
                 c.setEsSuspendido(true);
                 Efectos::ninguno(c);
                 x.omitir(c, O::No4);
@@ -935,18 +1100,16 @@ void GeneracionRecursivaTipoAcordeBusqueda::intervalo10(TipoAcordeBusqueda& r, i
 }
 
 // 7
-void GeneracionRecursivaTipoAcordeBusqueda::intervalo11(TipoAcordeBusqueda& r, int& e, int& a) {
-    const Efectos x{textos_};
+void Camino::intervalo11(LecturaNombrado& r, int& e, int& a) {
+    const Efectos x;
     const bool arpegio = variante_ == VarianteBusqueda::Arpegios;
     // The chord naming empties the long name's major-seventh suffix where the arpeggio naming keeps it.
-    static const std::string sinSufijo;
-    const std::string& sufijo = arpegio ? textos_.septimaMayorSufijo : sinSufijo;
     switch (r.familia()) {
         case F::Sexta:
-            x.agregar(r, G::I7, !f(10) && (!f(3) || r.add(G::S9)) ? "/7" : nullptr);
+            x.agregar(r, G::I7, !f(10) && (!f(3) || r.add(G::S9)) ? Pieza::Add7Barra : Pieza::Add7);
             ++e;
-            vaciar(r.triplePrefijo(Prefijo::I7));
-            r.intervaloDetalle7SufijoTextoLargo().clear();
+            r.piezaPrefijo(Prefijo::I7) = Pieza::Vacia;
+            r.setSufijoSeptimaMayor(false);
             return;
         case F::Decimotercera:
         case F::Undecima:
@@ -967,15 +1130,15 @@ void GeneracionRecursivaTipoAcordeBusqueda::intervalo11(TipoAcordeBusqueda& r, i
             } else {
                 // Both sevenths: a dominant with an added major seventh, or a major seventh with an
                 // added ♭7.
-                rama(r, 12, e + 1, a, [&](TipoAcordeBusqueda& c) {
+                rama(r, 12, e + 1, a, [&](LecturaNombrado& c) {
                     c.setIntervaloDetalle(G::B7, true);
                     x.agregar(c, G::I7);
                 });
                 r.setIntervaloDetalle(G::B7, true);
                 x.agregar(r, G::B7);
-                poner(r.triplePrefijo(Prefijo::I7), "M", "Maj", textos_.septimaMayorPrefijo);
-                r.intervaloDetalle7SufijoTextoLargo() = sufijo;
-                vaciar(r.tripleDetalle(G::I7));
+                r.piezaPrefijo(Prefijo::I7) = Pieza::SeptimaMayor;
+                r.setSufijoSeptimaMayor(arpegio);
+                r.piezaDetalle(G::I7) = Pieza::Vacia;
                 ++e;
             }
             return;
@@ -988,25 +1151,25 @@ void GeneracionRecursivaTipoAcordeBusqueda::intervalo11(TipoAcordeBusqueda& r, i
         case F::Otros:
             x.agregar(r, G::I7);
             ++e;
-            vaciar(r.triplePrefijo(Prefijo::I7));
-            r.intervaloDetalle7SufijoTextoLargo() = sufijo;
+            r.piezaPrefijo(Prefijo::I7) = Pieza::Vacia;
+            r.setSufijoSeptimaMayor(arpegio);
             return;
         case F::Incompleto: {
             if (algunoDe(*f_, {2, 3, 4, 5}))
                 return;
-            const bool sexta = std::as_const(r).textoPrincipal(Longitud::Texto) == "6";
+            const bool sexta = r.principal() == Pieza::Principal6;
             if (!sexta)
-                x.principal(r, "7", textos_.principalSeptima);
+                r.principal() = Pieza::Principal7;
             if (!f(10)) {
                 if (sexta) {
                     r.setIntervaloDetalle(G::I7, true);
                     Efectos::comoMayor(r);
-                    x.agregar(r, G::I7, "/7");
+                    x.agregar(r, G::I7, Pieza::Add7Barra);
                     x.omitir(r, O::No3);
                     ++e;
                     return;
                 }
-                rama(r, 12, e, a, [&](TipoAcordeBusqueda& c) {
+                rama(r, 12, e, a, [&](LecturaNombrado& c) {
                     c.setIntervaloDetalle(G::I7, true);
                     Efectos::comoMayor(c);
                     x.piezasSeptimaMayor(c);
@@ -1023,45 +1186,45 @@ void GeneracionRecursivaTipoAcordeBusqueda::intervalo11(TipoAcordeBusqueda& r, i
             r.setIntervaloDetalle(G::B7, true);
             r.setIntervaloDetalle(G::I7, true);
             if (sexta) {
-                rama(r, 12, e + 2, a, [&](TipoAcordeBusqueda& c) {
+                rama(r, 12, e + 2, a, [&](LecturaNombrado& c) {
                     Efectos::comoMayor(c);
-                    x.agregar(c, G::I7, "/7");
+                    x.agregar(c, G::I7, Pieza::Add7Barra);
                     x.agregar(c, G::B7);
                     x.omitir(c, O::No3);
                 });
                 Efectos::comoMenor(r);
                 x.piezasMenor(r);
                 x.agregar(r, G::I7);
-                x.agregar(r, G::B7, "/7");
+                x.agregar(r, G::B7, Pieza::AddB7Barra);
                 x.omitir(r, O::NoB3);
                 e += 2;
                 return;
             }
-            rama(r, 12, e + 1, a, [&](TipoAcordeBusqueda& c) {
+            rama(r, 12, e + 1, a, [&](LecturaNombrado& c) {
                 Efectos::comoMayor(c);
                 x.agregar(c, G::I7);
                 x.omitir(c, O::No3);
             });
-            rama(r, 12, e + 1, a, [&](TipoAcordeBusqueda& c) {
+            rama(r, 12, e + 1, a, [&](LecturaNombrado& c) {
                 Efectos::comoMenor(c);
                 x.piezasMenor(c);
                 x.agregar(c, G::I7);
                 x.omitir(c, O::NoB3);
             });
-            rama(r, 12, e + 1, a, [&](TipoAcordeBusqueda& c) {
+            rama(r, 12, e + 1, a, [&](LecturaNombrado& c) {
                 Efectos::comoMayor(c);
                 x.agregar(c, G::B7);
                 x.piezasSeptimaMayor(c);
                 x.omitir(c, O::No3);
             });
-            rama(r, 12, e + 1, a, [&](TipoAcordeBusqueda& c) {
+            rama(r, 12, e + 1, a, [&](LecturaNombrado& c) {
                 Efectos::comoMenor(c);
                 x.piezasMenor(c);
                 x.agregar(c, G::B7);
                 x.piezasSeptimaMayor(c);
                 x.omitir(c, O::NoB3);
             });
-            rama(r, 12, e + 1, a, [&](TipoAcordeBusqueda& c) {
+            rama(r, 12, e + 1, a, [&](LecturaNombrado& c) {
                 c.setEsSuspendido(true);
                 Efectos::ninguno(c);
                 x.piezasSus4(c);
@@ -1080,8 +1243,6 @@ void GeneracionRecursivaTipoAcordeBusqueda::intervalo11(TipoAcordeBusqueda& r, i
             return;
     }
 }
-
-namespace {
 
 void recortar(std::string& s, const char* blancos) {
     const auto inicio = s.find_first_not_of(blancos);
@@ -1276,24 +1437,10 @@ void escribirIntervalosImplicados(TipoAcordeBusqueda& r) {
     }
 }
 
-}  // namespace
-
-void GeneracionRecursivaTipoAcordeBusqueda::ensamblar(const std::shared_ptr<TipoAcordeBusqueda>& lectura,
-                                                      int e, int a) {
-    TipoAcordeBusqueda& r = *lectura;
-    escribirSimbolos(r);
-    escribirIntervalosSonando(r);
-    escribirIntervalosOmitidos(r);
-    escribirIntervalosImplicados(r);
-    r.setNumeroAlteraciones(a);
-    r.setNumeroNotasExtra(e);
-    r.setNumeroTotalNotasExtraYAlteraciones(e + a);
-    guardarResultado(lectura);
-}
-
 // The short and long symbols and the name, each joined from the reading's pieces.
-void GeneracionRecursivaTipoAcordeBusqueda::escribirSimbolos(TipoAcordeBusqueda& r) const {
-    if (esFamiliaCompleta(r.familia()) && !r.esMenor() && !f(11) && !r.esAumentado() && !r.esDisminuido())
+void escribirSimbolos(TipoAcordeBusqueda& r, VarianteBusqueda variante, bool conSeptimaMayor) {
+    if (esFamiliaCompleta(r.familia()) && !r.esMenor() && !conSeptimaMayor && !r.esAumentado() &&
+        !r.esDisminuido())
         r.prefijoPrincipalCorto() = "dom";
 
     const TipoAcordeBusqueda& lr = r;  // reads only: an unwritten piece stays unallocated
@@ -1302,43 +1449,160 @@ void GeneracionRecursivaTipoAcordeBusqueda::escribirSimbolos(TipoAcordeBusqueda&
         simbolos[l].reserve(l == 2 ? 128 : 32);
         unirPiezas(lr, static_cast<Longitud>(l), simbolos[l]);
     }
-    recortar(simbolos[2], variante_ == VarianteBusqueda::Arpegios ? " \t" : " \t\n\r\f\v");
+    recortar(simbolos[2], variante == VarianteBusqueda::Arpegios ? " \t" : " \t\n\r\f\v");
     juntarEspacios(simbolos[2]);
     r.setSimbolo_corto_principal(std::move(simbolos[0]));
     r.setSimbolo_largo_principal(std::move(simbolos[1]));
     r.setNombreAcorde(std::move(simbolos[2]));
 }
 
-void GeneracionRecursivaTipoAcordeBusqueda::escribirIntervalosSonando(TipoAcordeBusqueda& r) const {
-    if (variante_ == VarianteBusqueda::Arpegios) {
+void escribirTriple(Triple& x, Pieza p, const TextosNombrado& t) {
+    if (p == Pieza::Vacia)
+        return;
+    x[0].asignar(textoNormal(p));
+    x[1].asignar(textoCorto(p));
+    x[2].asignar(textoLargo(p, t));
+}
+
+}  // namespace
+
+void nombrarLectura(VarianteBusqueda variante, LecturaNombrado semilla, int intervaloActual,
+                    const std::array<int, 12>& intervalos, int numeroNotasExtra, int numeroAlteraciones,
+                    std::vector<LecturaNombrado>& lecturas) {
+    Camino camino(variante, intervalos, lecturas);
+    camino.paso(semilla, std::max(intervaloActual, 1), numeroNotasExtra, numeroAlteraciones);
+}
+
+void ensamblarLectura(VarianteBusqueda variante, const LecturaNombrado& l, const TextosNombrado& textos,
+                      const modelo::ListaNombresNotas& notas, const std::array<int, 12>& fuente,
+                      int numeroNotas, TipoAcordeBusqueda& r) {
+    r.setNumeroNotas(l.numeroNotas());
+    r.setFamilia(l.familia());
+    r.setTonica(l.tonica());
+    r.setPrioridadTipo(l.prioridadTipo());
+    r.setEsMenor(l.esMenor());
+    r.setEsMayor(l.esMayor());
+    r.setEsAumentado(l.esAumentado());
+    r.setEsDisminuido(l.esDisminuido());
+    r.setEsSuspendido(l.esSuspendido());
+    r.setEsIncompleto(l.esIncompleto());
+    for (int g = 0; g < kGrados; ++g) {
+        r.setIntervaloDetalle(static_cast<G>(g), l.intervaloDetalle(static_cast<G>(g)));
+        r.setAdd(static_cast<G>(g), l.add(static_cast<G>(g)));
+    }
+    for (int g = 0; g < kGradosConTexto; ++g) {
+        escribirTriple(r.tripleDetalle(static_cast<G>(g)), l.piezaDetalle(static_cast<G>(g)), textos);
+        escribirTriple(r.tripleAdd(static_cast<G>(g)), l.piezaAdd(static_cast<G>(g)), textos);
+    }
+    for (int o = 0; o < kOmisiones; ++o) {
+        r.setOmision(static_cast<O>(o), l.omision(static_cast<O>(o)));
+        escribirTriple(r.tripleOmision(static_cast<O>(o)), l.piezaOmision(static_cast<O>(o)), textos);
+    }
+    for (int p = 0; p < kPrefijos; ++p)
+        escribirTriple(r.triplePrefijo(static_cast<Prefijo>(p)), l.piezaPrefijo(static_cast<Prefijo>(p)),
+                       textos);
+    escribirTriple(r.triplePrincipal(), l.principal(), textos);
+    if (l.sufijoSeptimaMayor())
+        r.intervaloDetalle7SufijoTextoLargo() = textos.septimaMayorSufijo;
+
+    escribirSimbolos(r, variante, ((l.intervalos() >> 11) & 1u) != 0);
+    const int n = std::clamp(numeroNotas, 0, 12);
+    if (variante == VarianteBusqueda::Arpegios) {
         for (int p = 0; p < 12; ++p)
-            if ((*fuente_)[p] == 1)
-                escribirIntervaloSonando(r, p, textos_.simboloFundamental);
+            if (fuente[p] == 1)
+                escribirIntervaloSonando(r, p, textos.simboloFundamental);
     } else {
-        for (int k = 0; k < numeroNotas_; ++k)
-            escribirIntervaloSonando(r, (*fuente_)[k], textos_.simboloFundamental);
+        for (int k = 0; k < n; ++k)
+            escribirIntervaloSonando(r, fuente[k], textos.simboloFundamental);
+    }
+    escribirIntervalosOmitidos(r);
+    escribirIntervalosImplicados(r);
+    r.setNumeroAlteraciones(l.numeroAlteraciones());
+    r.setNumeroNotasExtra(l.numeroNotasExtra());
+    r.setNumeroTotalNotasExtraYAlteraciones(l.numeroTotalNotasExtraYAlteraciones());
+
+    // Spelled from the chosen notes.
+    if (variante == VarianteBusqueda::Arpegios)
+        r.obtenerNotasAcordeSegunArpegio(r.tonica(), notas, fuente);
+    else
+        r.obtenerNotasAcordeSegunNotasElegidas(r.tonica(), notas, fuente, n);
+    r.rellenarArraysIntervalos();
+}
+
+unsigned mascaraIntervalos(const std::array<int, 12>& intervalos) {
+    unsigned m = 0;
+    for (int i = 0; i < 12; ++i)
+        if (intervalos[i] != 0)
+            m |= 1u << i;
+    return m;
+}
+
+GeneracionRecursivaTipoAcordeBusqueda::GeneracionRecursivaTipoAcordeBusqueda(
+    VarianteBusqueda variante, const TextosNombrado& textos, const modelo::ListaNombresNotas& notas,
+    ListaTiposAcordeBusqueda& resultados, int& contador)
+    : variante_(variante), textos_(textos), notas_(notas), resultados_(resultados), contador_(contador) {}
+
+void GeneracionRecursivaTipoAcordeBusqueda::generacionRecursivaTipoAcordeBusqueda(
+    std::shared_ptr<TipoAcordeBusqueda> lectura, int intervaloActual, const Enteros12& intervalos,
+    int numeroNotasExtra, int numeroAlteraciones, int numeroNotas,
+    const Enteros12& notasEnAcordeOrdenadasDesdeCuerdaMasGrave) {
+    nombrarYGuardar(std::move(lectura), intervaloActual, intervalos, numeroNotasExtra, numeroAlteraciones,
+                    numeroNotas, notasEnAcordeOrdenadasDesdeCuerdaMasGrave);
+}
+
+void GeneracionRecursivaTipoAcordeBusqueda::generacionRecursivaTipoAcordeBusquedaArpegio(
+    std::shared_ptr<TipoAcordeBusqueda> lectura, int intervaloActual, const Enteros12& intervalos,
+    int numeroNotasExtra, int numeroAlteraciones, int numeroNotas,
+    const Enteros12& notasSeleccionadasParaArpegio) {
+    nombrarYGuardar(std::move(lectura), intervaloActual, intervalos, numeroNotasExtra, numeroAlteraciones,
+                    numeroNotas, notasSeleccionadasParaArpegio);
+}
+
+void GeneracionRecursivaTipoAcordeBusqueda::nombrarYGuardar(std::shared_ptr<TipoAcordeBusqueda> lectura,
+                                                            int intervaloActual, const Enteros12& intervalos,
+                                                            int numeroNotasExtra, int numeroAlteraciones,
+                                                            int numeroNotas, const Enteros12& fuente) {
+    if (!lectura)
+        return;
+    std::vector<LecturaNombrado> lecturas;
+    nombrarLectura(variante_, semillaDe(*lectura, intervalos), intervaloActual, intervalos, numeroNotasExtra,
+                   numeroAlteraciones, lecturas);
+    for (std::size_t k = 0; k < lecturas.size(); ++k) {
+        // The seed itself becomes the last of its readings.
+        std::shared_ptr<TipoAcordeBusqueda> resultado =
+            k + 1 == lecturas.size() ? lectura : std::make_shared<TipoAcordeBusqueda>();
+        if (resultado == lectura)
+            *resultado = TipoAcordeBusqueda();
+        ensamblarLectura(variante_, lecturas[k], textos_, notas_, fuente, numeroNotas, *resultado);
+        // The counter counts every reading appended; once a ranking pass has shortened the list it
+        // lies past the end, where inserting means appending.
+        const auto donde =
+            std::min<std::size_t>(static_cast<std::size_t>(std::max(contador_, 0)), resultados_.size());
+        resultados_.insert(resultados_.begin() + static_cast<std::ptrdiff_t>(donde), std::move(resultado));
+        ++contador_;
     }
 }
 
-// The finished reading is stored as a copy and spelled from the chosen notes. The walked reading is
-// not read again after this step, so it becomes that copy itself.
-void GeneracionRecursivaTipoAcordeBusqueda::guardarResultado(
-    const std::shared_ptr<TipoAcordeBusqueda>& lectura) {
-    lectura->quitarLoQueNoSeCopia();
-    std::shared_ptr<TipoAcordeBusqueda> resultado = lectura;
-    const int tonica = resultado->tonica();
-    if (variante_ == VarianteBusqueda::Arpegios) {
-        resultado->obtenerNotasAcordeSegunArpegio(tonica, notas_, *fuente_);
-    } else {
-        resultado->obtenerNotasAcordeSegunNotasElegidas(tonica, notas_, *fuente_, numeroNotas_);
+LecturaNombrado semillaDe(const TipoAcordeBusqueda& t, const std::array<int, 12>& intervalos) {
+    LecturaNombrado l;
+    l.setNumeroNotas(t.numeroNotas());
+    l.setFamilia(t.familia());
+    l.setTonica(t.tonica());
+    l.setPrioridadTipo(t.prioridadTipo());
+    l.setIntervalos(mascaraIntervalos(intervalos));
+    l.setEsMenor(t.esMenor());
+    l.setEsMayor(t.esMayor());
+    l.setEsAumentado(t.esAumentado());
+    l.setEsDisminuido(t.esDisminuido());
+    l.setEsSuspendido(t.esSuspendido());
+    l.setEsIncompleto(t.esIncompleto());
+    for (int g = 0; g < kGrados; ++g) {
+        l.setIntervaloDetalle(static_cast<G>(g), t.intervaloDetalle(static_cast<G>(g)));
+        l.setAdd(static_cast<G>(g), t.add(static_cast<G>(g)));
     }
-    resultado->rellenarArraysIntervalos();
-    // The counter counts every reading appended; once a ranking pass has shortened the list it lies
-    // past the end, where inserting means appending.
-    const auto donde =
-        std::min<std::size_t>(static_cast<std::size_t>(std::max(contador_, 0)), resultados_.size());
-    resultados_.insert(resultados_.begin() + static_cast<std::ptrdiff_t>(donde), std::move(resultado));
-    ++contador_;
+    for (int o = 0; o < kOmisiones; ++o)
+        l.setOmision(static_cast<O>(o), t.omision(static_cast<O>(o)));
+    return l;
 }
 
 }  // namespace motorAcordes

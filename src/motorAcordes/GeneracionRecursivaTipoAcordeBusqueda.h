@@ -51,39 +51,15 @@ class GeneracionRecursivaTipoAcordeBusqueda {
     static bool puedeSerTerceraNo3(const Enteros12& f);
 
   private:
-    void paso(const std::shared_ptr<TipoAcordeBusqueda>& r, int i, int e, int a);
-    void aplicarRegla(TipoAcordeBusqueda& r, int i, int& e, int& a);
-    void intervalo1(TipoAcordeBusqueda& r, int& e, int& a);
-    void intervalo2(TipoAcordeBusqueda& r, int& e, int& a);
-    void intervalo3(TipoAcordeBusqueda& r, int& e, int& a);
-    void intervalo4(TipoAcordeBusqueda& r, int& e, int& a);
-    void intervalo5(TipoAcordeBusqueda& r, int& e, int& a);
-    void intervalo6(TipoAcordeBusqueda& r, int& e, int& a);
-    void intervalo7(TipoAcordeBusqueda& r, int& e, int& a);
-    void intervalo8(TipoAcordeBusqueda& r, int& e, int& a);
-    void intervalo9(TipoAcordeBusqueda& r, int& e, int& a);
-    void intervalo10(TipoAcordeBusqueda& r, int& e, int& a);
-    void intervalo11(TipoAcordeBusqueda& r, int& e, int& a);
-    // The finished reading: its symbols, its interval slots, its counts; then it joins the results.
-    void ensamblar(const std::shared_ptr<TipoAcordeBusqueda>& r, int e, int a);
-    void escribirSimbolos(TipoAcordeBusqueda& r) const;
-    void escribirIntervalosSonando(TipoAcordeBusqueda& r) const;
-    void guardarResultado(const std::shared_ptr<TipoAcordeBusqueda>& r);
-    bool f(int i) const { return (*f_)[i] != 0; }
-    // A copy of `r` as it is now, changed by `cambio`, walked from `siguiente` with counts e, a.
-    template <typename Cambio>
-    void rama(const TipoAcordeBusqueda& r, int siguiente, int e, int a, Cambio&& cambio);
+    void nombrarYGuardar(std::shared_ptr<TipoAcordeBusqueda> lectura, int intervaloActual,
+                         const Enteros12& intervalos, int numeroNotasExtra, int numeroAlteraciones,
+                         int numeroNotas, const Enteros12& fuente);
 
     VarianteBusqueda variante_;
     const TextosNombrado& textos_;
     const modelo::ListaNombresNotas& notas_;
     ListaTiposAcordeBusqueda& resultados_;
     int& contador_;
-
-    // The seed being grown.
-    const Enteros12* f_ = nullptr;
-    const Enteros12* fuente_ = nullptr;  // notes bass first (chords) or the selection (arpeggios)
-    int numeroNotas_ = 0;
 };
 
 }  // namespace motorAcordes
