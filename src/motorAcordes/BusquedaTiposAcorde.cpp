@@ -186,10 +186,10 @@ void ensamblarTodas(VarianteBusqueda variante, const std::vector<LecturaNombrado
     resultados.clear();
     if (lecturas.empty())
         return;
-    const TextosNombrado textos = TextosNombrado::cargar();
+    TextosNombrado textos = TextosNombrado::aPedido();
     resultados.reserve(lecturas.size());
     for (const LecturaNombrado& l : lecturas) {
-        auto t = std::make_shared<TipoAcordeBusqueda>();
+        auto t = std::make_shared<TipoAcordeBusqueda>(textos.texto(textos.simboloFundamental));
         ensamblarLectura(variante, l, textos, notas, fuente, numeroNotas, *t);
         resultados.push_back(std::move(t));
     }

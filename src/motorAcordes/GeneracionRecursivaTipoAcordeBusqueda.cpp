@@ -109,8 +109,8 @@ const char* textoCorto(Pieza p) {
 
 const std::string& textoLargo(Pieza p, const TextosNombrado& t) {
     static const std::string vacio;
-    auto add = [&](G g) -> const std::string& { return t.add[ix(g)]; };
-    auto familia = [&](F f) -> const std::string& { return t.principal[ix(f)]; };
+    auto add = [&](G g) -> const std::string& { return t.texto(t.add[ix(g)]); };
+    auto familia = [&](F f) -> const std::string& { return t.texto(t.principal[ix(f)]); };
     switch (p) {
         case Pieza::AddB2:
             return add(G::B2);
@@ -136,7 +136,7 @@ const std::string& textoLargo(Pieza p, const TextosNombrado& t) {
             return add(G::B7);
         case Pieza::AddB7Septima:
         case Pieza::AddB7BarraSeptima:
-            return t.addB7Septima;
+            return t.texto(t.addB7Septima);
         case Pieza::Add7:
         case Pieza::Add7Barra:
             return add(G::I7);
@@ -166,31 +166,31 @@ const std::string& textoLargo(Pieza p, const TextosNombrado& t) {
         case Pieza::Add13:
             return add(G::I13);
         case Pieza::AltB9:
-            return t.altB9;
+            return t.texto(t.altB9);
         case Pieza::AltS9:
-            return t.altS9;
+            return t.texto(t.altS9);
         case Pieza::AltB5:
-            return t.altB5;
+            return t.texto(t.altB5);
         case Pieza::AltS11:
-            return t.altS11;
+            return t.texto(t.altS11);
         case Pieza::AltS5:
-            return t.altS5;
+            return t.texto(t.altS5);
         case Pieza::Menor:
-            return t.menor;
+            return t.texto(t.menor);
         case Pieza::Disminuido:
-            return t.disminuido;
+            return t.texto(t.disminuido);
         case Pieza::SemiDisminuido:
-            return t.semiDisminuido;
+            return t.texto(t.semiDisminuido);
         case Pieza::Mayor:
-            return t.mayor;
+            return t.texto(t.mayor);
         case Pieza::Aumentado:
-            return t.aumentado;
+            return t.texto(t.aumentado);
         case Pieza::Sus2:
-            return t.sus2;
+            return t.texto(t.sus2);
         case Pieza::Sus4:
-            return t.sus4;
+            return t.texto(t.sus4);
         case Pieza::SeptimaMayor:
-            return t.septimaMayorPrefijo;
+            return t.texto(t.septimaMayorPrefijo);
         case Pieza::No2:
         case Pieza::NoB3:
         case Pieza::No3:
@@ -198,7 +198,7 @@ const std::string& textoLargo(Pieza p, const TextosNombrado& t) {
         case Pieza::NoB5:
         case Pieza::No5:
         case Pieza::NoS5:
-            return t.omision[ix(p) - ix(Pieza::No2)];
+            return t.texto(t.omision[ix(p) - ix(Pieza::No2)]);
         case Pieza::Principal3:
             return familia(F::Tercera);
         case Pieza::Principal4:
@@ -1251,7 +1251,8 @@ void recortar(std::string& s, const char* blancos) {
         return;
     }
     const auto fin = s.find_last_not_of(blancos);
-    s = s.substr(inicio, fin - inicio + 1);
+    s.erase(fin + 1);
+    s.erase(0, inicio);
 }
 
 // Two spaces become one, left to right without overlap: three spaces become two.
@@ -1272,26 +1273,49 @@ constexpr std::array<G, 18> kOrdenDetalle{G::I3, G::B2, G::I2, G::I4, G::B5, G::
                                           G::B7, G::I7, G::B9, G::I9, G::S9, G::I11, G::S11, G::B13, G::I13};
 
 // The pieces of one length of the symbol, in reading order. Most pieces are empty; they add nothing.
-void unirPiezas(const TipoAcordeBusqueda& r, Longitud L, std::string& s) {
-    auto unir = [&s](const std::string& pieza) {
-        if (!pieza.empty())
-            s += pieza;
+template <typename Unir>
+void recorrerPiezas(const LecturaNombrado& r, Longitud L, const std::string& dominante,
+                    const TextosNombrado& t, Unir&& unir) {
+    auto pieza = [&](Pieza p) {
+        if (p == Pieza::Vacia)
+            return;
+        switch (L) {
+            case Longitud::Texto:
+                unir(std::string_view(textoNormal(p)));
+                break;
+            case Longitud::Corto:
+                unir(std::string_view(textoCorto(p)));
+                break;
+            default:
+                unir(std::string_view(textoLargo(p, t)));
+        }
     };
-    unir(r.textoDetalle(G::B3, L));
-    unir(r.textoPrefijo(Prefijo::B5, L));
-    unir(r.textoPrefijo(Prefijo::S5, L));
-    unir(r.textoPrefijo(Prefijo::I7, L));
+    pieza(r.piezaDetalle(G::B3));
+    pieza(r.piezaPrefijo(Prefijo::B5));
+    pieza(r.piezaPrefijo(Prefijo::S5));
+    pieza(r.piezaPrefijo(Prefijo::I7));
     if (L == Longitud::Corto)
-        unir(r.prefijoPrincipalCorto());
-    unir(r.textoPrincipal(L));
-    if (L == Longitud::Largo)
-        unir(r.intervaloDetalle7SufijoTextoLargo());
+        unir(std::string_view(dominante));
+    pieza(r.principal());
+    if (L == Longitud::Largo && r.sufijoSeptimaMayor())
+        unir(std::string_view(t.texto(t.septimaMayorSufijo)));
     for (G g : kOrdenDetalle)
-        unir(r.textoDetalle(g, L));
+        pieza(r.piezaDetalle(g));
     for (int g = 0; g < kGradosConTexto; ++g)
-        unir(r.textoAdd(static_cast<G>(g), L));
+        pieza(r.piezaAdd(static_cast<G>(g)));
     for (int o = 0; o < kOmisiones; ++o)
-        unir(r.textoOmision(static_cast<O>(o), L));
+        pieza(r.piezaOmision(static_cast<O>(o)));
+}
+
+// One length of the symbol, joined in a string of its exact size.
+std::string unirPiezas(const LecturaNombrado& r, Longitud L, const std::string& dominante,
+                       const TextosNombrado& t) {
+    std::size_t n = 0;
+    recorrerPiezas(r, L, dominante, t, [&](std::string_view p) { n += p.size(); });
+    std::string s;
+    s.reserve(n);
+    recorrerPiezas(r, L, dominante, t, [&](std::string_view p) { s += p; });
+    return s;
 }
 
 const char* const kBemol = "\u266D";
@@ -1438,22 +1462,19 @@ void escribirIntervalosImplicados(TipoAcordeBusqueda& r) {
 }
 
 // The short and long symbols and the name, each joined from the reading's pieces.
-void escribirSimbolos(TipoAcordeBusqueda& r, VarianteBusqueda variante, bool conSeptimaMayor) {
+void escribirSimbolos(TipoAcordeBusqueda& r, const LecturaNombrado& l, VarianteBusqueda variante,
+                      const TextosNombrado& t) {
+    const bool conSeptimaMayor = ((l.intervalos() >> 11) & 1u) != 0;
     if (esFamiliaCompleta(r.familia()) && !r.esMenor() && !conSeptimaMayor && !r.esAumentado() &&
         !r.esDisminuido())
         r.prefijoPrincipalCorto() = "dom";
-
-    const TipoAcordeBusqueda& lr = r;  // reads only: an unwritten piece stays unallocated
-    std::string simbolos[3];
-    for (int l = 0; l < 3; ++l) {
-        simbolos[l].reserve(l == 2 ? 128 : 32);
-        unirPiezas(lr, static_cast<Longitud>(l), simbolos[l]);
-    }
-    recortar(simbolos[2], variante == VarianteBusqueda::Arpegios ? " \t" : " \t\n\r\f\v");
-    juntarEspacios(simbolos[2]);
-    r.setSimbolo_corto_principal(std::move(simbolos[0]));
-    r.setSimbolo_largo_principal(std::move(simbolos[1]));
-    r.setNombreAcorde(std::move(simbolos[2]));
+    const std::string& dominante = std::as_const(r).prefijoPrincipalCorto();
+    std::string nombre = unirPiezas(l, Longitud::Largo, dominante, t);
+    recortar(nombre, variante == VarianteBusqueda::Arpegios ? " \t" : " \t\n\r\f\v");
+    juntarEspacios(nombre);
+    r.setSimbolo_corto_principal(unirPiezas(l, Longitud::Texto, dominante, t));
+    r.setSimbolo_largo_principal(unirPiezas(l, Longitud::Corto, dominante, t));
+    r.setNombreAcorde(std::move(nombre));
 }
 
 void escribirTriple(Triple& x, Pieza p, const TextosNombrado& t) {
@@ -1503,17 +1524,17 @@ void ensamblarLectura(VarianteBusqueda variante, const LecturaNombrado& l, const
                        textos);
     escribirTriple(r.triplePrincipal(), l.principal(), textos);
     if (l.sufijoSeptimaMayor())
-        r.intervaloDetalle7SufijoTextoLargo() = textos.septimaMayorSufijo;
+        r.intervaloDetalle7SufijoTextoLargo() = textos.texto(textos.septimaMayorSufijo);
 
-    escribirSimbolos(r, variante, ((l.intervalos() >> 11) & 1u) != 0);
+    escribirSimbolos(r, l, variante, textos);
     const int n = std::clamp(numeroNotas, 0, 12);
     if (variante == VarianteBusqueda::Arpegios) {
         for (int p = 0; p < 12; ++p)
             if (fuente[p] == 1)
-                escribirIntervaloSonando(r, p, textos.simboloFundamental);
+                escribirIntervaloSonando(r, p, textos.texto(textos.simboloFundamental));
     } else {
         for (int k = 0; k < n; ++k)
-            escribirIntervaloSonando(r, fuente[k], textos.simboloFundamental);
+            escribirIntervaloSonando(r, fuente[k], textos.texto(textos.simboloFundamental));
     }
     escribirIntervalosOmitidos(r);
     escribirIntervalosImplicados(r);

@@ -80,70 +80,95 @@ const std::array<const char*, 49>& TextosNombrado::claves() {
 
 TextosNombrado TextosNombrado::cargar() {
     TextosNombrado t;
-    t.simboloFundamental = modelo::localizado("SimboloFundamental");
+    t.rellenar(nullptr);
+    return t;
+}
+
+TextosNombrado TextosNombrado::aPedido() {
+    TextosNombrado t;
+    t.aPedido_ = true;
+    return t;
+}
+
+const std::string& TextosNombrado::texto(const std::string& campo) const {
+    // Every text looked up is non-empty (a key with no text shows the key, inside its form), so an
+    // empty one has not been looked up yet. The set is filled on demand only when it was made so,
+    // and such a set is never made const.
+    if (aPedido_ && campo.empty())
+        const_cast<TextosNombrado*>(this)->rellenar(&campo);
+    return campo;
+}
+
+void TextosNombrado::rellenar(const std::string* solo) {
+    TextosNombrado& t = *this;
+    // Only the wanted text is looked up; the others are passed over without a lookup.
+    auto poner = [&](std::string& campo, auto&& valor) {
+        if (!solo || solo == &campo)
+            campo = valor();
+    };
+    poner(t.simboloFundamental, [] { return modelo::localizado("SimboloFundamental"); });
 
     auto fam = [&](Familia f) -> std::string& { return t.principal[static_cast<std::size_t>(f)]; };
-    fam(Familia::Sexta) = espacio("Sexta");
-    fam(Familia::Decimotercera) = espacio("Decimotercera");
-    fam(Familia::Undecima) = espacio("Undécima");
-    fam(Familia::Novena) = espacio("Novena");
-    fam(Familia::Septima) = espacio("Séptima");
-    fam(Familia::Quinta) = espacio("Quinta");
-    fam(Familia::Cuarta) = espacio("con cuarta");
-    fam(Familia::Tercera) = espacio("con tercera");
-    t.principalTercera = fam(Familia::Tercera);
-    t.principalCuarta = fam(Familia::Cuarta);
-    t.principalQuinta = fam(Familia::Quinta);
-    t.principalSexta = fam(Familia::Sexta);
-    t.principalSeptima = fam(Familia::Septima);
+    poner(fam(Familia::Sexta), [] { return espacio("Sexta"); });
+    poner(fam(Familia::Decimotercera), [] { return espacio("Decimotercera"); });
+    poner(fam(Familia::Undecima), [] { return espacio("Undécima"); });
+    poner(fam(Familia::Novena), [] { return espacio("Novena"); });
+    poner(fam(Familia::Septima), [] { return espacio("Séptima"); });
+    poner(fam(Familia::Quinta), [] { return espacio("Quinta"); });
+    poner(fam(Familia::Cuarta), [] { return espacio("con cuarta"); });
+    poner(fam(Familia::Tercera), [] { return espacio("con tercera"); });
+    poner(t.principalTercera, [] { return espacio("con tercera"); });
+    poner(t.principalCuarta, [] { return espacio("con cuarta"); });
+    poner(t.principalQuinta, [] { return espacio("Quinta"); });
+    poner(t.principalSexta, [] { return espacio("Sexta"); });
+    poner(t.principalSeptima, [] { return espacio("Séptima"); });
 
-    t.sus2 = espacio("con segunda suspendida");
-    t.sus4 = espacio("con cuarta suspendida");
-    t.menor = espacio("Menor");
-    t.disminuido = espacio("Disminuido");
-    t.semiDisminuido = espacio("Semi-desminuido");
-    t.mayor = espacio("Mayor");
-    t.aumentado = espacio("Aumentado");
-    t.septimaMayorPrefijo = espacio("séptima mayor prefijo");
-    t.septimaMayorSufijo = espacio("séptima mayor sufijo");
+    poner(t.sus2, [] { return espacio("con segunda suspendida"); });
+    poner(t.sus4, [] { return espacio("con cuarta suspendida"); });
+    poner(t.menor, [] { return espacio("Menor"); });
+    poner(t.disminuido, [] { return espacio("Disminuido"); });
+    poner(t.semiDisminuido, [] { return espacio("Semi-desminuido"); });
+    poner(t.mayor, [] { return espacio("Mayor"); });
+    poner(t.aumentado, [] { return espacio("Aumentado"); });
+    poner(t.septimaMayorPrefijo, [] { return espacio("séptima mayor prefijo"); });
+    poner(t.septimaMayorSufijo, [] { return espacio("séptima mayor sufijo"); });
 
     auto add = [&](Grado g) -> std::string& { return t.add[static_cast<std::size_t>(g)]; };
-    add(Grado::B2) = coma("segunda bemol añadida");
-    add(Grado::I2) = coma("segunda añadida");
-    add(Grado::B3) = coma("tercera bemol añadida");
-    add(Grado::I3) = coma("tercera añadida");
-    add(Grado::I4) = coma("cuarta añadida");
-    add(Grado::B5) = coma("quinta bemol añadida");
-    add(Grado::I5) = coma("quinta añadida");
-    add(Grado::S5) = coma("quinta sostenido añadida");
-    add(Grado::I6) = coma("sexta añadida");
-    add(Grado::B7) = coma("séptima bemol añadida");
-    add(Grado::I7) = coma("mayor séptima añadida");
-    add(Grado::B9) = coma("novena bemol añadida");
-    add(Grado::I9) = coma("novena añadida");
-    add(Grado::S9) = coma("novena sostenido añadida");
-    add(Grado::I11) = coma("undécima añadida");
-    add(Grado::S11) = coma("undécima sostenido añadida");
-    add(Grado::B13) = coma("decimotercera bemol añadida");
-    add(Grado::I13) = coma("decimotercera añadida");
-    t.addB7SeptimaBemol = add(Grado::B7);
-    t.addB7Septima = coma("séptima añadida");
+    poner(add(Grado::B2), [] { return coma("segunda bemol añadida"); });
+    poner(add(Grado::I2), [] { return coma("segunda añadida"); });
+    poner(add(Grado::B3), [] { return coma("tercera bemol añadida"); });
+    poner(add(Grado::I3), [] { return coma("tercera añadida"); });
+    poner(add(Grado::I4), [] { return coma("cuarta añadida"); });
+    poner(add(Grado::B5), [] { return coma("quinta bemol añadida"); });
+    poner(add(Grado::I5), [] { return coma("quinta añadida"); });
+    poner(add(Grado::S5), [] { return coma("quinta sostenido añadida"); });
+    poner(add(Grado::I6), [] { return coma("sexta añadida"); });
+    poner(add(Grado::B7), [] { return coma("séptima bemol añadida"); });
+    poner(add(Grado::I7), [] { return coma("mayor séptima añadida"); });
+    poner(add(Grado::B9), [] { return coma("novena bemol añadida"); });
+    poner(add(Grado::I9), [] { return coma("novena añadida"); });
+    poner(add(Grado::S9), [] { return coma("novena sostenido añadida"); });
+    poner(add(Grado::I11), [] { return coma("undécima añadida"); });
+    poner(add(Grado::S11), [] { return coma("undécima sostenido añadida"); });
+    poner(add(Grado::B13), [] { return coma("decimotercera bemol añadida"); });
+    poner(add(Grado::I13), [] { return coma("decimotercera añadida"); });
+    poner(t.addB7SeptimaBemol, [] { return coma("séptima bemol añadida"); });
+    poner(t.addB7Septima, [] { return coma("séptima añadida"); });
 
-    t.altB9 = coma("novena bemol");
-    t.altS9 = coma("novena sostenido");
-    t.altB5 = coma("quinta bemol");
-    t.altS11 = coma("undécima sostenido");
-    t.altS5 = coma("quinta sostenido");
+    poner(t.altB9, [] { return coma("novena bemol"); });
+    poner(t.altS9, [] { return coma("novena sostenido"); });
+    poner(t.altB5, [] { return coma("quinta bemol"); });
+    poner(t.altS11, [] { return coma("undécima sostenido"); });
+    poner(t.altS5, [] { return coma("quinta sostenido"); });
 
     auto no = [&](Omision o) -> std::string& { return t.omision[static_cast<std::size_t>(o)]; };
-    no(Omision::No2) = parentesis("sin segunda");
-    no(Omision::NoB3) = parentesis("sin tercera bemol");
-    no(Omision::No3) = parentesis("sin tercera");
-    no(Omision::No4) = parentesis("sin cuarta");
-    no(Omision::NoB5) = parentesis("sin quinta bemol");
-    no(Omision::No5) = parentesis("sin quinta");
-    no(Omision::NoS5) = parentesis("sin quinta sostenido");
-    return t;
+    poner(no(Omision::No2), [] { return parentesis("sin segunda"); });
+    poner(no(Omision::NoB3), [] { return parentesis("sin tercera bemol"); });
+    poner(no(Omision::No3), [] { return parentesis("sin tercera"); });
+    poner(no(Omision::No4), [] { return parentesis("sin cuarta"); });
+    poner(no(Omision::NoB5), [] { return parentesis("sin quinta bemol"); });
+    poner(no(Omision::No5), [] { return parentesis("sin quinta"); });
+    poner(no(Omision::NoS5), [] { return parentesis("sin quinta sostenido"); });
 }
 
 }  // namespace motorAcordes

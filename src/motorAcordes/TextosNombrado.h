@@ -13,6 +13,11 @@ namespace motorAcordes {
 struct TextosNombrado {
     // Looked up now through modelo::localizado.
     static TextosNombrado cargar();
+    // Each text looked up the first time texto() asks for it: a search assembles only the few
+    // readings it keeps, which need few of the texts.
+    static TextosNombrado aPedido();
+    // `campo`, one of the texts below, looked up first when this set is filled on demand.
+    const std::string& texto(const std::string& campo) const;
 
     std::string simboloFundamental;
 
@@ -35,6 +40,11 @@ struct TextosNombrado {
 
     // Every key the naming looks up.
     static const std::array<const char*, 49>& claves();
+
+  private:
+    // Fills every text, or only `solo`.
+    void rellenar(const std::string* solo);
+    bool aPedido_ = false;
 };
 
 }  // namespace motorAcordes

@@ -46,8 +46,10 @@ Familia familiaDePalabra(std::string_view palabra) {
     return Familia::Ninguna;
 }
 
-TipoAcordeBusqueda::TipoAcordeBusqueda() {
-    simbolosIntervalos_[0] = modelo::localizado("SimboloFundamental");
+TipoAcordeBusqueda::TipoAcordeBusqueda() : TipoAcordeBusqueda(modelo::localizado("SimboloFundamental")) {}
+
+TipoAcordeBusqueda::TipoAcordeBusqueda(const std::string& simboloFundamental) {
+    simbolosIntervalos_[0] = simboloFundamental;
 }
 
 void TipoAcordeBusqueda::quitarLoQueNoSeCopia() {

@@ -91,6 +91,8 @@ class TipoAcordeBusqueda : public modelo::InterfazTipoAcorde {
     using InterfazTipoAcorde::obtenerNotasNecesariasAcorde;
 
     TipoAcordeBusqueda();
+    // The same with the root's interval symbol already looked up.
+    explicit TipoAcordeBusqueda(const std::string& simboloFundamental);
     TipoAcordeBusqueda(TipoAcordeBusqueda&&) noexcept = default;
     TipoAcordeBusqueda& operator=(TipoAcordeBusqueda&&) noexcept = default;
     ~TipoAcordeBusqueda() override = default;
