@@ -168,14 +168,14 @@ std::array<int, 12> banderas(const std::array<int, 12>& notas, int numero, int t
     return f;
 }
 
-LecturaNombrado semilla(int numeroNotas, F familia, int tonica, int prioridad, const std::array<int, 12>& f) {
+LecturaNombrado semilla(int numeroNotas, F familia, int tonica, int prioridad, unsigned intervalos) {
     LecturaNombrado l;
     l.setNumeroNotas(std::clamp(numeroNotas, 0, 12));
     l.setFamilia(familia);
     l.setTonica(tonica);
     l.setPrioridadTipo(prioridad);
     l.setEsIncompleto(familia == F::Incompleto);
-    l.setIntervalos(mascaraIntervalos(f));
+    l.setIntervalos(intervalos);
     return l;
 }
 
@@ -187,9 +187,10 @@ void ensamblarTodas(VarianteBusqueda variante, const std::vector<LecturaNombrado
     if (lecturas.empty())
         return;
     TextosNombrado textos = TextosNombrado::aPedido();
+    const std::string& simboloFundamental = textos.texto(textos.simboloFundamental);
     resultados.reserve(lecturas.size());
     for (const LecturaNombrado& l : lecturas) {
-        auto t = std::make_shared<TipoAcordeBusqueda>(textos.texto(textos.simboloFundamental));
+        auto t = std::make_shared<TipoAcordeBusqueda>(simboloFundamental);
         ensamblarLectura(variante, l, textos, notas, fuente, numeroNotas, *t);
         resultados.push_back(std::move(t));
     }
@@ -281,8 +282,17 @@ void ordenarLista(Lista& lista) {
         return std::make_tuple(t.esIncompleto(), t.numeroTotalNotasExtraYAlteraciones(), t.numeroNotasExtra(),
                                t.prioridadTipo(), t.numeroAlteraciones());
     };
-    std::stable_sort(lista.begin(), lista.end(),
-                     [&](const auto& a, const auto& b) { return clave(a) < clave(b); });
+    // The lists are short: a stable insertion sort, with no buffer to allocate.
+    for (std::size_t i = 1; i < lista.size(); ++i) {
+        const auto k = clave(lista[i]);
+        if (!(k < clave(lista[i - 1])))
+            continue;
+        auto x = std::move(lista[i]);
+        std::size_t j = i;
+        for (; j > 0 && k < clave(lista[j - 1]); --j)
+            lista[j] = std::move(lista[j - 1]);
+        lista[j] = std::move(x);
+    }
 }
 
 template <typename Lista>
@@ -402,7 +412,7 @@ EstadoBusqueda BusquedaTiposAcorde::buscarTiposDeAcordeParaNotas(const Enteros12
                                                                  const modelo::ListaNombresNotas& notas) {
     variante_ = VarianteBusqueda::Acordes;
     auto& resultados = arrayTiposAcordeParaPosicionAcordeEnModoBusqueda;
-    resultados.clear();
+    arrayTiposAcordeParaPosicionAcordeEnModoBusqueda.clear();
     RegistroPosicionAcorde& rec = posicionAcordeEnModoBusqueda;
     Enteros12 lista{};
     int n = 0;
@@ -424,9 +434,10 @@ EstadoBusqueda BusquedaTiposAcorde::buscarTiposDeAcordeParaNotas(const Enteros12
     for (int k = 0; k < n; ++k) {
         const int tonica = lista[k];
         const Enteros12 f = banderas(lista, n, tonica);
+        const unsigned intervalos = mascaraIntervalos(f);
         sembrarFamilias(f, n, [&](F familia, int prioridad) {
-            nombrarLectura(VarianteBusqueda::Acordes, semilla(n, familia, tonica, prioridad, f), 1, f, 0, 0,
-                           lecturas);
+            nombrarLectura(VarianteBusqueda::Acordes, semilla(n, familia, tonica, prioridad, intervalos), 1,
+                           f, 0, 0, lecturas);
         });
     }
     contadorTiposAcordeEncontradosEnBusqueda = static_cast<int>(lecturas.size());
@@ -456,7 +467,7 @@ EstadoBusqueda BusquedaTiposAcorde::buscarTiposDeAcordeEnModoArpegioParaNotasSel
     const std::int32_t (&seleccion)[12], const modelo::ListaNombresNotas& notas) {
     variante_ = VarianteBusqueda::Arpegios;
     auto& lista = arrayTiposAcordeParaPosicionAcordeEnModoBusqueda;
-    lista.clear();
+    arrayTiposAcordeParaPosicionAcordeEnModoBusqueda.clear();
     contadorNotasSeleccionadasParaModoBusquedaArpegio = 0;
     for (int p = 0; p < 12; ++p) {
         arrayNotasSeleccionadasEnModoBusquedaArpegio[p] = seleccion[p] == 1 ? 1 : 0;
@@ -469,23 +480,30 @@ EstadoBusqueda BusquedaTiposAcorde::buscarTiposDeAcordeEnModoArpegioParaNotasSel
     const int n = contadorNotasSeleccionadasParaModoBusquedaArpegio;
     const Enteros12& sel = arrayNotasSeleccionadasEnModoBusquedaArpegio;
     std::vector<LecturaNombrado> lecturas;
+    bool nuevas = false;
     for (int tonica = 0; tonica < 12; ++tonica) {
         if (sel[tonica] == 1) {
             Enteros12 f{};
             for (int p = 0; p < 12; ++p)
                 if (sel[p] == 1)
                     f[modelo::NotaNatural::intervalo(p, tonica)] = 1;
+            const unsigned intervalos = mascaraIntervalos(f);
             const std::size_t antes = lecturas.size();
             sembrarFamilias(f, n, [&](F familia, int prioridad) {
-                nombrarLectura(VarianteBusqueda::Arpegios, semilla(n, familia, tonica, prioridad, f), 1, f, 0,
-                               0, lecturas);
+                nombrarLectura(VarianteBusqueda::Arpegios, semilla(n, familia, tonica, prioridad, intervalos),
+                               1, f, 0, 0, lecturas);
             });
             contadorTiposAcordeEncontradosEnBusqueda += static_cast<int>(lecturas.size() - antes);
+            nuevas = nuevas || lecturas.size() != antes;
         }
         // Ranked and pruned after every root: a reading dropped against an earlier best never
-        // returns. Only the state after the last pass is shown, so the screen refreshes once.
-        ordenarLista(lecturas);
-        podarLista(lecturas, VarianteBusqueda::Arpegios);
+        // returns. Only the state after the last pass is shown, so the screen refreshes once. A
+        // pass over a list that is already ranked and pruned leaves it as it is, so it is skipped.
+        if (nuevas) {
+            ordenarLista(lecturas);
+            podarLista(lecturas, VarianteBusqueda::Arpegios);
+            nuevas = false;
+        }
     }
     ensamblarTodas(VarianteBusqueda::Arpegios, lecturas, notas, sel, n, lista);
     if (lista.empty())

@@ -22,8 +22,8 @@ constexpr std::size_t ix(auto e) {
 
 // Normal and short texts of every piece, in Pieza order.
 struct TextosPieza {
-    const char* normal;
-    const char* corto;
+    std::string_view normal;
+    std::string_view corto;
 };
 constexpr TextosPieza kTextosPieza[kPiezas] = {
     {"", ""},
@@ -91,6 +91,8 @@ constexpr TextosPieza kTextosPieza[kPiezas] = {
     {"13", "13"},
 };
 
+static_assert(kTextosPieza[kPiezas - 1].normal == "13", "one pair of texts per piece, in Pieza order");
+
 // The added note of each degree with its usual texts.
 constexpr Pieza kAdd[kGradosConTexto] = {
     Pieza::AddB2, Pieza::Add2,  Pieza::AddB3,  Pieza::Add3,   Pieza::Add4, Pieza::AddB5, Pieza::Add5,
@@ -99,11 +101,11 @@ constexpr Pieza kAdd[kGradosConTexto] = {
 
 }  // namespace
 
-const char* textoNormal(Pieza p) {
+std::string_view textoNormal(Pieza p) {
     return kTextosPieza[ix(p)].normal;
 }
 
-const char* textoCorto(Pieza p) {
+std::string_view textoCorto(Pieza p) {
     return kTextosPieza[ix(p)].corto;
 }
 
@@ -1272,49 +1274,60 @@ void juntarEspacios(std::string& s) {
 constexpr std::array<G, 18> kOrdenDetalle{G::I3, G::B2, G::I2, G::I4, G::B5, G::I5,  G::S5,  G::I6,  G::BB7,
                                           G::B7, G::I7, G::B9, G::I9, G::S9, G::I11, G::S11, G::B13, G::I13};
 
-// The pieces of one length of the symbol, in reading order. Most pieces are empty; they add nothing.
-template <typename Unir>
-void recorrerPiezas(const LecturaNombrado& r, Longitud L, const std::string& dominante,
-                    const TextosNombrado& t, Unir&& unir) {
+// The written pieces of a reading, in the order its symbols join them (at most every slot, plus
+// the dominant prefix and the major-seventh suffix, which stand apart as Vacia).
+struct PiezasEnOrden {
+    std::array<Pieza, kGradosConTexto * 2 + kOmisiones + kPrefijos + 3> p{};
+    int n = 0;
+    int dominante = -1, sufijo = -1;  // their places, or -1
+};
+
+PiezasEnOrden piezasEnOrden(const LecturaNombrado& r, bool dominante) {
+    PiezasEnOrden o;
     auto pieza = [&](Pieza p) {
-        if (p == Pieza::Vacia)
-            return;
-        switch (L) {
-            case Longitud::Texto:
-                unir(std::string_view(textoNormal(p)));
-                break;
-            case Longitud::Corto:
-                unir(std::string_view(textoCorto(p)));
-                break;
-            default:
-                unir(std::string_view(textoLargo(p, t)));
-        }
+        if (p != Pieza::Vacia)
+            o.p[static_cast<std::size_t>(o.n++)] = p;
     };
     pieza(r.piezaDetalle(G::B3));
     pieza(r.piezaPrefijo(Prefijo::B5));
     pieza(r.piezaPrefijo(Prefijo::S5));
     pieza(r.piezaPrefijo(Prefijo::I7));
-    if (L == Longitud::Corto)
-        unir(std::string_view(dominante));
+    if (dominante)
+        o.dominante = o.n++;
     pieza(r.principal());
-    if (L == Longitud::Largo && r.sufijoSeptimaMayor())
-        unir(std::string_view(t.texto(t.septimaMayorSufijo)));
+    if (r.sufijoSeptimaMayor())
+        o.sufijo = o.n++;
     for (G g : kOrdenDetalle)
         pieza(r.piezaDetalle(g));
     for (int g = 0; g < kGradosConTexto; ++g)
         pieza(r.piezaAdd(static_cast<G>(g)));
-    for (int o = 0; o < kOmisiones; ++o)
-        pieza(r.piezaOmision(static_cast<O>(o)));
+    for (int o2 = 0; o2 < kOmisiones; ++o2)
+        pieza(r.piezaOmision(static_cast<O>(o2)));
+    return o;
 }
 
-// One length of the symbol, joined in a string of its exact size.
-std::string unirPiezas(const LecturaNombrado& r, Longitud L, const std::string& dominante,
+// One length of the symbol, joined in a string of its exact size. The dominant prefix belongs to
+// the short texts only, the major-seventh suffix to the long ones.
+std::string unirPiezas(const PiezasEnOrden& o, Longitud L, const std::string& dominante,
                        const TextosNombrado& t) {
+    auto texto = [&](int k) -> std::string_view {
+        if (k == o.dominante)
+            return L == Longitud::Corto ? std::string_view(dominante) : std::string_view();
+        if (k == o.sufijo)
+            return L == Longitud::Largo ? std::string_view(t.texto(t.septimaMayorSufijo))
+                                        : std::string_view();
+        const Pieza p = o.p[static_cast<std::size_t>(k)];
+        return L == Longitud::Texto   ? textoNormal(p)
+               : L == Longitud::Corto ? textoCorto(p)
+                                      : textoLargo(p, t);
+    };
     std::size_t n = 0;
-    recorrerPiezas(r, L, dominante, t, [&](std::string_view p) { n += p.size(); });
+    for (int k = 0; k < o.n; ++k)
+        n += texto(k).size();
     std::string s;
     s.reserve(n);
-    recorrerPiezas(r, L, dominante, t, [&](std::string_view p) { s += p; });
+    for (int k = 0; k < o.n; ++k)
+        s += texto(k);
     return s;
 }
 
@@ -1469,11 +1482,12 @@ void escribirSimbolos(TipoAcordeBusqueda& r, const LecturaNombrado& l, VarianteB
         !r.esDisminuido())
         r.prefijoPrincipalCorto() = "dom";
     const std::string& dominante = std::as_const(r).prefijoPrincipalCorto();
-    std::string nombre = unirPiezas(l, Longitud::Largo, dominante, t);
+    const PiezasEnOrden piezas = piezasEnOrden(l, !dominante.empty());
+    std::string nombre = unirPiezas(piezas, Longitud::Largo, dominante, t);
     recortar(nombre, variante == VarianteBusqueda::Arpegios ? " \t" : " \t\n\r\f\v");
     juntarEspacios(nombre);
-    r.setSimbolo_corto_principal(unirPiezas(l, Longitud::Texto, dominante, t));
-    r.setSimbolo_largo_principal(unirPiezas(l, Longitud::Corto, dominante, t));
+    r.setSimbolo_corto_principal(unirPiezas(piezas, Longitud::Texto, dominante, t));
+    r.setSimbolo_largo_principal(unirPiezas(piezas, Longitud::Corto, dominante, t));
     r.setNombreAcorde(std::move(nombre));
 }
 

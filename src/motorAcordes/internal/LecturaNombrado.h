@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "modelo/NotaNatural.h"
@@ -90,8 +91,8 @@ enum class Pieza : std::uint8_t {
 inline constexpr int kPiezas = static_cast<int>(Pieza::Principal13) + 1;
 
 // The normal and short texts of a piece, and its long text among the looked-up ones.
-const char* textoNormal(Pieza p);
-const char* textoCorto(Pieza p);
+std::string_view textoNormal(Pieza p);
+std::string_view textoCorto(Pieza p);
 const std::string& textoLargo(Pieza p, const TextosNombrado& t);
 
 // A reading while the naming walks it: the same flags as a TipoAcordeBusqueda and, for each text
