@@ -1494,8 +1494,16 @@ void escribirSimbolos(TipoAcordeBusqueda& r, const LecturaNombrado& l, VarianteB
 void escribirTriple(Triple& x, Pieza p, const TextosNombrado& t) {
     if (p == Pieza::Vacia)
         return;
-    x[0].asignar(textoNormal(p));
-    x[1].asignar(textoCorto(p));
+    // The normal and short texts are fixed: the result refers to them instead of copying them.
+    static const auto fijos = [] {
+        std::array<std::array<std::string, 2>, kPiezas> f;
+        for (int k = 0; k < kPiezas; ++k)
+            f[static_cast<std::size_t>(k)] = {std::string(textoNormal(static_cast<Pieza>(k))),
+                                              std::string(textoCorto(static_cast<Pieza>(k)))};
+        return f;
+    }();
+    x[0].referir(fijos[ix(p)][0]);
+    x[1].referir(fijos[ix(p)][1]);
     x[2].asignar(textoLargo(p, t));
 }
 
