@@ -190,6 +190,8 @@ class AppDelegate : public QObject {
     guitarra::Dudavura* guitarra() const { return guitarra_.get(); }
     // The same instrument for the screens that keep a share of it.
     const std::shared_ptr<guitarra::Dudavura>& guitarraCompartida() const { return guitarra_; }
+    // The shared instrument's device and dispatcher, which the metronome plays through as well.
+    const guitarra::OpcionesDudavura& opcionesAudio() const { return opciones_.opcionesGuitarra; }
     // Creates the shared instrument tuned to the tuning saved under `clave` (a built-in one first,
     // else a user one; empty or unknown: the instrument's default tuning), with the capo from
     // "configCapo" (kept within the neck) and the hand from "configModoZurdo", sound on.

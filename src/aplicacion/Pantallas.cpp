@@ -7,6 +7,7 @@
 #include "aplicacion/SeccionPendienteViewController.h"
 #include "aplicacion/TutorialViewController.h"
 #include "escalas/pantalla/SeccionEscalasViewController.h"
+#include "metronomo/pantalla/MetronomoViewController.h"
 #include "plataforma/ui/RegistroPantallas.h"
 
 namespace aplicacion {
@@ -35,6 +36,19 @@ ui::ViewController* crearSeccionAcordes() {
     return vc;
 }
 
+ui::ViewController* crearMetronomo() {
+    AppDelegate* d = AppDelegate::compartido();
+    auto* vc = new metronomo::pantalla::MetronomoViewController(contextoSeccion());
+    metronomo::OpcionesMetronome o;
+    o.dispositivo = d->opcionesAudio().dispositivo;
+    o.despachador = d->opcionesAudio().despachador;
+    vc->setOpcionesMotor(std::move(o));
+    vc->setDespachador(d->opcionesAudio().despachador);
+    vc->setPreferencias(&d->preferencias());
+    vc->setNavegador([] { return AppDelegate::compartido()->navegador(); });
+    return vc;
+}
+
 }  // namespace
 
 void registrarPantallas(ui::RegistroPantallas& r) {
@@ -47,11 +61,11 @@ void registrarPantallas(ui::RegistroPantallas& r) {
         const auto [sEscalas, idEscalas] = AppDelegate::pantallaDeSeccion(I::Escalas, tableta);
         r.registrar(sEscalas, idEscalas,
                     [] { return new escalas::pantalla::SeccionEscalasViewController(contextoSeccion()); });
+        const auto [sbMetronomo, idMetronomo] = AppDelegate::pantallaDeSeccion(I::Metronomo, tableta);
+        r.registrar(sbMetronomo, idMetronomo, [] { return crearMetronomo(); });
     }
-    const std::pair<I, const char*> pendientes[] = {{I::Arpegios, "Arpegios"},
-                                                    {I::Afinador, "Afinador"},
-                                                    {I::Metronomo, "Metronomo"},
-                                                    {I::Lecciones, "lecciones"}};
+    const std::pair<I, const char*> pendientes[] = {
+        {I::Arpegios, "Arpegios"}, {I::Afinador, "Afinador"}, {I::Lecciones, "lecciones"}};
     for (bool tableta : {false, true}) {
         for (const auto& [indice, clave] : pendientes) {
             const auto [storyboard, identificador] = AppDelegate::pantallaDeSeccion(indice, tableta);

@@ -299,8 +299,8 @@ void MetronomoViewController::viewWillTransitionToSize(QSizeF tamano,
     ui::ViewController::viewWillTransitionToSize(tamano, coordinador);
     coordinador.animarJuntoCon({}, [this] {
         ajustarInterfaz();
-        if (navegador_)
-            navegador_->ocultarMoreNavigationController();
+        if (secciones::NavegadorSecciones* n = navegador_ ? navegador_() : nullptr)
+            n->ocultarMoreNavigationController();
     });
 }
 
@@ -511,8 +511,8 @@ void MetronomoViewController::reducirDivision() {
 }
 
 void MetronomoViewController::volverDeMetronomo() {
-    if (navegador_)
-        navegador_->seleccionarSeccion(secciones::IndiceSeccion::Home);
+    if (secciones::NavegadorSecciones* n = navegador_ ? navegador_() : nullptr)
+        n->seleccionarSeccion(secciones::IndiceSeccion::Home);
 }
 
 void MetronomoViewController::metronomeTick(std::int64_t tick) {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -57,7 +58,11 @@ class MetronomoViewController : public ui::ViewController, public MetronomeDeleg
     void setOpcionesMotor(OpcionesMetronome opciones) { opcionesMotor_ = std::move(opciones); }
     void setDespachador(despacho::Despachador* d) { despachador_ = d; }
     void setPreferencias(preferencias::Preferencias* p) { preferencias_ = p; }
-    void setNavegador(secciones::NavegadorSecciones* n) { navegador_ = n; }
+    void setNavegador(secciones::NavegadorSecciones* n) {
+        navegador_ = [n] { return n; };
+    }
+    // For a shell that builds its navigation after its screens.
+    void setNavegador(std::function<secciones::NavegadorSecciones*()> n) { navegador_ = std::move(n); }
 
     void viewDidLoad() override;
     void viewWillAppear(bool animado) override;
@@ -115,7 +120,7 @@ class MetronomoViewController : public ui::ViewController, public MetronomeDeleg
     OpcionesMetronome opcionesMotor_;
     despacho::Despachador* despachador_ = nullptr;
     preferencias::Preferencias* preferencias_ = nullptr;
-    secciones::NavegadorSecciones* navegador_ = nullptr;
+    std::function<secciones::NavegadorSecciones*()> navegador_;
 
     std::unique_ptr<Metronome> metronomo_;
     bool estadoMetronomo_ = false;
