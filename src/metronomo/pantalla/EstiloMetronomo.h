@@ -27,7 +27,6 @@ inline constexpr const char* kFuenteSonido = "HelveticaNeue";
 inline constexpr double kTamanoSonido = 20;
 inline constexpr double kBordeSonido = 0.5;
 inline constexpr double kRadioSonido = 6;
-inline constexpr double kBordePlay = 1;
 // The pickers: "Aceptar" and the rows, at fixed sizes.
 inline constexpr const char* kFuenteAceptar = "HelveticaNeue-Medium";
 inline constexpr double kTamanoAceptar = 20;

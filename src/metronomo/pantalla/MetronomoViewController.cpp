@@ -64,9 +64,7 @@ void ajustarAlAncho(QPushButton* b, const char* nombre, double tamano, double k)
 }
 
 QRect redondear(const QRectF& r) {
-    return r.toAlignedRect().width() == 0
-               ? QRect()
-               : QRect(qRound(r.x()), qRound(r.y()), qRound(r.width()), qRound(r.height()));
+    return r.toRect();
 }
 
 // The dot's colour for a beat's state; empty for a state that leaves it as it is.
@@ -331,13 +329,8 @@ void MetronomoViewController::ajustarInterfaz() {
     textoMeter_->setGeometry(redondear(d.textoMeter));
     textoSonido_->setGeometry(redondear(d.textoSonido));
     playButton_->setGeometry(redondear(d.play));
-    const int radioPlay = playButton_->height() / 2;
-    playButton_->setStyleSheet(QStringLiteral("border: %1px solid rgb(%2, %3, %4); border-radius: %5px;")
-                                   .arg(estilo::kBordePlay)
-                                   .arg(estilo::kAcento.red())
-                                   .arg(estilo::kAcento.green())
-                                   .arg(estilo::kAcento.blue())
-                                   .arg(radioPlay));
+    // The play icon is a disc as large as the button, so its round border in the same colour is
+    // the disc's own edge.
     playButton_->autoAjustar();
     ajustarAlAncho(textoMeter_, estilo::kFuenteMeter, estilo::kTamanoMeter, k_);
     ajustarAlAncho(textoSonido_, estilo::kFuenteSonido, estilo::kTamanoSonido, k_);

@@ -8,9 +8,11 @@
 
 #include "BancoPantallaMetronomo.h"
 #include "metronomo/pantalla/BotonTick.h"
+#include "metronomo/pantalla/DisposicionMetronomo.h"
 #include "metronomo/pantalla/EstiloMetronomo.h"
 #include "metronomo/pantalla/LogicaMetronomo.h"
 #include "plataforma/ui/ControlKnob.h"
+#include "plataforma/ui/Dispositivo.h"
 #include "plataforma/ui/GestoPan.h"
 #include "vistas/BotonConPanDelegate.h"
 #include "vistas/BotonVectorColorView.h"
@@ -383,6 +385,28 @@ TEST(PantallaMetronomo, RecargarDejaLaPantallaComoUnaPrimeraCarga) {
     EXPECT_EQ(knob->posicion(), 0.0f);
     b.pantalla.knobPositionChanged(static_cast<float>(std::numbers::pi / 180));
     EXPECT_EQ(b.motor().tempo(), 101);
+}
+
+// The screen places its widgets where the layout says, and again after turning to landscape.
+TEST(PantallaMetronomo, ColocaSusControlesSegunLaDisposicionAlGirar) {
+    const ui::Dispositivo previo = ui::Dispositivo::actual();
+    BancoPantallaMetronomo b;
+    const auto comprobar = [&](const ui::Dispositivo& d) {
+        const DisposicionMetronomo r = disponerMetronomo(d, b.pantalla.factorTamano(), 4);
+        EXPECT_EQ(b.pantalla.knob()->geometry(), r.knob.toRect());
+        EXPECT_EQ(b.control<QLabel>("labelTempo")->geometry(), r.tempo.toRect());
+        EXPECT_EQ(b.control("playButton")->geometry(), r.play.toRect());
+        EXPECT_EQ(b.pantalla.botonTick(3)->geometry(), r.botonesTick[3].toRect());
+    };
+    comprobar(ui::Dispositivo::actual());
+    ui::Dispositivo h = ui::Dispositivo::actual();
+    h.orientacion = 3;
+    h.limitesPantalla = h.limitesPantalla.transposed();
+    ui::Dispositivo::establecer(h);
+    b.pantalla.transicionarATamano(h.limitesPantalla);
+    comprobar(h);
+    EXPECT_GT(b.pantalla.knob()->x(), 667 / 2);
+    ui::Dispositivo::establecer(previo);
 }
 
 // The shell asks by name, as it does of screens whose headers it does not include.
