@@ -164,8 +164,10 @@ void SelectorRuedas::colocar() {
     double x = (ancho - total) / 2;
     for (std::size_t i = 0; i < listas_.size(); ++i) {
         const double w = fracciones_[i] * ancho;
-        listas_[i]->setGeometry(static_cast<int>(x), static_cast<int>(kAltoBarra), static_cast<int>(w),
-                                static_cast<int>(kAltoRuedas));
+        // A wheel with fewer rows than fit (the "/" between two wheels) sits in the middle.
+        const int alto = std::min(static_cast<int>(kAltoRuedas), listas_[i]->count() * kAltoFila);
+        const int y = static_cast<int>(kAltoBarra) + (static_cast<int>(kAltoRuedas) - alto) / 2;
+        listas_[i]->setGeometry(static_cast<int>(x), y, static_cast<int>(w), alto);
         x += w;
     }
 }
