@@ -254,9 +254,10 @@ void SeccionEscalasViewController::actualizarPanelFiltro() {
         QString::fromStdString(tipoAcordeCompatibleSeleccionado_->simbolo_largo_principal())
             .remove(QLatin1Char('%'));
     const QString nombre = raiz >= 0 && raiz < 12 ? nombreNota(raiz, seleccionSostenidoOBemol_) : QString();
-    panelFiltro_->setText(QStringLiteral("%1\n\n%2 %3\n%4")
-                              .arg(texto("Mostrando escalas compatibles con el acorde o arpegio:"), nombre,
-                                   simbolo, texto("Toque para eliminar filtro")));
+    panelFiltro_->findChild<QLabel*>(QStringLiteral("textoBanner"))
+        ->setText(QStringLiteral("%1\n\n%2 %3\n%4")
+                      .arg(texto("Mostrando escalas compatibles con el acorde o arpegio:"), nombre, simbolo,
+                           texto("Toque para eliminar filtro")));
 }
 
 void SeccionEscalasViewController::actualizarPanelFiltroBusqueda() {
@@ -264,10 +265,11 @@ void SeccionEscalasViewController::actualizarPanelFiltroBusqueda() {
         return;
     const QString nombre =
         QString::fromStdString(tipoEscalaSeleccionada_->nombreEscala()).remove(QLatin1Char('%'));
-    panelFiltroBusqueda_->setText(QStringLiteral("%1\n\n%2 %3\n%4")
-                                      .arg(texto("Mostrando escala basada en seleccion busqueda:"),
-                                           nombreNota(tonicaSeleccionadaInt_, seleccionSostenidoOBemol_),
-                                           nombre, texto("Toque para eliminar filtro")));
+    panelFiltroBusqueda_->findChild<QLabel*>(QStringLiteral("textoBanner"))
+        ->setText(QStringLiteral("%1\n\n%2 %3\n%4")
+                      .arg(texto("Mostrando escala basada en seleccion busqueda:"),
+                           nombreNota(tonicaSeleccionadaInt_, seleccionSostenidoOBemol_), nombre,
+                           texto("Toque para eliminar filtro")));
 }
 
 void SeccionEscalasViewController::salirDeModoFiltroBusqueda() {

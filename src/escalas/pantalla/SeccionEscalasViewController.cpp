@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -215,6 +216,16 @@ void SeccionEscalasViewController::construirArbol() {
     connect(panelFiltro_, &QPushButton::clicked, this, [this] { salirDeModoEscalasCompatibles(); });
     panelFiltroBusqueda_ = boton(this, "panelFiltroBusqueda");
     connect(panelFiltroBusqueda_, &QPushButton::clicked, this, [this] { salirDeModoFiltroBusqueda(); });
+    // The banners' texts wrap inside them; a tap anywhere on a banner is the banner's.
+    for (QPushButton* banner : {panelFiltro_, panelFiltroBusqueda_}) {
+        auto* fila = new QVBoxLayout(banner);
+        fila->setContentsMargins(6, 4, 6, 4);
+        auto* l = etiqueta(banner, "textoBanner");
+        l->setWordWrap(true);
+        l->setAlignment(Qt::AlignCenter);
+        l->setAttribute(Qt::WA_TransparentForMouseEvents);
+        fila->addWidget(l);
+    }
 
     botonHome_ = boton(this, "botonHome");
     connect(botonHome_, &QPushButton::clicked, this, [this] { irAHome(); });
@@ -746,12 +757,14 @@ void SeccionEscalasViewController::mostrarDiagramasPosicionesEscalaTonica() {
     }
     seleccionarPosicionEscalaEnGrid(item);
     actualizarContenidoMastilDudavura(false, true, false);
-    gridPosiscionesView_->desplazarAIndice(item, ui::PosicionDesplazamiento::Arriba, true);
+    // A screen not on view has nothing to animate.
+    gridPosiscionesView_->desplazarAIndice(item, ui::PosicionDesplazamiento::Arriba, isVisible());
 }
 
 void SeccionEscalasViewController::mostrarCeldaSeleccionadaCompletaEnGrid(bool animado) {
     if (indiceGrid_ >= 0)
-        gridPosiscionesView_->desplazarAIndice(indiceGrid_, ui::PosicionDesplazamiento::Ninguna, animado);
+        gridPosiscionesView_->desplazarAIndice(indiceGrid_, ui::PosicionDesplazamiento::Ninguna,
+                                               animado && isVisible());
 }
 
 QWidget* SeccionEscalasViewController::celdaVisible(int i) const {

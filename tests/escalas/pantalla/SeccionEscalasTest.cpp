@@ -301,14 +301,15 @@ TEST_F(SeccionEscalas, EscalasCompatiblesConUnAcordePresetadoYSuSalida) {
     EXPECT_FALSE(contiene(v, "Ionian"));
     auto* banner = hijo<QPushButton>("panelFiltro");
     EXPECT_TRUE(banner->isVisible());
-    EXPECT_TRUE(banner->text().contains("\n\nC ")) << banner->text().toStdString();
+    auto* texto = banner->findChild<QLabel*>("textoBanner");
+    EXPECT_TRUE(texto->text().contains("\n\nC ")) << texto->text().toStdString();
 
     // Another tonic runs the filter again there; the banner keeps naming the chord's root.
     pantalla->seleccionarNota(0);
     v = nombresListados();
     EXPECT_TRUE(contiene(v, "Ionian"));
     EXPECT_FALSE(contiene(v, "Dorian"));
-    EXPECT_TRUE(banner->text().contains("\n\nC "));
+    EXPECT_TRUE(texto->text().contains("\n\nC "));
 
     // A language reload keeps the filter on, one set of widgets.
     const auto botones = pantalla->findChildren<QPushButton*>().size();
