@@ -410,7 +410,7 @@ TEST(PantallaMetronomo, ColocaSusControlesSegunLaDisposicionAlGirar) {
 }
 
 // The shell asks by name, as it does of screens whose headers it does not include.
-TEST(PantallaMetronomo, ResponseAlShellPorNombre) {
+TEST(PantallaMetronomo, RespondeAlShellPorNombre) {
     BancoPantallaMetronomo b;
     bool estado = true;
     ASSERT_TRUE(QMetaObject::invokeMethod(&b.pantalla, "estadoMetronomo", Q_RETURN_ARG(bool, estado)));
