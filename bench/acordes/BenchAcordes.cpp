@@ -4,6 +4,7 @@
 // 16 ms or less, one frame; worst 100 ms or less).
 
 #include <QApplication>
+#include <QEvent>
 
 #include <benchmark/benchmark.h>
 

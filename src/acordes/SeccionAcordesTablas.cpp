@@ -363,7 +363,9 @@ void SeccionAcordesViewController::aplicarDisposicion() {
     {
         // The hand-on-fretboard picture, white at 0.6 over the search panel.
         const QSize lado = imagenManoYDiapason_->size();
-        QImage img = ui::Iconos::plantilla(QStringLiteral("manoydiapason"), lado * 2);
+        const bool igual = imagenManoYDiapason_->property("ladoImagen").toSize() == lado;
+        imagenManoYDiapason_->setProperty("ladoImagen", lado);
+        QImage img = igual ? QImage() : ui::Iconos::plantilla(QStringLiteral("manoydiapason"), lado * 2);
         if (!img.isNull()) {
             QPainter p(&img);
             p.setCompositionMode(QPainter::CompositionMode_SourceIn);

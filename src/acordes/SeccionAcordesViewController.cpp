@@ -470,9 +470,19 @@ void SeccionAcordesViewController::actualizarSelectorNotas() {
     const double tamano = idiomaSeleccionado_ == QLatin1String("en") ? 20 : 17;
     for (int n = 0; n < 12; ++n) {
         auto* b = botonesNota_[static_cast<std::size_t>(n)];
-        b->setTexto(nombreNotaBoton(n));
-        b->setSizeTexto(tamano);
         const int intervalo = (n - tonicaSeleccionadaInt_ + 12) % 12;
+        const QString nombre = nombreNotaBoton(n);
+        // A button whose look is unchanged is left alone: restyling starts its colour animation.
+        const QString clave = QStringLiteral("%1|%2|%3|%4")
+                                  .arg(nombre)
+                                  .arg(intervalo)
+                                  .arg(n == tonicaSeleccionadaInt_)
+                                  .arg(tamano);
+        if (b->property("claveEstilo").toString() == clave)
+            continue;
+        b->setProperty("claveEstilo", clave);
+        b->setTexto(nombre);
+        b->setSizeTexto(tamano);
         b->setProperty("intervalo", intervalo);
         b->setProperty("seleccionado", n == tonicaSeleccionadaInt_);
         b->cambiarEstilo(intervalo, n == tonicaSeleccionadaInt_);
@@ -693,9 +703,17 @@ void SeccionAcordesViewController::actualizarBotonesTipoPosicionesAcorde() {
     // Shown again after a filter without types hid it.
     opacidad(botonNotasMasBajas_, 1.0);
     botonNotasMasBajas_->show();
-    botonNotasMasBajas_->cambiarEstado(elegida);
+    if (botonNotasMasBajas_->estado() != elegida ||
+        botonNotasMasBajas_->property("textoDibujado").toString() != botonNotasMasBajas_->texto()) {
+        botonNotasMasBajas_->setProperty("textoDibujado", botonNotasMasBajas_->texto());
+        botonNotasMasBajas_->cambiarEstado(elegida);
+    }
     botonSugerencias_->show();
-    botonSugerencias_->cambiarEstado(!elegida);
+    if (botonSugerencias_->estado() == elegida ||
+        botonSugerencias_->property("textoDibujado").toString() != botonSugerencias_->texto()) {
+        botonSugerencias_->setProperty("textoDibujado", botonSugerencias_->texto());
+        botonSugerencias_->cambiarEstado(!elegida);
+    }
     // The toggle's text can change its width: lay out again from the measured texts.
     ajustarInterfaz(orientacionActual());
 }
@@ -723,17 +741,24 @@ void SeccionAcordesViewController::actualizarSelectorNotaMasBajaOAguda() {
         const int nota = m.arrayNotasEnOrdenAcorde[static_cast<std::size_t>(k)];
         const int intervalo =
             modelo::InterfazTipoAcorde::obtenerIntervaloDeNota(nota, tonicaSeleccionadaInt_);
-        if (nota >= 0 && nota < 12)
-            b->setTexto(QString::fromStdString(nombres[static_cast<std::size_t>(nota)] +
-                                               simbolos[static_cast<std::size_t>(nota)]));
-        b->setSizeTexto(estilo::kTamanoNotaMasBaja * f);
-        b->setProperty("intervalo", intervalo);
+        const QString nombre = nota >= 0 && nota < 12
+                                   ? QString::fromStdString(nombres[static_cast<std::size_t>(nota)] +
+                                                            simbolos[static_cast<std::size_t>(nota)])
+                                   : QString();
         opacidad(b, elegida ? 1.0 : estilo::kOpacidadNotaSinElegir);
         const bool marcado =
             elegida && intervalo == m.intervaloNotaMasBajaOAgudaSeleccionadoParaMostrarDiagramas;
+        b->show();
+        // A button whose look is unchanged is left alone: restyling starts its colour animation.
+        const QString clave = QStringLiteral("%1|%2|%3|%4").arg(nombre).arg(intervalo).arg(marcado).arg(f);
+        if (b->property("claveEstilo").toString() == clave)
+            continue;
+        b->setProperty("claveEstilo", clave);
+        b->setTexto(nombre);
+        b->setSizeTexto(estilo::kTamanoNotaMasBaja * f);
+        b->setProperty("intervalo", intervalo);
         b->setProperty("seleccionado", marcado);
         b->cambiarEstilo(intervalo, marcado);
-        b->show();
     }
     ajustarInterfaz(orientacionActual());
 }
