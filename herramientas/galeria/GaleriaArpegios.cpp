@@ -1,0 +1,83 @@
+// The arpeggios screen in its four arrangements (phone and tablet, portrait and landscape), in the
+// middle and basic modes, and left-handed, on the shipped base store with a silent instrument.
+
+#include <filesystem>
+#include <memory>
+#include <random>
+
+#include "Galeria.h"
+#include "arpegios/pantalla/SeccionArpegiosViewController.h"
+#include "guitarra/Dudavura.h"
+#include "modelo/Afinaciones.h"
+#include "plataforma/almacen/ContextoObjetos.h"
+#include "plataforma/almacen/CoordinadorAlmacenes.h"
+#include "plataforma/audio/DispositivoNulo.h"
+#include "plataforma/preferencias/PreferenciasMemoria.h"
+#include "plataforma/recursos/Recursos.h"
+#include "plataforma/ui/Dispositivo.h"
+
+namespace {
+
+struct Variante {
+    const char* nombre;
+    bool tableta;
+    bool horizontal;
+    bool basico;
+    bool zurdo;
+};
+
+int pintarArpegios(const QString& carpeta) {
+    const auto base = recursos::rutaRecurso("DudavuQuillfretBase", "sqlite");
+    const auto temporal = std::filesystem::temp_directory_path() /
+                          ("dq_galeria_arpegios_" + std::to_string(std::random_device{}()));
+    almacen::CoordinadorAlmacenes coordinador(almacen::OpcionesAlmacenes{base, temporal, "Usuario.sqlite"});
+    if (base.empty() || !coordinador.abrir())
+        return 1;
+    almacen::ContextoObjetos contexto(coordinador);
+    if (!contexto.cargar())
+        return 1;
+    const ui::Dispositivo previo = ui::Dispositivo::actual();
+    const Variante variantes[] = {
+        {"telefono-vertical", false, false, false, false},
+        {"telefono-horizontal", false, true, false, false},
+        {"tableta-vertical", true, false, false, false},
+        {"tableta-horizontal", true, true, false, false},
+        {"telefono-vertical-basico", false, false, true, false},
+        {"tableta-vertical-basico", true, false, true, false},
+        {"telefono-vertical-zurdo", false, false, false, true},
+        {"tableta-horizontal-zurdo", true, true, false, true},
+    };
+    int fallos = 0;
+    for (const auto& v : variantes) {
+        ui::Dispositivo d = v.tableta ? ui::Dispositivo::tableta() : ui::Dispositivo::telefono();
+        d.orientacion = v.horizontal ? 3 : 1;
+        ui::Dispositivo::establecer(d);
+        guitarra::OpcionesDudavura o;
+        o.contexto = &contexto;
+        o.dispositivo = std::make_shared<audio::DispositivoNulo>();
+        auto g = std::make_shared<guitarra::Dudavura>(o);
+        g->afinar(std::shared_ptr<modelo::Afinaciones>());
+        g->setModoZurdo(v.zurdo);
+        preferencias::PreferenciasMemoria prefs;
+        prefs.escribirBool("configModo", v.basico);
+        secciones::ContextoSeccion c{&contexto, g, [] { return std::string("en"); }, [] { return 1; }};
+        arpegios::pantalla::SeccionArpegiosViewController pantalla(c);
+        pantalla.setPreferencias(&prefs);
+        const double lc = std::min(d.limitesPantalla.width(), d.limitesPantalla.height());
+        const double ll = std::max(d.limitesPantalla.width(), d.limitesPantalla.height());
+        pantalla.resize(QSizeF(v.horizontal ? ll : lc, v.horizontal ? lc : ll).toSize());
+        pantalla.viewDidLoad();
+        pantalla.show();
+        if (!galeria::guardar(pantalla,
+                              carpeta + QLatin1Char('/') + QLatin1String(v.nombre) + QStringLiteral(".png")))
+            ++fallos;
+    }
+    ui::Dispositivo::establecer(previo);
+    std::error_code ec;
+    std::filesystem::remove_all(temporal, ec);
+    return fallos;
+}
+
+const galeria::Registro registro("arpegios", pintarArpegios);
+
+}  // namespace

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QColor>
+
+namespace arpegios::pantalla::estilo {
+
+// Colours of the arpeggios screen (RGB 0-255).
+inline const QColor kAmarillo{254, 254, 51};  // search title, the section's own button
+inline const QColor kSinResultados{120, 120, 125};
+inline const QColor kSeleccionaNotas{170, 170, 175};
+inline const QColor kFondoPentagrama{235, 235, 240};
+inline const QColor kFondoGrid{252, 252, 255};
+inline const QColor kFondoPantalla{40, 40, 45};
+inline const QColor kPrimerTramoBanner{240, 240, 245};
+inline const QColor kEtiquetaCompleta{240, 240, 245};
+inline const QColor kFondoEtiquetaCompleta{70, 70, 75};
+
+// Font sizes in pixels, before the section's size factor.
+inline constexpr double kTamanoLabelBusqueda = 14;
+inline constexpr double kTamanoSinResultados = 17;
+inline constexpr double kTamanoSeleccionaNotas = 22;
+inline constexpr double kTamanoBotonesBusqueda = 14;
+inline constexpr double kTamanoTituloSeccion = 12;
+inline constexpr double kTamanoFilaTabla = 15;
+inline constexpr double kTamanoSimboloCortoTableta = 13;
+inline constexpr double kTamanoSimboloCortoTelefono = 11;
+inline constexpr double kTamanoNotaIngles = 20;
+inline constexpr double kTamanoNota = 17;
+inline constexpr double kTamanoEtiquetaCompleta = 14;
+inline constexpr double kOpacidadSinTocar = 0.2;
+inline constexpr double kRatioTrastesTelefono = 2.2;
+inline constexpr double kRatioTrastesTableta = 2.45;
+inline constexpr double kRadioCeldas = 18;
+
+}  // namespace arpegios::pantalla::estilo

@@ -1,0 +1,236 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "arpegios/GeneradorPosicionesArpegio.h"
+#include "arpegios/pantalla/DisposicionArpegios.h"
+#include "modelo/NotaNatural.h"
+#include "motorAcordes/BusquedaTiposAcorde.h"
+#include "plataforma/ui/GridView.h"
+#include "secciones/ContextoSeccion.h"
+#include "secciones/PantallaSeccion.h"
+#include "vistas/BusquedaTiposAcordeDelegate.h"
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+namespace modelo {
+class Acordes;
+class Afinaciones;
+class CategoriasAcordes;
+class InterfazTipoAcorde;
+class Notas;
+}  // namespace modelo
+namespace ui {
+class ScrollView;
+}
+namespace vistas {
+class MastilDudavuraView;
+class PentagramaView;
+}  // namespace vistas
+
+namespace arpegios::pantalla {
+
+// The arpeggios screen: pick a root, a chord category and a chord type; see the arpeggio positions as
+// boxes in the grid and on the fretboard, the chord on the staff, and hear a position; or tap notes on
+// the fretboard and get the chord types they spell, one of which can become the arpeggio shown.
+//
+// Every operation reachable from outside does nothing before the screen has loaded, and any index
+// outside its table is ignored.
+class SeccionArpegiosViewController : public secciones::PantallaSeccion,
+                                      public vistas::BusquedaTiposAcordeDelegate,
+                                      public ui::GridViewDataSource,
+                                      public ui::GridViewActionDelegate {
+    Q_OBJECT
+  public:
+    explicit SeccionArpegiosViewController(secciones::ContextoSeccion contexto, QWidget* parent = nullptr);
+    ~SeccionArpegiosViewController() override;
+
+    // ---- Root, category, type ----
+    void seleccionarNota(int tag);
+    void seleccionarCategoriaAcorde(int fila);
+    // Flat row of the types table (section headers are rows and are ignored).
+    void seleccionarTipoAcorde(int filaPlana);
+
+    // ---- The request road ----
+    void procesar();
+    void actualizarSelectorNotas();
+    void actualizarPentagrama();
+    void actualizarContenidoMastilDudavura(bool despuesRotacion, bool conAnimacion,
+                                           bool forzarNoDesplazamiento);
+    const QString& textoDebug() const { return textoDebug_; }
+
+    // ---- Grid and playback ----
+    int numeroDeCeldasEnGrid() override;
+    QSizeF tamanoDeCeldasDeGrid() override;
+    ui::CeldaGrid* celdaDeGridEnIndice(int i) override;
+    void celdaDeGridPulsadaEnIndice(int i) override;
+    void seleccionarPosicionArpegioEnGrid(int k);
+    void tocarPatron();
+
+    // ---- Display toggles ----
+    void seleccionarSostenidoOBemol();
+    void mostrarNotasEnMastil();
+    void mostrarIntervalosMastil();
+    void conmutarSonidoDudavura();
+    void conmutarMostrarPentagrama();
+
+    // ---- Chord search from notes ----
+    void conmutadorModoBusquedaArpegios();
+    void limpiarDiapason();
+    void buscarTiposDeAcordeParaPosibles(const std::array<int, 7>*) override {}
+    void buscarTiposDeAcordeEnModoArpegioParaNotasSeleccionadas(const std::array<int, 12>* notas) override;
+    void seleccionarFilaBusqueda(int fila);
+    // The arrow of a result row: that reading, on its own root, becomes the arpeggio shown.
+    void seleccionarTipoAcordeDesdeBusqueda(int fila);
+    void salirDeModoFiltroBusqueda();
+    // The three texts of a result row (one note: a single text).
+    std::array<QString, 3> textosFilaBusqueda(int fila) const;
+    // The banner's three runs while a taken-over reading is shown.
+    std::array<QString, 3> textosPanelFiltroBusqueda() const;
+
+    // ---- Navigation and settings ----
+    void irAHome();
+    void irASeccionAcordes();
+    void irASeccionEscalas();
+    void irASeccionEscalasCompatibles();
+    void ActualizarConfiguracionDesdeOtroControlador(const secciones::DiccionarioConfiguracion& d) override;
+
+    // ---- State, for the shell and for tests ----
+    int tonicaSeleccionadaInt() const { return tonicaSeleccionadaInt_; }
+    const std::shared_ptr<modelo::InterfazTipoAcorde>& tipoAcordeSeleccionado() const {
+        return tipoAcordeSeleccionado_;
+    }
+    const PosicionesArpegio& posiciones() const { return posiciones_; }
+    int indicePosicionArpegioSeleccionadaEnGrid() const { return indiceGrid_; }
+    bool estadoConmutadorModoBusqueda() const { return estadoConmutadorModoBusqueda_; }
+    bool modoFiltroCompatibles() const { return modoFiltroCompatibles_; }
+    bool modoFiltroBusqueda() const { return modoFiltroBusqueda_; }
+    bool sostenidos() const { return seleccionSostenidoOBemol_; }
+    int mostrarDedosNotasOIntervalos() const { return mostrarDedosNotasOIntervalos_; }
+    int numeroCuerdasDudavura() const { return numeroCuerdasDudavura_; }
+    int capoEnTraste() const { return capoEnTraste_; }
+    motorAcordes::BusquedaTiposAcorde& busqueda() { return busqueda_; }
+    // Identifiers of the chord types the types table lists, in order (headers left out).
+    std::vector<int> idsTiposListados() const;
+    const DisposicionArpegios& disposicion() const { return disposicion_; }
+    const TamanoCeldasArpegio& tamanoCeldas() const { return celdas_; }
+    // The box in grid item i while it is on screen, else null.
+    QWidget* celdaVisible(int i) const;
+
+  protected:
+    void cargarVista() override;
+    void inicializar() override;
+    void ajustarInterfaz(int orientacion) override;
+    void restaurarTrasRotacion() override;
+    void deletrearTipoEnVista() override;
+    void refrescarMastil(bool despuesRotacion, bool animado, bool forzarNoDesplazamiento) override;
+    void actualizarBotonSonido() override;
+    std::vector<secciones::IndicadorPrimeraVisita> indicadoresPrimeraVisita() override;
+    std::array<secciones::IndiceSeccion, 2> seccionesVecinas() const override {
+        return {secciones::IndiceSeccion::Acordes, secciones::IndiceSeccion::Escalas};
+    }
+
+  private:
+    void construirArbol();
+    void fijarTextos();
+    void cargarDatos();
+    void recargarTablaCategorias();
+    void recargarTablaBusqueda();
+    void conmutadorVisibilidadElementosModoBasico();
+    void actualizarBotonSostenidoBemol();
+    void actualizarSelectorNotasParaModoBusqueda();
+    void actualizarPanelFiltroBusqueda();
+    void aplicarDisposicion();
+    void mostrarDiagramasPosicionesArpegio(bool scrollAInicio);
+    void mostrarDiagramasPosicionesArpegioTonica();
+    void deletrear(modelo::InterfazTipoAcorde& tipo, int tonica);
+    Mastil mastilActual() const;
+    QString texto(const char* clave) const;
+    QString nombreNota(int nota, bool sostenidos) const;
+    void mostrarAlerta(const QString& t) { textoDebug_ = t; }
+
+    secciones::ContextoSeccion contexto_;
+    motorAcordes::BusquedaTiposAcorde busqueda_;
+
+    std::vector<std::shared_ptr<modelo::Notas>> arrayNotas_;
+    modelo::ListaNombresNotas nombresNotas_{};
+    std::vector<std::shared_ptr<modelo::CategoriasAcordes>> arrayCategoriasAcordes_;
+    // Every stored chord type, by category then identifier; the tables filter it in memory.
+    std::vector<std::shared_ptr<modelo::Acordes>> todosLosAcordes_;
+    struct FilaTipo {
+        std::shared_ptr<modelo::Acordes> tipo;
+        int categoriaCabecera = -1;
+    };
+    std::vector<FilaTipo> filasTipos_;
+
+    int tonicaSeleccionadaInt_ = 0;
+    int categoriaSeleccionadaId_ = -1;
+    // A stored type or a taken-over search reading.
+    std::shared_ptr<modelo::InterfazTipoAcorde> tipoAcordeSeleccionado_;
+    NotasArpegio notasArpegio_;
+    PosicionesArpegio posiciones_;
+    std::shared_ptr<const PatronCuerdasTrastes> completoCompartido_;
+    int indiceGrid_ = -1;
+    std::shared_ptr<const PatronCuerdasTrastes> posicionArpegioSeleccionado_;
+
+    bool seleccionSostenidoOBemol_ = true;
+    int mostrarDedosNotasOIntervalos_ = 2;
+    bool estadoConmutadorSonido_ = true;
+    bool estadoConmutadorPentagrama_ = false;
+    bool estadoConmutadorModoBusqueda_ = false;
+    bool modoFiltroCompatibles_ = false;
+    bool modoFiltroBusqueda_ = false;
+    std::array<int, 12> notasBusqueda_{};
+    int filaBusquedaSeleccionada_ = -1;
+
+    std::shared_ptr<modelo::Afinaciones> afinacionSeleccionada_;
+    int numeroCuerdasDudavura_ = 6;
+    bool modoZurdo_ = false;
+    int capoEnTraste_ = 0;
+    int idiomaNotas_ = 0;
+    QString idiomaSeleccionado_;
+    QString textoDebug_;
+    DisposicionArpegios disposicion_;
+    TamanoCeldasArpegio celdas_;
+
+    // ---- Widgets, built once ----
+    QWidget* fondo_ = nullptr;
+    ui::ScrollView* selectorNotasScroll_ = nullptr;
+    std::array<QPushButton*, 12> botonesNota_{};
+    QPushButton* botonSelectorBemolSostenido_ = nullptr;
+    QPushButton* botonPentagrama_ = nullptr;
+    QListWidget* categoriasAcordeTableView_ = nullptr;
+    QListWidget* tiposTableView_ = nullptr;
+    QListWidget* tiposAcordeBusquedaTableView_ = nullptr;
+    vistas::PentagramaView* pentagramaView_ = nullptr;
+    ui::GridView* gridPosiscionesView_ = nullptr;
+    vistas::MastilDudavuraView* mastilDudavura_ = nullptr;
+    QPushButton* botonMastilNotas_ = nullptr;
+    QPushButton* botonMastilIntervalos_ = nullptr;
+    QPushButton* botonMastilPlay_ = nullptr;
+    QPushButton* botonBuscar_ = nullptr;
+    QPushButton* botonConmutadorSonidoDudavura_ = nullptr;
+    QWidget* panelAtrasTablaBusqueda_ = nullptr;
+    QLabel* labelBusqueda_ = nullptr;
+    QPushButton* botonCerrarBusquedaTiposAcorde_ = nullptr;
+    QPushButton* botonLimpiarDiapason_ = nullptr;
+    QLabel* labelSinResultados_ = nullptr;
+    QLabel* labelSeleccionaNotasEnDiapason_ = nullptr;
+    QLabel* imagenManoYDiapason_ = nullptr;
+    QPushButton* panelFiltroBusqueda_ = nullptr;
+    QPushButton* botonHome_ = nullptr;
+    QPushButton* botonSeccionAcordes_ = nullptr;
+    QPushButton* botonSeccionArpegios_ = nullptr;
+    QPushButton* botonSeccionEscalas_ = nullptr;
+    QPushButton* botonSeccionEscalasCompatibles_ = nullptr;
+    QPushButton* botonConfiguracion_ = nullptr;
+    QPushButton* botonAyuda_ = nullptr;
+};
+
+}  // namespace arpegios::pantalla

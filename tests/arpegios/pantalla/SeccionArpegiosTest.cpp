@@ -1,0 +1,275 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include <set>
+
+#include "PruebaPantallaArpegios.h"
+#include "arpegios/GeneradorPosicionesArpegio.h"
+#include "modelo/InterfazTipoAcorde.h"
+#include "plataforma/idiomas/BundleLocalization.h"
+#include "vistas/MastilDudavuraView.h"
+#include "vistas/TabArpegioView.h"
+
+namespace {
+
+using prueba::FixturaArpegios;
+
+class SeccionArpegios : public FixturaArpegios {
+  protected:
+    // The chord tones of the type on view, on the root on view.
+    std::set<int> tonosEnVista() const {
+        std::set<int> t;
+        const auto& a = pantalla->tipoAcordeSeleccionado()->getArrayNotasAcorde();
+        for (int n = 0; n < 12; ++n)
+            if (a[static_cast<std::size_t>(n)] != 0)
+                t.insert(n);
+        return t;
+    }
+    static std::set<int> notasDe(const arpegios::PatronCuerdasTrastes& p) {
+        std::set<int> n;
+        for (int s = 0; s < 7; ++s)
+            for (int f = 0; f < 26; ++f)
+                if (p.nota(s, f) != -1)
+                    n.insert(p.nota(s, f));
+        return n;
+    }
+    // Taps the pitch classes on the fretboard's search, as the fretboard reports them.
+    void tocarNotas(std::initializer_list<int> notas) {
+        std::array<int, 12> sel{};
+        for (int n : notas)
+            sel[static_cast<std::size_t>(n)] = 1;
+        pantalla->buscarTiposDeAcordeEnModoArpegioParaNotasSeleccionadas(&sel);
+    }
+};
+
+TEST_F(SeccionArpegios, RaizYTipoDesdeLaInterfazGeneranLasPosicionesDelMotor) {
+    cargar();
+    ASSERT_NE(pantalla->tipoAcordeSeleccionado(), nullptr);
+    auto* tipos = hijo<QListWidget>("tiposTableView");
+    ASSERT_GT(tipos->count(), 1);
+    QTest::mouseClick(hijo<QPushButton>("botonNota9"), Qt::LeftButton);
+    const int fila = tipos->currentRow() + 1 < tipos->count() ? tipos->currentRow() + 1 : tipos->currentRow();
+    clickFila(tipos, fila);
+    EXPECT_EQ(pantalla->tonicaSeleccionadaInt(), 9);
+    const auto tonos = tonosEnVista();
+    ASSERT_TRUE(tonos.count(9));
+    // The screen hands the engine the instrument's own strings and capo.
+    arpegios::Mastil m;
+    m.numeroCuerdas = guitarra->numeroCuerdas();
+    for (int s = 0; s < m.numeroCuerdas; ++s)
+        m.alAire[static_cast<std::size_t>(s)] = guitarra->obtenerNotaEnTraste(0, s);
+    const auto esperado = arpegios::generarPosicionesArpegios(
+        m, arpegios::NotasArpegio::desdeIntervalos(
+               pantalla->tipoAcordeSeleccionado()->arrayIntervalosEnTipoDeAcorde(), 9));
+    ASSERT_FALSE(esperado.posiciones.empty());
+    EXPECT_EQ(pantalla->posiciones().posiciones, esperado.posiciones);
+    for (const auto& p : pantalla->posiciones().posiciones)
+        EXPECT_EQ(notasDe(p), tonos);
+    EXPECT_EQ(pantalla->numeroDeCeldasEnGrid(), static_cast<int>(esperado.posiciones.size()) + 1);
+    // The box preselected starts on the root.
+    const int item = pantalla->indicePosicionArpegioSeleccionadaEnGrid();
+    ASSERT_GE(item, 1);
+    EXPECT_EQ(
+        arpegios::notaMasGrave(pantalla->posiciones().posiciones[static_cast<std::size_t>(item - 1)], m), 9);
+    EXPECT_FALSE(hijo<QLabel>("labelSinResultados")->isVisible());
+
+    // Sharp/flat re-spells: the list and the selected box stay.
+    const auto antes = pantalla->posiciones().posiciones;
+    QTest::mouseClick(hijo<QPushButton>("botonSelectorBemolSostenido"), Qt::LeftButton);
+    EXPECT_FALSE(pantalla->sostenidos());
+    EXPECT_EQ(pantalla->posiciones().posiciones, antes);
+    EXPECT_EQ(pantalla->indicePosicionArpegioSeleccionadaEnGrid(), item);
+    QTest::mouseClick(hijo<QPushButton>("botonMastilIntervalos"), Qt::LeftButton);
+    EXPECT_EQ(pantalla->indicePosicionArpegioSeleccionadaEnGrid(), item);
+    auto* tab = qobject_cast<vistas::TabArpegioView*>(pantalla->celdaVisible(item));
+    if (tab) {
+        EXPECT_EQ(*tab->posicionArpegio(), antes[static_cast<std::size_t>(item - 1)]);
+    }
+}
+
+TEST_F(SeccionArpegios, UnaPosicionSeOyeCuerdaACuerdaYVolverATocarlaMuestraElArpegio) {
+    cargar();
+    ASSERT_GE(pantalla->posiciones().posiciones.size(), 3u);
+    // A box other than the one preselected on the root.
+    const int caja = pantalla->indicePosicionArpegioSeleccionadaEnGrid() == 3 ? 2 : 3;
+    pantalla->celdaDeGridPulsadaEnIndice(caja);
+    ASSERT_EQ(pantalla->indicePosicionArpegioSeleccionadaEnGrid(), caja);
+    EXPECT_TRUE(hijo<QPushButton>("botonMastilPlay")->isVisible());
+    const auto& p = pantalla->posiciones().posiciones[static_cast<std::size_t>(caja - 1)];
+    std::vector<int> esperados;
+    for (int s = 6; s >= 0; --s)
+        for (int f = 0; f < 26; ++f)
+            if (p.nota(s, f) != -1)
+                esperados.push_back(prueba::codigo(guitarra->obtenerNotaEnTraste(f, s),
+                                                   guitarra->obtenerOctavaEnTraste(f, s)));
+    ejecutar(0.1);
+    const std::size_t desde = salida->salida().size();
+    QTest::mouseClick(hijo<QPushButton>("botonMastilPlay"), Qt::LeftButton);
+    ejecutar(0.3 * static_cast<double>(esperados.size()) + 0.5);
+    const auto oidas = notasOidas(desde);
+    ASSERT_EQ(oidas.size(), esperados.size());
+    for (std::size_t i = 0; i < oidas.size(); ++i) {
+        EXPECT_EQ(oidas[i].codigo, esperados[i]) << i;
+        if (i > 0) {
+            EXPECT_NEAR(oidas[i].inicio - oidas[i - 1].inicio, 0.3 * prueba::kTasa, 2 * prueba::kBloque) << i;
+        }
+    }
+    // The same box again: the whole arpeggio, no play button, and play sounds nothing.
+    pantalla->celdaDeGridPulsadaEnIndice(caja);
+    EXPECT_EQ(pantalla->indicePosicionArpegioSeleccionadaEnGrid(), -1);
+    EXPECT_FALSE(hijo<QPushButton>("botonMastilPlay")->isVisible());
+    const std::size_t despues = salida->salida().size();
+    pantalla->tocarPatron();
+    ejecutar(1.0);
+    EXPECT_TRUE(notasOidas(despues).empty());
+    pantalla->seleccionarPosicionArpegioEnGrid(99);
+    EXPECT_EQ(pantalla->indicePosicionArpegioSeleccionadaEnGrid(), -1);
+}
+
+TEST_F(SeccionArpegios, BusquedaNombraLasNotasYUnResultadoPasaASerElArpegio) {
+    cargar();
+    QTest::mouseClick(hijo<QPushButton>("botonBuscar"), Qt::LeftButton);
+    ASSERT_TRUE(pantalla->estadoConmutadorModoBusqueda());
+    EXPECT_TRUE(hijo<QListWidget>("tiposAcordeBusquedaTableView")->isVisible());
+    EXPECT_EQ(hijo<QLabel>("labelBusqueda")->text(), QStringLiteral("Arpeggio Search"));
+    // D, F#, A, C: a D dominant seventh comes first.
+    tocarNotas({2, 6, 9, 0});
+    auto* resultados = hijo<QListWidget>("tiposAcordeBusquedaTableView");
+    ASSERT_GT(resultados->count(), 0);
+    const auto textos = pantalla->textosFilaBusqueda(0);
+    EXPECT_TRUE(textos[0].startsWith(QStringLiteral("D"))) << textos[0].toStdString();
+    EXPECT_TRUE(textos[0].contains(QStringLiteral("7"))) << textos[0].toStdString();
+    EXPECT_TRUE(hijo<QPushButton>("botonLimpiarDiapason")->isVisible());
+
+    pantalla->seleccionarTipoAcordeDesdeBusqueda(0);
+    EXPECT_FALSE(pantalla->estadoConmutadorModoBusqueda());
+    EXPECT_EQ(pantalla->tipoAcordeSeleccionado(),
+              pantalla->busqueda().arrayTiposAcordeParaPosicionAcordeEnModoBusqueda[0]);
+    EXPECT_EQ(pantalla->tonicaSeleccionadaInt(), 2);
+    EXPECT_TRUE(hijo<QPushButton>("botonNota2")->isChecked());
+    EXPECT_TRUE(pantalla->modoFiltroBusqueda());
+    EXPECT_TRUE(hijo<QPushButton>("panelFiltroBusqueda")->isVisible());
+    const auto banner = pantalla->textosPanelFiltroBusqueda();
+    EXPECT_TRUE(banner[1].startsWith(QStringLiteral("\n\nD"))) << banner[1].toStdString();
+    ASSERT_FALSE(pantalla->posiciones().posiciones.empty());
+    for (const auto& p : pantalla->posiciones().posiciones)
+        EXPECT_EQ(notasDe(p), (std::set<int>{0, 2, 6, 9}));
+
+    // The banner's exit goes back to the first category on C.
+    QTest::mouseClick(hijo<QPushButton>("panelFiltroBusqueda"), Qt::LeftButton);
+    EXPECT_FALSE(pantalla->modoFiltroBusqueda());
+    EXPECT_EQ(pantalla->tonicaSeleccionadaInt(), 0);
+}
+
+TEST_F(SeccionArpegios, UnaSolaNotaNoSeTomaYLimpiarVaciaLaBusqueda) {
+    cargar();
+    const auto tipo = pantalla->tipoAcordeSeleccionado();
+    QTest::mouseClick(hijo<QPushButton>("botonBuscar"), Qt::LeftButton);
+    tocarNotas({4});
+    ASSERT_EQ(hijo<QListWidget>("tiposAcordeBusquedaTableView")->count(), 1);
+    EXPECT_TRUE(pantalla->textosFilaBusqueda(0)[1].isEmpty());
+    EXPECT_FALSE(hijo<QListWidget>("tiposAcordeBusquedaTableView")->item(0)->data(Qt::UserRole).toBool());
+    pantalla->seleccionarTipoAcordeDesdeBusqueda(0);
+    EXPECT_EQ(pantalla->tipoAcordeSeleccionado(), tipo);
+    EXPECT_TRUE(pantalla->estadoConmutadorModoBusqueda());
+    QTest::mouseClick(hijo<QPushButton>("botonLimpiarDiapason"), Qt::LeftButton);
+    EXPECT_EQ(hijo<QListWidget>("tiposAcordeBusquedaTableView")->count(), 0);
+    EXPECT_TRUE(hijo<QLabel>("labelSeleccionaNotasEnDiapason")->isVisible());
+    // Leaving search shows the arpeggio again.
+    QTest::mouseClick(hijo<QPushButton>("botonCerrarBusquedaTiposAcorde"), Qt::LeftButton);
+    EXPECT_FALSE(pantalla->estadoConmutadorModoBusqueda());
+    EXPECT_EQ(pantalla->tipoAcordeSeleccionado(), tipo);
+}
+
+TEST_F(SeccionArpegios, EscalasCompatiblesConYSinPantallaCargadaYConUnResultadoTomado) {
+    // Before the load there is no chord: nothing happens.
+    pantalla->irASeccionEscalasCompatibles();
+    EXPECT_TRUE(navegador.registro.isEmpty());
+    cargar();
+    QTest::mouseClick(hijo<QPushButton>("botonSeccionEscalasCompatibles"), Qt::LeftButton);
+    EXPECT_EQ(navegador.registro,
+              (QStringList{"3:setModoFiltroCompatibles SI", "3:setTipoAcordeCompatibleSeleccionado",
+                           "3:setTonicaSeleccionada", "tab 3"}));
+    EXPECT_EQ(navegador.escalas.tipoAcorde, pantalla->tipoAcordeSeleccionado());
+    navegador.registro.clear();
+    navegador.escalas.cargada = true;
+    QTest::mouseClick(hijo<QPushButton>("botonBuscar"), Qt::LeftButton);
+    tocarNotas({2, 6, 9, 0});
+    pantalla->seleccionarTipoAcordeDesdeBusqueda(0);
+    QTest::mouseClick(hijo<QPushButton>("botonSeccionEscalasCompatibles"), Qt::LeftButton);
+    EXPECT_EQ(navegador.registro, (QStringList{"3:mostrarEscalasCompatiblesConAcorde 2 SI", "tab 3"}));
+    EXPECT_EQ(navegador.escalas.tipoAcorde, pantalla->tipoAcordeSeleccionado());
+    navegador.registro.clear();
+    QTest::mouseClick(hijo<QPushButton>("botonSeccionAcordes"), Qt::LeftButton);
+    QTest::mouseClick(hijo<QPushButton>("botonSeccionEscalas"), Qt::LeftButton);
+    QTest::mouseClick(hijo<QPushButton>("botonHome"), Qt::LeftButton);
+    EXPECT_EQ(navegador.registro, (QStringList{"tab 1", "tab 3", "tab 0"}));
+}
+
+TEST_F(SeccionArpegios, CambioDeIdiomaCambiaLosTextosSinDuplicarWidgets) {
+    auto& bundle = idiomas::BundleLocalization::sharedInstance();
+    const QString previo = bundle.language();
+    bundle.setLanguage("en");
+    cargar();
+    const auto widgets = pantalla->findChildren<QWidget*>().size();
+    EXPECT_EQ(hijo<QPushButton>("botonSeccionArpegios")->text(), QStringLiteral("ARPEGGIOS"));
+    bundle.setLanguage("es");
+    pantalla->viewDidLoad();
+    EXPECT_EQ(hijo<QPushButton>("botonSeccionArpegios")->text(), QStringLiteral("ARPEGIOS"));
+    EXPECT_EQ(hijo<QLabel>("labelSinResultados")->text(),
+              QStringLiteral("No se encontraron patrones de arpegio"));
+    EXPECT_NEAR(static_cast<double>(pantalla->findChildren<QWidget*>().size()), static_cast<double>(widgets),
+                40);
+    EXPECT_EQ(pantalla->findChildren<QPushButton*>(QStringLiteral("botonBuscar")).size(), 1);
+    bundle.setLanguage(previo);
+}
+
+TEST_F(SeccionArpegios, OtraAfinacionOCejillaRegeneranSinPerderLaPeticion) {
+    secciones::DiccionarioConfiguracion antesDeCargar;
+    antesDeCargar.trasteCapo = 2;
+    pantalla->ActualizarConfiguracionDesdeOtroControlador(antesDeCargar);
+    pantalla->rotacionDesdeOtroControladorDelTabController();
+    EXPECT_FALSE(pantalla->vistaCargada());
+    cargar();
+    QTest::mouseClick(hijo<QPushButton>("botonNota7"), Qt::LeftButton);
+    const auto tipo = pantalla->tipoAcordeSeleccionado();
+    const int fila = hijo<QListWidget>("tiposTableView")->currentRow();
+    // A seven-string tuning: same root and type, the positions on seven strings.
+    std::shared_ptr<modelo::Afinaciones> siete;
+    for (const auto& o : prueba::BaseArpegiosPantalla::instancia().contexto()->objetosEntidad("Afinaciones"))
+        if (auto a = std::dynamic_pointer_cast<modelo::Afinaciones>(o); a && a->numero_cuerdas() == 7)
+            siete = a;
+    ASSERT_NE(siete, nullptr);
+    guitarra->afinar(siete);
+    secciones::DiccionarioConfiguracion d;
+    d.afinacion = siete;
+    pantalla->ActualizarConfiguracionDesdeOtroControlador(d);
+    EXPECT_EQ(pantalla->numeroCuerdasDudavura(), 7);
+    EXPECT_EQ(pantalla->tonicaSeleccionadaInt(), 7);
+    EXPECT_EQ(pantalla->tipoAcordeSeleccionado(), tipo);
+    EXPECT_EQ(hijo<QListWidget>("tiposTableView")->currentRow(), fila);
+    bool septima = false;
+    for (const auto& p : pantalla->posiciones().posiciones)
+        for (int f = 0; f < 26; ++f)
+            septima = septima || p.nota(6, f) != -1;
+    EXPECT_TRUE(septima);
+    // A capo: nothing below it, and the tapped notes are cleared.
+    QTest::mouseClick(hijo<QPushButton>("botonBuscar"), Qt::LeftButton);
+    tocarNotas({0, 4, 7});
+    QTest::mouseClick(hijo<QPushButton>("botonBuscar"), Qt::LeftButton);
+    secciones::DiccionarioConfiguracion capo;
+    capo.trasteCapo = 4;
+    pantalla->ActualizarConfiguracionDesdeOtroControlador(capo);
+    for (const auto& p : pantalla->posiciones().posiciones)
+        for (int s = 0; s < 7; ++s)
+            for (int f = 0; f < 4; ++f)
+                EXPECT_EQ(p.nota(s, f), -1);
+    QTest::mouseClick(hijo<QPushButton>("botonBuscar"), Qt::LeftButton);
+    EXPECT_TRUE(hijo<QLabel>("labelSeleccionaNotasEnDiapason")->isVisible());
+}
+
+}  // namespace
