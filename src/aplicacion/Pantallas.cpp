@@ -6,6 +6,7 @@
 #include "aplicacion/HomeViewController.h"
 #include "aplicacion/SeccionPendienteViewController.h"
 #include "aplicacion/TutorialViewController.h"
+#include "arpegios/pantalla/SeccionArpegiosViewController.h"
 #include "escalas/pantalla/SeccionEscalasViewController.h"
 #include "metronomo/pantalla/MetronomoViewController.h"
 #include "plataforma/ui/RegistroPantallas.h"
@@ -58,14 +59,16 @@ void registrarPantallas(ui::RegistroPantallas& r) {
     for (bool tableta : {false, true}) {
         const auto [storyboard, identificador] = AppDelegate::pantallaDeSeccion(I::Acordes, tableta);
         r.registrar(storyboard, identificador, [] { return crearSeccionAcordes(); });
+        const auto [sArpegios, idArpegios] = AppDelegate::pantallaDeSeccion(I::Arpegios, tableta);
+        r.registrar(sArpegios, idArpegios,
+                    [] { return new arpegios::pantalla::SeccionArpegiosViewController(contextoSeccion()); });
         const auto [sEscalas, idEscalas] = AppDelegate::pantallaDeSeccion(I::Escalas, tableta);
         r.registrar(sEscalas, idEscalas,
                     [] { return new escalas::pantalla::SeccionEscalasViewController(contextoSeccion()); });
         const auto [sbMetronomo, idMetronomo] = AppDelegate::pantallaDeSeccion(I::Metronomo, tableta);
         r.registrar(sbMetronomo, idMetronomo, [] { return crearMetronomo(); });
     }
-    const std::pair<I, const char*> pendientes[] = {
-        {I::Arpegios, "Arpegios"}, {I::Afinador, "Afinador"}, {I::Lecciones, "lecciones"}};
+    const std::pair<I, const char*> pendientes[] = {{I::Afinador, "Afinador"}, {I::Lecciones, "lecciones"}};
     for (bool tableta : {false, true}) {
         for (const auto& [indice, clave] : pendientes) {
             const auto [storyboard, identificador] = AppDelegate::pantallaDeSeccion(indice, tableta);
