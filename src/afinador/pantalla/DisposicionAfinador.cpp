@@ -1,0 +1,76 @@
+#include "afinador/pantalla/DisposicionAfinador.h"
+
+#include <algorithm>
+
+namespace afinador::pantalla {
+
+double DisposicionAfinador::factorTamano(QSizeF limites) {
+    const double corto = std::min(limites.width(), limites.height());
+    const double largo = std::max(limites.width(), limites.height());
+    return std::min(corto / 375.0, largo / 667.0);
+}
+
+DisposicionAfinador DisposicionAfinador::calcular(const ui::Dispositivo& d) {
+    DisposicionAfinador r;
+    const double f = factorTamano(d.limitesPantalla);
+    r.factor = f;
+    const double corto = std::min(d.limitesPantalla.width(), d.limitesPantalla.height());
+    const double largo = std::max(d.limitesPantalla.width(), d.limitesPantalla.height());
+    const bool horizontal = d.esHorizontal();
+    const double arriba = d.margenesSeguros.top();
+    const double izquierda = d.margenesSeguros.left();
+    const double W = horizontal ? largo - izquierda : corto;
+    const double H = horizontal ? corto : largo - arriba;
+    const double mL = horizontal ? izquierda : 0.0;
+    const double mV = horizontal ? 0.0 : std::max(arriba, 20.0 * f);
+    r.ancho = W;
+    r.alto = H;
+
+    if (!horizontal) {
+        r.home = QRectF(mL + 20 * f, mV + 40 * f, 20 * f, 20 * f);
+        const double x = r.home.right() + 10 * f;
+        r.nombre = QRectF(x, mV + 30 * f, W - 40 * f - x, 40 * f);
+        r.panel = QRectF(mL + (W - 343 * f) / 2, r.nombre.bottom() + 50 * f, 343 * f, 60 * f);
+        r.frecuencia = QRectF(r.panel.center().x() - 40 * f, r.nombre.bottom() + 10 * f, 80 * f, 20 * f);
+        r.nota = QRectF(mL, r.panel.bottom() + 25 * f, W, 175 * f);
+        r.accesoMicrofono = QRectF(r.nota.x() + 40 * f, r.nota.y() + 40 * f, r.nota.width() - 80 * f,
+                                   r.nota.height() - 40 * f);
+        r.grafica = QRectF(mL, r.panel.bottom() + 25 * f, W, 250 * f);
+        r.cents = QRectF(mL + (W - 150 * f) / 2, r.nota.bottom() + 10 * f, 150 * f, 20 * f);
+        r.demasiado = QRectF(mL + (W - 300 * f) / 2, r.cents.bottom() + 10 * f, 300 * f, 20 * f);
+        r.mastil = QRectF((W - 500 * f) / 2, r.demasiado.bottom() + 40 * f, 500 * f, 500 * f);
+        r.botonAuto = QRectF(r.panel.right() - 75 * f, r.mastil.y() - 30 * f, 50 * f, 25 * f);
+        r.cuerdaIncorrecta = QRectF(mL, H - 60 * f, W, 60 * f);
+    } else {
+        r.home = QRectF(mL + 20 * f, mV + 20 * f, 20 * f, 20 * f);
+        const double x = r.home.right() + 25 * f;
+        r.nombre = QRectF(x, mV + 10 * f, W - 80 * f - x, 40 * f);
+        // A tablet has the room to set the display lower, away from the name.
+        const double bajada = d.esTableta() ? 50 * f : 0.0;
+        r.panel = QRectF(mL + 10 * f, r.nombre.bottom() + 30 * f + bajada, W / 2 - 20 * f, 60 * f);
+        r.frecuencia = QRectF(r.panel.center().x() - 40 * f, r.panel.y() - 25 * f, 80 * f, 20 * f);
+        r.nota = QRectF(mL, r.panel.bottom() + 5 * f, W / 2, 175 * f);
+        r.accesoMicrofono = QRectF(r.nota.x() + 20 * f, r.nota.y() + 20 * f, r.nota.width() - 40 * f,
+                                   r.nota.height() - 40 * f);
+        r.grafica = QRectF(mL, r.panel.bottom() + 5 * f, W / 2, 300 * f);
+        r.cents = QRectF(mL + (W / 2 - 150 * f) / 2, r.nota.bottom(), 150 * f, 20 * f);
+        r.demasiado = QRectF(mL + (W / 2 - 300 * f) / 2, r.cents.bottom() + 10 * f, 300 * f, 20 * f);
+        r.mastil = QRectF(W / 2 + (W / 2 - 500 * f) / 2, r.nombre.bottom() + 10 * f, 500 * f, 500 * f);
+        r.botonAuto = QRectF(W - 70 * f, r.mastil.y() - 30 * f, 50 * f, 25 * f);
+        r.cuerdaIncorrecta = QRectF(W / 2, H - 60 * f, W / 2, 60 * f);
+    }
+    r.radioPanel = r.panel.height() / 2;
+    r.menos50 = QRectF(r.panel.x(), r.panel.y() - 25 * f, 40 * f, 20 * f);
+    r.mas50 = QRectF(r.panel.right() - 40 * f, r.panel.y() - 25 * f, 40 * f, 20 * f);
+    const double pw = r.panel.width();
+    const double ph = r.panel.height();
+    r.bemol = QRectF(20 * f, ph / 2 - 10.5 * f, 42 * f, 21 * f);
+    r.sostenido = QRectF(pw - 62 * f, ph / 2 - 10.5 * f, 42 * f, 21 * f);
+    const double anillo = ph - (horizontal ? 4 : 6) * f;
+    const double circulo = ph - (horizontal ? 12 : 14) * f;
+    r.anillo = QRectF((pw - anillo) / 2, (ph - anillo) / 2, anillo, anillo);
+    r.circulo = QRectF((pw - circulo) / 2, (ph - circulo) / 2, circulo, circulo);
+    return r;
+}
+
+}  // namespace afinador::pantalla

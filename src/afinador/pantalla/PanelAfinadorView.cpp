@@ -1,0 +1,73 @@
+#include "afinador/pantalla/PanelAfinadorView.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <cmath>
+
+#include "afinador/pantalla/EstiloAfinador.h"
+#include "plataforma/ui/Fuentes.h"
+
+namespace afinador::pantalla {
+
+PanelAfinadorView::PanelAfinadorView(QWidget* padre) : QWidget(padre) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    fondoCirculo_ = estilo::color(ColorLectura::rgb(190, 190, 190));
+    bordeAnillo_ = estilo::color(ColorLectura::rgb(45, 40, 40, 0.5f));
+}
+
+void PanelAfinadorView::colocar(const QRectF& bemol, const QRectF& sostenido, const QRectF& anillo,
+                                const QRectF& circulo, double factor) {
+    bemol_ = bemol;
+    sostenido_ = sostenido;
+    anillo_ = anillo;
+    circulo_ = circulo;
+    factor_ = factor;
+    update();
+}
+
+void PanelAfinadorView::setXCirculo(double x) {
+    circulo_.moveLeft(x);
+    update();
+}
+
+void PanelAfinadorView::setFondoCirculo(const QColor& c) {
+    fondoCirculo_ = c;
+    update();
+}
+
+void PanelAfinadorView::setBordeAnillo(const QColor& c) {
+    bordeAnillo_ = c;
+    update();
+}
+
+void PanelAfinadorView::setCirculoVisible(bool v) {
+    circuloVisible_ = v;
+    update();
+}
+
+void PanelAfinadorView::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = rect();
+    QPainterPath capsula;
+    capsula.addRoundedRect(r, r.height() / 2, r.height() / 2);
+    p.fillPath(capsula, estilo::kPanel);
+
+    const int tamano = static_cast<int>(std::lround(22 * factor_));
+    p.setFont(ui::Fuentes::fuente(estilo::kFuenteMedia, tamano));
+    p.setPen(estilo::kMarcaAlteracion);
+    p.drawText(bemol_, Qt::AlignCenter, QStringLiteral("\u266D"));
+    p.drawText(sostenido_, Qt::AlignCenter, QStringLiteral("#"));
+
+    const double borde = estilo::kAnchoBordeAnillo * factor_;
+    p.setPen(QPen(bordeAnillo_, borde));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(anillo_.adjusted(borde / 2, borde / 2, -borde / 2, -borde / 2));
+    if (circuloVisible_ && fondoCirculo_.alpha() > 0) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(fondoCirculo_);
+        p.drawEllipse(circulo_);
+    }
+}
+
+}  // namespace afinador::pantalla

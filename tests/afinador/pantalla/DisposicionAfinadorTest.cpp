@@ -1,0 +1,74 @@
+#include "afinador/pantalla/DisposicionAfinador.h"
+
+#include <gtest/gtest.h>
+
+namespace afinador::pantalla {
+
+namespace {
+
+void esperarMarco(const QRectF& r, double x, double y, double w, double h, const char* nombre) {
+    EXPECT_NEAR(r.x(), x, 0.01) << nombre;
+    EXPECT_NEAR(r.y(), y, 0.01) << nombre;
+    EXPECT_NEAR(r.width(), w, 0.01) << nombre;
+    EXPECT_NEAR(r.height(), h, 0.01) << nombre;
+}
+
+TEST(DisposicionAfinador, Factor) {
+    EXPECT_DOUBLE_EQ(DisposicionAfinador::factorTamano({375, 667}), 1.0);
+    EXPECT_NEAR(DisposicionAfinador::factorTamano({768, 1024}), 1.535, 0.001);
+    EXPECT_NEAR(DisposicionAfinador::factorTamano({1024, 768}), 1.535, 0.001);
+}
+
+TEST(DisposicionAfinador, TelefonoVertical) {
+    ui::Dispositivo d = ui::Dispositivo::telefono();
+    d.limitesPantalla = {375, 667};
+    d.orientacion = 1;
+    d.margenesSeguros = {};  // no inset: the top margin is 20f
+    const DisposicionAfinador r = DisposicionAfinador::calcular(d);
+    const struct {
+        const QRectF& marco;
+        double x, y, w, h;
+        const char* nombre;
+    } casos[] = {
+        {r.home, 20, 60, 20, 20, "home"},         {r.nombre, 50, 50, 285, 40, "name"},
+        {r.panel, 16, 140, 343, 60, "panel"},     {r.frecuencia, 147.5, 100, 80, 20, "reference"},
+        {r.nota, 0, 225, 375, 175, "note"},       {r.accesoMicrofono, 40, 265, 295, 135, "access"},
+        {r.grafica, 0, 225, 375, 250, "plot"},    {r.cents, 112.5, 410, 150, 20, "cents"},
+        {r.demasiado, 37.5, 440, 300, 20, "too"}, {r.mastil, -62.5, 500, 500, 500, "neck"},
+        {r.botonAuto, 284, 470, 50, 25, "auto"},  {r.cuerdaIncorrecta, 0, 607, 375, 60, "wrong string"},
+        {r.menos50, 16, 115, 40, 20, "-50"},      {r.mas50, 319, 115, 40, 20, "+50"},
+        {r.bemol, 20, 19.5, 42, 21, "flat"},      {r.sostenido, 281, 19.5, 42, 21, "sharp"},
+        {r.anillo, 144.5, 3, 54, 54, "ring"},     {r.circulo, 148.5, 7, 46, 46, "disc"},
+    };
+    for (const auto& c : casos) {
+        esperarMarco(c.marco, c.x, c.y, c.w, c.h, c.nombre);
+    }
+    EXPECT_EQ(r.radioPanel, 30);
+    // A deeper inset than 20f is taken as it is.
+    d.margenesSeguros = {0, 44, 0, 34};
+    EXPECT_NEAR(DisposicionAfinador::calcular(d).home.y(), 84, 0.01);
+}
+
+TEST(DisposicionAfinador, TabletaHorizontalMasBaja) {
+    ui::Dispositivo d = ui::Dispositivo::tableta();
+    d.limitesPantalla = {768, 1024};
+    d.orientacion = 3;
+    d.margenesSeguros = {};
+    const DisposicionAfinador r = DisposicionAfinador::calcular(d);
+    esperarMarco(r.nombre, 99.79, 15.35, 801.39, 61.41, "name");
+    esperarMarco(r.panel, 15.35, 199.58, 481.30, 92.11, "panel");
+    esperarMarco(r.mastil, 384.19, 92.11, 767.62, 767.62, "neck");
+    esperarMarco(r.nota, 0, 299.37, 512, 268.67, "note");
+    esperarMarco(r.cents, 140.86, 568.04, 230.28, 30.70, "cents");
+    esperarMarco(r.botonAuto, 916.53, 46.06, 76.76, 38.38, "auto");
+    esperarMarco(r.cuerdaIncorrecta, 512, 675.89, 512, 92.11, "wrong string");
+    EXPECT_NEAR(r.anillo.width(), 85.97, 0.01);
+    EXPECT_NEAR(r.circulo.width(), 73.69, 0.01);
+    // A phone of the same size in landscape keeps the panel 50f higher.
+    d.idioma = ui::IdiomaInterfaz::Telefono;
+    EXPECT_NEAR(DisposicionAfinador::calcular(d).panel.y(), 199.58 - 50 * r.factor, 0.01);
+}
+
+}  // namespace
+
+}  // namespace afinador::pantalla
