@@ -16,7 +16,6 @@ inline const QColor kCabeceraTexto{220, 220, 220};
 inline const QColor kPrimerTramoBanner{240, 240, 245};
 inline const QColor kVerdeEncendido{49, 221, 94};
 inline const QColor kPopover{149, 29, 29};  // settings and options sheets
-inline const QColor kAyuda{46, 104, 143};
 
 // Font sizes in pixels, before the section's size factor.
 inline constexpr double kTamanoLabelBusqueda = 14;
@@ -27,8 +26,6 @@ inline constexpr double kTamanoTituloSeccion = 12;
 inline constexpr double kTamanoNotaMasBaja = 17;
 inline constexpr double kTamanoSugerencias = 16;
 inline constexpr double kTamanoFilaTabla = 15;
-inline constexpr double kTamanoAyuda = 16;
-inline constexpr double kTamanoFlechaAyuda = 20;
 inline constexpr double kOpacidadNotaSinElegir = 0.6;
 inline constexpr double kOpacidadFueraDeEscala = 0.2;
 inline constexpr double kRatioTrastesTelefono = 2.2;

@@ -4,7 +4,6 @@
 
 #include "acordes/OpcionesPosicionesAcordeViewController.h"
 #include "acordes/SeccionAcordesViewController.h"
-#include "acordes/internal/VistaAyuda.h"
 #include "guitarra/Dudavura.h"
 #include "modelo/Afinaciones.h"
 #include "plataforma/idiomas/BundleLocalization.h"
@@ -12,6 +11,7 @@
 #include "plataforma/preferencias/Preferencias.h"
 #include "plataforma/ui/BlurView.h"
 #include "plataforma/ui/ScrollView.h"
+#include "secciones/VistaAyuda.h"
 #include "vistas/BotonCircularView.h"
 #include "vistas/BotonConfiguracionView.h"
 #include "vistas/BotonNotaMiniView.h"
@@ -285,11 +285,11 @@ void SeccionAcordesViewController::mostrarAyudaEnPopover(QWidget* origen, QPoint
                                                          unsigned flechas, const QString& clave, bool pulsar,
                                                          int paso, bool atras, bool adelante) {
     const QString marcado = texto(clave.toUtf8().constData());
-    auto forma = VistaAyuda::Forma::Paso;
+    auto forma = secciones::VistaAyuda::Forma::Paso;
     if (pulsar)
-        forma = clave == QLatin1String("Indicador ayuda") ? VistaAyuda::Forma::IndicadorAyuda
-                                                          : VistaAyuda::Forma::IndicadorBuscador;
-    auto* vista = new VistaAyuda(marcado, forma);
+        forma = clave == QLatin1String("Indicador ayuda") ? secciones::VistaAyuda::Forma::IndicadorAyuda
+                                                          : secciones::VistaAyuda::Forma::IndicadorBuscador;
+    auto* vista = new secciones::VistaAyuda(marcado, forma);
     vista->clave = clave;
     vista->setProperty("paso", paso);
     vista->setEstiloPresentacion(ui::EstiloPresentacion::Popover);

@@ -5,7 +5,6 @@
 
 #include "PruebaAcordes.h"
 #include "acordes/OpcionesPosicionesAcordeViewController.h"
-#include "acordes/internal/VistaAyuda.h"
 #include "modelo/Notas.h"
 #include "plataforma/idiomas/BundleLocalization.h"
 #include "plataforma/ui/BlurView.h"
@@ -14,6 +13,7 @@
 #include "plataforma/ui/ScrollView.h"
 #include "plataforma/ui/TablaView.h"
 #include "secciones/AplicadorMarcos.h"
+#include "secciones/VistaAyuda.h"
 #include "vistas/BotonNotasMasBajasView.h"
 #include "vistas/BotonSugerenciasView.h"
 #include "vistas/BotonVectorView.h"
@@ -512,9 +512,9 @@ TEST_F(SeccionAcordes, IndicadoresYRecorridoDeAyuda) {
     for (int i = 0; i < 3; ++i) {
         p.viewDidAppear(false);
         auto* v = pantalla->window()->findChild<ui::ViewController*>("popoverAyuda");
-        claves << (v ? static_cast<acordes::VistaAyuda*>(v)->clave : QString());
+        claves << (v ? static_cast<secciones::VistaAyuda*>(v)->clave : QString());
         if (v) {
-            EXPECT_TRUE(static_cast<acordes::VistaAyuda*>(v)->pulsando());
+            EXPECT_TRUE(static_cast<secciones::VistaAyuda*>(v)->pulsando());
             p.cerrarPresentado(false);
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -525,7 +525,7 @@ TEST_F(SeccionAcordes, IndicadoresYRecorridoDeAyuda) {
     // In search mode the tour opens on the fretboard, with no way back; forward moves on.
     QTest::mouseClick(hijo<QAbstractButton>("botonBuscar"), Qt::LeftButton);
     QTest::mouseClick(hijo<QAbstractButton>("botonAyuda"), Qt::LeftButton);
-    auto vista = [&] { return pantalla->window()->findChild<acordes::VistaAyuda*>("popoverAyuda"); };
+    auto vista = [&] { return pantalla->window()->findChild<secciones::VistaAyuda*>("popoverAyuda"); };
     ASSERT_TRUE(vista());
     EXPECT_EQ(p.recorridoAyuda().pasoActual(), 11);
     EXPECT_EQ(vista()->clave, "Ayuda diapason modo busqueda acorde");
@@ -534,7 +534,7 @@ TEST_F(SeccionAcordes, IndicadoresYRecorridoDeAyuda) {
     QTest::mouseClick(vista()->flechaAdelante(), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(p.recorridoAyuda().pasoActual(), 12);
-    EXPECT_EQ(pantalla->window()->findChildren<acordes::VistaAyuda*>().size(), 1u);
+    EXPECT_EQ(pantalla->window()->findChildren<secciones::VistaAyuda*>().size(), 1u);
     EXPECT_TRUE(vista()->flechaAtras()->isVisibleTo(vista()));
     // The phone's tour ends at 22 with no forward arrow.
     for (int i = 0; i < 30 && p.recorridoAyuda().pasoActual() < 22; ++i) {

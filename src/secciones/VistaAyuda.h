@@ -10,7 +10,7 @@ class QLabel;
 class QPushButton;
 class QSequentialAnimationGroup;
 
-namespace acordes {
+namespace secciones {
 
 // The content of a help popover: a text with bold runs (escaped, so a translation's own characters
 // show as written), optional back and forward arrows, and for the first-visit hints a pulse.
@@ -45,4 +45,4 @@ class VistaAyuda : public ui::ViewController {
     QPointer<QSequentialAnimationGroup> pulso_;
 };
 
-}  // namespace acordes
+}  // namespace secciones

@@ -1,4 +1,4 @@
-#include "acordes/internal/VistaAyuda.h"
+#include "secciones/VistaAyuda.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
@@ -6,11 +6,11 @@
 #include <QPushButton>
 #include <QSequentialAnimationGroup>
 
-#include "acordes/EstiloSeccionAcordes.h"
 #include "plataforma/ui/Fuentes.h"
 #include "plataforma/ui/TextoConNegritas.h"
+#include "secciones/EstiloVistaAyuda.h"
 
-namespace acordes {
+namespace secciones {
 
 VistaAyuda::VistaAyuda(const QString& textoMarcado, Forma forma, QWidget* parent)
     : ui::ViewController(parent), marcado_(textoMarcado), forma_(forma) {
@@ -110,4 +110,4 @@ void VistaAyuda::colocar() {
     atras_->setGeometry(10, H - 30, 50, 20);
 }
 
-}  // namespace acordes
+}  // namespace secciones
