@@ -12,8 +12,11 @@
 #include "modelo/InterfazTipoAcorde.h"
 #include "modelo/Notas.h"
 #include "plataforma/ui/Fuentes.h"
+#include "secciones/EstiloVistaAyuda.h"
+#include "secciones/VistaAyuda.h"
 #include "vistas/MastilDudavuraView.h"
 #include "vistas/ModoMastil.h"
+#include "vistas/PentagramaView.h"
 
 namespace arpegios::pantalla {
 
@@ -302,6 +305,155 @@ void SeccionArpegiosViewController::ActualizarConfiguracionDesdeOtroControlador(
         procesar();
     if ((reconstruir || reejecutar) && estadoConmutadorModoBusqueda_)
         limpiarDiapason();
+}
+
+}  // namespace arpegios::pantalla
+
+namespace arpegios::pantalla {
+
+// ---------------------------------------------------------------------------------------------------
+// Help tour
+
+void SeccionArpegiosViewController::mostrarAyuda() {
+    if (!vistaCargada())
+        return;
+    recorrido_.setPantalla(this);
+    recorrido_.configurar(
+        esTelefono() ? 19 : 20, [this](int paso) { return pasoAyuda(paso); },
+        [this](int paso, const secciones::PasoAyuda& p, bool atras, bool adelante) {
+            auto* vista = new secciones::VistaAyuda(texto(p.clave.toUtf8().constData()),
+                                                    secciones::VistaAyuda::Forma::Paso);
+            vista->clave = p.clave;
+            vista->setProperty("paso", paso);
+            vista->setEstiloPresentacion(ui::EstiloPresentacion::Popover);
+            vista->setTamanoContenidoPreferido(QSizeF(p.tamano));
+            auto& c = vista->controladorPopover();
+            c.vistaOrigen = p.widget;
+            c.rectanguloOrigen = QRectF(p.ancla.en(p.widget->size()), QSizeF(0, 0));
+            c.direccionesPermitidas = ui::DireccionesFlecha(static_cast<int>(p.flechas));
+            c.colorFondo = secciones::estilo::kAyuda;
+            if (presentado())
+                cerrarPresentado(false);
+            presentar(vista, true);
+            vista->setFlechas(
+                atras, adelante, [this] { recorrido_.anterior(); }, [this] { recorrido_.siguiente(); });
+        },
+        [this] {
+            if (presentado())
+                cerrarPresentado(false);
+        });
+    recorrido_.mostrarAyuda();
+}
+
+secciones::PasoAyuda SeccionArpegiosViewController::pasoAyuda(int paso) const {
+    using H = secciones::AnclaAyuda::Horizontal;
+    using V = secciones::AnclaAyuda::Vertical;
+    namespace F = secciones;
+    auto* yo = const_cast<SeccionArpegiosViewController*>(this);
+    const bool tel = esTelefono(), hor = esHorizontal(), busq = estadoConmutadorModoBusqueda_;
+    const bool banner = panelFiltroBusqueda_->isVisibleTo(yo);
+    const bool pentagramaVisible = pentagramaView_->isVisibleTo(yo);
+    secciones::PasoAyuda p;
+    auto fijar = [&](QWidget* w, bool aplica, secciones::AnclaAyuda a, unsigned flechas, QSize t,
+                     const char* clave) {
+        p.widget = w;
+        p.aplica = aplica;
+        p.ancla = a;
+        p.flechas = flechas;
+        p.tamano = t;
+        p.clave = QString::fromUtf8(clave);
+    };
+    const secciones::AnclaAyuda abajo5{H::Medio, 0, V::Abajo, -5};
+    const secciones::AnclaAyuda arriba20{H::Medio, 0, V::Arriba, 20};
+    const secciones::AnclaAyuda arriba100{H::Medio, 0, V::Arriba, 100};
+    const secciones::AnclaAyuda izquierda10{H::Izquierda, 0, V::Arriba, 10};
+    const secciones::AnclaAyuda lado{tel && hor ? H::Derecha : H::Izquierda, 0, V::Arriba, 10};
+    const secciones::AnclaAyuda barra{H::Medio, 0, V::Arriba, 5};
+    // On a phone outside basic mode the staff, while shown, covers both tables.
+    const bool tablasVisibles = !busq && !banner && !(tel && !modoBasico_ && pentagramaVisible);
+    switch (paso) {
+        case 1:
+            fijar(tel ? static_cast<QWidget*>(selectorNotasScroll_) : static_cast<QWidget*>(botonesNota_[3]),
+                  !busq, abajo5, F::Arriba, {300, 230}, "Ayuda fundamental");
+            break;
+        case 2:
+            fijar(botonSelectorBemolSostenido_, !busq, abajo5, F::Arriba, {250, 125},
+                  "Ayuda bemol o sostenido");
+            break;
+        case 3:
+            fijar(botonPentagrama_, tel && !busq, {H::Medio, 0, V::Abajo, -10}, F::Arriba, {250, 140},
+                  "Ayuda boton pentagrama acorde");
+            break;
+        case 4:
+            fijar(categoriasAcordeTableView_, tablasVisibles, arriba20, F::Arriba, {200, 130},
+                  "Ayuda categoria acorde");
+            break;
+        case 5:
+            fijar(tiposTableView_, tablasVisibles, arriba20, F::Arriba, {200, 130}, "Ayuda tipo acorde");
+            break;
+        case 6:
+            fijar(pentagramaView_, !busq && !(tel && modoFiltroCompatibles_ && modoBasico_),
+                  hor ? secciones::AnclaAyuda{H::Derecha, -25, V::Medio, 0} : abajo5,
+                  hor ? F::Izquierda : F::Arriba, {300, 200}, "Ayuda pentagrama");
+            break;
+        case 7:
+            fijar(gridPosiscionesView_, !busq, arriba100, F::Cualquiera, {300, 260}, "Ayuda grid arpegio");
+            break;
+        case 8:
+            fijar(mastilDudavura_, true, {H::Medio, 0, V::Arriba, 10}, F::Abajo, {300, 180},
+                  busq ? "Ayuda diapason modo busqueda arpegio" : "Ayuda diapason arpegio");
+            // The first step a search tour can show has nothing before it.
+            p.sinAtras = busq;
+            break;
+        case 9:
+            fijar(tiposAcordeBusquedaTableView_, true, arriba100, F::Arriba, {300, 200},
+                  "Ayuda seleccion resultado en modo busqueda");
+            break;
+        case 10:
+            fijar(tiposAcordeBusquedaTableView_, tiposAcordeBusquedaTableView_->count() > 0,
+                  {H::Derecha, -25, V::Arriba, 35}, F::Arriba, {300, 150},
+                  "Ayuda flecha modo busqueda arpegios");
+            break;
+        case 11:
+            fijar(botonMastilNotas_, true, izquierda10, F::Cualquiera, {300, 140},
+                  "Ayuda icono nota arpegio");
+            break;
+        case 12:
+            fijar(botonMastilIntervalos_, true, izquierda10, F::Cualquiera, {300, 150},
+                  "Ayuda icono intervalo arpegio");
+            break;
+        case 13:
+            fijar(botonMastilPlay_, true, izquierda10, F::Cualquiera, {300, 120},
+                  "Ayuda icono reproducir arpegio");
+            break;
+        case 14:
+            fijar(botonConmutadorSonidoDudavura_, true, lado, F::Cualquiera, {300, 120},
+                  "Ayuda icono sonido");
+            break;
+        case 15:
+            fijar(botonBuscar_, true, lado, F::Cualquiera, {300, 120}, "Ayuda icono lupa arpegio");
+            break;
+        case 16:
+            fijar(botonSeccionAcordes_, true, barra, F::Abajo, {200, 120}, "Ayuda botón ir seccion acordes");
+            break;
+        case 17:
+            fijar(botonSeccionArpegios_, true, barra, F::Abajo, {200, 120},
+                  "Ayuda botón seccion arpegios actual");
+            break;
+        case 18:
+            fijar(botonSeccionEscalas_, true, barra, F::Abajo, {200, 120}, "Ayuda botón ir seccion escalas");
+            break;
+        case 19:
+            fijar(botonSeccionEscalasCompatibles_, true, barra, F::Abajo, {300, 170},
+                  "Ayuda botón escalas compatibles");
+            break;
+        case 20:
+            fijar(botonConfiguracion_, !tel, barra, F::Abajo, {250, 150}, "Ayuda botón configuración");
+            break;
+        default:
+            break;
+    }
+    return p;
 }
 
 }  // namespace arpegios::pantalla

@@ -202,6 +202,7 @@ void SeccionArpegiosViewController::construirArbol() {
             [this] { irASeccionEscalasCompatibles(); });
     botonConfiguracion_ = boton(this, "botonConfiguracion");
     botonAyuda_ = boton(this, "botonAyuda");
+    connect(botonAyuda_, &QPushButton::clicked, this, [this] { mostrarAyuda(); });
 }
 
 // ---------------------------------------------------------------------------------------------------

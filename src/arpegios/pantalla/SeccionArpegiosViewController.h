@@ -101,6 +101,11 @@ class SeccionArpegiosViewController : public secciones::PantallaSeccion,
     void irASeccionEscalasCompatibles();
     void ActualizarConfiguracionDesdeOtroControlador(const secciones::DiccionarioConfiguracion& d) override;
 
+    // ---- Help ----
+    void mostrarAyuda();
+    // Step `paso` (1..20) of the tour as the screen stands now.
+    secciones::PasoAyuda pasoAyuda(int paso) const;
+
     // ---- State, for the shell and for tests ----
     int tonicaSeleccionadaInt() const { return tonicaSeleccionadaInt_; }
     const std::shared_ptr<modelo::InterfazTipoAcorde>& tipoAcordeSeleccionado() const {

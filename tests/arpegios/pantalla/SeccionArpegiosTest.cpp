@@ -11,6 +11,7 @@
 #include "arpegios/GeneradorPosicionesArpegio.h"
 #include "modelo/InterfazTipoAcorde.h"
 #include "plataforma/idiomas/BundleLocalization.h"
+#include "secciones/VistaAyuda.h"
 #include "vistas/MastilDudavuraView.h"
 #include "vistas/TabArpegioView.h"
 
@@ -270,6 +271,43 @@ TEST_F(SeccionArpegios, OtraAfinacionOCejillaRegeneranSinPerderLaPeticion) {
                 EXPECT_EQ(p.nota(s, f), -1);
     QTest::mouseClick(hijo<QPushButton>("botonBuscar"), Qt::LeftButton);
     EXPECT_TRUE(hijo<QLabel>("labelSeleccionaNotasEnDiapason")->isVisible());
+}
+
+TEST_F(SeccionArpegios, ElRecorridoDeAyudaEnBusquedaEmpiezaEnElDiapasonYTerminaEnSuUltimoPaso) {
+    cargar();
+    auto vista = [&] { return pantalla->window()->findChild<secciones::VistaAyuda*>("popoverAyuda"); };
+    auto adelante = [&] {
+        QTest::mouseClick(vista()->flechaAdelante(), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    // Outside search the tour opens on the root; the staff step is the phone's button.
+    QTest::mouseClick(hijo<QPushButton>("botonAyuda"), Qt::LeftButton);
+    ASSERT_TRUE(vista());
+    EXPECT_EQ(pantalla->recorridoAyuda().pasoActual(), 1);
+    EXPECT_EQ(vista()->clave, "Ayuda fundamental");
+    pantalla->recorridoAyuda().siguiente();
+    pantalla->recorridoAyuda().siguiente();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(vista()->clave, "Ayuda boton pentagrama acorde");
+
+    // In search mode steps 1-7 are skipped: step 8 with no way back; step 10 needs a result.
+    QTest::mouseClick(hijo<QPushButton>("botonBuscar"), Qt::LeftButton);
+    QTest::mouseClick(hijo<QPushButton>("botonAyuda"), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(pantalla->recorridoAyuda().pasoActual(), 8);
+    EXPECT_EQ(vista()->clave, "Ayuda diapason modo busqueda arpegio");
+    EXPECT_FALSE(vista()->flechaAtras()->isVisibleTo(vista()));
+    EXPECT_FALSE(pantalla->pasoAyuda(10).aplica);
+    tocarNotas({0, 4, 7});
+    EXPECT_TRUE(pantalla->pasoAyuda(10).aplica);
+    // Forward to the phone's last step (19): no forward arrow there, and going on ends the tour.
+    for (int i = 0; i < 30 && pantalla->recorridoAyuda().pasoActual() < 19; ++i)
+        adelante();
+    EXPECT_EQ(pantalla->recorridoAyuda().pasoActual(), 19);
+    EXPECT_FALSE(vista()->flechaAdelante()->isVisibleTo(vista()));
+    pantalla->recorridoAyuda().siguiente();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(pantalla->recorridoAyuda().pasoActual(), 19);
 }
 
 }  // namespace
