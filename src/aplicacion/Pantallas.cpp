@@ -1,15 +1,18 @@
 #include "aplicacion/Pantallas.h"
 
 #include "acordes/SeccionAcordesViewController.h"
+#include "afinador/pantalla/AfinadorViewController.h"
 #include "aplicacion/AppDelegate.h"
 #include "aplicacion/ConfiguracionViewController.h"
 #include "aplicacion/HomeViewController.h"
+#include "aplicacion/Mensajes.h"
 #include "aplicacion/SeccionPendienteViewController.h"
 #include "aplicacion/TutorialViewController.h"
 #include "arpegios/pantalla/SeccionArpegiosViewController.h"
 #include "escalas/pantalla/SeccionEscalasViewController.h"
 #include "metronomo/pantalla/MetronomoViewController.h"
 #include "plataforma/ui/RegistroPantallas.h"
+#include "plataforma/ui/TabBarController.h"
 
 namespace aplicacion {
 
@@ -50,6 +53,26 @@ ui::ViewController* crearMetronomo() {
     return vc;
 }
 
+// The metronome tab's screen when it has been made; the tuner pauses and resumes it by name.
+QObject* pantallaMetronomo() {
+    ui::TabBarController* tabs = AppDelegate::compartido()->tabBarController();
+    return tabs ? tabs->viewControllerAtIndex(static_cast<int>(secciones::IndiceSeccion::Metronomo))
+                : nullptr;
+}
+
+ui::ViewController* crearAfinador() {
+    AppDelegate* d = AppDelegate::compartido();
+    auto* vc = new afinador::pantalla::AfinadorViewController(contextoSeccion(), nullptr, {},
+                                                              d->opcionesAudio().despachador);
+    vc->setAlVolverAHome([] {
+        if (secciones::NavegadorSecciones* n = AppDelegate::compartido()->navegador())
+            n->seleccionarSeccion(secciones::IndiceSeccion::Home);
+    });
+    vc->setMetronomo([] { return mensajes::preguntar(pantallaMetronomo(), "estadoMetronomo"); },
+                     [] { mensajes::mandar(pantallaMetronomo(), "cambiarEstadoMetronomo"); });
+    return vc;
+}
+
 }  // namespace
 
 void registrarPantallas(ui::RegistroPantallas& r) {
@@ -67,8 +90,10 @@ void registrarPantallas(ui::RegistroPantallas& r) {
                     [] { return new escalas::pantalla::SeccionEscalasViewController(contextoSeccion()); });
         const auto [sbMetronomo, idMetronomo] = AppDelegate::pantallaDeSeccion(I::Metronomo, tableta);
         r.registrar(sbMetronomo, idMetronomo, [] { return crearMetronomo(); });
+        const auto [sbAfinador, idAfinador] = AppDelegate::pantallaDeSeccion(I::Afinador, tableta);
+        r.registrar(sbAfinador, idAfinador, [] { return crearAfinador(); });
     }
-    const std::pair<I, const char*> pendientes[] = {{I::Afinador, "Afinador"}, {I::Lecciones, "lecciones"}};
+    const std::pair<I, const char*> pendientes[] = {{I::Lecciones, "lecciones"}};
     for (bool tableta : {false, true}) {
         for (const auto& [indice, clave] : pendientes) {
             const auto [storyboard, identificador] = AppDelegate::pantallaDeSeccion(indice, tableta);

@@ -68,9 +68,10 @@ class AfinadorViewController : public ui::ViewController,
     void viewDidAppear(bool animado) override;
     void viewDidDisappear(bool animado) override;
     void activar();
-    void desactivar();
+    // The shell reaches these by name (a language reload, a settings change from home).
+    Q_INVOKABLE void desactivar();
     // After a settings change: the shared instrument's tuning, name and hand.
-    void reconfigurar();
+    Q_INVOKABLE void reconfigurar();
     void ajustarInterfaz();
 
     // ---- Controls ----
@@ -92,7 +93,7 @@ class AfinadorViewController : public ui::ViewController,
     void refrescarGrafica();
 
     // ---- State, for the shell and tests ----
-    bool estadoActivo() const { return estadoActivo_; }
+    Q_INVOKABLE bool estadoActivo() const { return estadoActivo_; }
     int frecuenciaReferencia() const { return referencia_; }
     bool modoManual() const { return procesador_.modoManual(); }
     int cuerdaSeleccionada() const { return procesador_.cuerdaSeleccionada(); }
