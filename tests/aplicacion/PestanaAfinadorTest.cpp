@@ -9,6 +9,19 @@
 
 using afinador::pantalla::AfinadorViewController;
 
+// Home asks the tuner tab to follow a settings change even before it was ever shown.
+TEST(PestanaAfinador, ReconfigurarAntesDeCargarNoHaceNada) {
+    prueba::EntornoAplicacion e;
+    e.registrarPantallasReales();
+    ASSERT_TRUE(e.delegado->applicationDidFinishLaunching());
+    auto* a = qobject_cast<AfinadorViewController*>(e.delegado->tabBarController()->viewControllerAtIndex(
+        static_cast<int>(secciones::IndiceSeccion::Afinador)));
+    ASSERT_NE(a, nullptr);
+    ASSERT_FALSE(a->vistaCargada());
+    a->reconfigurar();
+    EXPECT_FALSE(a->vistaCargada());
+}
+
 // Tab 4 holds the tuner; it listens while it is on view, a language reload stops it, and its home
 // button goes back to tab 0 and stops listening.
 TEST(PestanaAfinador, LaPestanaMuestraElAfinadorQueUnaRecargaYLaVueltaAHomeDesactivan) {

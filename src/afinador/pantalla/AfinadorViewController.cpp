@@ -330,6 +330,9 @@ void AfinadorViewController::viewDidDisappear(bool animado) {
 }
 
 void AfinadorViewController::reconfigurar() {
+    // A tab never shown has no neck yet; its first load reads the instrument anyway.
+    if (!vistaCargada())
+        return;
     if (contexto_.guitarra) {
         mastil_->setModoZurdo(contexto_.guitarra->modoZurdo());
         const auto& afinacion = contexto_.guitarra->afinacion();
