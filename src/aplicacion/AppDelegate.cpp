@@ -1,6 +1,5 @@
 #include "aplicacion/AppDelegate.h"
 
-#include <QDesktopServices>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QVBoxLayout>
@@ -17,9 +16,11 @@
 #include "modelo/SeleccionIdiomas.h"
 #include "plataforma/almacen/FalloFatal.h"
 #include "plataforma/idiomas/BundleLocalization.h"
+#include "plataforma/llavero/Llavero.h"
 #include "plataforma/preferencias/ClavesPreferencias.h"
 #include "plataforma/preferencias/Preferencias.h"
 #include "plataforma/recursos/Recursos.h"
+#include "plataforma/servicios/CentroNotificaciones.h"
 #include "plataforma/ui/Dispositivo.h"
 #include "plataforma/ui/RegistroPantallas.h"
 #include "plataforma/ui/TabBarController.h"
@@ -48,7 +49,9 @@ AppDelegate*& delegadoCompartido() {
 
 namespace pc = preferencias::claves;
 
-AppDelegate::AppDelegate(OpcionesAppDelegate opciones) : opciones_(std::move(opciones)) {}
+AppDelegate::AppDelegate(OpcionesAppDelegate opciones) : opciones_(std::move(opciones)) {
+    opciones_.servicios.completar();
+}
 
 AppDelegate::~AppDelegate() {
     // The screens hold stored objects and the instrument: they go before the stores do.
@@ -209,7 +212,7 @@ preferencias::Preferencias& AppDelegate::preferencias() const {
 }
 
 bool AppDelegate::abrirUrl(const QUrl& url) const {
-    return opciones_.abrirUrl ? opciones_.abrirUrl(url) : QDesktopServices::openUrl(url);
+    return opciones_.abrirUrl ? opciones_.abrirUrl(url) : opciones_.servicios.abridorUrl->abrir(url);
 }
 
 secciones::NavegadorSecciones* AppDelegate::navegador() const {
@@ -255,6 +258,8 @@ std::pair<QString, QString> AppDelegate::pantallaDeSeccion(secciones::IndiceSecc
 }
 
 bool AppDelegate::applicationDidFinishLaunching() {
+    auto& serv = opciones_.servicios;
+    serv.eventosSociales->aplicacionLanzada();
     if (!inhibidor_) {
         inhibidor_ = new InhibidorReposo(this);
         inhibidor_->inhibir();
@@ -270,7 +275,24 @@ bool AppDelegate::applicationDidFinishLaunching() {
     }
     inicializarDudavura(afinacion);
     mostrarApp();
+    serv.analitica->configurar();
+    serv.mensajeria->configurar();
+    serv.mensajeria->establecerReceptorToken([](const QString& token) {
+        servicios::CentroNotificaciones::compartido().publicar(
+            QString::fromLatin1(servicios::kNotificacionTokenMensajeria), {{QStringLiteral("token"), token}});
+    });
+    if (llavero().texto(QStringLiteral("leGusta")) == QStringLiteral("SI"))
+        serv.resena->pedirResena();
     return true;
+}
+
+llavero::Llavero& AppDelegate::llavero() const {
+    return opciones_.llavero ? *opciones_.llavero : llavero::Llavero::compartido();
+}
+
+bool AppDelegate::applicationOpenUrl(const QUrl& url, const QString& aplicacionOrigen,
+                                     const QVariant& anotacion) {
+    return opciones_.servicios.eventosSociales->abrirUrl(url, aplicacionOrigen, anotacion);
 }
 
 void AppDelegate::seleccionarIdiomasArranque() {

@@ -18,6 +18,7 @@
 #include "plataforma/almacen/ControladorResultados.h"
 #include "plataforma/almacen/CoordinadorAlmacenes.h"
 #include "plataforma/almacen/Esquema.h"
+#include "plataforma/servicios/ServiciosAplicacion.h"
 #include "secciones/IndiceSeccion.h"
 
 struct sqlite3;
@@ -26,6 +27,9 @@ class Preferencias;
 }
 namespace idiomas {
 class BundleLocalization;
+}
+namespace llavero {
+class Llavero;
 }
 namespace secciones {
 class NavegadorSecciones;
@@ -59,6 +63,11 @@ struct OpcionesAppDelegate {
     ui::RegistroPantallas* pantallas = nullptr;
     // Opens an address (the review page, the web site, a mail); empty: the desktop's handler.
     std::function<bool(const QUrl&)> abrirUrl{};
+    // Analytics, messaging, social events, the review prompt and the desktop's URL handler; null
+    // members take the application's.
+    servicios::ServiciosAplicacion servicios{};
+    // The store of usage minutes and rating answers; null: the application's.
+    llavero::Llavero* llavero = nullptr;
 };
 
 // The application delegate: hosts the object-store stack, built on first use and kept for the
@@ -151,8 +160,12 @@ class AppDelegate : public QObject {
     secciones::NavegadorSecciones* navegador() const;
     idiomas::BundleLocalization& bundle() const;
     preferencias::Preferencias& preferencias() const;
+    llavero::Llavero& llavero() const;
     // Opens an address through the desktop (or the handler the options gave).
     bool abrirUrl(const QUrl& url) const;
+    const servicios::ServiciosAplicacion& servicios() const { return opciones_.servicios; }
+    // An address the application was asked to open: the social client's answer.
+    bool applicationOpenUrl(const QUrl& url, const QString& aplicacionOrigen, const QVariant& anotacion);
     ui::RegistroPantallas& pantallas() const;
     // The text of a string-table key with every "%@" replaced by `argumento`.
     QString textoConArgumento(const char* clave, const QString& argumento) const;

@@ -9,6 +9,7 @@
 #include "guitarra/Dudavura.h"
 #include "plataforma/idiomas/fuentes/CodigosIdioma.h"
 #include "plataforma/preferencias/ClavesPreferencias.h"
+#include "plataforma/servicios/CentroNotificaciones.h"
 #include "plataforma/ui/TabBarController.h"
 
 using aplicacion::AppDelegate;
@@ -199,4 +200,38 @@ TEST(Arranque, CicloDeVidaMinimizarYRestaurar) {
     QApplication::sendEvent(ventana, &fuera);
     QApplication::sendEvent(ventana, &dentro);
     EXPECT_EQ(ciclo.size(), 4);
+}
+
+// The services are configured once at launch; the review prompt is asked for only after a "SI";
+// a messaging token reaches the application's notification centre under its announced name.
+TEST(Arranque, ServiciosDelArranque) {
+    for (const char* leGusta : {"", "NO", "SI"}) {
+        SCOPED_TRACE(leGusta);
+        EntornoAplicacion e;
+        QStringList registro;
+        registrarFalsas(e, registro);
+        if (*leGusta)
+            e.llavero.guardarTexto(QStringLiteral("leGusta"), QString::fromLatin1(leGusta));
+        ASSERT_TRUE(e.delegado->applicationDidFinishLaunching());
+        EXPECT_EQ(e.eventosSociales->lanzamientos, 1);
+        EXPECT_EQ(e.analitica->configuraciones, 1);
+        EXPECT_EQ(e.mensajeria->configuraciones, 1);
+        EXPECT_EQ(e.resena->solicitudes, std::string(leGusta) == "SI" ? 1 : 0);
+
+        QList<std::pair<QString, QVariantMap>> publicadas;
+        const auto conexion = QObject::connect(&servicios::CentroNotificaciones::compartido(),
+                                               &servicios::CentroNotificaciones::publicado,
+                                               [&](const QString& n, const QVariantMap& i) {
+                                                   publicadas.append({n, i});
+                                               });
+        EXPECT_TRUE(e.mensajeria->entregarToken(QStringLiteral("abc123")));
+        QObject::disconnect(conexion);
+        ASSERT_EQ(publicadas.size(), 1);
+        EXPECT_EQ(publicadas[0].first, QStringLiteral("FCMToken"));
+        EXPECT_EQ(publicadas[0].second, (QVariantMap{{QStringLiteral("token"), QStringLiteral("abc123")}}));
+
+        const QUrl direccion(QStringLiteral("https://dudavuquillfret.example/x"));
+        EXPECT_FALSE(e.delegado->applicationOpenUrl(direccion, QStringLiteral("otra"), {}));
+        EXPECT_EQ(e.eventosSociales->direcciones, QList<QUrl>{direccion});
+    }
 }

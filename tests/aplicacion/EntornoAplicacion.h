@@ -16,7 +16,12 @@
 #include "plataforma/audio/DispositivoOffline.h"
 #include "plataforma/despacho/DespachadorVirtual.h"
 #include "plataforma/idiomas/BundleLocalization.h"
+#include "plataforma/llavero/LlaveroMemoria.h"
 #include "plataforma/preferencias/PreferenciasMemoria.h"
+#include "plataforma/servicios/AnaliticaRegistro.h"
+#include "plataforma/servicios/EventosSocialesRegistro.h"
+#include "plataforma/servicios/MensajeriaRegistro.h"
+#include "plataforma/servicios/SolicitudResenaRegistro.h"
 #include "plataforma/ui/Dispositivo.h"
 #include "plataforma/ui/RegistroPantallas.h"
 
@@ -54,6 +59,11 @@ struct EntornoAplicacion {
         o.preferencias = &preferencias;
         o.bundle = &bundle;
         o.pantallas = &registro;
+        o.llavero = &llavero;
+        o.servicios.analitica = analitica;
+        o.servicios.mensajeria = mensajeria;
+        o.servicios.eventosSociales = eventosSociales;
+        o.servicios.resena = resena;
         o.avisarUsuario = [this](const std::string& m) { avisos.push_back(m); };
         o.abrirUrl = [this](const QUrl& u) {
             direcciones.push_back(u);
@@ -94,6 +104,15 @@ struct EntornoAplicacion {
     despacho::DespachadorVirtual despachador;
     std::vector<std::string> avisos;
     std::vector<QUrl> direcciones;
+    llavero::LlaveroMemoria llavero;
+    std::shared_ptr<servicios::AnaliticaRegistro> analitica =
+        std::make_shared<servicios::AnaliticaRegistro>();
+    std::shared_ptr<servicios::MensajeriaRegistro> mensajeria =
+        std::make_shared<servicios::MensajeriaRegistro>();
+    std::shared_ptr<servicios::EventosSocialesRegistro> eventosSociales =
+        std::make_shared<servicios::EventosSocialesRegistro>();
+    std::shared_ptr<servicios::SolicitudResenaRegistro> resena =
+        std::make_shared<servicios::SolicitudResenaRegistro>();
     std::unique_ptr<aplicacion::AppDelegate> delegado;
 };
 
