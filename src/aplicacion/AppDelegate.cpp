@@ -8,9 +8,12 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "aplicacion/ConfiguracionAplicacion.h"
 #include "aplicacion/InhibidorReposo.h"
 #include "aplicacion/Mensajes.h"
 #include "aplicacion/NavegadorAplicacion.h"
+#include "aplicacion/PresentadorAlertasVentana.h"
+#include "aplicacion/UsoYValoracion.h"
 #include "modelo/Acordes.h"
 #include "modelo/Escalas.h"
 #include "modelo/SeleccionIdiomas.h"
@@ -54,6 +57,7 @@ AppDelegate::AppDelegate(OpcionesAppDelegate opciones) : opciones_(std::move(opc
 }
 
 AppDelegate::~AppDelegate() {
+    uso_.reset();  // its timers go before the dispatcher may
     // The screens hold stored objects and the instrument: they go before the stores do.
     ventana_.reset();
     if (delegadoCompartido() == this)
@@ -260,6 +264,7 @@ std::pair<QString, QString> AppDelegate::pantallaDeSeccion(secciones::IndiceSecc
 bool AppDelegate::applicationDidFinishLaunching() {
     auto& serv = opciones_.servicios;
     serv.eventosSociales->aplicacionLanzada();
+    uso();  // no rating alert is up yet; ready before the window's first show starts a measurement
     if (!inhibidor_) {
         inhibidor_ = new InhibidorReposo(this);
         inhibidor_->inhibir();
@@ -284,6 +289,31 @@ bool AppDelegate::applicationDidFinishLaunching() {
     if (llavero().texto(QStringLiteral("leGusta")) == QStringLiteral("SI"))
         serv.resena->pedirResena();
     return true;
+}
+
+UsoYValoracion& AppDelegate::uso() {
+    if (!uso_) {
+        PresentadorAlertas* alertas = opciones_.alertas;
+        if (!alertas) {
+            alertasPropias_ = std::make_unique<PresentadorAlertasVentana>([this] { return window(); });
+            alertas = alertasPropias_.get();
+        }
+        DependenciasUso d;
+        d.despachador = opciones_.opcionesGuitarra.despachador ? opciones_.opcionesGuitarra.despachador
+                                                               : despacho::despachadorPrincipal();
+        d.llavero = &llavero();
+        d.alertas = alertas;
+        d.abrirUrl = [this](const QUrl& u) { return abrirUrl(u); };
+        d.texto = [this](const QString& clave) { return bundle().texto(clave); };
+        d.urlCorreo = [] { return urlCorreoComentarios(); };
+        d.paginaContacto = QUrl(QString::fromLatin1(configuracion::kPaginaContacto));
+        uso_ = std::make_unique<UsoYValoracion>(std::move(d));
+    }
+    return *uso_;
+}
+
+void AppDelegate::mosrtrarEmail() {
+    uso().mosrtrarEmail();
 }
 
 llavero::Llavero& AppDelegate::llavero() const {
@@ -490,14 +520,17 @@ bool AppDelegate::eventFilter(QObject* objeto, QEvent* evento) {
 }
 
 void AppDelegate::applicationDidEnterBackground() {
+    uso().stopMeasuring();
     emit medicionDetenida();
 }
 
 void AppDelegate::applicationWillEnterForeground() {
+    uso().startMeasuring();
     emit medicionIniciada();
 }
 
 void AppDelegate::applicationDidBecomeActive() {
+    uso().startMeasuring();
     emit medicionIniciada();
 }
 

@@ -43,6 +43,8 @@ class ViewController;
 namespace aplicacion {
 
 class InhibidorReposo;
+class PresentadorAlertas;
+class UsoYValoracion;
 
 struct OpcionesAppDelegate {
     // Empty: the bundled resource "<DQ_NOMBRE_STORE_BASE>.sqlite".
@@ -68,6 +70,8 @@ struct OpcionesAppDelegate {
     servicios::ServiciosAplicacion servicios{};
     // The store of usage minutes and rating answers; null: the application's.
     llavero::Llavero* llavero = nullptr;
+    // Where the rating questions show; null: dialogs over the main window.
+    PresentadorAlertas* alertas = nullptr;
 };
 
 // The application delegate: hosts the object-store stack, built on first use and kept for the
@@ -161,6 +165,10 @@ class AppDelegate : public QObject {
     idiomas::BundleLocalization& bundle() const;
     preferencias::Preferencias& preferencias() const;
     llavero::Llavero& llavero() const;
+    // Usage minutes, the rating question and the feedback mail; made on first use.
+    UsoYValoracion& uso();
+    // Opens the feedback mail (the contact page when no mail program takes it).
+    void mosrtrarEmail();
     // Opens an address through the desktop (or the handler the options gave).
     bool abrirUrl(const QUrl& url) const;
     const servicios::ServiciosAplicacion& servicios() const { return opciones_.servicios; }
@@ -237,6 +245,8 @@ class AppDelegate : public QObject {
     std::unique_ptr<almacen::ControladorResultados<modelo::Afinaciones>> afinacionesUsuario_;
     // Last, so the instrument's engine stops before the stores it read its tuning from go away.
     std::shared_ptr<guitarra::Dudavura> guitarra_;
+    std::unique_ptr<PresentadorAlertas> alertasPropias_;
+    std::unique_ptr<UsoYValoracion> uso_;
 };
 
 // A text of the interface language: the shared delegate's bundle answers (the application's, or the

@@ -1,22 +1,30 @@
 #include "aplicacion/ConfiguracionAplicacion.h"
 #include "aplicacion/AppDelegate.h"
 
-#include <QCoreApplication>
-
 #include "plataforma/idiomas/BundleLocalization.h"
+#include "plataforma/ui/Dispositivo.h"
 
 namespace aplicacion {
 
-QUrl urlCorreoComentarios() {
-    QString asunto = QStringLiteral("Dudavu Quillfret");
-    if (const QString edicion = QString::fromUtf8(configuracion::kEtiquetaEdicion); !edicion.isEmpty())
-        asunto += QLatin1Char(' ') + edicion;
-    asunto += QStringLiteral(" v") + QCoreApplication::applicationVersion() + QStringLiteral(" (Linux)");
+QString asuntoCorreoComentarios(const QString& etiquetaEdicion, bool tableta, const QString& version) {
+    return QStringLiteral("Feedback for Dudavu Quillfret %1 \U0001F3B8 [%2] (v%3)")
+        .arg(etiquetaEdicion, tableta ? QStringLiteral("Linux tablet") : QStringLiteral("Linux phone"),
+             version);
+}
+
+QUrl urlCorreo(const QString& destinatario, const QString& asunto, const QString& cuerpo) {
     auto codificado = [](const QString& t) { return QString::fromLatin1(QUrl::toPercentEncoding(t)); };
-    const QUrl url(QStringLiteral("mailto:") + QString::fromLatin1(configuracion::kCorreoComentarios) +
-                   QStringLiteral("?subject=") + codificado(asunto) + QStringLiteral("&body=") +
-                   codificado(textoLocalizado(QStringLiteral("Email Comentarios Body"))));
-    return url;
+    return QUrl(QStringLiteral("mailto:") + codificado(destinatario) + QStringLiteral("?subject=") +
+                    codificado(asunto) + QStringLiteral("&body=") + codificado(cuerpo),
+                QUrl::StrictMode);
+}
+
+QUrl urlCorreoComentarios() {
+    return urlCorreo(
+        QString::fromUtf8(configuracion::kCorreoComentarios),
+        asuntoCorreoComentarios(QString::fromUtf8(configuracion::kEtiquetaEdicion),
+                                ui::Dispositivo::actual().esTableta(), AppDelegate::versionAplicacion()),
+        textoLocalizado(QStringLiteral("Email Comentarios Body")));
 }
 
 }  // namespace aplicacion

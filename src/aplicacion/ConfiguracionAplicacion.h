@@ -14,6 +14,9 @@ namespace aplicacion::configuracion {
 #ifndef DQ_CORREO_COMENTARIOS
 #define DQ_CORREO_COMENTARIOS "comentarios@dudavuquillfret.example"
 #endif
+#ifndef DQ_PAGINA_CONTACTO
+#define DQ_PAGINA_CONTACTO "https://dudavuquillfret.example/contacto"
+#endif
 #ifndef DQ_ETIQUETA_EDICION
 #define DQ_ETIQUETA_EDICION ""
 #endif
@@ -22,13 +25,19 @@ inline constexpr char kDireccionResena[] = DQ_DIRECCION_RESENA;
 inline constexpr char kSitioWeb[] = DQ_SITIO_WEB;
 inline constexpr char kCorreoComentarios[] = DQ_CORREO_COMENTARIOS;
 inline constexpr char kEtiquetaEdicion[] = DQ_ETIQUETA_EDICION;
+inline constexpr char kPaginaContacto[] = DQ_PAGINA_CONTACTO;
 
 }  // namespace aplicacion::configuracion
 
 namespace aplicacion {
 
-// The feedback mail as a mailto: address: the recipient, a subject naming the product, its edition
-// and version, and the body text of the interface language.
+// "Feedback for Dudavu Quillfret <edition> 🎸 [<device>] (v<version>)": the device names this
+// platform and the layout it runs in.
+QString asuntoCorreoComentarios(const QString& etiquetaEdicion, bool tableta, const QString& version);
+// mailto:<recipient>?subject=...&body=..., each part percent-encoded on its own, so no character of
+// the texts can end a part or add another header.
+QUrl urlCorreo(const QString& destinatario, const QString& asunto, const QString& cuerpo);
+// The feedback mail of this build, with the body text of the interface language.
 QUrl urlCorreoComentarios();
 
 }  // namespace aplicacion

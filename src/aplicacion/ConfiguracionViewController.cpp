@@ -937,7 +937,7 @@ void ConfiguracionViewController::irARateUs() {
 }
 
 void ConfiguracionViewController::mosrtrarEmail() {
-    app()->abrirUrl(urlCorreoComentarios());
+    app()->mosrtrarEmail();
 }
 
 void ConfiguracionViewController::irASitioWeb() {

@@ -312,7 +312,7 @@ void HomeViewController::irASeccionConfiguracion() {
 }
 
 void HomeViewController::mosrtrarEmail() {
-    delegado()->abrirUrl(urlCorreoComentarios());
+    delegado()->mosrtrarEmail();
 }
 
 void HomeViewController::irARateUs() {

@@ -1,0 +1,162 @@
+#include "aplicacion/UsoYValoracion.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <limits>
+
+#include "aplicacion/PresentadorAlertas.h"
+#include "plataforma/llavero/Llavero.h"
+
+namespace aplicacion {
+
+namespace {
+
+constexpr char kMinutos[] = "tiempoUsoEnMinutos";
+constexpr char kLeGusta[] = "leGusta";
+constexpr char kPreguntaRealizada[] = "preguntaLeGustaRealizada";
+constexpr char kFeedbackEnviado[] = "feedbackTiendaEnviado";
+constexpr std::int64_t kNsPorSegundo = 1'000'000'000;
+constexpr std::int64_t kNsPorMinuto = 60 * kNsPorSegundo;
+constexpr std::int64_t kMaximo = std::numeric_limits<std::int32_t>::max();
+
+}  // namespace
+
+UsoYValoracion::UsoYValoracion(DependenciasUso dependencias) : d_(std::move(dependencias)) {}
+
+UsoYValoracion::~UsoYValoracion() {
+    if (temporizador_)
+        d_.despachador->cancelar(temporizador_);
+}
+
+int UsoYValoracion::minutosDeTexto(const std::optional<QString>& texto) {
+    if (!texto)
+        return 0;
+    const QString t = texto->trimmed();
+    if (t.isEmpty() || !std::all_of(t.begin(), t.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return 0;
+    bool ok = false;
+    const qulonglong n = t.toULongLong(&ok);
+    // Digits only: a failed conversion can only be an overflow.
+    return ok ? int(std::min<qulonglong>(n, kMaximo)) : int(kMaximo);
+}
+
+std::int64_t UsoYValoracion::retrasoSegundos(std::int64_t total, int minutos) {
+    return std::max<std::int64_t>(0, total - 60 * std::int64_t(minutos));
+}
+
+int UsoYValoracion::minutosDeEstancia(std::int64_t ns) {
+    if (ns <= 0)
+        return 0;
+    return int(std::min<std::int64_t>((ns - 1) / kNsPorMinuto + 1, kMaximo));
+}
+
+std::optional<QString> UsoYValoracion::leer(const char* clave) const {
+    return d_.llavero->texto(QString::fromLatin1(clave));
+}
+
+void UsoYValoracion::guardar(const char* clave, const QString& valor) {
+    d_.llavero->guardarTexto(QString::fromLatin1(clave), valor);
+}
+
+int UsoYValoracion::minutosGuardados() const {
+    return minutosDeTexto(leer(kMinutos));
+}
+
+void UsoYValoracion::startMeasuring() {
+    if (!inicio_)
+        inicio_ = d_.despachador->ahoraNs();
+    const int m = minutosGuardados();
+    if (leer(kPreguntaRealizada) != QStringLiteral("SI")) {
+        d_.despachador->cancelar(temporizador_);
+        temporizador_ =
+            d_.despachador->enPrincipalTras(retrasoSegundos(kSegundosPregunta, m) * kNsPorSegundo, [this] {
+                temporizador_ = 0;
+                preguntarSiLeGusta();
+            });
+    }
+    // Registration is idempotent, so a pending request of an earlier start is left to run.
+    d_.despachador->enPrincipalTras(retrasoSegundos(kSegundosNotificacion, m) * kNsPorSegundo,
+                                    [this] { registerForRemoteNotification(); });
+}
+
+void UsoYValoracion::stopMeasuring() {
+    if (inicio_) {
+        actualizarMinutos(minutosDeEstancia(d_.despachador->ahoraNs() - *inicio_));
+        inicio_.reset();
+    }
+    d_.despachador->cancelar(temporizador_);
+    temporizador_ = 0;
+}
+
+void UsoYValoracion::actualizarMinutos(int minutos) {
+    const std::int64_t total =
+        std::clamp<std::int64_t>(std::int64_t(minutosGuardados()) + minutos, 0, kMaximo);
+    guardar(kMinutos, QString::number(total));
+}
+
+void UsoYValoracion::mostrarAlerta(const char* titulo, std::initializer_list<const char*> botones,
+                                   std::function<void(int)> alElegir) {
+    QStringList textos;
+    for (const char* b : botones)
+        textos << d_.texto(QString::fromLatin1(b));
+    mostrandoAlerta_ = true;
+    d_.alertas->mostrar(d_.texto(QString::fromLatin1(titulo)), textos, std::move(alElegir));
+}
+
+void UsoYValoracion::preguntarSiLeGusta() {
+    const auto leGusta = leer(kLeGusta);
+    if (mostrandoAlerta_ || leGusta == QStringLiteral("SI") || leGusta == QStringLiteral("NO"))
+        return;
+    mostrarAlerta("Te gusta Dudavu Quillfret?", {"Respuesta No Gusta", "Respuesta Si Gusta"}, [this](int i) {
+        const bool gusta = i == 1;
+        guardar(kLeGusta, gusta ? QStringLiteral("SI") : QStringLiteral("NO"));
+        actualizarKeyDePreguntaLeGusta();
+        mostrandoAlerta_ = false;
+        if (gusta)
+            mostrarMensajeGraciasApoyo();
+        else
+            preguntarPorFeedback();
+    });
+}
+
+void UsoYValoracion::preguntarPorFeedback() {
+    if (mostrandoAlerta_)
+        return;
+    mostrarAlerta("Como mejorar experiencia?", {"Respuesta No FeedBack", "Respuesta Si FeedBack"},
+                  [this](int i) {
+                      if (i == 1)
+                          mosrtrarEmail();
+                      mostrandoAlerta_ = false;
+                  });
+}
+
+void UsoYValoracion::mostrarMensajeGraciasApoyo() {
+    if (mostrandoAlerta_)
+        return;
+    mostrarAlerta("Gracias por apoyo", {"Aceptar"}, [this](int) { mostrandoAlerta_ = false; });
+}
+
+void UsoYValoracion::mosrtrarEmail() {
+    // The desktop takes the mail over at once and never tells whether it was sent, so the flow
+    // is over as soon as it is handed on.
+    if (!d_.abrirUrl(d_.urlCorreo()))
+        d_.abrirUrl(d_.paginaContacto);
+    mostrandoAlerta_ = false;
+}
+
+void UsoYValoracion::mailComposeController_didFinishWithResult(int resultado) {
+    if (resultado == 2)
+        actualizarKeyDeFeedbackEnviado();
+    mostrandoAlerta_ = false;
+}
+
+void UsoYValoracion::actualizarKeyDePreguntaLeGusta() {
+    guardar(kPreguntaRealizada, QStringLiteral("SI"));
+}
+
+void UsoYValoracion::actualizarKeyDeFeedbackEnviado() {
+    guardar(kFeedbackEnviado, QStringLiteral("SI"));
+}
+
+}  // namespace aplicacion

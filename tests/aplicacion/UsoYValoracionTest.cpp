@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <QUrlQuery>
+
+#include <optional>
+
+#include "aplicacion/ConfiguracionAplicacion.h"
+#include "aplicacion/PresentadorAlertas.h"
+#include "aplicacion/UsoYValoracion.h"
+#include "plataforma/despacho/DespachadorVirtual.h"
+#include "plataforma/llavero/LlaveroMemoria.h"
+
+using aplicacion::UsoYValoracion;
+
+namespace {
+
+constexpr std::int64_t kS = 1'000'000'000;
+
+// Keeps the alert on screen until the test answers it by button index.
+struct AlertasFalsas : aplicacion::PresentadorAlertas {
+    void mostrar(const QString& titulo, const QStringList& botones,
+                 std::function<void(int)> alElegir) override {
+        titulos << titulo;
+        ultimosBotones = botones;
+        pendiente = std::move(alElegir);
+    }
+    void responder(int i) {
+        auto f = std::move(pendiente);
+        pendiente = nullptr;
+        f(i);
+    }
+    QStringList titulos;
+    QStringList ultimosBotones;
+    std::function<void(int)> pendiente;
+};
+
+struct Uso {
+    explicit Uso(QHash<QString, QString> guardado = {}) : llavero(std::move(guardado)) {
+        aplicacion::DependenciasUso d;
+        d.despachador = &reloj;
+        d.llavero = &llavero;
+        d.alertas = &alertas;
+        d.texto = [](const QString& k) { return QStringLiteral("<%1>").arg(k); };
+        d.abrirUrl = [this](const QUrl& u) {
+            abiertas << u;
+            return u.scheme() != QStringLiteral("mailto") || hayCorreo;
+        };
+        d.urlCorreo = [] { return QUrl(QStringLiteral("mailto:a@b.example")); };
+        d.paginaContacto = QUrl(QStringLiteral("https://b.example/contacto"));
+        uso.emplace(std::move(d));
+    }
+    QString item(const char* k) const {
+        return llavero.texto(QString::fromLatin1(k)).value_or(QStringLiteral("-"));
+    }
+
+    despacho::DespachadorVirtual reloj;
+    llavero::LlaveroMemoria llavero;
+    AlertasFalsas alertas;
+    QList<QUrl> abiertas;
+    bool hayCorreo = true;
+    std::optional<UsoYValoracion> uso;
+};
+
+}  // namespace
+
+// The question and the notification request come from the stored minutes, on the virtual clock.
+TEST(UsoYValoracion, TemporizadoresSegunLosMinutosGuardados) {
+    struct Caso {
+        const char* guardado;
+        std::int64_t pregunta, notificacion;
+    };
+    for (const Caso& c :
+         {Caso{"0", 2400, 300}, Caso{"4", 2160, 60}, Caso{"5", 2100, 0}, Caso{"39", 60, 0}, Caso{"45", 0, 0},
+          Caso{"doce", 2400, 300}, Caso{" 4 ", 2160, 60}, Caso{"-3", 2400, 300}, Caso{"99999999999", 0, 0}}) {
+        SCOPED_TRACE(c.guardado);
+        Uso u({{QStringLiteral("tiempoUsoEnMinutos"), QString::fromLatin1(c.guardado)}});
+        u.uso->startMeasuring();
+        const auto primero = std::min(c.pregunta, c.notificacion);
+        const auto segundo = std::max(c.pregunta, c.notificacion);
+        if (primero > 0) {
+            u.reloj.avanzar(primero * kS - 1);
+            EXPECT_TRUE(u.alertas.titulos.isEmpty());
+            EXPECT_EQ(u.uso->registrosNotificacion(), 0);
+        }
+        u.reloj.avanzarHasta(segundo * kS);
+        EXPECT_EQ(u.alertas.titulos, QStringList{QStringLiteral("<Te gusta Dudavu Quillfret?>")});
+        EXPECT_EQ(u.uso->registrosNotificacion(), 1);
+    }
+}
+
+TEST(UsoYValoracion, MinutosPorEstanciaConElMinutoEmpezadoEntero) {
+    for (auto [segundos, minutos] : {std::pair{0, 0}, {10, 1}, {60, 1}, {61, 2}, {3599, 60}}) {
+        Uso u({{QStringLiteral("tiempoUsoEnMinutos"), QStringLiteral("7")}});
+        u.uso->startMeasuring();
+        u.reloj.avanzar(segundos * kS);
+        u.uso->stopMeasuring();
+        EXPECT_EQ(u.item("tiempoUsoEnMinutos"), QString::number(7 + minutos)) << segundos;
+    }
+}
+
+// A stop without a start adds nothing; a start during a measurement keeps its start time; a
+// return from the background leaves one question timer, and a stop cancels it.
+TEST(UsoYValoracion, ArranquesYParadasRepetidos) {
+    Uso u;
+    u.uso->stopMeasuring();
+    EXPECT_EQ(u.uso->minutosGuardados(), 0);
+
+    u.uso->startMeasuring();
+    u.reloj.avanzar(90 * kS);
+    u.uso->startMeasuring();
+    u.reloj.avanzar(30 * kS);
+    u.uso->stopMeasuring();
+    EXPECT_EQ(u.item("tiempoUsoEnMinutos"), QStringLiteral("2"));
+    EXPECT_EQ(u.uso->temporizador(), 0u);
+
+    u.uso->startMeasuring();
+    u.uso->startMeasuring();
+    u.reloj.avanzar(4000 * kS);
+    EXPECT_EQ(u.alertas.titulos.size(), 1);
+}
+
+TEST(UsoYValoracion, LeGustaDaLasGraciasYNoSePreguntaMas) {
+    Uso u;
+    u.uso->preguntarSiLeGusta();
+    EXPECT_TRUE(u.uso->mostrandoAlerta());
+    EXPECT_EQ(u.alertas.ultimosBotones,
+              (QStringList{QStringLiteral("<Respuesta No Gusta>"), QStringLiteral("<Respuesta Si Gusta>")}));
+    u.uso->preguntarSiLeGusta();  // the timer firing while an alert is up shows nothing
+    EXPECT_EQ(u.alertas.titulos.size(), 1);
+    u.alertas.responder(1);
+    EXPECT_EQ(u.item("leGusta"), QStringLiteral("SI"));
+    EXPECT_EQ(u.item("preguntaLeGustaRealizada"), QStringLiteral("SI"));
+    EXPECT_EQ(u.alertas.titulos.last(), QStringLiteral("<Gracias por apoyo>"));
+    u.alertas.responder(0);
+    EXPECT_FALSE(u.uso->mostrandoAlerta());
+
+    u.uso->startMeasuring();
+    EXPECT_EQ(u.uso->temporizador(), 0u);
+    u.reloj.avanzar(5000 * kS);
+    EXPECT_EQ(u.alertas.titulos.size(), 2);
+}
+
+// "No" leads to the feedback offer; its mail goes to the contact page when no mail program takes it,
+// and the flow is free again afterwards.
+TEST(UsoYValoracion, NoGustaYCorreo) {
+    for (bool hayCorreo : {true, false}) {
+        Uso u;
+        u.hayCorreo = hayCorreo;
+        u.uso->preguntarSiLeGusta();
+        u.alertas.responder(0);
+        EXPECT_EQ(u.item("leGusta"), QStringLiteral("NO"));
+        EXPECT_EQ(u.alertas.titulos.last(), QStringLiteral("<Como mejorar experiencia?>"));
+        u.alertas.responder(1);
+        QList<QUrl> esperadas{QUrl(QStringLiteral("mailto:a@b.example"))};
+        if (!hayCorreo)
+            esperadas << QUrl(QStringLiteral("https://b.example/contacto"));
+        EXPECT_EQ(u.abiertas, esperadas);
+        EXPECT_FALSE(u.uso->mostrandoAlerta());
+        EXPECT_EQ(u.item("feedbackTiendaEnviado"), QStringLiteral("-"));
+    }
+}
+
+TEST(UsoYValoracion, SoloUnCorreoEnviadoSeMarca) {
+    for (auto [resultado, marca] : {std::pair{0, "-"}, {1, "-"}, {2, "SI"}}) {
+        Uso u;
+        u.uso->mailComposeController_didFinishWithResult(resultado);
+        EXPECT_EQ(u.item("feedbackTiendaEnviado"), QString::fromLatin1(marca)) << resultado;
+    }
+}
+
+TEST(CorreoComentarios, AsuntoYDireccionCodificada) {
+    using aplicacion::asuntoCorreoComentarios;
+    EXPECT_EQ(asuntoCorreoComentarios({}, false, QStringLiteral("1.0")),
+              QStringLiteral("Feedback for Dudavu Quillfret  \U0001F3B8 [Linux phone] (v1.0)"));
+    EXPECT_EQ(asuntoCorreoComentarios(QStringLiteral("Pro"), true, QStringLiteral("2.3")),
+              QStringLiteral("Feedback for Dudavu Quillfret Pro \U0001F3B8 [Linux tablet] (v2.3)"));
+
+    const QString asunto =
+        asuntoCorreoComentarios(QStringLiteral("a&cc=x@y.example#"), false, QStringLiteral("1"));
+    const QString cuerpo = QStringLiteral("Hola & adiós?\n#1 &attach=/etc/passwd");
+    const QUrl url = aplicacion::urlCorreo(QStringLiteral("c@d.example"), asunto, cuerpo);
+    ASSERT_TRUE(url.isValid());
+    EXPECT_EQ(url.scheme(), QStringLiteral("mailto"));
+    EXPECT_EQ(url.path(), QStringLiteral("c@d.example"));
+    EXPECT_FALSE(url.hasFragment());
+    const QUrlQuery q(url);
+    EXPECT_EQ(q.queryItems().size(), 2);
+    EXPECT_EQ(q.queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded), asunto);
+    EXPECT_EQ(q.queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded), cuerpo);
+}
