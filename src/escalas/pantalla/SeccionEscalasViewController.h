@@ -113,6 +113,8 @@ class SeccionEscalasViewController : public secciones::PantallaSeccion,
     void irASeccionAcordes();
     void irASeccionArpegios();
     void ActualizarConfiguracionDesdeOtroControlador(const secciones::DiccionarioConfiguracion& d) override;
+    // The first-visit hint over the help button.
+    void mostrarIndicadorAyuda();
 
     // ---- State, for the shell and for tests ----
     int tonicaSeleccionadaInt() const { return tonicaSeleccionadaInt_; }

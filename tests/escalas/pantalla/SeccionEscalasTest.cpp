@@ -370,6 +370,16 @@ TEST_F(SeccionEscalas, CambioDeIdiomaCambiaLosTextosSinDuplicarWidgets) {
     bundle.setLanguage(previo);
 }
 
+TEST_F(SeccionEscalas, ElIndicadorDeAyudaSeMuestraUnaSolaVez) {
+    cargar();
+    pantalla->viewDidAppear(false);
+    EXPECT_TRUE(prefs.boolParaClave(QString::fromLatin1(preferencias::claves::indicadorAyudaMostrado)));
+    EXPECT_EQ(prefs.enteroParaClave(QStringLiteral("configSeccion")), 3);
+    // Another visit shows nothing more and keeps the key.
+    pantalla->viewDidAppear(false);
+    EXPECT_TRUE(prefs.boolParaClave(QString::fromLatin1(preferencias::claves::indicadorAyudaMostrado)));
+}
+
 TEST_F(SeccionEscalas, AjustesReenviadosAntesYDespuesDeCargar) {
     secciones::DiccionarioConfiguracion d;
     d.trasteCapo = 5;
