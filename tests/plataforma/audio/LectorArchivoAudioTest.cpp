@@ -120,3 +120,34 @@ TEST(ConvertirTasa, EdgeCases) {
     EXPECT_EQ(LectorArchivoAudio::convertirTasa({1, 2, 3, 4}, 48000, 24000), (std::vector<float>{1, 3}));
     EXPECT_EQ(LectorArchivoAudio::convertirTasa({1, 3}, 24000, 48000), (std::vector<float>{1, 2, 3, 3}));
 }
+
+TEST_F(Archivos, RatesOutsideTheRealRangeAreRefusedBeforeAnyBufferIsMade) {
+    // A few bytes of audio at 1 Hz would otherwise be stretched to hundreds of megabytes.
+    const std::vector<float> corto(64, 0.25f);
+    struct Caso {
+        int tasaArchivo;
+        double tasaDestino;
+        bool aceptado;
+    };
+    for (const Caso c :
+         {Caso{1, 48000, false}, Caso{7999, 48000, false}, Caso{8000, 48000, true}, Caso{384000, 48000, true},
+          Caso{384001, 48000, false}, Caso{48000, 1, false}, Caso{48000, 400000, false}}) {
+        const auto ruta = escribir("t" + std::to_string(c.tasaArchivo) + ".wav",
+                                   SF_FORMAT_WAV | SF_FORMAT_FLOAT, c.tasaArchivo, 1, corto);
+        const auto r = LectorArchivoAudio::cargar(ruta, c.tasaDestino);
+        EXPECT_EQ(static_cast<bool>(r), c.aceptado)
+            << c.tasaArchivo << " -> " << c.tasaDestino << ": " << r.error;
+        EXPECT_EQ(r.error.empty(), c.aceptado);
+    }
+}
+
+TEST_F(Archivos, TheLengthCapCountsTheConvertedFrames) {
+    // 2.5 million frames at 8 kHz is five minutes, but at 384 kHz it is 120 million frames,
+    // more than ten minutes at 192 kHz: refused from the header, nothing read.
+    const auto ruta =
+        escribir("largo.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 8000, 1, std::vector<float>(2'500'000, 0.0f));
+    const auto r = LectorArchivoAudio::cargar(ruta, 384000);
+    EXPECT_FALSE(r);
+    EXPECT_NE(r.error.find("too long"), std::string::npos) << r.error;
+    EXPECT_TRUE(LectorArchivoAudio::cargar(ruta, 48000)) << "the same file at an ordinary rate loads";
+}
