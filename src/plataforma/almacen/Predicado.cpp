@@ -3,6 +3,7 @@
 #include <cctype>
 #include <charconv>
 #include <limits>
+#include <string>
 
 #include "plataforma/almacen/ObjetoAlmacenado.h"
 #include "plataforma/almacen/internal/PlegadoTexto.h"
@@ -28,6 +29,11 @@ struct NodoPredicado {
 };
 
 namespace {
+
+// Compiling, binding, evaluating and freeing a predicate each walk its tree recursively, and a
+// chain of N conditions is a tree N deep: the number of conditions is capped so that no filter
+// text, however long, can run those walks out of stack. No screen builds more than a few dozen.
+constexpr int kMaxCondiciones = 1000;
 
 enum class Token {
     Fin,
@@ -266,6 +272,8 @@ class Analizador {
     }
 
     std::shared_ptr<const NodoPredicado> comparacion() {
+        if (++condiciones_ > kMaxCondiciones)
+            return fallar("too many conditions (at most " + std::to_string(kMaxCondiciones) + ")");
         auto n = std::make_shared<NodoPredicado>();
         if (actual_.tipo == Token::Identificador) {
             n->atributo = actual_.texto;
@@ -352,6 +360,7 @@ class Analizador {
     std::size_t siguienteArg_ = 0;
     std::size_t pos_ = 0;
     int profundidad_ = 0;
+    int condiciones_ = 0;
     Lexema actual_;
     std::string error_;
 };

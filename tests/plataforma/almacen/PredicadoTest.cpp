@@ -114,6 +114,24 @@ TEST_F(Predicados, FormatosRechazados) {
     EXPECT_EQ(ctx->objetosEntidad("Escalas").size(), 10u);
 }
 
+TEST_F(Predicados, LongChainsAreCappedWithAMessageInsteadOfExhaustingTheStack) {
+    // n conditions joined by `junta`, the last one matching identificador 3.
+    const auto cadena = [](int n, const char* junta) {
+        std::string f;
+        for (int i = 0; i < n - 1; ++i)
+            f += "identificador != 99 " + std::string(junta) + " ";
+        return f + "identificador = 3";
+    };
+    EXPECT_EQ(buscar(cadena(1000, "AND")), Ids{3});
+    EXPECT_EQ(buscar(cadena(1000, "OR")), (Ids{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    for (const char* junta : {"AND", "OR", "&&"}) {
+        const Predicado pr = Predicado::desdeFormato(cadena(40000, junta));
+        EXPECT_FALSE(pr.valido()) << junta;
+        EXPECT_NE(pr.error().find("too many conditions"), std::string::npos) << pr.error();
+    }
+    EXPECT_EQ(buscar(cadena(1001, "OR")), Ids{-1});
+}
+
 TEST_F(Predicados, BusquedaPorNombreConPlegadoYTextoHostil) {
     const std::string q = "(%K CONTAINS[cd] %@)";
     struct Caso {
