@@ -51,6 +51,17 @@ bool columnas(sqlite3* db, const std::string& tabla, std::set<std::string>& sali
     return r == SQLITE_DONE;
 }
 
+// Only a file SQLite itself calls damaged, or one it reads but whose tables are in a shape no
+// migration can use, is moved aside. Anything else (a lock, a full disk, an I/O or permission
+// error) says nothing about the file, and moving a healthy store aside loses the user's data.
+bool hayQueApartar(int codigo) {
+    return codigo == SQLITE_NOTADB || codigo == SQLITE_CORRUPT || codigo == SQLITE_ERROR;
+}
+
+int codigoPrimario(sqlite3* db) {
+    return db ? (sqlite3_errcode(db) & 0xff) : SQLITE_CANTOPEN;
+}
+
 std::string marcaFecha() {
     std::time_t t = std::time(nullptr);
     std::tm tm{};
@@ -111,7 +122,7 @@ bool CoordinadorAlmacenes::abrirBase() {
         base_ = nullptr;
         return false;
     }
-    configurarConexion(base_);
+    configurarConexion(base_, opciones_.esperaOcupadoMs);
     ejecutarSql(base_, "PRAGMA journal_mode=DELETE");
     // Every base entity must be there with every attribute, or the app would show empty lists.
     for (const auto& e : EsquemaModelo::instancia().entidades()) {
@@ -134,16 +145,26 @@ void CoordinadorAlmacenes::cerrarUsuario() {
     usuario_ = nullptr;
 }
 
-bool CoordinadorAlmacenes::conectarUsuario(const std::string& ruta, std::string& motivo) {
+bool CoordinadorAlmacenes::conectarUsuario(const std::string& ruta, std::string& motivo, int& codigo) {
     motivo.clear();
-    if (sqlite3_open_v2(ruta.c_str(), &usuario_,
-                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                        nullptr) != SQLITE_OK) {
+    codigo = SQLITE_OK;
+    // Every failure below records SQLite's own reason, which decides whether the file is set aside.
+    const auto fallo = [&](std::string texto) {
+        codigo = codigoPrimario(usuario_);
+        if (motivo.empty())
+            motivo = std::move(texto);
+        cerrarUsuario();
+        return false;
+    };
+    const int abierto = sqlite3_open_v2(
+        ruta.c_str(), &usuario_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (abierto != SQLITE_OK) {
         motivo = mensajeSqlite(usuario_);
+        codigo = abierto & 0xff;
         cerrarUsuario();
         return false;
     }
-    configurarConexion(usuario_);
+    configurarConexion(usuario_, opciones_.esperaOcupadoMs);
     // Reading the version is also the first real read: a file that is not a store fails here.
     int version = -1;
     {
@@ -151,11 +172,8 @@ bool CoordinadorAlmacenes::conectarUsuario(const std::string& ruta, std::string&
         if (st.valida() && st.paso() == SQLITE_ROW)
             version = sqlite3_column_int(st.get(), 0);
     }
-    if (version < 0 || !ejecutarSql(usuario_, "PRAGMA journal_mode=DELETE")) {
-        motivo = mensajeSqlite(usuario_);
-        cerrarUsuario();
-        return false;
-    }
+    if (version < 0 || !ejecutarSql(usuario_, "PRAGMA journal_mode=DELETE"))
+        return fallo(mensajeSqlite(usuario_));
     // Tables or columns missing from the file (an older version, or a partly made file).
     std::vector<std::string> faltan;
     bool sinTablas = false;
@@ -167,11 +185,8 @@ bool CoordinadorAlmacenes::conectarUsuario(const std::string& ruta, std::string&
             continue;
         }
         std::set<std::string> tiene;
-        if (!columnas(usuario_, e.nombre, tiene)) {
-            motivo = mensajeSqlite(usuario_);
-            cerrarUsuario();
-            return false;
-        }
+        if (!columnas(usuario_, e.nombre, tiene))
+            return fallo(mensajeSqlite(usuario_));
         for (const auto& a : e.atributos)
             if (!tiene.count(a.nombre))
                 faltan.push_back("ALTER TABLE " + citarIdentificador(e.nombre) + " ADD COLUMN " +
@@ -181,8 +196,7 @@ bool CoordinadorAlmacenes::conectarUsuario(const std::string& ruta, std::string&
     if (version >= kVersionUsuario && faltan.empty() && !sinTablas) {
         if (tablasLegibles(motivo))
             return true;  // nothing to write
-        cerrarUsuario();
-        return false;
+        return fallo(motivo);
     }
 
     bool bien = ejecutarSql(usuario_, "BEGIN IMMEDIATE");
@@ -202,6 +216,7 @@ bool CoordinadorAlmacenes::conectarUsuario(const std::string& ruta, std::string&
     if (!bien) {
         if (motivo.empty())
             motivo = "migration failed: " + mensajeSqlite(usuario_);
+        codigo = codigoPrimario(usuario_);
         ejecutarSql(usuario_, "ROLLBACK");
         cerrarUsuario();
         return false;
@@ -248,9 +263,11 @@ bool CoordinadorAlmacenes::abrirUsuario() {
     std::error_code ec;
     fs::create_directories(opciones_.carpetaUsuario, ec);
     std::string motivo;
-    if (!ec && conectarUsuario(rutaUsuario().string(), motivo))
+    int codigo = SQLITE_OK;
+    if (!ec && conectarUsuario(rutaUsuario().string(), motivo, codigo))
         return true;
-    if (!ec && apartarUsuario(motivo) && conectarUsuario(rutaUsuario().string(), motivo)) {
+    if (!ec && hayQueApartar(codigo) && apartarUsuario(motivo) &&
+        conectarUsuario(rutaUsuario().string(), motivo, codigo)) {
         aviso_ = "The saved tunings could not be read. The old file was kept as " + apartado_.string() +
                  " and a new one was started.";
         claveAviso_ = "Aviso usuario apartado";
@@ -260,7 +277,7 @@ bool CoordinadorAlmacenes::abrirUsuario() {
     // No writable user store at all: keep running on an in-memory one and say so.
     std::string razon = ec ? ec.message() : motivo;
     enMemoria_ = true;
-    if (!conectarUsuario(":memory:", motivo)) {
+    if (!conectarUsuario(":memory:", motivo, codigo)) {
         error_ = "no user store can be created: " + motivo;
         return false;
     }

@@ -11,13 +11,16 @@ struct OpcionesAlmacenes {
     std::filesystem::path rutaBase{};        // the read-only base store file
     std::filesystem::path carpetaUsuario{};  // folder of the user store (created when missing)
     std::string nombreArchivoUsuario = "DudavuQuillfretUsuario.sqlite";
+    int esperaOcupadoMs = 5000;  // how long each connection waits for another one's lock
 };
 
 // Holds the two SQLite stores (main thread only; connections are opened without SQLite mutexes): "base"
 // opened read-only, "usuario" writable with journal_mode DELETE and migrated by PRAGMA user_version. A base
-// store that is missing or unreadable is a failure the caller must treat as fatal. A user store that cannot
-// be read is never deleted: it is renamed aside (".corrupto-<date>") and a fresh one is created;
-// usuarioApartado() tells where.
+// store that is missing or unreadable is a failure the caller must treat as fatal. A user store that SQLite
+// reports as not a database or malformed, or whose tables no migration can make readable, is never deleted:
+// it is renamed aside (".corrupto-<date>") and a fresh one is created; usuarioApartado() tells where. A
+// store that only fails for now (locked by another connection past the busy timeout, a full disk, an I/O
+// or permission error) is left exactly where it is and the session runs on an in-memory store.
 class CoordinadorAlmacenes {
   public:
     explicit CoordinadorAlmacenes(OpcionesAlmacenes opciones);
@@ -53,7 +56,7 @@ class CoordinadorAlmacenes {
   private:
     bool abrirBase();
     bool abrirUsuario();
-    bool conectarUsuario(const std::string& ruta, std::string& motivo);
+    bool conectarUsuario(const std::string& ruta, std::string& motivo, int& codigo);
     bool apartarUsuario(std::string& motivo);
     bool tablasLegibles(std::string& motivo);
     void cerrarUsuario();

@@ -42,13 +42,18 @@ class SentenciaSQLite {
     int codigo_ = SQLITE_ERROR;
 };
 
+// How long a connection waits for another one's lock before giving up with "database is locked".
+inline constexpr int kEsperaOcupadoMs = 5000;
+
 // Double-quoted names that match no column must be errors, not string literals, or a store
-// missing an attribute would read the attribute's name as its value.
-inline void configurarConexion(sqlite3* db) {
+// missing an attribute would read the attribute's name as its value. A store another connection
+// is writing is waited for, so a lock held for a moment is never mistaken for a failure.
+inline void configurarConexion(sqlite3* db, int esperaOcupadoMs = kEsperaOcupadoMs) {
     if (!db)
         return;
     sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+    sqlite3_busy_timeout(db, esperaOcupadoMs);
 }
 
 // Runs one statement without results; false on failure.

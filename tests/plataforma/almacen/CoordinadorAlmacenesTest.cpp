@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include "AlmacenesPrueba.h"
 #include "plataforma/almacen/ContextoObjetos.h"
@@ -234,4 +237,89 @@ TEST(CoordinadorAlmacenes, SinCarpetaEscribibleSigueEnMemoriaYLoDice) {
     CoordinadorAlmacenes normal(p.opciones());
     ASSERT_TRUE(normal.abrir());
     EXPECT_FALSE(normal.usuarioEnMemoria());
+}
+
+namespace {
+
+int esperaOcupado(sqlite3* db) {
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "PRAGMA busy_timeout", -1, &st, nullptr);
+    const int ms = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int(st, 0) : -1;
+    sqlite3_finalize(st);
+    return ms;
+}
+
+int archivosApartados(const std::filesystem::path& carpeta) {
+    int n = 0;
+    for (const auto& f : std::filesystem::directory_iterator(carpeta))
+        n += f.path().filename().string().find(".corrupto-") != std::string::npos;
+    return n;
+}
+
+}  // namespace
+
+TEST(CoordinadorAlmacenes, UnAlmacenBloqueadoPorOtraConexionNoSeApartaNiSePierde) {
+    AlmacenesPrueba p;
+    p.escribirBase();
+    {
+        CoordinadorAlmacenes c(p.opciones());
+        ASSERT_TRUE(c.abrir()) << c.error();
+        EXPECT_EQ(esperaOcupado(c.storeUsuario()), 5000);
+        EXPECT_EQ(esperaOcupado(c.storeBase()), 5000);
+        ContextoObjetos ctx(c);
+        ASSERT_TRUE(ctx.cargar());
+        ctx.insertar("AfinacionesUsuario")->escribir("nombre_usuario", "Mía");
+        ASSERT_TRUE(ctx.guardar()) << ctx.ultimoError();
+    }
+    const std::string antes = AlmacenesPrueba::leerArchivo(p.rutaUsuario());
+    // A second instance holds the store mid-write for longer than this one waits.
+    sqlite3* otra = nullptr;
+    ASSERT_EQ(sqlite3_open(p.rutaUsuario().c_str(), &otra), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(otra, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    auto opciones = p.opciones();
+    opciones.esperaOcupadoMs = 20;
+    {
+        CoordinadorAlmacenes c(opciones);
+        ASSERT_TRUE(c.abrir()) << c.error();
+        EXPECT_EQ(esperaOcupado(c.storeUsuario()), 20);
+        EXPECT_TRUE(c.usuarioApartado().empty());
+        EXPECT_TRUE(c.usuarioEnMemoria());
+        EXPECT_EQ(c.claveAviso(), "Aviso usuario en memoria");
+        EXPECT_EQ(c.aviso().find("kept as"), std::string::npos) << c.aviso();
+    }
+    EXPECT_EQ(archivosApartados(p.carpetaUsuario()), 0);
+    sqlite3_exec(otra, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(otra);
+    EXPECT_TRUE(AlmacenesPrueba::leerArchivo(p.rutaUsuario()) == antes);
+
+    CoordinadorAlmacenes c(p.opciones());
+    ASSERT_TRUE(c.abrir()) << c.error();
+    EXPECT_TRUE(c.aviso().empty()) << c.aviso();
+    ContextoObjetos ctx(c);
+    ASSERT_TRUE(ctx.cargar());
+    ASSERT_EQ(ctx.objetosEntidad("AfinacionesUsuario").size(), 1u);
+    EXPECT_EQ(ctx.objetosEntidad("AfinacionesUsuario")[0]->texto("nombre_usuario"), "Mía");
+}
+
+TEST(CoordinadorAlmacenes, UnPrimerArranqueSinEspacioNoApartaNadaNiLoDice) {
+    AlmacenesPrueba p;
+    p.escribirBase();
+    // No byte can be written: the store file is created empty and every write to it fails,
+    // as on a full disk.
+    rlimit antes{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &antes), 0);
+    const auto senal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit lleno = antes;
+    lleno.rlim_cur = 0;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &lleno), 0);
+    CoordinadorAlmacenes c(p.opciones());
+    const bool abierto = c.abrir();
+    setrlimit(RLIMIT_FSIZE, &antes);
+    std::signal(SIGXFSZ, senal);
+
+    ASSERT_TRUE(abierto) << c.error();
+    EXPECT_TRUE(c.usuarioEnMemoria());
+    EXPECT_TRUE(c.usuarioApartado().empty());
+    EXPECT_EQ(c.aviso().find("kept as"), std::string::npos) << c.aviso();
+    EXPECT_EQ(archivosApartados(p.carpetaUsuario()), 0);
 }
