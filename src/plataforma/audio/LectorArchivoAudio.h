@@ -18,7 +18,8 @@ struct ResultadoCarga {
 // by averaging the channels and converted to tasaDestino, so every buffer plays on any player of
 // an engine at that rate. Missing, empty or corrupt files, rates outside 8,000-384,000 Hz (either
 // side), files longer than ten minutes at 192 kHz once converted, and running out of memory give an
-// error, never a crash or an exception; non-finite samples are read as 0. Main thread (or any non-audio thread): it allocates.
+// error, never a crash or an exception; non-finite samples are read as 0. Main thread (or any non-audio
+// thread): it allocates.
 class LectorArchivoAudio {
   public:
     static ResultadoCarga cargar(const std::filesystem::path& ruta, double tasaDestino);
