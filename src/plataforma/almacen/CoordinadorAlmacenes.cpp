@@ -264,9 +264,14 @@ bool CoordinadorAlmacenes::abrirUsuario() {
     fs::create_directories(opciones_.carpetaUsuario, ec);
     std::string motivo;
     int codigo = SQLITE_OK;
-    if (!ec && conectarUsuario(rutaUsuario().string(), motivo, codigo))
+    // A FIFO, a device or a folder at the store's path would block or fail SQLite on every start:
+    // it is moved aside like a damaged store, without being opened.
+    std::error_code ecEstado;
+    const fs::file_status estado = fs::status(rutaUsuario(), ecEstado);
+    const bool noEsArchivo = fs::exists(estado) && !fs::is_regular_file(estado);
+    if (!ec && !noEsArchivo && conectarUsuario(rutaUsuario().string(), motivo, codigo))
         return true;
-    if (!ec && hayQueApartar(codigo) && apartarUsuario(motivo) &&
+    if (!ec && (noEsArchivo || hayQueApartar(codigo)) && apartarUsuario(motivo) &&
         conectarUsuario(rutaUsuario().string(), motivo, codigo)) {
         aviso_ = "The saved tunings could not be read. The old file was kept as " + apartado_.string() +
                  " and a new one was started.";

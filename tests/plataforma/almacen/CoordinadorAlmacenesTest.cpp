@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 
@@ -322,4 +323,22 @@ TEST(CoordinadorAlmacenes, UnPrimerArranqueSinEspacioNoApartaNadaNiLoDice) {
     EXPECT_TRUE(c.usuarioApartado().empty());
     EXPECT_EQ(c.aviso().find("kept as"), std::string::npos) << c.aviso();
     EXPECT_EQ(archivosApartados(p.carpetaUsuario()), 0);
+}
+
+TEST(CoordinadorAlmacenes, UnaFifoOUnaCarpetaEnLugarDelAlmacenSeApartaSinBloquear) {
+    for (const bool fifo : {true, false}) {
+        AlmacenesPrueba p;
+        p.escribirBase();
+        if (fifo)
+            ASSERT_EQ(mkfifo(p.rutaUsuario().c_str(), 0600), 0);
+        else
+            ASSERT_TRUE(std::filesystem::create_directories(p.rutaUsuario()));
+        CoordinadorAlmacenes c(p.opciones());
+        ASSERT_TRUE(c.abrir()) << c.error();  // reading the FIFO would block here forever
+        ASSERT_FALSE(c.usuarioApartado().empty()) << fifo;
+        EXPECT_EQ(c.claveAviso(), "Aviso usuario apartado");
+        EXPECT_EQ(fifo, std::filesystem::is_fifo(c.usuarioApartado()));
+        EXPECT_TRUE(std::filesystem::is_regular_file(p.rutaUsuario()));
+        EXPECT_FALSE(c.usuarioEnMemoria());
+    }
 }

@@ -2,6 +2,7 @@
 #include "plataforma/llavero/internal/LlaveroArchivo.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
@@ -133,3 +134,21 @@ TEST(LlaveroArchivoRuta, LivesInTheApplicationDataFolder) {
 
 }  // namespace
 }  // namespace llavero
+
+TEST(LlaveroArchivoNoRegular, AFifoOrFolderAtThePathIsMovedAsideWithoutBlocking) {
+    for (const bool fifo : {true, false}) {
+        QTemporaryDir carpeta;
+        const QString ruta = carpeta.filePath("llavero.json");
+        if (fifo)
+            ASSERT_EQ(mkfifo(QFile::encodeName(ruta).constData(), 0600), 0);
+        else
+            ASSERT_TRUE(QDir().mkpath(ruta));
+        llavero::LlaveroArchivo llavero(ruta);  // opening the FIFO for reading would block here forever
+        ASSERT_FALSE(llavero.archivoApartado().isEmpty()) << fifo;
+        EXPECT_FALSE(QFileInfo::exists(ruta));
+        EXPECT_TRUE(QFileInfo(llavero.archivoApartado()).exists());
+        EXPECT_FALSE(QFileInfo(llavero.archivoApartado()).isFile());
+        ASSERT_TRUE(llavero.guardarTexto("leGusta", "SI"));
+        EXPECT_EQ(llavero::LlaveroArchivo(ruta).texto("leGusta"), "SI");
+    }
+}

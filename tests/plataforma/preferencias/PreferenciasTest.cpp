@@ -3,9 +3,11 @@
 #include "plataforma/preferencias/internal/PreferenciasQSettings.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <limits>
@@ -151,9 +153,11 @@ TEST(PreferenciasQSettings, ValuesSurviveAReopenAndHandWrittenBooleansRead) {
 
 TEST(PreferenciasQSettings, UnwritableFileIsReportedBySincronizar) {
     QTemporaryDir carpeta;
-    // A folder where the file should be: the settings cannot be written.
-    ASSERT_TRUE(QDir(carpeta.path()).mkpath("ocupado.ini"));
-    PreferenciasQSettings p(carpeta.filePath("ocupado.ini"));
+    // A file where the settings' folder should be: the settings cannot be written.
+    QFile ocupado(carpeta.filePath("ocupado"));
+    ASSERT_TRUE(ocupado.open(QIODevice::WriteOnly));
+    ocupado.close();
+    PreferenciasQSettings p(carpeta.filePath("ocupado/ajustes.ini"));
     p.escribirEntero(claves::configCapo, 2);
     EXPECT_FALSE(p.sincronizar());
 }
@@ -170,3 +174,24 @@ TEST(Preferencias, SharedDefaultsCanBeReplaced) {
 
 }  // namespace
 }  // namespace preferencias
+
+TEST(PreferenciasQSettings, AFifoOrFolderAtThePathIsMovedAsideWithoutBlocking) {
+    for (const bool fifo : {true, false}) {
+        QTemporaryDir carpeta;
+        const QString ruta = carpeta.filePath("DudavuQuillfret.ini");
+        if (fifo)
+            ASSERT_EQ(mkfifo(QFile::encodeName(ruta).constData(), 0600), 0);
+        else
+            ASSERT_TRUE(QDir().mkpath(ruta));
+        {
+            preferencias::PreferenciasQSettings ajustes(ruta);  // reading a FIFO would block forever
+            ASSERT_FALSE(ajustes.archivoApartado().isEmpty()) << fifo;
+            EXPECT_TRUE(QFileInfo(ajustes.archivoApartado()).exists());
+            EXPECT_FALSE(ajustes.contiene("leGusta"));
+            ajustes.escribirBool("leGusta", true);
+            EXPECT_TRUE(ajustes.sincronizar());
+        }
+        EXPECT_TRUE(QFileInfo(ruta).isFile());
+        EXPECT_TRUE(preferencias::PreferenciasQSettings(ruta).contiene("leGusta"));
+    }
+}

@@ -9,6 +9,8 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <cstdio>
+
 namespace llavero {
 
 namespace {
@@ -43,6 +45,17 @@ LlaveroArchivo::LlaveroArchivo(QString rutaArchivo) : ruta_(std::move(rutaArchiv
 void LlaveroArchivo::cargar() {
     QFile archivo(ruta_);
     if (!archivo.exists()) {
+        return;
+    }
+    // Opening a FIFO blocks until someone writes to it, and a device or folder holds no items:
+    // anything that is not a regular file is moved aside at once, before it is opened.
+    if (!QFileInfo(ruta_).isFile()) {
+        const QString destino = rutaApartada(ruta_);
+        if (std::rename(QFile::encodeName(ruta_).constData(), QFile::encodeName(destino).constData()) == 0) {
+            apartado_ = destino;
+        } else {
+            ilegible_ = true;
+        }
         return;
     }
     if (!archivo.open(QIODevice::ReadOnly) || archivo.size() > tamanoMaximo) {

@@ -23,6 +23,9 @@ class LlaveroArchivo : public Llavero {
 
     // True when the file was there but could not be read; cleared once it has been moved aside.
     bool archivoIlegible() const { return ilegible_; }
+    // Where something that was not a file (a FIFO, a device, a folder) found at the path was
+    // moved when the store was opened; empty when nothing was moved.
+    const QString& archivoApartado() const { return apartado_; }
 
   private:
     void cargar();
@@ -31,6 +34,7 @@ class LlaveroArchivo : public Llavero {
     QString ruta_;
     QHash<QString, QString> textos_;
     bool ilegible_ = false;
+    QString apartado_;
 };
 
 }  // namespace llavero
