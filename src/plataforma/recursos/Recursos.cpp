@@ -26,11 +26,12 @@ std::vector<std::filesystem::path> carpetasRecursos() {
     std::vector<std::filesystem::path> candidatas;
     if (const char* entorno = std::getenv("DQ_RECURSOS"); entorno && *entorno) {
         candidatas.emplace_back(entorno);
+    } else {
+        if (auto ejecutable = carpetaEjecutable(); !ejecutable.empty()) {
+            candidatas.push_back(ejecutable / "recursos");
+        }
+        candidatas.emplace_back(DQ_RECURSOS_COMPILACION);
     }
-    if (auto ejecutable = carpetaEjecutable(); !ejecutable.empty()) {
-        candidatas.push_back(ejecutable / "recursos");
-    }
-    candidatas.emplace_back(DQ_RECURSOS_COMPILACION);
 
     std::vector<std::filesystem::path> existentes;
     for (const auto& c : candidatas) {
@@ -50,7 +51,16 @@ std::filesystem::path rutaRecurso(const std::string& nombre, const std::string& 
     for (const auto& carpeta : carpetasRecursos()) {
         std::error_code error;
         auto ruta = carpeta / archivo;
-        if (std::filesystem::is_regular_file(ruta, error)) {
+        if (!std::filesystem::is_regular_file(ruta, error)) {
+            continue;
+        }
+        // A link may point anywhere on the system; only what resolves inside the folder is ours.
+        const auto real = std::filesystem::canonical(ruta, error);
+        if (error) {
+            continue;
+        }
+        const auto carpetaReal = std::filesystem::canonical(carpeta, error);
+        if (!error && real.parent_path() == carpetaReal) {
             return ruta;
         }
     }

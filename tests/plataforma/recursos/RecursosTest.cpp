@@ -1,7 +1,9 @@
 #include "plataforma/recursos/Recursos.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -39,6 +41,26 @@ TEST_F(RecursosTest, RefusesNamesThatLeaveTheBundle) {
         EXPECT_TRUE(recursos::rutaRecurso(nombre, "caf").empty()) << nombre;
     }
     EXPECT_TRUE(recursos::rutaRecurso("3-4", "../caf").empty());
+}
+
+TEST_F(RecursosTest, LinksThatLeaveTheFolderAreNotHandedOut) {
+    comun::CarpetaTemporal fuera{"dq_fuera_"};
+    std::ofstream(fuera.ruta() / "secreto.txt") << "no es un recurso";
+    namespace fs = std::filesystem;
+    fs::create_symlink(fuera.ruta() / "secreto.txt", carpeta.ruta() / "escapa.caf");
+    fs::create_symlink("3-4.caf", carpeta.ruta() / "alias.caf");
+    EXPECT_TRUE(recursos::rutaRecurso("escapa", "caf").empty());
+    EXPECT_EQ(recursos::rutaRecurso("alias", "caf"), carpeta.ruta() / "alias.caf")
+        << "a link inside stays usable";
+}
+
+TEST_F(RecursosTest, TheFolderNamedByTheEnvironmentIsTheOnlyOneSearched) {
+    ASSERT_EQ(recursos::carpetasRecursos(), std::vector<std::filesystem::path>{carpeta.ruta()});
+    // The build tree's note samples are not taken in place of ones missing from the named folder.
+    EXPECT_TRUE(recursos::rutaRecurso("0-0", "caf").empty());
+    ::setenv("DQ_RECURSOS", (carpeta.ruta() / "no-existe").c_str(), 1);
+    EXPECT_TRUE(recursos::carpetasRecursos().empty());
+    EXPECT_TRUE(recursos::rutaRecurso("3-4", "caf").empty());
 }
 
 }  // namespace
