@@ -1,5 +1,6 @@
 #include "compiladorBase/internal/LectorTsv.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <set>
@@ -9,28 +10,42 @@ namespace compiladorBase {
 
 namespace {
 
-bool utf8Valido(std::string_view s) {
+// Offset of the first byte that is not part of well-formed UTF-8, or npos. Overlong forms,
+// UTF-16 surrogates (U+D800-U+DFFF) and code points above U+10FFFF are refused like stray bytes:
+// SQLite and Qt would store or show them as something other than what the file seems to say.
+std::size_t primerByteInvalido(std::string_view s) {
     for (std::size_t i = 0; i < s.size();) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
+        const auto c = static_cast<unsigned char>(s[i]);
         std::size_t n;
+        unsigned char min = 0x80, max = 0xBF;  // allowed range of the second byte
         if (c < 0x80)
             n = 0;
         else if (c >= 0xC2 && c <= 0xDF)
             n = 1;
-        else if ((c & 0xF0) == 0xE0)
+        else if (c >= 0xE0 && c <= 0xEF) {
             n = 2;
-        else if (c >= 0xF0 && c <= 0xF4)
+            if (c == 0xE0)
+                min = 0xA0;  // below is an overlong form
+            else if (c == 0xED)
+                max = 0x9F;  // above is a surrogate
+        } else if (c >= 0xF0 && c <= 0xF4) {
             n = 3;
-        else
-            return false;
+            if (c == 0xF0)
+                min = 0x90;  // below is an overlong form
+            else if (c == 0xF4)
+                max = 0x8F;  // above is past U+10FFFF
+        } else
+            return i;
         if (i + n >= s.size())
-            return false;
-        for (std::size_t k = 1; k <= n; ++k)
-            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80)
-                return false;
+            return i;
+        for (std::size_t k = 1; k <= n; ++k) {
+            const auto b = static_cast<unsigned char>(s[i + k]);
+            if (k == 1 ? (b < min || b > max) : (b & 0xC0) != 0x80)
+                return i;
+        }
         i += n + 1;
     }
-    return true;
+    return std::string_view::npos;
 }
 
 std::vector<std::string> partir(const std::string& linea) {
@@ -67,8 +82,11 @@ std::optional<TablaCruda> leerTsv(const std::filesystem::path& archivo, Informe&
             linea.erase(0, 3);  // byte-order mark
         if (!linea.empty() && linea.back() == '\r')
             linea.pop_back();
-        if (!utf8Valido(linea)) {
-            informe.error(archivo, numero, 0, "", "is not valid UTF-8");
+        if (const std::size_t malo = primerByteInvalido(linea); malo != std::string_view::npos) {
+            // The column is the cell's, as in every other message about this file.
+            const auto columna = 1 + static_cast<int>(std::count(
+                                         linea.begin(), linea.begin() + static_cast<long>(malo), '\t'));
+            informe.error(archivo, numero, columna, "", "is not valid UTF-8");
             bien = false;
             continue;
         }
