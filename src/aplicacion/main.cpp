@@ -7,6 +7,7 @@
 #include "aplicacion/AppDelegate.h"
 #include "aplicacion/DispositivoArranque.h"
 #include "aplicacion/Pantallas.h"
+#include "aplicacion/SenalesSalida.h"
 #include "modelo/Localizador.h"
 #include "plataforma/almacen/FalloFatal.h"
 #include "plataforma/audio/FabricaDispositivos.h"
@@ -58,5 +59,7 @@ int main(int argc, char** argv) {
     delegado.observarCicloDeVida();
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegado,
                      [&delegado] { delegado.applicationWillTerminate(); });
+    // SIGTERM and SIGINT quit through the run loop too, so the save above still runs.
+    aplicacion::SenalesSalida senales;
     return app.exec();
 }
