@@ -346,6 +346,9 @@ void SeccionAcordesViewController::aplicarDisposicion() {
             selectorNotasMasBajasScroll_->setTamanoContenido(QSizeF(d.anchoContenidoNotasMasBajas, 1));
         }
     }
+    // The phone's frame is the neck's height at the layout's scale: the fretboard draws at that scale
+    // so that every string fits the strip.
+    mastilDudavura_->setEscalaDibujo(d.metricas.escalaMastil);
     aplicarMarco(mastilDudavura_, d.mastil);
     aplicarMarco(botonMastilNotas_, d.botonMastilNotas);
     aplicarMarco(botonMastilIntervalos_, d.botonMastilIntervalos);

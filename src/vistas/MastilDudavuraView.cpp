@@ -101,10 +101,27 @@ QTransform MastilDudavuraView::transformacionVista() const {
     return GeometriaMastil::transformacionVista(modoZurdo_, esCuelloGrande());
 }
 
+void MastilDudavuraView::setEscalaDibujo(double escala) {
+    if (!(escala > 0) || !std::isfinite(escala) || escala == escalaDibujo_)
+        return;
+    escalaDibujo_ = escala;
+    // Pixmaps drawn at another size than their own need filtering to keep strings and frets even.
+    setRenderHint(QPainter::SmoothPixmapTransform, escalaDibujo_ != 1);
+    if (!iniciado_) {
+        aplicarTransformacionRaiz();
+        return;
+    }
+    aplicarGeometria();
+    const QPointF lim = limiteOrigen();
+    const QPointF dentro(std::clamp(origen_.x(), 0.0, lim.x()), std::clamp(origen_.y(), 0.0, lim.y()));
+    setBounds(QRectF(dentro, tamanoBounds()));
+}
+
 QSizeF MastilDudavuraView::tamanoBounds() const {
     // The widget's own size: with no frame and no scroll bars it is the viewport's, and it is
-    // already right before the widget is first shown.
-    const QSizeF marco = size();
+    // already right before the widget is first shown. At a drawing scale the neck has the room
+    // the widget would have unscaled.
+    const QSizeF marco = QSizeF(size()) / escalaDibujo_;
     return esCuelloGrande() ? marco.transposed() : marco;
 }
 
@@ -114,7 +131,8 @@ void MastilDudavuraView::aplicarTransformacionRaiz() {
     const QSizeF w = size();
     const QTransform m =
         QTransform::fromTranslate(-origen_.x() - b.width() / 2, -origen_.y() - b.height() / 2) *
-        transformacionVista() * QTransform::fromTranslate(w.width() / 2, w.height() / 2);
+        transformacionVista() * QTransform::fromScale(escalaDibujo_, escalaDibujo_) *
+        QTransform::fromTranslate(w.width() / 2, w.height() / 2);
     raiz_->setTransform(m);
     escena_->setSceneRect(QRectF(QPointF(0, 0), w));
 }
@@ -125,7 +143,8 @@ QPointF MastilDudavuraView::mapearDesdeWidget(QPointF p) const {
 
 QPointF MastilDudavuraView::mapearVectorDesdeWidget(QPointF v) const {
     const QTransform t = transformacionVista().inverted();
-    return {t.m11() * v.x() + t.m21() * v.y(), t.m12() * v.x() + t.m22() * v.y()};
+    const QPointF u = v / escalaDibujo_;
+    return {t.m11() * u.x() + t.m21() * u.y(), t.m12() * u.x() + t.m22() * u.y()};
 }
 
 QPointF MastilDudavuraView::mapearAWidget(QPointF p) const {

@@ -68,6 +68,11 @@ class MastilDudavuraView : public QGraphicsView, public ui::PanDelegate, public 
     bool orientacionVertical() const { return orientacionVertical_; }
     void setRatioTrastes(double ratio) { ratioTrastes_ = ratio; }
     double ratioTrastes() const { return ratioTrastes_; }
+    // The scale the neck is drawn at (1 by default). The neck is laid out for the widget's size
+    // divided by it, so a smaller scale shows more of it in the same rectangle; taps, pans, strums
+    // and scroll limits all measure in the unscaled bounds. Values that are not positive are ignored.
+    void setEscalaDibujo(double escala);
+    double escalaDibujo() const { return escalaDibujo_; }
     void setBusquedaTiposAcordeDelegate(BusquedaTiposAcordeDelegate* d) { busquedaTiposAcordeDelegate_ = d; }
     void setBusquedaTiposEscalaDelegate(BusquedaTiposEscalaDelegate* d) { busquedaTiposEscalaDelegate_ = d; }
     void setMastilDudavuraAfinadorDelegate(MastilDudavuraAfinadorDelegate* d) {
@@ -221,6 +226,7 @@ class MastilDudavuraView : public QGraphicsView, public ui::PanDelegate, public 
     bool modoZurdo_ = false;
     bool orientacionVertical_ = false;
     double ratioTrastes_ = 0;
+    double escalaDibujo_ = 1;
     BusquedaTiposAcordeDelegate* busquedaTiposAcordeDelegate_ = nullptr;
     BusquedaTiposEscalaDelegate* busquedaTiposEscalaDelegate_ = nullptr;
     MastilDudavuraAfinadorDelegate* mastilDudavuraAfinadorDelegate_ = nullptr;

@@ -70,6 +70,54 @@ TEST_F(Entrada, ElCuelloGiradoEncuentraLaMismaCuerdaYTraste) {
     EXPECT_EQ(editor.llamadas, std::vector<std::string>({"seleccionar 4"}));
 }
 
+TEST_F(Entrada, AEscalaDeDibujoLasSeisCuerdasCabenYElToqueEncuentraCuerdaYTraste) {
+    // A phone's strip: 150 points tall, the neck drawn at three quarters of its 200.
+    for (bool zurdo : {false, true}) {
+        preparar(modoMastilPosicionEscala, 6, 0, zurdo, {337, 150});
+        vista->setEscalaDibujo(0.75);
+        EXPECT_EQ(vista->tamanoBounds(), QSizeF(337 / 0.75, 200));
+        // The neck's wood and every string's wire lie inside the strip.
+        const QRectF diapason = vista->diapason()->mapRectToScene(vista->diapason()->boundingRect());
+        EXPECT_GE(diapason.top(), -0.5) << zurdo;
+        EXPECT_LE(diapason.bottom(), 150.5) << zurdo;
+        for (int s = 0; s < 6; ++s) {
+            const double y = enWidget(punto(2, s)).y();
+            EXPECT_TRUE(y > 0 && y < 150) << "string " << s << " at " << y << (zurdo ? " left-handed" : "");
+        }
+        sonadas.clear();
+        const std::vector<Nota> casos{{3, 0}, {1, 5}, {5, 2}, {0, 4}};
+        for (const Nota& n : casos)
+            tocar(punto(n.first, n.second));
+        EXPECT_EQ(sonadas, casos) << zurdo;
+    }
+}
+
+TEST_F(Entrada, AEscalaDeDibujoElArrastreYLosLimitesVanEnPuntosDelCuello) {
+    preparar(modoMastilPosicionEscala, 6, 0, false, {337, 150});
+    vista->setEscalaDibujo(0.5);
+    EXPECT_DOUBLE_EQ(vista->limiteOrigen().x(), vista->contentSize().width() - 674);
+    vista->setContentOffset({300, 0}, false);
+    // 60 points of finger on the drawn neck are 120 points along it.
+    arrastrarEnWidget(*vista, {{200, 75}, {190, 75}, {180, 75}, {170, 75}, {160, 75}, {150, 75}, {140, 75}},
+                      0, 10, false);
+    EXPECT_DOUBLE_EQ(vista->contentOffset().x(), 420);
+    vista->gestoPan()->cancelar();
+    // The origin at its last place stays within the limits when the scale grows and the view
+    // shows less of the neck.
+    vista->setContentOffset({1e6, 0}, false);
+    EXPECT_DOUBLE_EQ(vista->contentOffset().x(), vista->contentSize().width() - 674);
+    vista->setEscalaDibujo(1);
+    EXPECT_EQ(vista->tamanoBounds(), QSizeF(337, 150));
+    vista->setEscalaDibujo(0.75);
+    vista->setContentOffset({1e6, 0}, false);
+    vista->setEscalaDibujo(0.5);
+    EXPECT_DOUBLE_EQ(vista->contentOffset().x(), vista->contentSize().width() - 674);
+    // A scale that is not positive changes nothing.
+    vista->setEscalaDibujo(0);
+    vista->setEscalaDibujo(-1);
+    EXPECT_EQ(vista->escalaDibujo(), 0.5);
+}
+
 TEST_F(Entrada, HuecosEntreBandasConCuatroCuerdas) {
     preparar(modoMastilPosicionEscala, 4);
     const double y0 = vista->obtenerCoordenadaCentroCuerda(0), y1 = vista->obtenerCoordenadaCentroCuerda(1);
