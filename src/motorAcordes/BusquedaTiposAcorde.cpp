@@ -1,6 +1,7 @@
 #include "motorAcordes/BusquedaTiposAcorde.h"
 
 #include <algorithm>
+#include <iterator>
 #include <tuple>
 
 #include "guitarra/Dudavura.h"
@@ -180,9 +181,26 @@ LecturaNombrado semilla(int numeroNotas, F familia, int tonica, int prioridad, u
 }
 
 // The results of the readings kept, in their order, spelled from `fuente`.
+// Results are several kilobytes of texts each, so one nobody holds any more (not the screen, not
+// the selection) is refilled in place rather than freed and allocated again.
+std::shared_ptr<TipoAcordeBusqueda> resultadoLibre(ListaTiposAcordeBusqueda& reserva,
+                                                   const std::string& simboloFundamental) {
+    for (auto it = reserva.rbegin(); it != reserva.rend(); ++it) {
+        if (it->use_count() != 1)
+            continue;
+        std::shared_ptr<TipoAcordeBusqueda> t = std::move(*it);
+        reserva.erase(std::next(it).base());
+        t->reiniciar(simboloFundamental);
+        return t;
+    }
+    return std::make_shared<TipoAcordeBusqueda>(simboloFundamental);
+}
+
+// The results of the readings kept, in their order, spelled from `fuente`.
 void ensamblarTodas(VarianteBusqueda variante, const std::vector<LecturaNombrado>& lecturas,
                     const modelo::ListaNombresNotas& notas, const std::array<int, 12>& fuente,
-                    int numeroNotas, ListaTiposAcordeBusqueda& resultados) {
+                    int numeroNotas, ListaTiposAcordeBusqueda& resultados,
+                    ListaTiposAcordeBusqueda& reserva) {
     resultados.clear();
     if (lecturas.empty())
         return;
@@ -190,10 +208,17 @@ void ensamblarTodas(VarianteBusqueda variante, const std::vector<LecturaNombrado
     const std::string& simboloFundamental = textos.texto(textos.simboloFundamental);
     resultados.reserve(lecturas.size());
     for (const LecturaNombrado& l : lecturas) {
-        auto t = std::make_shared<TipoAcordeBusqueda>(simboloFundamental);
+        auto t = resultadoLibre(reserva, simboloFundamental);
         ensamblarLectura(variante, l, textos, notas, fuente, numeroNotas, *t);
         resultados.push_back(std::move(t));
     }
+}
+
+// The walked readings of a search; their storage is kept for the next one.
+std::vector<LecturaNombrado>& lecturasVacias() {
+    thread_local std::vector<LecturaNombrado> lecturas;
+    lecturas.clear();
+    return lecturas;
 }
 
 }  // namespace
@@ -341,7 +366,7 @@ EstadoBusqueda BusquedaTiposAcorde::buscarTiposDeAcordeParaPosibles(
     const std::int32_t (&trastes)[7], const Dudavura& guitarra, const modelo::ListaNombresNotas& notas,
     const VerificadorPosicion& verificarPosicion) {
     variante_ = VarianteBusqueda::Acordes;
-    arrayTiposAcordeParaPosicionAcordeEnModoBusqueda.clear();
+    apartarResultados();
     RegistroPosicionAcorde& rec = posicionAcordeEnModoBusqueda;
 
     // Strings the instrument lacks, and frets off the neck, are not played: no lookup reads past
@@ -412,7 +437,7 @@ EstadoBusqueda BusquedaTiposAcorde::buscarTiposDeAcordeParaNotas(const Enteros12
                                                                  const modelo::ListaNombresNotas& notas) {
     variante_ = VarianteBusqueda::Acordes;
     auto& resultados = arrayTiposAcordeParaPosicionAcordeEnModoBusqueda;
-    arrayTiposAcordeParaPosicionAcordeEnModoBusqueda.clear();
+    apartarResultados();
     RegistroPosicionAcorde& rec = posicionAcordeEnModoBusqueda;
     Enteros12 lista{};
     int n = 0;
@@ -430,7 +455,7 @@ EstadoBusqueda BusquedaTiposAcorde::buscarTiposDeAcordeParaNotas(const Enteros12
     contadorTiposAcordeEncontradosEnBusqueda = 0;
 
     // Readings are walked, ranked and pruned as plain values; only the ones kept are assembled.
-    std::vector<LecturaNombrado> lecturas;
+    std::vector<LecturaNombrado>& lecturas = lecturasVacias();
     for (int k = 0; k < n; ++k) {
         const int tonica = lista[k];
         const Enteros12 f = banderas(lista, n, tonica);
@@ -443,7 +468,7 @@ EstadoBusqueda BusquedaTiposAcorde::buscarTiposDeAcordeParaNotas(const Enteros12
     contadorTiposAcordeEncontradosEnBusqueda = static_cast<int>(lecturas.size());
     ordenarLista(lecturas);
     podarLista(lecturas, VarianteBusqueda::Acordes);
-    ensamblarTodas(VarianteBusqueda::Acordes, lecturas, notas, lista, n, resultados);
+    ensamblarTodas(VarianteBusqueda::Acordes, lecturas, notas, lista, n, resultados, reserva_);
     if (resultados.empty())
         return EstadoBusqueda::SinLecturas;
     seleccionarTipoAcordeEnTablaBusquedaTipoAcordes(0);
@@ -453,7 +478,7 @@ EstadoBusqueda BusquedaTiposAcorde::buscarTiposDeAcordeParaNotas(const Enteros12
 EstadoBusqueda BusquedaTiposAcorde::buscarTiposDeAcordeParaPosibles(const std::int32_t (&trastes)[7],
                                                                     MotorAcordes& motor) {
     if (!motor.guitarra) {
-        arrayTiposAcordeParaPosicionAcordeEnModoBusqueda.clear();
+        apartarResultados();
         contadorCuerdasUsadasParaModoBusquedaAcorde = 0;
         posicionAcordeEnModoBusqueda.numeroNotasTocadas = 0;
         return EstadoBusqueda::SinNotas;
@@ -467,7 +492,7 @@ EstadoBusqueda BusquedaTiposAcorde::buscarTiposDeAcordeEnModoArpegioParaNotasSel
     const std::int32_t (&seleccion)[12], const modelo::ListaNombresNotas& notas) {
     variante_ = VarianteBusqueda::Arpegios;
     auto& lista = arrayTiposAcordeParaPosicionAcordeEnModoBusqueda;
-    arrayTiposAcordeParaPosicionAcordeEnModoBusqueda.clear();
+    apartarResultados();
     contadorNotasSeleccionadasParaModoBusquedaArpegio = 0;
     for (int p = 0; p < 12; ++p) {
         arrayNotasSeleccionadasEnModoBusquedaArpegio[p] = seleccion[p] == 1 ? 1 : 0;
@@ -479,7 +504,7 @@ EstadoBusqueda BusquedaTiposAcorde::buscarTiposDeAcordeEnModoArpegioParaNotasSel
     contadorTiposAcordeEncontradosEnBusqueda = 0;
     const int n = contadorNotasSeleccionadasParaModoBusquedaArpegio;
     const Enteros12& sel = arrayNotasSeleccionadasEnModoBusquedaArpegio;
-    std::vector<LecturaNombrado> lecturas;
+    std::vector<LecturaNombrado>& lecturas = lecturasVacias();
     bool nuevas = false;
     for (int tonica = 0; tonica < 12; ++tonica) {
         if (sel[tonica] == 1) {
@@ -505,11 +530,23 @@ EstadoBusqueda BusquedaTiposAcorde::buscarTiposDeAcordeEnModoArpegioParaNotasSel
             nuevas = false;
         }
     }
-    ensamblarTodas(VarianteBusqueda::Arpegios, lecturas, notas, sel, n, lista);
+    ensamblarTodas(VarianteBusqueda::Arpegios, lecturas, notas, sel, n, lista, reserva_);
     if (lista.empty())
         return EstadoBusqueda::SinLecturas;
     seleccionarTipoAcordeEnTablaBusquedaTipoAcordes(0);
     return EstadoBusqueda::ConResultados;
+}
+
+void BusquedaTiposAcorde::apartarResultados() {
+    // Enough for any one search's results; beyond that the oldest are freed.
+    constexpr std::size_t kReserva = 16;
+    auto& lista = arrayTiposAcordeParaPosicionAcordeEnModoBusqueda;
+    for (auto& t : lista)
+        if (t)
+            reserva_.push_back(std::move(t));
+    lista.clear();
+    if (reserva_.size() > kReserva)
+        reserva_.erase(reserva_.begin(), reserva_.end() - static_cast<std::ptrdiff_t>(kReserva));
 }
 
 bool BusquedaTiposAcorde::seleccionarTipoAcordeEnTablaBusquedaTipoAcordes(int fila) {

@@ -91,7 +91,12 @@ class BusquedaTiposAcorde {
     static void podar(ListaTiposAcordeBusqueda& lista, VarianteBusqueda variante);
 
   private:
+    // Moves the shown results aside for the next search to refill, and empties the list.
+    void apartarResultados();
+
     VarianteBusqueda variante_ = VarianteBusqueda::Acordes;
+    // Earlier results, kept for the next search to refill once nothing else holds them.
+    ListaTiposAcordeBusqueda reserva_;
 };
 
 }  // namespace motorAcordes

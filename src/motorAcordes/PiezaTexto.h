@@ -51,6 +51,12 @@ class PiezaTexto {
         if (t_)
             t_->clear();
     }
+    // Empty again, keeping the storage of a written text for the next write.
+    void vaciar() {
+        fijo_ = nullptr;
+        if (t_)
+            t_->clear();
+    }
     bool vacia() const { return !fijo_ && (!t_ || t_->empty()); }
 
   private:

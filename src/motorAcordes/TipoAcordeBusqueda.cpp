@@ -63,6 +63,59 @@ void TipoAcordeBusqueda::quitarLoQueNoSeCopia() {
     notasNaturales_ = {};
 }
 
+void TipoAcordeBusqueda::reiniciar(const std::string& simboloFundamental) {
+    auto vaciarTriples = [](auto& triples) {
+        for (Triple& t : triples)
+            for (PiezaTexto& p : t)
+                p.vaciar();
+    };
+    auto vaciarTextos = [](Textos12& textos) {
+        for (std::string& t : textos)
+            t.clear();
+    };
+    notasAcorde_ = {};
+    notasNecesarias_ = {};
+    ordenNotas_ = {};
+    notasEnOrden_ = {};
+    notasNaturales_ = {};
+    descartable_ = false;
+    esMenor_ = esMayor_ = esAumentado_ = esDisminuido_ = esSuspendido_ = esIncompleto_ = false;
+    opcionales_ = {};
+    detalle_ = {};
+    add_ = {};
+    omision_ = {};
+    slots_ = {};
+    numeroNotas_ = 0;
+    numeroNotasNecesarias_ = 0;
+    numeroNotasEnUnaOctavaMasAlta_ = 0;
+    numeroNotasExtra_ = 0;
+    numeroAlteraciones_ = 0;
+    numeroTotalNotasExtraYAlteraciones_ = 0;
+    prioridadTipo_ = 0;
+    tonica_ = 0;
+    id_acorde_.clear();
+    nombreAcorde_.clear();
+    simbolo_corto_principal_.clear();
+    simbolo_largo_principal_.clear();
+    familia_ = Familia::Ninguna;
+    vaciarTriples(omisionTextos_);
+    vaciarTriples(detalleTextos_);
+    vaciarTriples(prefijoTextos_);
+    sufijo7Largo_.clear();
+    for (PiezaTexto& p : principal_)
+        p.vaciar();
+    prefijoPrincipalCorto_.clear();
+    vaciarTriples(addTextos_);
+    intervalos_ = {};
+    omisiones_ = {};
+    vaciarTextos(simbolosIntervalos_);
+    vaciarTextos(simbolosNotasIntervalos_);
+    vaciarTextos(nombresNotas_);
+    vaciarTextos(simbolosNotas_);
+    vaciarTextos(simbolosNotasPentagrama_);
+    simbolosIntervalos_[0] = simboloFundamental;
+}
+
 TipoAcordeBusqueda::TipoAcordeBusqueda(Copia, const TipoAcordeBusqueda& origen) : TipoAcordeBusqueda(origen) {
     quitarLoQueNoSeCopia();
 }

@@ -104,6 +104,9 @@ class TipoAcordeBusqueda : public modelo::InterfazTipoAcorde {
     TipoAcordeBusqueda(Copia, const TipoAcordeBusqueda& origen);
     // Turns this reading into what a copy of it would be, for a reading nobody reads again.
     void quitarLoQueNoSeCopia();
+    // Makes this reading what TipoAcordeBusqueda(simboloFundamental) would be, keeping the storage
+    // its texts already hold, so a search can refill a result nobody else holds.
+    void reiniciar(const std::string& simboloFundamental);
 
     // Rebuilds the slot-value and optional lists from the slots; nothing else.
     void rellenarArraysIntervalos();

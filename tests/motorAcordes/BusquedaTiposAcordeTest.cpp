@@ -298,6 +298,72 @@ TEST(BusquedaTiposAcorde, SinNotasNiSeleccion) {
     EXPECT_FALSE(b.seleccionarTipoAcordeEnTablaBusquedaTipoAcordes(-1));
 }
 
+// Every text a result carries, so that a text left over from an earlier result shows.
+std::string huella(const TipoAcordeBusqueda& t) {
+    std::string s = describir(t) + " " + t.intervaloDetalle7SufijoTextoLargo() + t.prefijoPrincipalCorto();
+    for (int p = 0; p < 12; ++p)
+        s += " " + busquedaPrueba::nombre(t, p) + t.arraySimbolosIntervalosEnTipoDeAcorde()[p] +
+             t.arraySimbolosNotasEnTipoDeAcordeSegunSeleccionParaPentagrama()[p] +
+             std::to_string(t.intervalo(p)) + std::to_string(t.getArrayNotasAcorde()[p]);
+    auto triple = [&s](const motorAcordes::Triple& x) {
+        for (const auto& pieza : x)
+            s += "|" + pieza.texto();
+    };
+    for (int g = 0; g < motorAcordes::kGrados; ++g) {
+        triple(t.tripleDetalle(static_cast<Grado>(g)));
+        triple(t.tripleAdd(static_cast<Grado>(g)));
+    }
+    for (int o = 0; o < motorAcordes::kOmisiones; ++o)
+        triple(t.tripleOmision(static_cast<motorAcordes::Omision>(o)));
+    for (int p = 0; p < motorAcordes::kPrefijos; ++p)
+        triple(t.triplePrefijo(static_cast<motorAcordes::Prefijo>(p)));
+    triple(t.triplePrincipal());
+    return s;
+}
+
+std::vector<std::string> huellas(const ListaTiposAcordeBusqueda& l) {
+    std::vector<std::string> v;
+    for (const auto& t : l)
+        v.push_back(huella(*t));
+    return v;
+}
+
+// A screen keeps one search and runs it tap after tap: what a search gives must not depend on what
+// the one before it gave, and a result someone still holds must outlive the searches after it.
+TEST(BusquedaTiposAcorde, CadaBusquedaComoLaPrimera) {
+    BusquedaTiposAcorde b;
+    auto arpegioEn = [&b](std::initializer_list<int> notas) {
+        const auto s = busquedaPrueba::seleccion(notas);
+        std::int32_t crudo[12];
+        std::copy(s.begin(), s.end(), crudo);
+        b.buscarTiposDeAcordeEnModoArpegioParaNotasSeleccionadas(crudo, busquedaPrueba::notasIngles());
+        return huellas(b.arrayTiposAcordeParaPosicionAcordeEnModoBusqueda);
+    };
+    auto acordeEn = [&b](std::initializer_list<int> desdeElBajo) {
+        BusquedaTiposAcorde::Enteros12 l{};
+        std::copy(desdeElBajo.begin(), desdeElBajo.end(), l.begin());
+        b.buscarTiposDeAcordeParaNotas(l, static_cast<int>(desdeElBajo.size()),
+                                       busquedaPrueba::notasIngles());
+        return huellas(b.arrayTiposAcordeParaPosicionAcordeEnModoBusqueda);
+    };
+
+    // Many readings with long texts, then fewer and shorter ones, in both searches and back.
+    ASSERT_EQ(arpegioEn({0, 2, 3, 4, 6, 9}), huellas(arpegio({0, 2, 3, 4, 6, 9})));
+    ASSERT_GE(b.arrayTiposAcordeParaPosicionAcordeEnModoBusqueda.size(), 2u);
+    const auto retenido = b.arrayTiposAcordeParaPosicionAcordeEnModoBusqueda[1];
+    const auto seleccionado = b.tipoAcordeSeleccionadoEnModoBusqueda;
+    const std::string huellaRetenido = huella(*retenido), huellaSeleccionado = huella(*seleccionado);
+
+    EXPECT_EQ(arpegioEn({0, 4, 7}), huellas(arpegio({0, 4, 7})));
+    EXPECT_EQ(acordeEn({4, 0, 7, 10, 1}), huellas(acorde({4, 0, 7, 10, 1})));
+    EXPECT_EQ(acordeEn({0, 3, 4, 5}), huellas(acorde({0, 3, 4, 5})));
+    EXPECT_EQ(arpegioEn({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}),
+              huellas(arpegio({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11})));
+    EXPECT_EQ(arpegioEn({0, 4, 7, 11}), huellas(arpegio({0, 4, 7, 11})));
+    EXPECT_EQ(huella(*retenido), huellaRetenido);
+    EXPECT_EQ(huella(*seleccionado), huellaSeleccionado);
+}
+
 TEST(BusquedaTiposAcorde, ListaDeNotasConValoresFueraDeRango) {
     // Repeats and values outside 0..11 are skipped; a count past the list reads no further.
     BusquedaTiposAcorde b;
