@@ -943,6 +943,8 @@ void SeccionEscalasViewController::aplicarDisposicion() {
     aplicarMarco(gridPosiscionesView_, d.grid);
     gridPosiscionesView_->setEspaciado(0, d.metricas.dv);
     gridPosiscionesView_->setMargenes(QMarginsF(0, d.metricas.dv, 0, 0));
+    // The phone's strip is the neck's height at the layout's scale; the fretboard draws at that scale.
+    mastilDudavura_->setEscalaDibujo(d.metricas.k);
     aplicarMarco(mastilDudavura_, d.mastil);
     aplicarMarco(botonMastilNotas_, d.botonMastilNotas);
     aplicarMarco(botonMastilIntervalos_, d.botonMastilIntervalos);
