@@ -15,6 +15,8 @@
 #include "plataforma/preferencias/PreferenciasMemoria.h"
 #include "plataforma/recursos/Recursos.h"
 #include "plataforma/ui/Dispositivo.h"
+#include "plataforma/ui/GestoToque.h"
+#include "vistas/MastilDudavuraView.h"
 
 namespace {
 
@@ -24,6 +26,7 @@ struct Variante {
     bool horizontal;
     bool basico;
     bool zurdo;
+    bool busqueda = false;
 };
 
 int pintarAcordes(const QString& carpeta) {
@@ -46,6 +49,8 @@ int pintarAcordes(const QString& carpeta) {
         {"tableta-vertical-basico", true, false, true, false},
         {"telefono-vertical-zurdo", false, false, false, true},
         {"tableta-horizontal-zurdo", true, true, false, true},
+        {"telefono-vertical-busqueda", false, false, false, false, true},
+        {"tableta-vertical-busqueda", true, false, false, false, true},
     };
     int fallos = 0;
     for (const auto& v : variantes) {
@@ -68,6 +73,20 @@ int pintarAcordes(const QString& carpeta) {
         pantalla.resize(QSizeF(v.horizontal ? ll : lc, v.horizontal ? lc : ll).toSize());
         pantalla.viewDidLoad();
         pantalla.show();
+        if (v.busqueda) {
+            // C major tapped on the neck, string 0 the highest.
+            pantalla.conmutadorModoBusquedaAcordes();
+            auto* mastil = pantalla.findChild<vistas::MastilDudavuraView*>(QStringLiteral("mastilDudavura"));
+            auto* toque = mastil ? mastil->findChild<ui::GestoToque*>() : nullptr;
+            const int trastes[] = {0, 1, 0, 2, 3};
+            for (int cuerda = 0; toque && cuerda < 5; ++cuerda) {
+                const QPointF punto = mastil->mapToGlobal(
+                    mastil->mapearAWidget({mastil->obtenerCoordenadaCentroTraste(trastes[cuerda]),
+                                           mastil->obtenerCoordenadaCentroCuerda(cuerda)}));
+                toque->presionar(punto);
+                toque->soltar(punto);
+            }
+        }
         if (!galeria::guardar(pantalla,
                               carpeta + QLatin1Char('/') + QLatin1String(v.nombre) + QStringLiteral(".png")))
             ++fallos;

@@ -27,6 +27,7 @@ inline constexpr double kTamanoNotaMasBaja = 17;
 inline constexpr double kTamanoSugerencias = 16;
 inline constexpr double kTamanoFilaTabla = 15;
 inline constexpr double kOpacidadNotaSinElegir = 0.6;
+inline constexpr int kAlfaSignoNoElegido = 153;  // the sign not chosen, white at 0.6
 inline constexpr double kOpacidadFueraDeEscala = 0.2;
 inline constexpr double kRatioTrastesTelefono = 2.2;
 inline constexpr double kRatioTrastesTableta = 2.45;

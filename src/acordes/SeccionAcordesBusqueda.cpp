@@ -1,6 +1,5 @@
 // Chord-type search mode, its take-over banner, and the compatible-chords filter.
 #include <QLabel>
-#include <QPushButton>
 
 #include <algorithm>
 
@@ -13,8 +12,11 @@
 #include "plataforma/ui/ScrollView.h"
 #include "plataforma/ui/TextoAtribuido.h"
 #include "vistas/BotonCircularView.h"
+#include "vistas/BotonConPanDelegate.h"
 #include "vistas/BotonNotaMiniView.h"
+#include "vistas/BotonVectorColorView.h"
 #include "vistas/BotonVectorView.h"
+#include "vistas/FondoView.h"
 #include "vistas/MastilDudavuraView.h"
 #include "vistas/ModoMastil.h"
 #include "vistas/PanelFiltroBusquedaView.h"

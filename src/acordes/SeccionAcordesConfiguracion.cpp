@@ -1,6 +1,5 @@
 // Settings hand-off, the options sheet, the blur behind the settings screen, hints and the help tour.
 #include <QLabel>
-#include <QPushButton>
 
 #include "acordes/OpcionesPosicionesAcordeViewController.h"
 #include "acordes/SeccionAcordesViewController.h"
@@ -13,10 +12,12 @@
 #include "plataforma/ui/ScrollView.h"
 #include "secciones/VistaAyuda.h"
 #include "vistas/BotonCircularView.h"
+#include "vistas/BotonConPanDelegate.h"
 #include "vistas/BotonConfiguracionView.h"
 #include "vistas/BotonNotaMiniView.h"
 #include "vistas/BotonNotasMasBajasView.h"
 #include "vistas/BotonSugerenciasView.h"
+#include "vistas/BotonVectorColorView.h"
 #include "vistas/BotonVectorView.h"
 #include "vistas/MastilDudavuraView.h"
 #include "vistas/PanelFiltroBusquedaView.h"

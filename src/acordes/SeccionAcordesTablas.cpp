@@ -2,7 +2,6 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QPainter>
-#include <QPushButton>
 
 #include <algorithm>
 
@@ -19,14 +18,18 @@
 #include "plataforma/ui/ScrollView.h"
 #include "secciones/AplicadorMarcos.h"
 #include "vistas/BotonCircularView.h"
+#include "vistas/BotonConPanDelegate.h"
 #include "vistas/BotonConfiguracionView.h"
+#include "vistas/BotonFlechaView.h"
 #include "vistas/BotonNotaMiniView.h"
 #include "vistas/BotonNotasMasBajasView.h"
 #include "vistas/BotonSugerenciasView.h"
+#include "vistas/BotonVectorColorView.h"
 #include "vistas/BotonVectorView.h"
 #include "vistas/CeldaBusquedaView.h"
 #include "vistas/CeldaCategoriaAcordeView.h"
 #include "vistas/CeldaTipoAcordeView.h"
+#include "vistas/FondoView.h"
 #include "vistas/MastilDudavuraView.h"
 #include "vistas/PanelFiltroBusquedaView.h"
 #include "vistas/PanelFiltroView.h"
@@ -165,13 +168,12 @@ ui::CeldaTabla* SeccionAcordesViewController::tableViewCellForRowAtIndexPath(ui:
     etiquetaCelda(c, 2, textos[1], fuenteRow(13 * f))->setGeometry(10, 24, static_cast<int>(ancho) - 50, 18);
     etiquetaCelda(c, 3, textos[2], fuenteRow(13 * f))->setGeometry(10, 42, static_cast<int>(ancho) - 50, 18);
     // The arrow takes the reading over; a single note has nothing to take over.
-    auto* flecha = c->contentView()->findChild<QPushButton*>(QStringLiteral("flecha"));
+    auto* flecha = c->contentView()->findChild<vistas::BotonFlechaView*>(QStringLiteral("flecha"));
     if (!flecha) {
-        flecha = new QPushButton(QStringLiteral("➜"), c->contentView());
+        flecha = new vistas::BotonFlechaView(c->contentView());
         flecha->setObjectName(QStringLiteral("flecha"));
-        flecha->setFlat(true);
         flecha->setFocusPolicy(Qt::NoFocus);
-        connect(flecha, &QPushButton::clicked, this, [this, flecha] {
+        connect(flecha, &QAbstractButton::clicked, this, [this, flecha] {
             const auto ruta = tiposAcordeBusquedaTableView_->rutaDeVista(flecha);
             if (ruta.valida())
                 seleccionarTipoAcordeDesdeBusqueda(ruta.fila);
@@ -364,7 +366,8 @@ void SeccionAcordesViewController::aplicarDisposicion() {
     aplicarMarco(labelSeleccionaNotasEnDiapason_, d.labelSeleccionaNotas);
     aplicarMarco(imagenManoYDiapason_, d.imagenManoYDiapason);
     {
-        // The hand-on-fretboard picture, white at 0.6 over the search panel.
+        // The hand-on-fretboard picture at 0.6, in the grey of the hint above it: the result table
+        // behind it is white, so a white picture would not show.
         const QSize lado = imagenManoYDiapason_->size();
         const bool igual = imagenManoYDiapason_->property("ladoImagen").toSize() == lado;
         imagenManoYDiapason_->setProperty("ladoImagen", lado);
@@ -372,7 +375,9 @@ void SeccionAcordesViewController::aplicarDisposicion() {
         if (!img.isNull()) {
             QPainter p(&img);
             p.setCompositionMode(QPainter::CompositionMode_SourceIn);
-            p.fillRect(img.rect(), QColor(255, 255, 255, 153));
+            QColor c = estilo::kSeleccionaNotas;
+            c.setAlphaF(0.6);
+            p.fillRect(img.rect(), c);
             p.end();
             QPixmap pix = QPixmap::fromImage(img);
             pix.setDevicePixelRatio(2);

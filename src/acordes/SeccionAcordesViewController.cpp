@@ -2,7 +2,6 @@
 
 #include <QFontMetricsF>
 #include <QLabel>
-#include <QPushButton>
 
 #include <algorithm>
 
@@ -21,12 +20,15 @@
 #include "secciones/AplicadorMarcos.h"
 #include "secciones/DesplazamientoSeleccion.h"
 #include "vistas/BotonCircularView.h"
+#include "vistas/BotonConPanDelegate.h"
 #include "vistas/BotonConfiguracionView.h"
 #include "vistas/BotonNotaMiniView.h"
 #include "vistas/BotonNotasMasBajasView.h"
 #include "vistas/BotonSugerenciasView.h"
+#include "vistas/BotonVectorColorView.h"
 #include "vistas/BotonVectorView.h"
 #include "vistas/DiagramaPosicionAcordeView.h"
+#include "vistas/FondoView.h"
 #include "vistas/MastilDudavuraView.h"
 #include "vistas/ModoMastil.h"
 #include "vistas/PanelFiltroBusquedaView.h"
@@ -42,12 +44,18 @@ using secciones::aplicarMarco;
 
 namespace {
 
-QPushButton* boton(QWidget* padre, const char* nombre, bool conmutable = false) {
-    auto* b = new QPushButton(padre);
+// A plain titled button, drawn in the screen's own style rather than the desktop's.
+vistas::BotonConPanDelegate* boton(QWidget* padre, const char* nombre) {
+    auto* b = new vistas::BotonConPanDelegate(padre);
     b->setObjectName(QString::fromLatin1(nombre));
-    b->setCheckable(conmutable);
     b->setFocusPolicy(Qt::NoFocus);
     return b;
+}
+
+vistas::FondoView* fondo(QWidget* padre, const char* nombre) {
+    auto* f = new vistas::FondoView(padre);
+    f->setObjectName(QString::fromLatin1(nombre));
+    return f;
 }
 
 // A template-icon button; its colour follows its state.
@@ -60,9 +68,13 @@ vistas::BotonVectorView* icono(QWidget* padre, const char* nombre, const char* i
     return b;
 }
 
-QLabel* etiqueta(QWidget* padre, const char* nombre) {
+QLabel* etiqueta(QWidget* padre, const char* nombre, const QColor& color = Qt::white) {
     auto* l = new QLabel(padre);
     l->setObjectName(QString::fromLatin1(nombre));
+    l->setTextFormat(Qt::PlainText);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, color);
+    l->setPalette(p);
     return l;
 }
 
@@ -107,12 +119,7 @@ void SeccionAcordesViewController::cargarVista() {
 }
 
 void SeccionAcordesViewController::construirArbol() {
-    fondo_ = new QWidget(this);
-    fondo_->setObjectName(QStringLiteral("fondo"));
-    fondo_->setAutoFillBackground(true);
-    QPalette p = fondo_->palette();
-    p.setColor(QPalette::Window, estilo::kFondoPantalla);
-    fondo_->setPalette(p);
+    fondo_ = fondo(this, "fondo");
 
     selectorNotasScroll_ = new ui::ScrollView(this);
     selectorNotasScroll_->setObjectName(QStringLiteral("selectorNotasScroll"));
@@ -209,24 +216,22 @@ void SeccionAcordesViewController::construirArbol() {
     connect(botonConmutadorSonidoDudavura_, &QAbstractButton::clicked, this,
             [this] { conmutarSonidoDudavura(); });
 
-    panelAtrasTablaBusqueda_ = new QWidget(this);
-    panelAtrasTablaBusqueda_->setObjectName(QStringLiteral("panelAtrasTablaBusqueda"));
-    panelAtrasTablaBusqueda_->setAutoFillBackground(true);
-    panelAtrasTablaBusqueda_->setPalette(p);
+    panelAtrasTablaBusqueda_ = fondo(this, "panelAtrasTablaBusqueda");
     tiposAcordeBusquedaTableView_ = tabla(this, "tiposAcordeBusquedaTableView");
     tiposAcordeBusquedaTableView_->setColorFondo(estilo::kFondoGrid);
     tiposAcordeBusquedaTableView_->setDataSource(this);
     tiposAcordeBusquedaTableView_->setDelegate(this);
-    labelBusqueda_ = etiqueta(this, "labelBusqueda");
+    labelBusqueda_ = etiqueta(this, "labelBusqueda", estilo::kAmarillo);
     labelBusqueda_->setAlignment(Qt::AlignCenter);
     botonCerrarBusquedaTiposAcorde_ = boton(this, "botonCerrarBusquedaTiposAcorde");
     connect(botonCerrarBusquedaTiposAcorde_, &QAbstractButton::clicked, this,
             [this] { conmutadorModoBusquedaAcordes(); });
     botonLimpiarDiapason_ = boton(this, "botonLimpiarDiapason");
     connect(botonLimpiarDiapason_, &QAbstractButton::clicked, this, [this] { limpiarDiapason(); });
-    labelSinResultados_ = etiqueta(this, "labelSinResultados");
+    labelSinResultados_ = etiqueta(this, "labelSinResultados", estilo::kSinResultados);
     labelSinResultados_->setAlignment(Qt::AlignCenter);
-    labelSeleccionaNotasEnDiapason_ = etiqueta(this, "labelSeleccionaNotasEnDiapason");
+    labelSeleccionaNotasEnDiapason_ =
+        etiqueta(this, "labelSeleccionaNotasEnDiapason", estilo::kSeleccionaNotas);
     labelSeleccionaNotasEnDiapason_->setAlignment(Qt::AlignCenter);
     imagenManoYDiapason_ = etiqueta(this, "imagenManoYDiapason");
 
@@ -237,7 +242,12 @@ void SeccionAcordesViewController::construirArbol() {
     panelFiltroBusqueda_->setObjectName(QStringLiteral("panelFiltroBusqueda"));
     connect(panelFiltroBusqueda_, &QAbstractButton::clicked, this, [this] { salirDeModoFiltroBusqueda(); });
 
-    botonHome_ = icono(this, "botonHome", "homesmall");
+    botonHome_ = new vistas::BotonVectorColorView(this);
+    botonHome_->setObjectName(QStringLiteral("botonHome"));
+    botonHome_->setFocusPolicy(Qt::NoFocus);
+    botonHome_->setColorVector(Qt::white);
+    botonHome_->setImagenVector(QStringLiteral("homesmall"));
+    botonHome_->inicializar();
     connect(botonHome_, &QAbstractButton::clicked, this, [this] { irAHome(); });
     // The section on view has no action of its own.
     botonSeccionAcordes_ = boton(this, "botonSeccionAcordes");
@@ -252,6 +262,18 @@ void SeccionAcordesViewController::construirArbol() {
     connect(botonAyuda_, &QAbstractButton::clicked, this, [this] { mostrarAyuda(); });
 
     mastilDudavura_->setBusquedaTiposAcordeDelegate(this);
+
+    // A vertical drag that starts beside the neck still moves it: the background and the buttons
+    // around it hand their pans on.
+    fondo_->setPanDelegate(mastilDudavura_);
+    fondo_->setModoPanDelegate(0);
+    panelAtrasTablaBusqueda_->setPanDelegate(mastilDudavura_);
+    for (vistas::BotonConPanDelegate* b : std::initializer_list<vistas::BotonConPanDelegate*>{
+             botonConfiguracion_, botonSugerencias_, botonNotasMasBajas_, botonSeccionAcordes_,
+             botonSeccionArpegios_, botonSeccionEscalas_, botonSeccionEscalasCompatibles_})
+        b->setPanDelegate(mastilDudavura_);
+    for (int k = 0; k < 8; ++k)
+        botonesNotaMasBaja_[static_cast<std::size_t>(k)]->setPanDelegate(mastilDudavura_);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -336,21 +358,28 @@ void SeccionAcordesViewController::fijarTextos() {
     labelSeleccionaNotasEnDiapason_->setText(texto("Selecciona notas en el Diapasón"));
     labelSeleccionaNotasEnDiapason_->setFont(fuente("HelveticaNeue", estilo::kTamanoSeleccionaNotas * f));
     botonCerrarBusquedaTiposAcorde_->setText(texto("Cerrar"));
+    botonCerrarBusquedaTiposAcorde_->setAlineacionTitulo(Qt::AlignRight, 10);
     botonLimpiarDiapason_->setText(texto("Limpiar Diapasón"));
-    for (QPushButton* b : {botonCerrarBusquedaTiposAcorde_, botonLimpiarDiapason_})
+    botonLimpiarDiapason_->setAlineacionTitulo(Qt::AlignLeft, 10);
+    for (vistas::BotonConPanDelegate* b : {botonCerrarBusquedaTiposAcorde_, botonLimpiarDiapason_})
         b->setFont(fuente("HelveticaNeue", estilo::kTamanoBotonesBusqueda * f));
     const double tituloSeccion = estilo::kTamanoTituloSeccion * f * (pantallaPequena() ? 0.8 : 1.0);
     botonSeccionAcordes_->setText(texto("Acordes").toUpper());
     botonSeccionArpegios_->setText(texto("Arpegios").toUpper());
     botonSeccionEscalas_->setText(texto("Escalas").toUpper());
     botonSeccionEscalasCompatibles_->setText(texto("Escalas compatibles").toUpper());
-    for (QPushButton* b :
+    for (vistas::BotonConPanDelegate* b :
          {botonSeccionAcordes_, botonSeccionArpegios_, botonSeccionEscalas_, botonSeccionEscalasCompatibles_})
         b->setFont(fuente("HelveticaNeue-Light", tituloSeccion));
-    opacidad(botonSeccionAcordes_, 1.0);
-    for (QPushButton* b : {botonSeccionArpegios_, botonSeccionEscalas_, botonSeccionEscalasCompatibles_})
-        opacidad(b, 0.8);
-    opacidad(botonHome_, 0.6);
+    // The section on view is marked in its own colour; the others are faded white.
+    botonSeccionAcordes_->setColorTitulo(estilo::kAmarillo);
+    botonSeccionAcordes_->setOpacidad(1.0);
+    for (vistas::BotonConPanDelegate* b :
+         {botonSeccionArpegios_, botonSeccionEscalas_, botonSeccionEscalasCompatibles_}) {
+        b->setColorTitulo(Qt::white);
+        b->setOpacidad(0.8);
+    }
+    botonHome_->setOpacidad(0.6);
     botonSugerencias_->setTexto(texto("Sugerencias"));
     botonSugerencias_->setAlineacionTexto(QStringLiteral("centro"));
     botonNotasMasBajas_->setAlineacionTexto(QStringLiteral("centro"));
@@ -773,8 +802,16 @@ void SeccionAcordesViewController::OcultarSeccionNotaMasBajaOAguda() {
 // Display toggles
 
 void SeccionAcordesViewController::actualizarBotonSostenidoBemol() {
-    // The chosen sign first; the glyphs come from the fallback font when the main one lacks them.
+    // The chosen sign stands out in colour; the rest is faded white. The glyphs come from the
+    // fallback font when the main one lacks them.
+    using Tramo = vistas::BotonConPanDelegate::Tramo;
+    const QColor elegido = estilo::kVerdeEncendido;
+    const QColor resto(255, 255, 255, estilo::kAlfaSignoNoElegido);
     botonSelectorBemolSostenido_->setText(QStringLiteral("♭/♯"));
+    botonSelectorBemolSostenido_->setTramosTitulo(
+        seleccionSostenidoOBemol_
+            ? QList<Tramo>{{QStringLiteral("♭/"), resto}, {QStringLiteral("♯"), elegido}}
+            : QList<Tramo>{{QStringLiteral("♭"), elegido}, {QStringLiteral("/♯"), resto}});
     botonSelectorBemolSostenido_->setProperty("sostenidos", seleccionSostenidoOBemol_);
     botonSelectorBemolSostenido_->setFont(fuente("HelveticaNeue", 22 * factorTamanoSeccion()));
 }

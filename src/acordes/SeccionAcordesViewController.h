@@ -20,7 +20,6 @@
 #include "vistas/BusquedaTiposAcordeDelegate.h"
 
 class QLabel;
-class QPushButton;
 class QWidget;
 
 namespace almacen {
@@ -40,11 +39,14 @@ class ScrollView;
 }
 namespace vistas {
 class BotonCircularView;
+class BotonConPanDelegate;
 class BotonConfiguracionView;
 class BotonNotaMiniView;
 class BotonNotasMasBajasView;
 class BotonSugerenciasView;
+class BotonVectorColorView;
 class BotonVectorView;
+class FondoView;
 class MastilDudavuraView;
 class PanelFiltroBusquedaView;
 class PanelFiltroView;
@@ -304,10 +306,10 @@ class SeccionAcordesViewController : public secciones::PantallaSeccion,
     FabricaConfiguracion fabricaConfiguracion_;
 
     // ---- Widgets, built once ----
-    QWidget* fondo_ = nullptr;
+    vistas::FondoView* fondo_ = nullptr;
     ui::ScrollView* selectorNotasScroll_ = nullptr;
     std::array<vistas::BotonCircularView*, 12> botonesNota_{};
-    QPushButton* botonSelectorBemolSostenido_ = nullptr;
+    vistas::BotonConPanDelegate* botonSelectorBemolSostenido_ = nullptr;
     vistas::BotonVectorView* botonPentagrama_ = nullptr;
     vistas::BotonConfiguracionView* botonConfiguracion_ = nullptr;
     ui::TablaView* categoriasAcordeTableView_ = nullptr;
@@ -326,21 +328,21 @@ class SeccionAcordesViewController : public secciones::PantallaSeccion,
     vistas::BotonVectorView* botonMastilMano_ = nullptr;
     vistas::BotonVectorView* botonBuscar_ = nullptr;
     vistas::BotonVectorView* botonConmutadorSonidoDudavura_ = nullptr;
-    QWidget* panelAtrasTablaBusqueda_ = nullptr;
+    vistas::FondoView* panelAtrasTablaBusqueda_ = nullptr;
     QLabel* labelBusqueda_ = nullptr;
-    QPushButton* botonCerrarBusquedaTiposAcorde_ = nullptr;
-    QPushButton* botonLimpiarDiapason_ = nullptr;
+    vistas::BotonConPanDelegate* botonCerrarBusquedaTiposAcorde_ = nullptr;
+    vistas::BotonConPanDelegate* botonLimpiarDiapason_ = nullptr;
     QLabel* labelSinResultados_ = nullptr;
     QLabel* labelSeleccionaNotasEnDiapason_ = nullptr;
     QLabel* imagenManoYDiapason_ = nullptr;
     vistas::PanelFiltroView* panelFiltro_ = nullptr;
     vistas::PanelFiltroBusquedaView* panelFiltroBusqueda_ = nullptr;
     std::array<QWidget*, 7> sombras_{};
-    vistas::BotonVectorView* botonHome_ = nullptr;
-    QPushButton* botonSeccionAcordes_ = nullptr;
-    QPushButton* botonSeccionArpegios_ = nullptr;
-    QPushButton* botonSeccionEscalas_ = nullptr;
-    QPushButton* botonSeccionEscalasCompatibles_ = nullptr;
+    vistas::BotonVectorColorView* botonHome_ = nullptr;
+    vistas::BotonConPanDelegate* botonSeccionAcordes_ = nullptr;
+    vistas::BotonConPanDelegate* botonSeccionArpegios_ = nullptr;
+    vistas::BotonConPanDelegate* botonSeccionEscalas_ = nullptr;
+    vistas::BotonConPanDelegate* botonSeccionEscalasCompatibles_ = nullptr;
     vistas::BotonVectorView* botonAyuda_ = nullptr;
     QPointer<QWidget> fondoBlur_;
 };

@@ -15,6 +15,8 @@ namespace vistas {
 // that forward pans use it.
 class BotonDibujado : public QAbstractButton {
     Q_OBJECT
+    // Screens set it by name on whichever drawn button a table of widgets holds.
+    Q_PROPERTY(double opacidad READ opacidad WRITE setOpacidad)
   public:
     explicit BotonDibujado(QWidget* padre = nullptr);
 

@@ -5,6 +5,7 @@
 // loop, in-memory defaults and fake arpeggios and scales screens.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>

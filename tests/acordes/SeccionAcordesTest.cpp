@@ -14,10 +14,13 @@
 #include "plataforma/ui/TablaView.h"
 #include "secciones/AplicadorMarcos.h"
 #include "secciones/VistaAyuda.h"
+#include "vistas/BotonConPanDelegate.h"
 #include "vistas/BotonNotasMasBajasView.h"
 #include "vistas/BotonSugerenciasView.h"
 #include "vistas/BotonVectorView.h"
 #include "vistas/DiagramaPosicionAcordeView.h"
+#include "vistas/FondoView.h"
+#include "vistas/MastilDudavuraView.h"
 
 namespace {
 
@@ -87,6 +90,50 @@ TEST_F(SeccionAcordes, AbreEnDoConLaPrimeraCategoriaYSuPrimerTipo) {
     auto* d = qobject_cast<vistas::DiagramaPosicionAcordeView*>(p.celdaVisible(0));
     ASSERT_TRUE(d);
     EXPECT_TRUE(d->seleccionado());
+}
+
+// The sign switch shows the chosen sign in colour, and flips with a tap.
+TEST_F(SeccionAcordes, ElSelectorDeSignosColoreaElElegido) {
+    cargar();
+    auto* b = hijo<vistas::BotonConPanDelegate>("botonSelectorBemolSostenido");
+    ASSERT_TRUE(b);
+    auto coloreado = [&] {
+        QString s;
+        for (const auto& t : b->tramosTitulo())
+            if (t.color.alpha() == 255)
+                s += t.texto;
+        return s;
+    };
+    EXPECT_EQ(coloreado(), QStringLiteral("♯"));
+    QTest::mouseClick(b, Qt::LeftButton);
+    EXPECT_FALSE(pantalla->sostenidos());
+    EXPECT_EQ(coloreado(), QStringLiteral("♭"));
+    QString todo;
+    for (const auto& t : b->tramosTitulo())
+        todo += t.texto;
+    EXPECT_EQ(todo, QStringLiteral("♭/♯"));
+}
+
+// A drag that starts on the background or the buttons around the neck reaches the neck.
+TEST_F(SeccionAcordes, ElFondoYLosBotonesPasanSusArrastresAlMastil) {
+    cargar();
+    auto* mastil = hijo<vistas::MastilDudavuraView>("mastilDudavura");
+    for (const char* nombre : {"fondo", "panelAtrasTablaBusqueda"}) {
+        auto* f = hijo<vistas::FondoView>(nombre);
+        ASSERT_TRUE(f) << nombre;
+        EXPECT_EQ(f->panDelegate(), mastil) << nombre;
+        EXPECT_EQ(f->modoPanDelegate(), 0) << nombre;
+    }
+    for (const char* nombre :
+         {"botonConfiguracion", "botonSugerencias", "botonNotasMasBajas", "botonNotaMasBajaOAguda0",
+          "botonNotaMasBajaOAguda7", "botonSeccionAcordes", "botonSeccionArpegios", "botonSeccionEscalas",
+          "botonSeccionEscalasCompatibles"}) {
+        auto* b = hijo<vistas::BotonConPanDelegate>(nombre);
+        ASSERT_TRUE(b) << nombre;
+        EXPECT_EQ(b->panDelegate(), mastil) << nombre;
+    }
+    // Only the first eight lowest-note buttons lie beside the neck.
+    EXPECT_EQ(hijo<vistas::BotonConPanDelegate>("botonNotaMasBajaOAguda8")->panDelegate(), nullptr);
 }
 
 TEST_F(SeccionAcordes, CaminoPrincipalTonicaCategoriaTipoGridYSonido) {
@@ -179,9 +226,9 @@ TEST_F(SeccionAcordes, BusquedaDesdeElDiapasonYTomaDelResultado) {
     QTest::mouseClick(hijo<QAbstractButton>("botonBuscar"), Qt::LeftButton);
     ASSERT_TRUE(p.estadoConmutadorModoBusqueda());
     auto* tabla = hijo<ui::TablaView>("tiposAcordeBusquedaTableView");
-    auto flecha0 = [&]() -> QPushButton* {
+    auto flecha0 = [&]() -> QAbstractButton* {
         auto* celda = tabla->celdaEnRuta({0, 0});
-        auto* f = celda ? celda->findChild<QPushButton*>("flecha") : nullptr;
+        auto* f = celda ? celda->findChild<QAbstractButton*>("flecha") : nullptr;
         return f && f->isVisibleTo(celda) ? f : nullptr;
     };
     auto* limpiar = hijo<QAbstractButton>("botonLimpiarDiapason");
@@ -371,14 +418,14 @@ TEST_F(SeccionAcordes, CambioDeIdiomaCambiaLosTextos) {
     for (auto* e : etiquetas)
         antes << hijo<QLabel>(e)->text();
     for (auto* b : botones)
-        antes << hijo<QPushButton>(b)->text();
+        antes << hijo<QAbstractButton>(b)->text();
     bundle.setLanguage("es");
     pantalla->viewDidLoad();
     QStringList despues;
     for (auto* e : etiquetas)
         despues << hijo<QLabel>(e)->text();
     for (auto* b : botones)
-        despues << hijo<QPushButton>(b)->text();
+        despues << hijo<QAbstractButton>(b)->text();
     for (int i = 0; i < antes.size(); ++i)
         EXPECT_NE(antes[i], despues[i]) << antes[i].toStdString();
     EXPECT_EQ(despues[0], "No se encontraron posiciones de acorde");
