@@ -103,8 +103,12 @@ void TablaView::recargarDatos() {
     for (auto& [r, celda] : visibles_)
         reciclar(celda);
     visibles_.clear();
-    for (auto& [s, cabecera] : cabeceras_)
+    // Hidden at once: the old headers would otherwise stay on screen over the new ones until the
+    // event loop deletes them.
+    for (auto& [s, cabecera] : cabeceras_) {
+        cabecera->hide();
         cabecera->deleteLater();
+    }
     cabeceras_.clear();
     if (seleccionada_.valida())
         seleccionada_ = {};

@@ -80,6 +80,12 @@ TEST_F(TablaDePrueba, LaCabeceraSeQuedaArribaHastaQueLaEmpujaElFinDeSuSeccion) {
     tabla.setOffsetContenido({0, 500});
     EXPECT_EQ(tabla.cabeceraEnSeccion(2)->geometry().top(), 500);
     EXPECT_EQ(tabla.cabeceraEnSeccion(2)->objectName(), QStringLiteral("cabecera2"));
+    // A reload shows only the new header, before the event loop has run.
+    tabla.recargarDatos();
+    int visibles = 0;
+    for (auto* l : tabla.findChildren<QLabel*>(QStringLiteral("cabecera2")))
+        visibles += l->isVisibleTo(&tabla);
+    EXPECT_EQ(visibles, 1);
 }
 
 TEST_F(TablaDePrueba, UnToqueSeleccionaLaFilaYAvisaUnaVez) {
