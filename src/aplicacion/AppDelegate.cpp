@@ -85,6 +85,18 @@ void AppDelegate::avisar(const std::string& mensaje) const {
         std::fprintf(stderr, "DudavuQuillfret: %s\n", mensaje.c_str());
 }
 
+void AppDelegate::avisarArchivosApartados() {
+    if (apartadosAvisados_)
+        return;
+    apartadosAvisados_ = true;
+    // Each was set aside when its store first opened in this run; the next start finds a fresh
+    // file, so the user hears of it this once.
+    if (const QString ruta = preferencias().archivoApartado(); !ruta.isEmpty())
+        avisar(textoConArgumento("Aviso ajustes apartado", ruta).toStdString());
+    if (const QString ruta = llavero().archivoApartado(); !ruta.isEmpty())
+        avisar(textoConArgumento("Aviso llavero apartado", ruta).toStdString());
+}
+
 const almacen::EsquemaModelo& AppDelegate::managedObjectModel() const {
     return almacen::EsquemaModelo::instancia();
 }
@@ -271,6 +283,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     }
     managedObjectContext();  // both stores open before anything reads them
     seleccionarIdiomasArranque();
+    avisarArchivosApartados();
     auto& prefs = preferencias();
     const QString guardada = prefs.textoParaClave(pc::configIdAfinacion);
     const std::string afinacion = prefs.contiene(pc::configIdAfinacion) ? guardada.toStdString() : "standard";

@@ -223,6 +223,8 @@ class AppDelegate : public QObject {
 
   private:
     void avisar(const std::string& mensaje) const;
+    // Tells the user where a settings or keychain file that could not be opened was kept.
+    void avisarArchivosApartados();
     void seleccionarIdiomasArranque();
     void refrescarSimbolos();
     void cerrarPresentaciones();
@@ -237,6 +239,7 @@ class AppDelegate : public QObject {
     bool enSegundoPlano_ = false;
     bool terminando_ = false;
     bool activadaUnaVez_ = false;
+    bool apartadosAvisados_ = false;
 
     OpcionesAppDelegate opciones_;
     std::unique_ptr<almacen::CoordinadorAlmacenes> coordinador_;

@@ -235,3 +235,19 @@ TEST(Arranque, ServiciosDelArranque) {
         EXPECT_EQ(e.eventosSociales->direcciones, QList<QUrl>{direccion});
     }
 }
+
+TEST(Arranque, UnAjustesOLlaveroApartadoSeDiceUnaVez) {
+    for (const bool ajustes : {true, false}) {
+        EntornoAplicacion e(QStringLiteral("en"));
+        QStringList registro;
+        registrarFalsas(e, registro);
+        const QString ruta = QStringLiteral("/datos/archivo.corrupto-20261219T080000");
+        (ajustes ? e.preferencias.apartadoSimulado : e.llavero.apartadoSimulado) = ruta;
+        ASSERT_TRUE(e.delegado->applicationDidFinishLaunching());
+        ASSERT_EQ(e.avisos.size(), 1u) << ajustes;
+        EXPECT_NE(e.avisos[0].find(ruta.toStdString()), std::string::npos) << e.avisos[0];
+        EXPECT_NE(e.avisos[0].find(ajustes ? "settings" : "usage"), std::string::npos) << e.avisos[0];
+        e.delegado->applicationDidFinishLaunching();
+        EXPECT_EQ(e.avisos.size(), 1u);
+    }
+}

@@ -24,6 +24,10 @@ class Llavero {
     // False when the value could not be kept; the store then holds what it held before.
     virtual bool guardarTexto(const QString& clave, const QString& texto) = 0;
     virtual bool borrar(const QString& clave) = 0;
+
+    // Where something found at the store's path that was not a file (a FIFO, a device, a folder)
+    // was moved when the store was opened, for the user to be told; empty when nothing was moved.
+    virtual QString archivoApartado() const { return {}; }
 };
 
 }  // namespace llavero

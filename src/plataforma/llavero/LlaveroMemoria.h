@@ -16,7 +16,11 @@ class LlaveroMemoria : public Llavero {
     bool guardarTexto(const QString& clave, const QString& texto) override;
     bool borrar(const QString& clave) override;
 
+    QString archivoApartado() const override { return apartadoSimulado; }
+
     bool fallarEscrituras = false;
+    // What archivoApartado() reports, as if the file had been moved aside when the store opened.
+    QString apartadoSimulado;
     int escrituras() const { return escrituras_; }
 
   private:

@@ -35,6 +35,10 @@ class Preferencias {
     // Writes pending changes out; false when the store could not be written.
     virtual bool sincronizar() = 0;
 
+    // Where something found at the settings path that was not a settings file (a FIFO, a device,
+    // a folder) was moved before reading, for the user to be told; empty when nothing was moved.
+    virtual QString archivoApartado() const { return {}; }
+
   protected:
     // The stored value, or an invalid QVariant when the key is missing.
     virtual QVariant valor(const QString& clave) const = 0;

@@ -18,7 +18,11 @@ class PreferenciasMemoria : public Preferencias {
     void eliminar(const QString& clave) override;
     bool sincronizar() override;
 
+    QString archivoApartado() const override { return apartadoSimulado; }
+
     int sincronizaciones() const { return sincronizaciones_; }
+    // What archivoApartado() reports, as if the settings file had been moved aside on opening.
+    QString apartadoSimulado;
 
   protected:
     QVariant valor(const QString& clave) const override;

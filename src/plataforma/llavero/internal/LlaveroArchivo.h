@@ -23,9 +23,7 @@ class LlaveroArchivo : public Llavero {
 
     // True when the file was there but could not be read; cleared once it has been moved aside.
     bool archivoIlegible() const { return ilegible_; }
-    // Where something that was not a file (a FIFO, a device, a folder) found at the path was
-    // moved when the store was opened; empty when nothing was moved.
-    const QString& archivoApartado() const { return apartado_; }
+    QString archivoApartado() const override { return apartado_; }
 
   private:
     void cargar();

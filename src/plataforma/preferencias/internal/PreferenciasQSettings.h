@@ -19,9 +19,7 @@ class PreferenciasQSettings : public Preferencias {
     bool sincronizar() override;
 
     QString rutaArchivo() const { return ajustes_.fileName(); }
-    // Where something that was not a settings file (a FIFO, a device, a folder) found at the
-    // settings path was moved before reading; empty when nothing was moved.
-    const QString& archivoApartado() const { return apartado_; }
+    QString archivoApartado() const override { return apartado_; }
 
   protected:
     QVariant valor(const QString& clave) const override;
