@@ -45,17 +45,85 @@ int Escalas::obtenerNotaNaturalDeNota(int nota, const std::string& simboloInterv
                                                        tonica, notasEscala_, simbolosNotasIntervalos_);
 }
 
-void Escalas::obtenerNotasEscala(int tonica, const ListaNombresNotas& notas, int sostenidoOBemol) {
+void Escalas::obtenerNotasEscala(int tonica, const ListaNombresNotas& notas, int sostenidoOBemol,
+                                 bool simbolosDobles) {
     colocar(tonica);
     // The letter rule reads the membership just placed, so spelling comes second.
     NotaNatural::deletrear(ReglaLetra::Escala, tonica, notas, sostenidoOBemol, notasEnOrden_, numeroNotas_,
                            notasEscala_, simbolosNotasIntervalos_, nombresNotas_, simbolosNotas_,
                            simbolosNotasPentagrama_, notasNaturales_);
+    if (simbolosDobles)
+        deletrearPorGrados(tonica, notas);
 }
 
 void Escalas::obtenerNotasEscala(const Notas& tonica, const std::vector<std::shared_ptr<Notas>>& notas,
-                                 int sostenidoOBemol) {
-    obtenerNotasEscala(tonica.identificador(), NotaNatural::listaDeNotas(notas), sostenidoOBemol);
+                                 int sostenidoOBemol, bool simbolosDobles) {
+    obtenerNotasEscala(tonica.identificador(), NotaNatural::listaDeNotas(notas), sostenidoOBemol,
+                       simbolosDobles);
+}
+
+namespace {
+
+// The degree an interval symbol names ("♭3" -> 3, "♯11" -> 11, "♭♭7" -> 7); 0 when it names none.
+int gradoDeSimbolo(const std::string& simbolo) {
+    std::size_t i = 0;
+    while (i < simbolo.size() && (simbolo[i] < '0' || simbolo[i] > '9'))
+        ++i;
+    int grado = 0;
+    for (; i < simbolo.size() && simbolo[i] >= '0' && simbolo[i] <= '9' && grado < 100; ++i)
+        grado = grado * 10 + (simbolo[i] - '0');
+    return grado;
+}
+
+// The signs that move a letter's natural by `d` semitones; empty when it takes more than two.
+std::string signos(int d) {
+    switch (d) {
+        case -2:
+            return std::string(NotaNatural::kDobleBemol);
+        case -1:
+            return std::string(NotaNatural::kBemol);
+        case 1:
+            return std::string(NotaNatural::kSostenido);
+        case 2:
+            return std::string(NotaNatural::kSostenido) + std::string(NotaNatural::kSostenido);
+        default:
+            return {};
+    }
+}
+
+}  // namespace
+
+void Escalas::deletrearPorGrados(int tonica, const ListaNombresNotas& notas) {
+    if (!enRango(tonica, 12) || numeroNotas_ < 1)
+        return;
+    // The root keeps the letter the plain spelling gave it (its own, or the one the flag chose).
+    const int letraTonica = notasNaturales_[tonica];
+    for (int k = 1; k < numeroNotas_; ++k) {
+        const int h = notasEnOrden_[k];
+        if (!enRango(h, 12))
+            continue;
+        const int i = NotaNatural::intervalo(h, tonica);
+        const int grado = gradoDeSimbolo(simbolosIntervalos_[i]);
+        if (grado < 1)
+            continue;
+        const int letra = (letraTonica + grado - 1) % 7;
+        const int m = NotaNatural::notaDeLetra(letra);
+        const int d = (h - m + 18) % 12 - 6;  // -6..5: the short way from the letter's natural
+        if (d < -2 || d > 2)
+            continue;
+        notasNaturales_[h] = letra;
+        nombresNotas_[h] = notas[m].nombreNota;
+        simbolosNotas_[h] = signos(d);
+    }
+    // On a staff a plain note right after a signed one of its own letter needs the natural sign.
+    for (int k = 1; k < numeroNotas_; ++k) {
+        const int h = notasEnOrden_[k], antes = notasEnOrden_[k - 1];
+        if (!enRango(h, 12) || !enRango(antes, 12))
+            continue;
+        const bool becuadro = notasNaturales_[h] == notasNaturales_[antes] && simbolosNotas_[h].empty() &&
+                              !simbolosNotas_[antes].empty();
+        simbolosNotasPentagrama_[h] = becuadro ? std::string(NotaNatural::kBecuadro) : simbolosNotas_[h];
+    }
 }
 
 void Escalas::colocar(int tonica) {

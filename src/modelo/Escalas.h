@@ -29,10 +29,17 @@ class Escalas : public almacen::ObjetoAlmacenado {
     // Places the scale on the root pitch class `tonica` and spells it with the texts of the twelve
     // notes (entry i = pitch class i); sostenidoOBemol 1 prefers sharps, 0 flats. A root outside
     // 0..11 leaves an empty placement.
-    void obtenerNotasEscala(int tonica, const ListaNombresNotas& notas, int sostenidoOBemol);
+    //
+    // simbolosDobles (the user's "show ♭♭ ♯♯ notes" setting) names every note but the root by the
+    // degree its interval symbol gives it ("♭3" on the third letter above the root's), with one or two
+    // flats or sharps as the distance asks: C♭, E♯, B♭♭, F♯♯. Without it naturals keep their own
+    // letter and no note takes two signs. A note whose symbol names no degree, or whose degree would
+    // need more than two signs, keeps the plain spelling.
+    void obtenerNotasEscala(int tonica, const ListaNombresNotas& notas, int sostenidoOBemol,
+                            bool simbolosDobles = false);
     // The same with the stored root and the twelve stored notes (names in the current note language).
     void obtenerNotasEscala(const Notas& tonica, const std::vector<std::shared_ptr<Notas>>& notas,
-                            int sostenidoOBemol);
+                            int sostenidoOBemol, bool simbolosDobles = false);
 
     // The object's own lists (not copies): a holder sees later placements.
     const Enteros12& getArrayNotasEscala() const { return notasEscala_; }
@@ -92,6 +99,7 @@ class Escalas : public almacen::ObjetoAlmacenado {
 
   private:
     void colocar(int tonica);
+    void deletrearPorGrados(int tonica, const ListaNombresNotas& notas);
 
     Enteros12 intervalos_{};
     Textos12 simbolosIntervalos_;

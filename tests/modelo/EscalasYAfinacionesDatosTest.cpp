@@ -90,6 +90,54 @@ TEST_F(DatosEscalasYAfinaciones, LasEscalasBasicasSeDeletreanComoSeEscriben) {
     }
 }
 
+// With double signs allowed every note takes the letter of its degree, however many signs that
+// needs up to two; the root keeps the spelling the flag gives it.
+TEST_F(DatosEscalasYAfinaciones, ConSimbolosDoblesCadaGradoTomaSuLetra) {
+    struct Caso {
+        const char* escala;
+        int tonica;
+        int sostenido;
+        const char* esperado;
+    };
+    const Caso casos[] = {
+        {"Major", 0, 1, "C D E F G A B"},
+        {"Major", 6, 1, "F♯ G♯ A♯ B C♯ D♯ E♯"},
+        {"Major", 10, 1, "A♯ B♯ C♯♯ D♯ E♯ F♯♯ G♯♯"},
+        {"Natural minor", 3, 0, "E♭ F G♭ A♭ B♭ C♭ D♭"},
+        {"Harmonic minor", 8, 1, "G♯ A♯ B C♯ D♯ E F♯♯"},
+        {"Major pentatonic", 1, 1, "C♯ D♯ E♯ G♯ A♯"},
+        {"Blues", 4, 1, "E G A B♭ B D"},
+        {"Superlocrian ♭♭7", 0, 1, "C D♭ E♭ F♭ G♭ A♭ B♭♭"},
+        {"Superlocrian ♭♭7", 6, 0, "G♭ A♭♭ B♭♭ C♭♭ D♭♭ E♭♭ F♭♭"},
+        // The flag only picks the root's spelling: on C the degrees decide.
+        {"Chromatic", 0, 1, "C D♭ D E♭ E F F♯ G A♭ A B♭ B"},
+        // A sixth raised over a root whose sixth is already F♯♯ would need three signs: plain G♯.
+        {"Enigmatic", 10, 1, "A♯ B C♯♯ D♯♯ E♯♯ G♯ G♯♯"},
+    };
+    for (const auto& c : casos) {
+        auto e = escala(c.escala);
+        ASSERT_TRUE(e) << c.escala;
+        e->obtenerNotasEscala(c.tonica, comun::notasIngles(), c.sostenido, true);
+        EXPECT_EQ(deletreo(*e), c.esperado) << c.escala << " on " << c.tonica << " flag " << c.sostenido;
+    }
+
+    // The names are the letters' own texts; the staff marks a plain note after its signed letter.
+    auto blues = escala("Blues");
+    blues->obtenerNotasEscala(0, comun::notasIngles(), 1, true);
+    EXPECT_EQ(blues->arrayNombresNotasEnTipoDeEscalaSegunSeleccion()[6], "G");
+    EXPECT_EQ(blues->arraySimbolosNotasEnTipoDeEscalaSegunSeleccion()[6], "♭");
+    EXPECT_EQ(blues->arraySimbolosNotasEnTipoDeEscalaSegunSeleccion()[7], "");
+    EXPECT_EQ(blues->arraySimbolosNotasEnTipoDeEscalaSegunSeleccionParaPentagrama()[7], "♮");
+    auto mayor = escala("Major");
+    mayor->obtenerNotasEscala(6, comun::notasIngles(), 1, true);
+    EXPECT_EQ(mayor->arrayNombresNotasEnTipoDeEscalaSegunSeleccion()[5], "E");
+    EXPECT_EQ(mayor->arraySimbolosNotasEnTipoDeEscalaSegunSeleccionParaPentagrama()[5], "♯");
+    // The same placement spelled again without them is the plain one, with nothing left over.
+    mayor->obtenerNotasEscala(6, comun::notasIngles(), 1, false);
+    EXPECT_EQ(deletreo(*mayor), "F♯ G♯ A♯ B C♯ D♯ F");
+    EXPECT_EQ(mayor->arraySimbolosNotasEnTipoDeEscalaSegunSeleccionParaPentagrama()[5], "");
+}
+
 TEST_F(DatosEscalasYAfinaciones, CatalogoDeEscalasCompleto) {
     const auto escalas = todos<Escalas>("Escalas");
     EXPECT_GE(escalas.size(), 90u);

@@ -161,14 +161,11 @@ QString SeccionEscalasViewController::textoFilaBusqueda(int fila) const {
 
 void SeccionEscalasViewController::recargarTablaBusqueda() {
     tiposEscalaBusquedaTableView_->clear();
-    const bool sostenidos = seleccionSostenidoOBemol_;
     for (int fila = 0; fila < static_cast<int>(resultadoBusqueda_.resultados.size()); ++fila) {
         const auto& r = resultadoBusqueda_.resultados[static_cast<std::size_t>(fila)];
         const auto& e = tipoEscalaResultado(fila);
         // Spelled on the result's own tonic, so the row names the notes as that scale does.
-        if (arrayNotas_[static_cast<std::size_t>(r.tonica)])
-            e->obtenerNotasEscala(*arrayNotas_[static_cast<std::size_t>(r.tonica)], arrayNotas_,
-                                  sostenidos ? 1 : 0);
+        deletrear(*e, r.tonica);
         auto* item = new QListWidgetItem(tiposEscalaBusquedaTableView_);
         auto* celda = new QWidget;
         celda->setObjectName(QStringLiteral("filaBusqueda%1").arg(fila));
@@ -418,6 +415,10 @@ void SeccionEscalasViewController::ActualizarConfiguracionDesdeOtroControlador(
                                 : QStringLiteral("modo avanzado desactivado"));
     if (d.idiomaNotas && *d.idiomaNotas != (idiomaNotas_ != 0))
         reinicializar = true;
+    // Taken, never written: the screen that received the settings writes them.
+    const bool respelar = d.mostrarSimbolosDobles && *d.mostrarSimbolosDobles != mostrarSimbolosDobles_;
+    if (respelar)
+        mostrarSimbolosDobles_ = *d.mostrarSimbolosDobles;
     if (esTelefono()) {
         auto copia = [](const std::optional<bool>& v, bool& campo) {
             if (v)
@@ -436,6 +437,11 @@ void SeccionEscalasViewController::ActualizarConfiguracionDesdeOtroControlador(
         return;
     if (reinicializar) {
         inicializar();
+        // The load read the stored setting; the value passed on is the newer one.
+        if (d.mostrarSimbolosDobles && *d.mostrarSimbolosDobles != mostrarSimbolosDobles_) {
+            mostrarSimbolosDobles_ = *d.mostrarSimbolosDobles;
+            redeletrear();
+        }
         return;
     }
     if (reconstruir) {
@@ -447,6 +453,8 @@ void SeccionEscalasViewController::ActualizarConfiguracionDesdeOtroControlador(
     }
     if (reejecutar)
         procesar();
+    else if (respelar)
+        redeletrear();
     if ((reconstruir || reejecutar) && estadoConmutadorModoBusqueda_)
         limpiarDiapason();
 }

@@ -259,6 +259,9 @@ void SeccionEscalasViewController::inicializar() {
     idiomaNotas_ = contexto_.idiomaNotas ? contexto_.idiomaNotas() : 0;
 
     seleccionSostenidoOBemol_ = true;
+    simbolosDoblesGuardados_ =
+        preferencias().boolParaClave(QString::fromLatin1(cl::configMostrarSimbolosDobles));
+    mostrarSimbolosDobles_ = simbolosDoblesGuardados_;
     estadoConmutadorPentagrama_ = false;
     estadoConmutadorModoBusqueda_ = false;
     modoFiltroBusqueda_ = false;
@@ -556,8 +559,7 @@ void SeccionEscalasViewController::procesar() {
     QElapsedTimer cronometro;
     cronometro.start();
     const int t = tonicaSeleccionadaInt_;
-    tipoEscalaSeleccionada_->obtenerNotasEscala(*arrayNotas_[static_cast<std::size_t>(t)], arrayNotas_,
-                                                seleccionSostenidoOBemol_ ? 1 : 0);
+    deletrear(*tipoEscalaSeleccionada_, t);
     notasEscala_ = NotasEscala::desdeIntervalos(tipoEscalaSeleccionada_->arrayIntervalosEnTipoDeEscala(), t);
     indiceGrid_ = -1;
     posicionEscalaSeleccionada_.reset();
@@ -653,11 +655,26 @@ void SeccionEscalasViewController::refrescarMastil(bool despuesRotacion, bool an
     actualizarContenidoMastilDudavura(despuesRotacion, animado, forzarNoDesplazamiento);
 }
 
+void SeccionEscalasViewController::deletrear(Escalas& escala, int tonica) const {
+    if (tonica >= 0 && tonica < 12 && arrayNotas_[static_cast<std::size_t>(tonica)])
+        escala.obtenerNotasEscala(*arrayNotas_[static_cast<std::size_t>(tonica)], arrayNotas_,
+                                  seleccionSostenidoOBemol_ ? 1 : 0, mostrarSimbolosDobles_);
+}
+
 void SeccionEscalasViewController::deletrearTipoEnVista() {
-    if (tipoEscalaSeleccionada_ && arrayNotas_[static_cast<std::size_t>(tonicaSeleccionadaInt_)])
-        tipoEscalaSeleccionada_->obtenerNotasEscala(
-            *arrayNotas_[static_cast<std::size_t>(tonicaSeleccionadaInt_)], arrayNotas_,
-            seleccionSostenidoOBemol_ ? 1 : 0);
+    // Home writes the double-sign setting without always passing it on: a stored value that changed
+    // since it was last read is taken now.
+    const bool guardados = preferencias().boolParaClave(QString::fromLatin1(cl::configMostrarSimbolosDobles));
+    if (vistaCargada() && guardados != simbolosDoblesGuardados_) {
+        simbolosDoblesGuardados_ = guardados;
+        if (guardados != mostrarSimbolosDobles_) {
+            mostrarSimbolosDobles_ = guardados;
+            redeletrear();
+            return;
+        }
+    }
+    if (tipoEscalaSeleccionada_)
+        deletrear(*tipoEscalaSeleccionada_, tonicaSeleccionadaInt_);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -796,13 +813,24 @@ void SeccionEscalasViewController::seleccionarSostenidoOBemol() {
         return;
     seleccionSostenidoOBemol_ = !seleccionSostenidoOBemol_;
     actualizarBotonSostenidoBemol();
-    deletrearTipoEnVista();
+    redeletrear();
+}
+
+void SeccionEscalasViewController::redeletrear() {
+    if (tipoEscalaSeleccionada_)
+        deletrear(*tipoEscalaSeleccionada_, tonicaSeleccionadaInt_);
     actualizarSelectorNotas();
     actualizarPentagrama();
     const int indice = indiceGrid_;
     mostrarDiagramasPosicionesEscala(false);
     if (indice != -1)
         seleccionarPosicionEscalaEnGrid(indice);
+    // The results on view name their notes the same way; they are spelled last, as the fretboard
+    // shows one of them.
+    if (estadoConmutadorModoBusqueda_ && !resultadoBusqueda_.resultados.empty()) {
+        recargarTablaBusqueda();
+        tiposEscalaBusquedaTableView_->setCurrentRow(filaBusquedaSeleccionada_);
+    }
     actualizarContenidoMastilDudavura(false, true, true);
     if (modoFiltroBusqueda_)
         actualizarPanelFiltroBusqueda();

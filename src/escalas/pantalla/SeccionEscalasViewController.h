@@ -131,6 +131,8 @@ class SeccionEscalasViewController : public secciones::PantallaSeccion,
     bool modoFiltroCompatibles() const { return modoFiltroCompatibles_; }
     bool modoFiltroBusqueda() const { return modoFiltroBusqueda_; }
     bool sostenidos() const { return seleccionSostenidoOBemol_; }
+    // Notes are named by their degree, with double flats and sharps where the degree asks for them.
+    bool mostrarSimbolosDobles() const { return mostrarSimbolosDobles_; }
     int mostrarDedosNotasOIntervalos() const { return mostrarDedosNotasOIntervalos_; }
     // Identifiers of the scales the types table lists, in order (headers left out).
     std::vector<int> idsTiposListados() const;
@@ -165,6 +167,9 @@ class SeccionEscalasViewController : public secciones::PantallaSeccion,
     void recargarTablaBusqueda();
     void conmutadorVisibilidadElementosModoBasico();
     void actualizarBotonSostenidoBemol();
+    // Spells the scale on view again and redraws what names its notes, keeping list and selection.
+    void redeletrear();
+    void deletrear(modelo::Escalas& escala, int tonica) const;
     void actualizarSelectorNotasParaModoBusqueda();
     void actualizarPanelFiltro();
     void actualizarPanelFiltroBusqueda();
@@ -205,6 +210,9 @@ class SeccionEscalasViewController : public secciones::PantallaSeccion,
     std::shared_ptr<const PatronCuerdasTrastes> posicionEscalaSeleccionada_;
 
     bool seleccionSostenidoOBemol_ = true;
+    bool mostrarSimbolosDobles_ = false;
+    // The stored setting as last read: a change of it on appearing wins over a value passed on earlier.
+    bool simbolosDoblesGuardados_ = false;
     int mostrarDedosNotasOIntervalos_ = 2;
     bool estadoConmutadorSonido_ = true;
     bool estadoConmutadorPentagrama_ = false;

@@ -17,8 +17,10 @@
 #include "plataforma/preferencias/ClavesPreferencias.h"
 #include "secciones/AplicadorMarcos.h"
 #include "vistas/ElementoCirculo.h"
+#include "vistas/ElementoTexto.h"
 #include "vistas/MastilDudavuraView.h"
 #include "vistas/PentagramaEscalaView.h"
+#include "vistas/TabEscalaView.h"
 
 namespace {
 
@@ -402,6 +404,69 @@ TEST_F(SeccionEscalas, AjustesReenviadosAntesYDespuesDeCargar) {
     pantalla->ActualizarConfiguracionDesdeOtroControlador(opcion);
     EXPECT_EQ(pantalla->posiciones().posiciones, antes);
     EXPECT_EQ(pantalla->indicePosicionEscalaSeleccionadaEnGrid(), indice);
+}
+
+}  // namespace
+
+namespace {
+
+// What the staff, a box and the fretboard call pitch class `nota`.
+struct Nombres {
+    QString pentagrama, caja, mastil;
+};
+
+TEST_F(SeccionEscalas, LosSimbolosDoblesNombranCadaGradoPorSuLetra) {
+    const QString clave = QString::fromLatin1(preferencias::claves::configMostrarSimbolosDobles);
+    cargar();
+    elegir(6, "Main", "Major");  // F♯ major: its seventh is E♯, plainly written F
+    auto nombres = [&](int nota) {
+        Nombres n;
+        if (const auto* c =
+                hijo<vistas::PentagramaEscalaView>("pentagramaView")->capas().buscar("nombre", nota))
+            n.pentagrama = c->texto;
+        for (const auto* caja : pantalla->findChildren<vistas::TabEscalaView*>())
+            if (const auto* c = caja->capas().buscar("nota", nota)) {
+                n.caja = c->texto;
+                break;
+            }
+        // Fret 1 of the first string (E) sounds F.
+        n.mastil = hijo<vistas::MastilDudavuraView>("mastilDudavura")->textoArpegioOEscala(0, 1)->texto();
+        return n;
+    };
+    auto esperar = [&](const char* texto, const char* donde) {
+        const Nombres n = nombres(5);
+        EXPECT_EQ(n.pentagrama, QString::fromUtf8(texto)) << donde;
+        EXPECT_EQ(n.caja, QString::fromUtf8(texto)) << donde;
+        EXPECT_EQ(n.mastil, QString::fromUtf8(texto)) << donde;
+    };
+    esperar("F", "stored setting off");
+    const auto posiciones = pantalla->posiciones().posiciones;
+    const int indice = pantalla->indicePosicionEscalaSeleccionadaEnGrid();
+
+    // Passed on by another screen: taken without writing it, the positions and selection kept.
+    secciones::DiccionarioConfiguracion d;
+    d.mostrarSimbolosDobles = true;
+    pantalla->ActualizarConfiguracionDesdeOtroControlador(d);
+    EXPECT_TRUE(pantalla->mostrarSimbolosDobles());
+    esperar("E♯", "passed on");
+    EXPECT_FALSE(prefs.boolParaClave(clave));
+    EXPECT_EQ(pantalla->posiciones().posiciones, posiciones);
+    EXPECT_EQ(pantalla->indicePosicionEscalaSeleccionadaEnGrid(), indice);
+    // Appearing again keeps it while the stored value has not changed.
+    pantalla->viewDidAppear(false);
+    esperar("E♯", "appeared, stored value unchanged");
+
+    // Home writes the setting without passing it on: a change of the stored value shows on appearing.
+    prefs.escribirBool(clave, true);
+    d.mostrarSimbolosDobles = false;
+    pantalla->ActualizarConfiguracionDesdeOtroControlador(d);
+    esperar("F", "passed on off");
+    pantalla->viewDidAppear(false);
+    esperar("E♯", "stored value changed to on");
+    // A new load reads it too.
+    pantalla->viewDidLoad();
+    elegir(6, "Main", "Major");
+    esperar("E♯", "after a load");
 }
 
 }  // namespace
