@@ -5,6 +5,7 @@
 
 #include "modelo/Afinaciones.h"
 #include "plataforma/almacen/ContextoObjetos.h"
+#include "plataforma/almacen/ObjetoSuelto.h"
 
 namespace afinador::pantalla {
 
@@ -125,12 +126,7 @@ bool EdicionAfinacion::guardar(almacen::ContextoObjetos& contexto, std::string& 
         }
         destino->definirIdAfinacion(nuevoIdAfinacion(ahora, aleatorio));
     }
-    bool ok = destino->definirCategoria(1) && destino->definirNumeroCuerdas(numeroCuerdas_) &&
-              destino->definirNombreUsuario(nombre_);
-    for (int i = 0; i < 8 && ok; ++i) {
-        const Cuerda& c = cuerdas_[static_cast<std::size_t>(i)];
-        ok = destino->definirNota(c.nota, c.octava, c.simbolo, i);
-    }
+    const bool ok = escribirEn(*destino);
     if (!ok || !contexto.guardar()) {
         error = contexto.ultimoError().empty() ? std::string("write refused") : contexto.ultimoError();
         // Back to the stored state (no half-written row); the edit stays here for another try.
@@ -141,6 +137,25 @@ bool EdicionAfinacion::guardar(almacen::ContextoObjetos& contexto, std::string& 
     recibida_ = destino;
     guardado_ = true;
     return true;
+}
+
+bool EdicionAfinacion::escribirEn(modelo::Afinaciones& destino) const {
+    bool ok = destino.definirCategoria(1) && destino.definirNumeroCuerdas(numeroCuerdas_) &&
+              destino.definirNombreUsuario(nombre_);
+    for (int i = 0; i < 8 && ok; ++i) {
+        const Cuerda& c = cuerdas_[static_cast<std::size_t>(i)];
+        ok = destino.definirNota(c.nota, c.octava, c.simbolo, i);
+    }
+    return ok;
+}
+
+std::shared_ptr<modelo::Afinaciones> EdicionAfinacion::vistaPrevia() const {
+    auto previa = almacen::crearObjetoSuelto<modelo::Afinaciones>("AfinacionesUsuario", {});
+    if (previa) {
+        escribirEn(*previa);
+        previa->inicializarArrays();
+    }
+    return previa;
 }
 
 bool EdicionAfinacion::borrar(almacen::ContextoObjetos& contexto, std::string& error) {

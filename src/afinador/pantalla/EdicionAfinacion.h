@@ -67,7 +67,13 @@ class EdicionAfinacion {
     const std::shared_ptr<modelo::Afinaciones>& afinacionEnEdicion() const { return recibida_; }
     bool guardado() const { return guardado_; }
 
+    // The edit as a user tuning that belongs to no store, for the neck and the private instrument.
+    std::shared_ptr<modelo::Afinaciones> vistaPrevia() const;
+
   private:
+    // Every edited attribute but the id; false when the tuning refused one.
+    bool escribirEn(modelo::Afinaciones& destino) const;
+
     std::shared_ptr<modelo::Afinaciones> recibida_;
     std::string nombre_;
     int numeroCuerdas_ = 6;

@@ -3,58 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <QTimeZone>
-#include <filesystem>
-#include <random>
 #include <regex>
 
 #include "modelo/Afinaciones.h"
 #include "plataforma/almacen/ContextoObjetos.h"
-#include "plataforma/almacen/CoordinadorAlmacenes.h"
-#include "plataforma/recursos/Recursos.h"
+
+#include "AlmacenEdicion.h"
 
 namespace afinador::pantalla {
 
 namespace {
 
-// The shipped base store with a user store in a folder of its own, reopened as after a restart.
-class Almacen {
-  public:
-    Almacen()
-        : carpeta_(std::filesystem::temp_directory_path() /
-                   ("dq_edicion_" + std::to_string(std::random_device{}()))) {
-        abrir();
-    }
-    ~Almacen() {
-        contexto_.reset();
-        coordinador_.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(carpeta_, ec);
-    }
-    void abrir() {
-        contexto_.reset();
-        coordinador_ = std::make_unique<almacen::CoordinadorAlmacenes>(almacen::OpcionesAlmacenes{
-            recursos::rutaRecurso("DudavuQuillfretBase", "sqlite"), carpeta_, "Usuario.sqlite"});
-        ASSERT_TRUE(coordinador_->abrir());
-        contexto_ = std::make_unique<almacen::ContextoObjetos>(*coordinador_);
-        ASSERT_TRUE(contexto_->cargar());
-    }
-    almacen::ContextoObjetos& contexto() { return *contexto_; }
-    std::shared_ptr<modelo::Afinaciones> buscar(const std::string& id) {
-        for (const auto& o : contexto_->objetosEntidad("AfinacionesUsuario")) {
-            auto a = std::dynamic_pointer_cast<modelo::Afinaciones>(o);
-            if (a && a->id_afinacion() == id) {
-                return a;
-            }
-        }
-        return nullptr;
-    }
-    std::size_t usuario() { return contexto_->objetosEntidad("AfinacionesUsuario").size(); }
-
-  private:
-    std::filesystem::path carpeta_;
-    std::unique_ptr<almacen::CoordinadorAlmacenes> coordinador_;
-    std::unique_ptr<almacen::ContextoObjetos> contexto_;
-};
+using Almacen = AlmacenEdicion;
 
 const QDateTime kAhora(QDate(2026, 12, 19), QTime(8, 5, 9), QTimeZone(3600));
 
