@@ -12,8 +12,6 @@ inline const QColor kFondoPentagrama{235, 235, 240};
 inline const QColor kFondoGrid{252, 252, 255};
 inline const QColor kFondoPantalla{40, 40, 45};
 inline const QColor kPrimerTramoBanner{240, 240, 245};
-inline const QColor kEtiquetaCompleta{240, 240, 245};
-inline const QColor kFondoEtiquetaCompleta{70, 70, 75};
 
 // Font sizes in pixels, before the section's size factor.
 inline constexpr double kTamanoLabelBusqueda = 14;
@@ -26,7 +24,6 @@ inline constexpr double kTamanoSimboloCortoTableta = 13;
 inline constexpr double kTamanoSimboloCortoTelefono = 11;
 inline constexpr double kTamanoNotaIngles = 20;
 inline constexpr double kTamanoNota = 17;
-inline constexpr double kTamanoEtiquetaCompleta = 14;
 inline constexpr double kOpacidadSinTocar = 0.2;
 inline constexpr double kRatioTrastesTelefono = 2.2;
 inline constexpr double kRatioTrastesTableta = 2.45;

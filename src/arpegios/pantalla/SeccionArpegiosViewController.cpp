@@ -155,6 +155,7 @@ void SeccionArpegiosViewController::construirArbol() {
     connect(botonMastilIntervalos_, &QPushButton::clicked, this, [this] { mostrarIntervalosMastil(); });
     botonMastilPlay_ = boton(this, "botonMastilPlay");
     connect(botonMastilPlay_, &QPushButton::clicked, this, [this] { tocarPatron(); });
+    seleccionGrid_.configurar(gridPosiscionesView_, botonMastilPlay_, &posiciones_.posiciones);
     botonBuscar_ = boton(this, "botonBuscar", true);
     connect(botonBuscar_, &QPushButton::clicked, this, [this] { conmutadorModoBusquedaArpegios(); });
     botonConmutadorSonidoDudavura_ = boton(this, "botonConmutadorSonidoDudavura", true);
@@ -450,12 +451,11 @@ void SeccionArpegiosViewController::procesar() {
     deletrear(*tipoAcordeSeleccionado_, t);
     notasArpegio_ =
         NotasArpegio::desdeIntervalos(tipoAcordeSeleccionado_->arrayIntervalosEnTipoDeAcorde(), t);
-    indiceGrid_ = -1;
-    posicionArpegioSeleccionado_.reset();
+    seleccionGrid_.reiniciar();
     actualizarSelectorNotas();
     posiciones_ = generarPosicionesArpegios(mastilActual(), notasArpegio_);
     completoCompartido_ = std::make_shared<const PatronCuerdasTrastes>(posiciones_.completo);
-    mostrarDiagramasPosicionesArpegio(true);
+    seleccionGrid_.recargar(true);
     mostrarDiagramasPosicionesArpegioTonica();
     labelSinResultados_->setVisible(posiciones_.posiciones.empty() && !estadoConmutadorModoBusqueda_);
     actualizarPentagrama();
@@ -509,7 +509,7 @@ void SeccionArpegiosViewController::actualizarContenidoMastilDudavura(bool despu
     if (!estadoConmutadorModoBusqueda_) {
         if (!tipoAcordeSeleccionado_ || !completoCompartido_)
             return;
-        mastilDudavura_->mostrarPosicionArpegio(completoCompartido_, posicionArpegioSeleccionado_,
+        mastilDudavura_->mostrarPosicionArpegio(completoCompartido_, seleccionGrid_.seleccionada(),
                                                 mostrarDedosNotasOIntervalos_, tipoAcordeSeleccionado_,
                                                 nullptr, nombresNotas_, tonicaSeleccionadaInt_, conAnimacion,
                                                 despuesRotacion, forzarNoDesplazamiento);
@@ -556,76 +556,33 @@ QSizeF SeccionArpegiosViewController::tamanoDeCeldasDeGrid() {
 }
 
 ui::CeldaGrid* SeccionArpegiosViewController::celdaDeGridEnIndice(int i) {
-    if (i < 0 || i > static_cast<int>(posiciones_.posiciones.size()))
-        return nullptr;
-    ui::CeldaGrid* celda = gridPosiscionesView_->celdaReutilizable();
-    if (!celda) {
-        celda = new ui::CeldaGrid;
-        connect(celda, &ui::CeldaGrid::seleccionCambiada, celda, [celda](bool s) {
-            if (auto* t = qobject_cast<vistas::TabArpegioView*>(celda->vistaContenido()))
-                t->conmutadorSeleccion(s);
-        });
+    vistas::TabArpegioView* tab = nullptr;
+    if (i >= 1 && seleccionGrid_.esItem(i)) {
+        tab = new vistas::TabArpegioView;
+        tab->setObjectName(QStringLiteral("tabArpegio%1").arg(i));
+        tab->initTabArpegio(
+            tipoAcordeSeleccionado_, arrayNotas_[static_cast<std::size_t>(tonicaSeleccionadaInt_)],
+            arrayNotas_, seleccionSostenidoOBemol_ ? 1 : 0, contexto_.guitarra, mostrarDedosNotasOIntervalos_,
+            std::make_shared<const PatronCuerdasTrastes>(
+                posiciones_.posiciones[static_cast<std::size_t>(i - 1)]),
+            celdas_.ancho);
     }
-    if (i == 0) {
-        // The whole-arpeggio pill: a plain view with its label at the bottom.
-        auto* vista = new QWidget;
-        vista->setObjectName(QStringLiteral("celdaArpegioCompleto"));
-        auto* l = etiqueta(vista, "labelArpegioCompleto");
-        l->setText(texto("Mostrar arpegio completo"));
-        l->setAlignment(Qt::AlignCenter);
-        l->setFont(fuente("HelveticaNeue", estilo::kTamanoEtiquetaCompleta));
-        l->setStyleSheet(QStringLiteral("QLabel { color: %1; background: %2; border-radius: 17px; }")
-                             .arg(estilo::kEtiquetaCompleta.name(), estilo::kFondoEtiquetaCompleta.name()));
-        l->setGeometry(static_cast<int>((celdas_.ancho - 250) / 2), static_cast<int>(celdas_.alto - 50), 250,
-                       35);
-        l->setVisible(!posiciones_.posiciones.empty());
-        celda->setVistaContenido(vista);
-        return celda;
-    }
-    auto* tab = new vistas::TabArpegioView;
-    tab->setObjectName(QStringLiteral("tabArpegio%1").arg(i));
-    tab->initTabArpegio(
-        tipoAcordeSeleccionado_, arrayNotas_[static_cast<std::size_t>(tonicaSeleccionadaInt_)], arrayNotas_,
-        seleccionSostenidoOBemol_ ? 1 : 0, contexto_.guitarra, mostrarDedosNotasOIntervalos_,
-        std::make_shared<const PatronCuerdasTrastes>(posiciones_.posiciones[static_cast<std::size_t>(i - 1)]),
-        celdas_.ancho);
-    tab->conmutadorSeleccion(i == indiceGrid_);
-    celda->setVistaContenido(tab);
-    return celda;
+    return seleccionGrid_.celda(i, tab, texto("Mostrar arpegio completo"), "celdaArpegioCompleto",
+                                "labelArpegioCompleto", celdas_.ancho, celdas_.alto);
 }
 
 void SeccionArpegiosViewController::celdaDeGridPulsadaEnIndice(int i) {
-    if (!vistaCargada() || i < 0 || i > static_cast<int>(posiciones_.posiciones.size()))
+    if (!vistaCargada() || !seleccionGrid_.esItem(i))
         return;
-    seleccionarPosicionArpegioEnGrid(i == indiceGrid_ ? 0 : i);
+    seleccionarPosicionArpegioEnGrid(seleccionGrid_.itemTrasToque(i));
     actualizarContenidoMastilDudavura(false, true, false);
 }
 
 void SeccionArpegiosViewController::seleccionarPosicionArpegioEnGrid(int k) {
-    // A stale index from before a reload is ignored rather than read past the list.
-    if (!vistaCargada() || k < 0 || k > static_cast<int>(posiciones_.posiciones.size()))
+    if (!vistaCargada() || !seleccionGrid_.seleccionar(k))
         return;
-    if (k >= 1) {
-        indiceGrid_ = k;
-        posicionArpegioSeleccionado_ = std::make_shared<const PatronCuerdasTrastes>(
-            posiciones_.posiciones[static_cast<std::size_t>(k - 1)]);
-        gridPosiscionesView_->seleccionarIndice(k);
-        gridPosiscionesView_->desplazarAIndice(k, ui::PosicionDesplazamiento::Ninguna, true);
-        botonMastilPlay_->show();
-        return;
-    }
-    indiceGrid_ = -1;
-    posicionArpegioSeleccionado_.reset();
-    gridPosiscionesView_->seleccionarIndice(-1);
-    actualizarContenidoMastilDudavura(false, false, false);
-    botonMastilPlay_->hide();
-}
-
-void SeccionArpegiosViewController::mostrarDiagramasPosicionesArpegio(bool scrollAInicio) {
-    gridPosiscionesView_->recargarDatos();
-    gridPosiscionesView_->seleccionarIndice(indiceGrid_);
-    if (scrollAInicio && !posiciones_.posiciones.empty())
-        gridPosiscionesView_->desplazarAIndice(0, ui::PosicionDesplazamiento::Arriba, false);
+    if (k == 0)
+        actualizarContenidoMastilDudavura(false, false, false);
 }
 
 void SeccionArpegiosViewController::mostrarDiagramasPosicionesArpegioTonica() {
@@ -640,12 +597,12 @@ void SeccionArpegiosViewController::mostrarDiagramasPosicionesArpegioTonica() {
     if (item == 0) {
         // No position starts on the root: the whole arpeggio, its pill at the top.
         seleccionarPosicionArpegioEnGrid(0);
-        gridPosiscionesView_->desplazarAIndice(0, ui::PosicionDesplazamiento::Arriba, true);
+        seleccionGrid_.desplazarArriba(0);
         return;
     }
     seleccionarPosicionArpegioEnGrid(item);
     actualizarContenidoMastilDudavura(false, true, false);
-    gridPosiscionesView_->desplazarAIndice(item, ui::PosicionDesplazamiento::Arriba, true);
+    seleccionGrid_.desplazarArriba(item);
 }
 
 QWidget* SeccionArpegiosViewController::celdaVisible(int i) const {
@@ -654,9 +611,9 @@ QWidget* SeccionArpegiosViewController::celdaVisible(int i) const {
 }
 
 void SeccionArpegiosViewController::tocarPatron() {
-    if (!vistaCargada() || indiceGrid_ < 1 || !contexto_.guitarra)
+    if (!vistaCargada() || !seleccionGrid_.seleccionada() || !contexto_.guitarra)
         return;
-    contexto_.guitarra->tocarPatron(&posiciones_.posiciones[static_cast<std::size_t>(indiceGrid_ - 1)]);
+    contexto_.guitarra->tocarPatron(seleccionGrid_.seleccionada().get());
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -676,10 +633,7 @@ void SeccionArpegiosViewController::seleccionarSostenidoOBemol() {
     deletrearTipoEnVista();
     actualizarSelectorNotas();
     actualizarPentagrama();
-    const int indice = indiceGrid_;
-    mostrarDiagramasPosicionesArpegio(false);
-    if (indice != -1)
-        seleccionarPosicionArpegioEnGrid(indice);
+    seleccionGrid_.recargarConservando();
     actualizarContenidoMastilDudavura(false, true, true);
     if (modoFiltroBusqueda_)
         actualizarPanelFiltroBusqueda();
@@ -689,10 +643,7 @@ void SeccionArpegiosViewController::mostrarNotasEnMastil() {
     if (!vistaCargada())
         return;
     mostrarDedosNotasOIntervalos_ = vistas::modoNotas;
-    const int indice = indiceGrid_;
-    mostrarDiagramasPosicionesArpegio(false);
-    if (indice != -1)
-        seleccionarPosicionArpegioEnGrid(indice);
+    seleccionGrid_.recargarConservando();
     actualizarContenidoMastilDudavura(false, true, true);
     botonMastilNotas_->setChecked(true);
     botonMastilIntervalos_->setChecked(false);
@@ -702,10 +653,7 @@ void SeccionArpegiosViewController::mostrarIntervalosMastil() {
     if (!vistaCargada())
         return;
     mostrarDedosNotasOIntervalos_ = vistas::modoIntervalos;
-    const int indice = indiceGrid_;
-    mostrarDiagramasPosicionesArpegio(false);
-    if (indice != -1)
-        seleccionarPosicionArpegioEnGrid(indice);
+    seleccionGrid_.recargarConservando();
     actualizarContenidoMastilDudavura(false, true, true);
     botonMastilNotas_->setChecked(false);
     botonMastilIntervalos_->setChecked(true);
@@ -833,10 +781,7 @@ void SeccionArpegiosViewController::aplicarDisposicion() {
 }
 
 void SeccionArpegiosViewController::restaurarTrasRotacion() {
-    const int indice = indiceGrid_;
-    gridPosiscionesView_->recargarDatos();
-    if (indice != -1)
-        seleccionarPosicionArpegioEnGrid(indice);
+    seleccionGrid_.recargarConservando();
     actualizarContenidoMastilDudavura(true, false, false);
     actualizarPentagrama();
     if (esTelefono()) {

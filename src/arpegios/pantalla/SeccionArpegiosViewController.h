@@ -13,6 +13,7 @@
 #include "plataforma/ui/GridView.h"
 #include "secciones/ContextoSeccion.h"
 #include "secciones/PantallaSeccion.h"
+#include "secciones/SeleccionGridPosiciones.h"
 #include "vistas/BusquedaTiposAcordeDelegate.h"
 
 class QLabel;
@@ -112,7 +113,7 @@ class SeccionArpegiosViewController : public secciones::PantallaSeccion,
         return tipoAcordeSeleccionado_;
     }
     const PosicionesArpegio& posiciones() const { return posiciones_; }
-    int indicePosicionArpegioSeleccionadaEnGrid() const { return indiceGrid_; }
+    int indicePosicionArpegioSeleccionadaEnGrid() const { return seleccionGrid_.indice(); }
     bool estadoConmutadorModoBusqueda() const { return estadoConmutadorModoBusqueda_; }
     bool modoFiltroCompatibles() const { return modoFiltroCompatibles_; }
     bool modoFiltroBusqueda() const { return modoFiltroBusqueda_; }
@@ -152,7 +153,6 @@ class SeccionArpegiosViewController : public secciones::PantallaSeccion,
     void actualizarSelectorNotasParaModoBusqueda();
     void actualizarPanelFiltroBusqueda();
     void aplicarDisposicion();
-    void mostrarDiagramasPosicionesArpegio(bool scrollAInicio);
     void mostrarDiagramasPosicionesArpegioTonica();
     void deletrear(modelo::InterfazTipoAcorde& tipo, int tonica);
     Mastil mastilActual() const;
@@ -181,8 +181,7 @@ class SeccionArpegiosViewController : public secciones::PantallaSeccion,
     NotasArpegio notasArpegio_;
     PosicionesArpegio posiciones_;
     std::shared_ptr<const PatronCuerdasTrastes> completoCompartido_;
-    int indiceGrid_ = -1;
-    std::shared_ptr<const PatronCuerdasTrastes> posicionArpegioSeleccionado_;
+    secciones::SeleccionGridPosiciones seleccionGrid_;
 
     bool seleccionSostenidoOBemol_ = true;
     int mostrarDedosNotasOIntervalos_ = 2;

@@ -15,8 +15,6 @@ inline const QColor kTextoFilaBusqueda{100, 100, 100};
 inline const QColor kPrimerTramoBanner{240, 240, 245};
 inline const QColor kVerdeEncendido{49, 221, 94};
 inline const QColor kSegmento{250, 188, 2, 230};  // the pattern control's tint, alpha 0.9
-inline const QColor kEtiquetaCompleta{240, 240, 245};
-inline const QColor kFondoEtiquetaCompleta{70, 70, 75};
 
 // Font sizes in pixels, before the section's size factor.
 inline constexpr double kTamanoLabelBusqueda = 14;
@@ -28,7 +26,6 @@ inline constexpr double kTamanoSegmento = 15;
 inline constexpr double kTamanoFilaTabla = 15;
 inline constexpr double kTamanoNotaIngles = 20;
 inline constexpr double kTamanoNota = 17;
-inline constexpr double kTamanoEtiquetaCompleta = 14;
 inline constexpr double kOpacidadSinTocar = 0.2;
 inline constexpr double kRatioTrastesTelefono = 2.0;
 inline constexpr double kRatioTrastesTableta = 2.45;

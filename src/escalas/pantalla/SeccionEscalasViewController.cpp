@@ -186,6 +186,7 @@ void SeccionEscalasViewController::construirArbol() {
     connect(botonMastilIntervalos_, &QPushButton::clicked, this, [this] { mostrarIntervalosMastil(); });
     botonMastilPlay_ = boton(this, "botonMastilPlay");
     connect(botonMastilPlay_, &QPushButton::clicked, this, [this] { tocarPatron(); });
+    seleccionGrid_.configurar(gridPosiscionesView_, botonMastilPlay_, &posiciones_.posiciones);
     botonBuscar_ = boton(this, "botonBuscar", true);
     connect(botonBuscar_, &QPushButton::clicked, this, [this] { conmutadorModoBusquedaEscalas(); });
     botonConmutadorSonidoDudavura_ = boton(this, "botonConmutadorSonidoDudavura", true);
@@ -561,8 +562,7 @@ void SeccionEscalasViewController::procesar() {
     const int t = tonicaSeleccionadaInt_;
     deletrear(*tipoEscalaSeleccionada_, t);
     notasEscala_ = NotasEscala::desdeIntervalos(tipoEscalaSeleccionada_->arrayIntervalosEnTipoDeEscala(), t);
-    indiceGrid_ = -1;
-    posicionEscalaSeleccionada_.reset();
+    seleccionGrid_.reiniciar();
     if (esTelefono())
         celdas_ = calcularTamanoCeldasEscala(true, disposicion_.metricas.Gw, disposicion_.metricas.Gh,
                                              disposicion_.metricas.dv, notasEscala_.numeroNotas(),
@@ -570,7 +570,7 @@ void SeccionEscalasViewController::procesar() {
     actualizarSelectorNotas();
     posiciones_ = generarPosicionesEscalas(mastilActual(), notasEscala_, t, modoNotasPorCuerda_);
     completoCompartido_ = std::make_shared<const PatronCuerdasTrastes>(posiciones_.completo);
-    mostrarDiagramasPosicionesEscala(true);
+    seleccionGrid_.recargar(true);
     mostrarDiagramasPosicionesEscalaTonica();
     labelSinResultados_->setVisible(posiciones_.posiciones.empty() && !estadoConmutadorModoBusqueda_);
     actualizarPentagrama();
@@ -622,7 +622,7 @@ void SeccionEscalasViewController::actualizarContenidoMastilDudavura(bool despue
     if (!estadoConmutadorModoBusqueda_) {
         if (!tipoEscalaSeleccionada_ || !completoCompartido_)
             return;
-        mastilDudavura_->mostrarPosicionEscala(completoCompartido_, posicionEscalaSeleccionada_,
+        mastilDudavura_->mostrarPosicionEscala(completoCompartido_, seleccionGrid_.seleccionada(),
                                                mostrarDedosNotasOIntervalos_, tipoEscalaSeleccionada_,
                                                nombresNotas_, tonicaSeleccionadaInt_, conAnimacion,
                                                despuesRotacion, forzarNoDesplazamiento);
@@ -689,76 +689,33 @@ QSizeF SeccionEscalasViewController::tamanoDeCeldasDeGrid() {
 }
 
 ui::CeldaGrid* SeccionEscalasViewController::celdaDeGridEnIndice(int i) {
-    if (i < 0 || i > static_cast<int>(posiciones_.posiciones.size()))
-        return nullptr;
-    ui::CeldaGrid* celda = gridPosiscionesView_->celdaReutilizable();
-    if (!celda) {
-        celda = new ui::CeldaGrid;
-        connect(celda, &ui::CeldaGrid::seleccionCambiada, celda, [celda](bool s) {
-            if (auto* t = qobject_cast<vistas::TabEscalaView*>(celda->vistaContenido()))
-                t->conmutadorSeleccion(s);
-        });
+    vistas::TabEscalaView* tab = nullptr;
+    if (i >= 1 && seleccionGrid_.esItem(i)) {
+        tab = new vistas::TabEscalaView;
+        tab->setObjectName(QStringLiteral("tabEscala%1").arg(i));
+        tab->initTabEscala(
+            tipoEscalaSeleccionada_, arrayNotas_[static_cast<std::size_t>(tonicaSeleccionadaInt_)],
+            arrayNotas_, seleccionSostenidoOBemol_ ? 1 : 0, contexto_.guitarra, mostrarDedosNotasOIntervalos_,
+            std::make_shared<const PatronCuerdasTrastes>(
+                posiciones_.posiciones[static_cast<std::size_t>(i - 1)]),
+            celdas_.ancho);
     }
-    if (i == 0) {
-        // The whole-scale pill: a plain view with its label at the bottom.
-        auto* vista = new QWidget;
-        vista->setObjectName(QStringLiteral("celdaEscalaCompleta"));
-        auto* l = etiqueta(vista, "labelEscalaCompleta");
-        l->setText(texto("Mostrar escala completa"));
-        l->setAlignment(Qt::AlignCenter);
-        l->setFont(fuente("HelveticaNeue", estilo::kTamanoEtiquetaCompleta));
-        l->setStyleSheet(QStringLiteral("QLabel { color: %1; background: %2; border-radius: 17px; }")
-                             .arg(estilo::kEtiquetaCompleta.name(), estilo::kFondoEtiquetaCompleta.name()));
-        l->setGeometry(static_cast<int>((celdas_.ancho - 250) / 2), static_cast<int>(celdas_.alto - 50), 250,
-                       35);
-        l->setVisible(!posiciones_.posiciones.empty());
-        celda->setVistaContenido(vista);
-        return celda;
-    }
-    auto* tab = new vistas::TabEscalaView;
-    tab->setObjectName(QStringLiteral("tabEscala%1").arg(i));
-    tab->initTabEscala(
-        tipoEscalaSeleccionada_, arrayNotas_[static_cast<std::size_t>(tonicaSeleccionadaInt_)], arrayNotas_,
-        seleccionSostenidoOBemol_ ? 1 : 0, contexto_.guitarra, mostrarDedosNotasOIntervalos_,
-        std::make_shared<const PatronCuerdasTrastes>(posiciones_.posiciones[static_cast<std::size_t>(i - 1)]),
-        celdas_.ancho);
-    tab->conmutadorSeleccion(i == indiceGrid_);
-    celda->setVistaContenido(tab);
-    return celda;
+    return seleccionGrid_.celda(i, tab, texto("Mostrar escala completa"), "celdaEscalaCompleta",
+                                "labelEscalaCompleta", celdas_.ancho, celdas_.alto);
 }
 
 void SeccionEscalasViewController::celdaDeGridPulsadaEnIndice(int i) {
-    if (!vistaCargada() || i < 0 || i > static_cast<int>(posiciones_.posiciones.size()))
+    if (!vistaCargada() || !seleccionGrid_.esItem(i))
         return;
-    seleccionarPosicionEscalaEnGrid(i == indiceGrid_ ? 0 : i);
+    seleccionarPosicionEscalaEnGrid(seleccionGrid_.itemTrasToque(i));
     actualizarContenidoMastilDudavura(false, true, false);
 }
 
 void SeccionEscalasViewController::seleccionarPosicionEscalaEnGrid(int k) {
-    // A stale index from before a reload is ignored rather than read past the list.
-    if (!vistaCargada() || k < 0 || k > static_cast<int>(posiciones_.posiciones.size()))
+    if (!vistaCargada() || !seleccionGrid_.seleccionar(k))
         return;
-    if (k >= 1) {
-        indiceGrid_ = k;
-        posicionEscalaSeleccionada_ = std::make_shared<const PatronCuerdasTrastes>(
-            posiciones_.posiciones[static_cast<std::size_t>(k - 1)]);
-        gridPosiscionesView_->seleccionarIndice(k);
-        mostrarCeldaSeleccionadaCompletaEnGrid(true);
-        botonMastilPlay_->show();
-        return;
-    }
-    indiceGrid_ = -1;
-    posicionEscalaSeleccionada_.reset();
-    gridPosiscionesView_->seleccionarIndice(-1);
-    actualizarContenidoMastilDudavura(false, false, false);
-    botonMastilPlay_->hide();
-}
-
-void SeccionEscalasViewController::mostrarDiagramasPosicionesEscala(bool scrollAInicio) {
-    gridPosiscionesView_->recargarDatos();
-    gridPosiscionesView_->seleccionarIndice(indiceGrid_);
-    if (scrollAInicio && !posiciones_.posiciones.empty())
-        gridPosiscionesView_->desplazarAIndice(0, ui::PosicionDesplazamiento::Arriba, false);
+    if (k == 0)
+        actualizarContenidoMastilDudavura(false, false, false);
 }
 
 void SeccionEscalasViewController::mostrarDiagramasPosicionesEscalaTonica() {
@@ -775,14 +732,7 @@ void SeccionEscalasViewController::mostrarDiagramasPosicionesEscalaTonica() {
     }
     seleccionarPosicionEscalaEnGrid(item);
     actualizarContenidoMastilDudavura(false, true, false);
-    // A screen not on view has nothing to animate.
-    gridPosiscionesView_->desplazarAIndice(item, ui::PosicionDesplazamiento::Arriba, isVisible());
-}
-
-void SeccionEscalasViewController::mostrarCeldaSeleccionadaCompletaEnGrid(bool animado) {
-    if (indiceGrid_ >= 0)
-        gridPosiscionesView_->desplazarAIndice(indiceGrid_, ui::PosicionDesplazamiento::Ninguna,
-                                               animado && isVisible());
+    seleccionGrid_.desplazarArriba(item);
 }
 
 QWidget* SeccionEscalasViewController::celdaVisible(int i) const {
@@ -791,9 +741,9 @@ QWidget* SeccionEscalasViewController::celdaVisible(int i) const {
 }
 
 void SeccionEscalasViewController::tocarPatron() {
-    if (!vistaCargada() || indiceGrid_ < 1 || !contexto_.guitarra)
+    if (!vistaCargada() || !seleccionGrid_.seleccionada() || !contexto_.guitarra)
         return;
-    contexto_.guitarra->tocarPatron(&posiciones_.posiciones[static_cast<std::size_t>(indiceGrid_ - 1)]);
+    contexto_.guitarra->tocarPatron(seleccionGrid_.seleccionada().get());
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -821,10 +771,7 @@ void SeccionEscalasViewController::redeletrear() {
         deletrear(*tipoEscalaSeleccionada_, tonicaSeleccionadaInt_);
     actualizarSelectorNotas();
     actualizarPentagrama();
-    const int indice = indiceGrid_;
-    mostrarDiagramasPosicionesEscala(false);
-    if (indice != -1)
-        seleccionarPosicionEscalaEnGrid(indice);
+    seleccionGrid_.recargarConservando();
     // The results on view name their notes the same way; they are spelled last, as the fretboard
     // shows one of them.
     if (estadoConmutadorModoBusqueda_ && !resultadoBusqueda_.resultados.empty()) {
@@ -840,10 +787,7 @@ void SeccionEscalasViewController::mostrarNotasEnMastil() {
     if (!vistaCargada())
         return;
     mostrarDedosNotasOIntervalos_ = vistas::modoNotas;
-    const int indice = indiceGrid_;
-    mostrarDiagramasPosicionesEscala(false);
-    if (indice != -1)
-        seleccionarPosicionEscalaEnGrid(indice);
+    seleccionGrid_.recargarConservando();
     actualizarContenidoMastilDudavura(false, true, true);
     botonMastilNotas_->setChecked(true);
     botonMastilIntervalos_->setChecked(false);
@@ -853,10 +797,7 @@ void SeccionEscalasViewController::mostrarIntervalosMastil() {
     if (!vistaCargada())
         return;
     mostrarDedosNotasOIntervalos_ = vistas::modoIntervalos;
-    const int indice = indiceGrid_;
-    mostrarDiagramasPosicionesEscala(false);
-    if (indice != -1)
-        seleccionarPosicionEscalaEnGrid(indice);
+    seleccionGrid_.recargarConservando();
     actualizarContenidoMastilDudavura(false, true, true);
     botonMastilNotas_->setChecked(false);
     botonMastilIntervalos_->setChecked(true);
@@ -1007,10 +948,7 @@ void SeccionEscalasViewController::aplicarDisposicion() {
 }
 
 void SeccionEscalasViewController::restaurarTrasRotacion() {
-    const int indice = indiceGrid_;
-    gridPosiscionesView_->recargarDatos();
-    if (indice != -1)
-        seleccionarPosicionEscalaEnGrid(indice);
+    seleccionGrid_.recargarConservando();
     actualizarContenidoMastilDudavura(true, false, false);
     actualizarPentagrama();
     if (esTelefono())

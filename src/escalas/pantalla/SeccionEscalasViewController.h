@@ -15,6 +15,7 @@
 #include "plataforma/ui/GridView.h"
 #include "secciones/ContextoSeccion.h"
 #include "secciones/PantallaSeccion.h"
+#include "secciones/SeleccionGridPosiciones.h"
 #include "vistas/BusquedaTiposEscalaDelegate.h"
 
 class QButtonGroup;
@@ -123,7 +124,7 @@ class SeccionEscalasViewController : public secciones::PantallaSeccion,
     ModoPatron modoNotasPorCuerda() const { return modoNotasPorCuerda_; }
     bool cagedOfrecido() const { return cagedOfrecido_; }
     const PosicionesEscala& posiciones() const { return posiciones_; }
-    int indicePosicionEscalaSeleccionadaEnGrid() const { return indiceGrid_; }
+    int indicePosicionEscalaSeleccionadaEnGrid() const { return seleccionGrid_.indice(); }
     bool estadoConmutadorModoBusqueda() const { return estadoConmutadorModoBusqueda_; }
     int tonicaSeleccionadaModoBusquedaInt() const { return tonicaBusquedaInt_; }
     const ResultadoBusquedaEscalas& resultadoBusqueda() const { return resultadoBusqueda_; }
@@ -174,9 +175,7 @@ class SeccionEscalasViewController : public secciones::PantallaSeccion,
     void actualizarPanelFiltro();
     void actualizarPanelFiltroBusqueda();
     void aplicarDisposicion();
-    void mostrarDiagramasPosicionesEscala(bool scrollAInicio);
     void mostrarDiagramasPosicionesEscalaTonica();
-    void mostrarCeldaSeleccionadaCompletaEnGrid(bool animado);
     void mostrarNotaSeleccionadaCompletaEnScroll(bool animado);
     void seleccionarTonica(int nota);
     Mastil mastilActual() const;
@@ -206,8 +205,7 @@ class SeccionEscalasViewController : public secciones::PantallaSeccion,
     bool cagedOfrecido_ = true;
     PosicionesEscala posiciones_;
     std::shared_ptr<const PatronCuerdasTrastes> completoCompartido_;
-    int indiceGrid_ = -1;
-    std::shared_ptr<const PatronCuerdasTrastes> posicionEscalaSeleccionada_;
+    secciones::SeleccionGridPosiciones seleccionGrid_;
 
     bool seleccionSostenidoOBemol_ = true;
     bool mostrarSimbolosDobles_ = false;
