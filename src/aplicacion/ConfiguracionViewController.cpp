@@ -16,6 +16,7 @@
 
 #include <algorithm>
 
+#include "afinador/pantalla/EdicionAfinacionViewController.h"
 #include "aplicacion/AppDelegate.h"
 #include "aplicacion/ConfiguracionAplicacion.h"
 #include "aplicacion/ControlSegmentado.h"
@@ -743,8 +744,21 @@ void ConfiguracionViewController::mostrarEditarAfinacion(const std::shared_ptr<m
     // The editor belongs to the tuner; it takes part once it is registered.
     auto& registro = app()->pantallas();
     const QString storyboard = ui::RegistroPantallas::storyboardDispositivo(false);
-    if (registro.contiene(storyboard, QStringLiteral("editarAfinacion")))
-        presentar(registro.instanciar(storyboard, QStringLiteral("editarAfinacion")), true);
+    if (!registro.contiene(storyboard, QStringLiteral("editarAfinacion")))
+        return;
+    ui::ViewController* vc = registro.instanciar(storyboard, QStringLiteral("editarAfinacion"));
+    if (auto* editor = qobject_cast<afinador::pantalla::EdicionAfinacionViewController*>(vc)) {
+        editor->setAfinacionRecibida(a);
+        editor->setArrayNotas(arrayNotas_);
+        editor->setTamanoContenidoPreferido(tamanoContenidoPreferido());
+        // All the editor tells: the tuning it edited and whether it saved it.
+        QPointer<ConfiguracionViewController> yo(this);
+        editor->setAlVolver([yo](const std::shared_ptr<modelo::Afinaciones>& enEdicion, bool guardado) {
+            if (yo)
+                yo->volverDeEdicion(enEdicion, guardado);
+        });
+    }
+    presentar(vc, true);
 }
 
 void ConfiguracionViewController::mostrarCrearNuevaAfinacion() {

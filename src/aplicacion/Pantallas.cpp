@@ -2,6 +2,7 @@
 
 #include "acordes/SeccionAcordesViewController.h"
 #include "afinador/pantalla/AfinadorViewController.h"
+#include "afinador/pantalla/EdicionAfinacionViewController.h"
 #include "aplicacion/AppDelegate.h"
 #include "aplicacion/ConfiguracionViewController.h"
 #include "aplicacion/HomeViewController.h"
@@ -73,6 +74,14 @@ ui::ViewController* crearAfinador() {
     return vc;
 }
 
+// The tuning editor previews on an instrument of its own, playing through the shared one's device.
+ui::ViewController* crearEdicionAfinacion() {
+    AppDelegate* d = AppDelegate::compartido();
+    guitarra::OpcionesDudavura o = d->opcionesAudio();
+    o.contexto = &d->managedObjectContext();
+    return new afinador::pantalla::EdicionAfinacionViewController(contextoSeccion(), std::move(o));
+}
+
 }  // namespace
 
 void registrarPantallas(ui::RegistroPantallas& r) {
@@ -104,6 +113,9 @@ void registrarPantallas(ui::RegistroPantallas& r) {
         r.registrar(ui::RegistroPantallas::storyboardDispositivo(tableta), QStringLiteral("configuracion"),
                     [] { return new ConfiguracionViewController; });
     }
+    // The settings screen opens the editor from the phone storyboard on every device.
+    r.registrar(ui::RegistroPantallas::storyboardDispositivo(false), QStringLiteral("editarAfinacion"),
+                [] { return crearEdicionAfinacion(); });
     r.registrar(QStringLiteral("Tutorial"), QStringLiteral("TutorialViewController"),
                 [] { return new TutorialViewController; });
 }
