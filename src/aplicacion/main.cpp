@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
     };
     AppDelegate delegado(std::move(opciones));
     AppDelegate::establecerCompartido(&delegado);
-    modelo::establecerLocalizador(idiomas::funcionLocalizacion());
+    modelo::establecerLocalizador(idiomas::funcionLocalizacion(), idiomas::versionIdioma);
     aplicacion::registrarPantallas(ui::RegistroPantallas::global());
 
     delegado.applicationDidFinishLaunching();

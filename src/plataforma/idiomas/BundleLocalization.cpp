@@ -13,6 +13,11 @@ namespace idiomas {
 
 namespace {
 
+std::atomic<std::uint64_t>& cambiosDeIdioma() {
+    static std::atomic<std::uint64_t> c{0};
+    return c;
+}
+
 QStringList codigosDe(const std::vector<TablaIdioma>& tablas) {
     QStringList codigos;
     for (const auto& t : tablas) {
@@ -78,6 +83,7 @@ void BundleLocalization::setLanguage(const QString& codigo) {
     } else {
         enEfecto_.store(&principal_, std::memory_order_release);
     }
+    cambiosDeIdioma().fetch_add(1, std::memory_order_acq_rel);
     aplicarTraduccionesQt(language());
 }
 
@@ -155,6 +161,10 @@ std::string localizadoTexto(const std::string& clave) {
 
 std::function<std::string(const std::string&)> funcionLocalizacion() {
     return [](const std::string& clave) { return localizadoTexto(clave); };
+}
+
+std::uint64_t versionIdioma() {
+    return cambiosDeIdioma().load(std::memory_order_acquire);
 }
 
 }  // namespace idiomas

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -89,5 +90,9 @@ QString localizado(const QString& clave);
 // The same for code that holds no Qt types (the engines receive it as a function).
 std::string localizadoTexto(const std::string& clave);
 std::function<std::string(const std::string&)> funcionLocalizacion();
+
+// A count that every setLanguage moves, of any bundle: code that keeps looked-up texts looks again
+// once it has moved. Installed beside funcionLocalizacion as its language version.
+std::uint64_t versionIdioma();
 
 }  // namespace idiomas

@@ -13,7 +13,7 @@ namespace {
 void prepararPantallas() {
     ui::Fuentes::cargarArchivos();
     ui::Dispositivo::establecer(ui::Dispositivo::telefono());
-    modelo::establecerLocalizador(idiomas::funcionLocalizacion());
+    modelo::establecerLocalizador(idiomas::funcionLocalizacion(), idiomas::versionIdioma);
 }
 
 [[maybe_unused]] auto* const entorno =

@@ -88,6 +88,20 @@ TEST(BundleLocalization, SystemLanguageWithoutTableAnswersKeys) {
     EXPECT_EQ(bundle.language(), "pt");
 }
 
+// Code that keeps looked-up texts watches this count: every setLanguage moves it, of any bundle and
+// whether or not the code has a table, and lookups leave it alone.
+TEST(BundleLocalization, EverySetLanguageMovesTheLanguageVersion) {
+    BundleLocalization bundle(tablasFixture(), "es");
+    const std::uint64_t antes = versionIdioma();
+    bundle.texto("Hola");
+    EXPECT_EQ(versionIdioma(), antes);
+    bundle.setLanguage("en");
+    EXPECT_EQ(versionIdioma(), antes + 1);
+    bundle.setLanguage("xx");
+    bundle.setLanguage("en");
+    EXPECT_EQ(versionIdioma(), antes + 3);
+}
+
 TEST(BundleLocalization, OnlyCodesWithATableAreOffered) {
     auto tablas = tablasFixture();
     tablas.push_back({"de", nullptr});
