@@ -180,7 +180,6 @@ LecturaNombrado semilla(int numeroNotas, F familia, int tonica, int prioridad, u
     return l;
 }
 
-// The results of the readings kept, in their order, spelled from `fuente`.
 // Results are several kilobytes of texts each, so one nobody holds any more (not the screen, not
 // the selection) is refilled in place rather than freed and allocated again.
 std::shared_ptr<TipoAcordeBusqueda> resultadoLibre(ListaTiposAcordeBusqueda& reserva,
@@ -204,12 +203,11 @@ void ensamblarTodas(VarianteBusqueda variante, const std::vector<LecturaNombrado
     resultados.clear();
     if (lecturas.empty())
         return;
-    TextosNombrado textos = TextosNombrado::aPedido();
-    const std::string& simboloFundamental = textos.texto(textos.simboloFundamental);
+    const std::shared_ptr<const TextosNombrado> textos = TextosNombrado::vigentes();
     resultados.reserve(lecturas.size());
     for (const LecturaNombrado& l : lecturas) {
-        auto t = resultadoLibre(reserva, simboloFundamental);
-        ensamblarLectura(variante, l, textos, notas, fuente, numeroNotas, *t);
+        auto t = resultadoLibre(reserva, textos->simboloFundamental);
+        ensamblarLectura(variante, l, *textos, notas, fuente, numeroNotas, *t);
         resultados.push_back(std::move(t));
     }
 }

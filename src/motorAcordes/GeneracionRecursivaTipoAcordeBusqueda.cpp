@@ -111,8 +111,8 @@ std::string_view textoCorto(Pieza p) {
 
 const std::string& textoLargo(Pieza p, const TextosNombrado& t) {
     static const std::string vacio;
-    auto add = [&](G g) -> const std::string& { return t.texto(t.add[ix(g)]); };
-    auto familia = [&](F f) -> const std::string& { return t.texto(t.principal[ix(f)]); };
+    auto add = [&](G g) -> const std::string& { return t.add[ix(g)]; };
+    auto familia = [&](F f) -> const std::string& { return t.principal[ix(f)]; };
     switch (p) {
         case Pieza::AddB2:
             return add(G::B2);
@@ -138,7 +138,7 @@ const std::string& textoLargo(Pieza p, const TextosNombrado& t) {
             return add(G::B7);
         case Pieza::AddB7Septima:
         case Pieza::AddB7BarraSeptima:
-            return t.texto(t.addB7Septima);
+            return t.addB7Septima;
         case Pieza::Add7:
         case Pieza::Add7Barra:
             return add(G::I7);
@@ -168,31 +168,31 @@ const std::string& textoLargo(Pieza p, const TextosNombrado& t) {
         case Pieza::Add13:
             return add(G::I13);
         case Pieza::AltB9:
-            return t.texto(t.altB9);
+            return t.altB9;
         case Pieza::AltS9:
-            return t.texto(t.altS9);
+            return t.altS9;
         case Pieza::AltB5:
-            return t.texto(t.altB5);
+            return t.altB5;
         case Pieza::AltS11:
-            return t.texto(t.altS11);
+            return t.altS11;
         case Pieza::AltS5:
-            return t.texto(t.altS5);
+            return t.altS5;
         case Pieza::Menor:
-            return t.texto(t.menor);
+            return t.menor;
         case Pieza::Disminuido:
-            return t.texto(t.disminuido);
+            return t.disminuido;
         case Pieza::SemiDisminuido:
-            return t.texto(t.semiDisminuido);
+            return t.semiDisminuido;
         case Pieza::Mayor:
-            return t.texto(t.mayor);
+            return t.mayor;
         case Pieza::Aumentado:
-            return t.texto(t.aumentado);
+            return t.aumentado;
         case Pieza::Sus2:
-            return t.texto(t.sus2);
+            return t.sus2;
         case Pieza::Sus4:
-            return t.texto(t.sus4);
+            return t.sus4;
         case Pieza::SeptimaMayor:
-            return t.texto(t.septimaMayorPrefijo);
+            return t.septimaMayorPrefijo;
         case Pieza::No2:
         case Pieza::NoB3:
         case Pieza::No3:
@@ -200,7 +200,7 @@ const std::string& textoLargo(Pieza p, const TextosNombrado& t) {
         case Pieza::NoB5:
         case Pieza::No5:
         case Pieza::NoS5:
-            return t.texto(t.omision[ix(p) - ix(Pieza::No2)]);
+            return t.omision[ix(p) - ix(Pieza::No2)];
         case Pieza::Principal3:
             return familia(F::Tercera);
         case Pieza::Principal4:
@@ -1314,8 +1314,7 @@ std::string unirPiezas(const PiezasEnOrden& o, Longitud L, const std::string& do
         if (k == o.dominante)
             return L == Longitud::Corto ? std::string_view(dominante) : std::string_view();
         if (k == o.sufijo)
-            return L == Longitud::Largo ? std::string_view(t.texto(t.septimaMayorSufijo))
-                                        : std::string_view();
+            return L == Longitud::Largo ? std::string_view(t.septimaMayorSufijo) : std::string_view();
         const Pieza p = o.p[static_cast<std::size_t>(k)];
         return L == Longitud::Texto   ? textoNormal(p)
                : L == Longitud::Corto ? textoCorto(p)
@@ -1546,17 +1545,17 @@ void ensamblarLectura(VarianteBusqueda variante, const LecturaNombrado& l, const
                        textos);
     escribirTriple(r.triplePrincipal(), l.principal(), textos);
     if (l.sufijoSeptimaMayor())
-        r.intervaloDetalle7SufijoTextoLargo() = textos.texto(textos.septimaMayorSufijo);
+        r.intervaloDetalle7SufijoTextoLargo() = textos.septimaMayorSufijo;
 
     escribirSimbolos(r, l, variante, textos);
     const int n = std::clamp(numeroNotas, 0, 12);
     if (variante == VarianteBusqueda::Arpegios) {
         for (int p = 0; p < 12; ++p)
             if (fuente[p] == 1)
-                escribirIntervaloSonando(r, p, textos.texto(textos.simboloFundamental));
+                escribirIntervaloSonando(r, p, textos.simboloFundamental);
     } else {
         for (int k = 0; k < n; ++k)
-            escribirIntervaloSonando(r, fuente[k], textos.texto(textos.simboloFundamental));
+            escribirIntervaloSonando(r, fuente[k], textos.simboloFundamental);
     }
     escribirIntervalosOmitidos(r);
     escribirIntervalosImplicados(r);

@@ -80,32 +80,7 @@ const std::array<const char*, 49>& TextosNombrado::claves() {
 
 TextosNombrado TextosNombrado::cargar() {
     TextosNombrado t;
-    t.rellenar(nullptr);
-    return t;
-}
-
-TextosNombrado TextosNombrado::aPedido() {
-    TextosNombrado t;
-    t.aPedido_ = true;
-    return t;
-}
-
-const std::string& TextosNombrado::texto(const std::string& campo) const {
-    // Every text looked up is non-empty (a key with no text shows the key, inside its form), so an
-    // empty one has not been looked up yet. The set is filled on demand only when it was made so,
-    // and such a set is never made const.
-    if (aPedido_ && campo.empty())
-        const_cast<TextosNombrado*>(this)->rellenar(&campo);
-    return campo;
-}
-
-void TextosNombrado::rellenar(const std::string* solo) {
-    TextosNombrado& t = *this;
-    // Only the wanted text is looked up; the others are passed over without a lookup.
-    auto poner = [&](std::string& campo, auto&& valor) {
-        if (!solo || solo == &campo)
-            campo = valor();
-    };
+    auto poner = [](std::string& campo, auto&& valor) { campo = valor(); };
     poner(t.simboloFundamental, [] { return modelo::localizado("SimboloFundamental"); });
 
     auto fam = [&](Familia f) -> std::string& { return t.principal[static_cast<std::size_t>(f)]; };
@@ -169,6 +144,19 @@ void TextosNombrado::rellenar(const std::string* solo) {
     poner(no(Omision::NoB5), [] { return parentesis("sin quinta bemol"); });
     poner(no(Omision::No5), [] { return parentesis("sin quinta"); });
     poner(no(Omision::NoS5), [] { return parentesis("sin quinta sostenido"); });
+    return t;
+}
+
+std::shared_ptr<const TextosNombrado> TextosNombrado::vigentes() {
+    // Per thread, like the lookup itself; a search runs on one thread.
+    thread_local std::shared_ptr<const TextosNombrado> vigente;
+    thread_local std::uint64_t version = 0;
+    const std::uint64_t ahora = modelo::versionTextos();
+    if (!vigente || ahora != version) {
+        vigente = std::make_shared<const TextosNombrado>(cargar());
+        version = ahora;
+    }
+    return vigente;
 }
 
 }  // namespace motorAcordes

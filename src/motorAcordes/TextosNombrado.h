@@ -1,23 +1,23 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include "motorAcordes/TipoAcordeBusqueda.h"
 
 namespace motorAcordes {
 
-// The long texts of chord names, looked up once per search in the interface language and already
-// put into their forms: " %@" for main and quality texts, ", %@" for alterations and added notes,
-// " (%@)" for omitted notes. The naming itself never calls the string tables.
+// The long texts of chord names, looked up in the interface language and already put into their
+// forms: " %@" for main and quality texts, ", %@" for alterations and added notes, " (%@)" for
+// omitted notes. The naming itself never calls the string tables.
 struct TextosNombrado {
     // Looked up now through modelo::localizado.
     static TextosNombrado cargar();
-    // Each text looked up the first time texto() asks for it: a search assembles only the few
-    // readings it keeps, which need few of the texts.
-    static TextosNombrado aPedido();
-    // `campo`, one of the texts below, looked up first when this set is filled on demand.
-    const std::string& texto(const std::string& campo) const;
+    // The set for the texts in effect: looked up once and shared while modelo::versionTextos stays
+    // the same, so that searches after the first look nothing up. A set handed out is never
+    // changed; a language change makes a new one, and results holding the old one keep it.
+    static std::shared_ptr<const TextosNombrado> vigentes();
 
     std::string simboloFundamental;
 
@@ -40,11 +40,6 @@ struct TextosNombrado {
 
     // Every key the naming looks up.
     static const std::array<const char*, 49>& claves();
-
-  private:
-    // Fills every text, or only `solo`.
-    void rellenar(const std::string* solo);
-    bool aPedido_ = false;
 };
 
 }  // namespace motorAcordes

@@ -6,6 +6,7 @@
 #include "BusquedaPrueba.h"
 #include "guitarra/DescripcionAfinacion.h"
 #include "guitarra/Dudavura.h"
+#include "modelo/Localizador.h"
 #include "motorAcordes/MotorAcordes.h"
 #include "plataforma/audio/DispositivoNulo.h"
 
@@ -362,6 +363,62 @@ TEST(BusquedaTiposAcorde, CadaBusquedaComoLaPrimera) {
     EXPECT_EQ(arpegioEn({0, 4, 7, 11}), huellas(arpegio({0, 4, 7, 11})));
     EXPECT_EQ(huella(*retenido), huellaRetenido);
     EXPECT_EQ(huella(*seleccionado), huellaSeleccionado);
+}
+
+// The long texts are looked up once per language and kept between searches: a search after a
+// language change names in the new language, and a result from before keeps the texts it had.
+TEST(BusquedaTiposAcorde, LosTextosLargosSiguenAlIdioma) {
+    std::string idioma = "en";
+    std::uint64_t version = 1;
+    int consultas = 0;
+    modelo::LocalizadorTemporal loc(
+        [&](const std::string& clave) {
+            ++consultas;
+            return idioma + ":" + clave;
+        },
+        [&] { return version; });
+    BusquedaTiposAcorde b;
+    const auto cm7 = busquedaPrueba::seleccion({0, 3, 7, 10});
+    std::int32_t crudo[12];
+    std::copy(cm7.begin(), cm7.end(), crudo);
+    auto buscar = [&] {
+        b.buscarTiposDeAcordeEnModoArpegioParaNotasSeleccionadas(crudo, busquedaPrueba::notasIngles());
+        return b.tipoAcordeSeleccionadoEnModoBusqueda;
+    };
+
+    const auto ingles = buscar();
+    ASSERT_TRUE(ingles);
+    const std::string nombreIngles = ingles->nombreAcorde();
+    EXPECT_NE(nombreIngles.find("en:Menor"), std::string::npos) << nombreIngles;
+    EXPECT_EQ(ingles->textoDetalle(Grado::B3, motorAcordes::Longitud::Largo), " en:Menor");
+    EXPECT_EQ(ingles->arraySimbolosIntervalosEnTipoDeAcorde()[0], "en:SimboloFundamental");
+
+    // The same language: nothing is looked up again.
+    consultas = 0;
+    EXPECT_EQ(buscar()->nombreAcorde(), nombreIngles);
+    EXPECT_EQ(consultas, 0);
+
+    idioma = "es";
+    ++version;
+    const auto espanol = buscar();
+    EXPECT_GT(consultas, 0);
+    EXPECT_NE(espanol->nombreAcorde().find("es:Menor"), std::string::npos) << espanol->nombreAcorde();
+    EXPECT_EQ(espanol->textoDetalle(Grado::B3, motorAcordes::Longitud::Largo), " es:Menor");
+    EXPECT_EQ(espanol->arraySimbolosIntervalosEnTipoDeAcorde()[0], "es:SimboloFundamental");
+    EXPECT_EQ(ingles->nombreAcorde(), nombreIngles);
+    EXPECT_EQ(ingles->textoDetalle(Grado::B3, motorAcordes::Longitud::Largo), " en:Menor");
+
+    // A lookup that reports no version may change at any time: every search looks up afresh.
+    {
+        modelo::LocalizadorTemporal sinVersion(
+            [&](const std::string& clave) { return idioma + ":" + clave; });
+        idioma = "fr";
+        EXPECT_NE(buscar()->nombreAcorde().find("fr:Menor"), std::string::npos);
+        idioma = "de";
+        EXPECT_NE(buscar()->nombreAcorde().find("de:Menor"), std::string::npos);
+    }
+    // Back to the versioned lookup, which now answers in German.
+    EXPECT_NE(buscar()->nombreAcorde().find("de:Menor"), std::string::npos);
 }
 
 TEST(BusquedaTiposAcorde, ListaDeNotasConValoresFueraDeRango) {
