@@ -6,11 +6,12 @@
 #include "aplicacion/AppDelegate.h"
 #include "aplicacion/ConfiguracionViewController.h"
 #include "aplicacion/HomeViewController.h"
+#include "aplicacion/ImagenesAplicacion.h"
 #include "aplicacion/Mensajes.h"
-#include "aplicacion/SeccionPendienteViewController.h"
 #include "aplicacion/TutorialViewController.h"
 #include "arpegios/pantalla/SeccionArpegiosViewController.h"
 #include "escalas/pantalla/SeccionEscalasViewController.h"
+#include "lecciones/LeccionesViewController.h"
 #include "metronomo/pantalla/MetronomoViewController.h"
 #include "plataforma/ui/RegistroPantallas.h"
 #include "plataforma/ui/TabBarController.h"
@@ -82,6 +83,19 @@ ui::ViewController* crearEdicionAfinacion() {
     return new afinador::pantalla::EdicionAfinacionViewController(contextoSeccion(), std::move(o));
 }
 
+ui::ViewController* crearLecciones() {
+    lecciones::ServiciosLeccion servicios = lecciones::ServiciosLeccion::predeterminados();
+    // Links followed out of the player open in the desktop's browser, as every address the shell
+    // hands out does.
+    servicios.abrirFuera = [](const QUrl& url) { AppDelegate::compartido()->abrirUrl(url); };
+    auto* vc = new lecciones::LeccionesViewController(std::move(servicios));
+    vc->setNavegador([] { return AppDelegate::compartido()->navegador(); });
+    vc->setImagenLogo([](double lado, double escala) {
+        return ImagenesAplicacion::tenida(QStringLiteral("logo"), lado, escala, Qt::white);
+    });
+    return vc;
+}
+
 }  // namespace
 
 void registrarPantallas(ui::RegistroPantallas& r) {
@@ -101,15 +115,10 @@ void registrarPantallas(ui::RegistroPantallas& r) {
         r.registrar(sbMetronomo, idMetronomo, [] { return crearMetronomo(); });
         const auto [sbAfinador, idAfinador] = AppDelegate::pantallaDeSeccion(I::Afinador, tableta);
         r.registrar(sbAfinador, idAfinador, [] { return crearAfinador(); });
+        const auto [sbLecciones, idLecciones] = AppDelegate::pantallaDeSeccion(I::Lecciones, tableta);
+        r.registrar(sbLecciones, idLecciones, [] { return crearLecciones(); });
     }
-    const std::pair<I, const char*> pendientes[] = {{I::Lecciones, "lecciones"}};
     for (bool tableta : {false, true}) {
-        for (const auto& [indice, clave] : pendientes) {
-            const auto [storyboard, identificador] = AppDelegate::pantallaDeSeccion(indice, tableta);
-            const QString titulo = QString::fromUtf8(clave);
-            r.registrar(storyboard, identificador,
-                        [titulo] { return new SeccionPendienteViewController(titulo); });
-        }
         r.registrar(ui::RegistroPantallas::storyboardDispositivo(tableta), QStringLiteral("configuracion"),
                     [] { return new ConfiguracionViewController; });
     }

@@ -1,0 +1,135 @@
+// The lessons tab: the list, and a lesson page online (a still where the video plays) and
+// offline, on phone and tablet in both orientations.
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <memory>
+
+#include "Galeria.h"
+#include "aplicacion/ImagenesAplicacion.h"
+#include "lecciones/LeccionViewController.h"
+#include "lecciones/LeccionesViewController.h"
+#include "plataforma/documentos/AbridorDocumentosRegistro.h"
+#include "plataforma/ui/Dispositivo.h"
+#include "plataforma/web/SondaConexionRegistro.h"
+#include "plataforma/web/VistaWeb.h"
+
+namespace {
+
+struct Variante {
+    const char* nombre;
+    bool tableta;
+    bool horizontal;
+};
+
+constexpr Variante kVariantes[] = {{"telefono-vertical", false, false},
+                                   {"telefono-horizontal", false, true},
+                                   {"tableta-vertical", true, false},
+                                   {"tableta-horizontal", true, true}};
+
+ui::Dispositivo dispositivo(const Variante& v) {
+    ui::Dispositivo d = v.tableta ? ui::Dispositivo::tableta() : ui::Dispositivo::telefono();
+    if (v.horizontal) {
+        d.orientacion = 3;
+        d.limitesPantalla = d.limitesPantalla.transposed();
+    }
+    return d;
+}
+
+// Where the player would be: a still of a paused video, drawn, since the picture has no network.
+class VistaWebFija : public web::VistaWeb {
+  public:
+    explicit VistaWebFija(QWidget* padre) : vista_(new QLabel(padre)) { vista_->setScaledContents(true); }
+    QWidget* widget() override { return vista_; }
+    void cargarHtml(const QString&, const QUrl&) override {
+        QImage img(640, 360, QImage::Format_RGB32);
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        QLinearGradient g(0, 0, 0, 360);
+        g.setColorAt(0, QColor(40, 44, 52));
+        g.setColorAt(1, QColor(12, 12, 16));
+        p.fillRect(img.rect(), g);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0, 173, 239));
+        p.drawRoundedRect(QRectF(265, 145, 110, 70), 10, 10);
+        QPainterPath triangulo;
+        triangulo.moveTo(305, 162);
+        triangulo.lineTo(305, 198);
+        triangulo.lineTo(338, 180);
+        triangulo.closeSubpath();
+        p.fillPath(triangulo, Qt::white);
+        p.fillRect(QRectF(20, 330, 600, 4), QColor(255, 255, 255, 90));
+        p.fillRect(QRectF(20, 330, 120, 4), QColor(0, 173, 239));
+        p.end();
+        vista_->setPixmap(QPixmap::fromImage(img));
+    }
+
+  private:
+    QLabel* vista_;
+};
+
+lecciones::ServiciosLeccion servicios(std::shared_ptr<web::SondaConexionRegistro> sonda) {
+    lecciones::ServiciosLeccion s;
+    s.sonda = std::move(sonda);
+    s.documentos = std::make_shared<documentos::AbridorDocumentosRegistro>();
+    s.direccionServicioVideo = QStringLiteral("https://servicio.example");
+    s.direccionReproductorVideo = QStringLiteral("https://reproductor.example");
+    s.crearVistaWeb = [](QWidget* padre, const QUrl&,
+                         lecciones::ServiciosLeccion::AbrirFuera) -> std::unique_ptr<web::VistaWeb> {
+        return std::make_unique<VistaWebFija>(padre);
+    };
+    return s;
+}
+
+int pintarLecciones(const QString& carpeta) {
+    const ui::Dispositivo previo = ui::Dispositivo::actual();
+    int fallos = 0;
+    auto ruta = [&](const QString& nombre, const Variante& v) {
+        return carpeta + QLatin1Char('/') + nombre + QLatin1Char('-') + QString::fromLatin1(v.nombre) +
+               QStringLiteral(".png");
+    };
+    for (const Variante& v : kVariantes) {
+        const ui::Dispositivo d = dispositivo(v);
+        ui::Dispositivo::establecer(d);
+        {
+            lecciones::LeccionesViewController lista(
+                servicios(std::make_shared<web::SondaConexionRegistro>()));
+            lista.setImagenLogo([](double lado, double escala) {
+                return aplicacion::ImagenesAplicacion::tenida(QStringLiteral("logo"), lado, escala,
+                                                              Qt::white);
+            });
+            lista.resize(d.limitesPantalla.toSize());
+            lista.cargarVistaSiHaceFalta();
+            lista.viewWillAppear(false);
+            fallos += !galeria::guardar(lista, ruta(QStringLiteral("lista"), v));
+        }
+        struct Pagina {
+            const char* nombre;
+            const char* leccion;
+            bool enLinea;
+        };
+        for (const Pagina& pg :
+             {Pagina{"leccion-en-linea", "pentatonic", true}, Pagina{"leccion-sin-conexion", "caged", false},
+              Pagina{"leccion-conectando", "minorpbacking", true}}) {
+            auto sonda = std::make_shared<web::SondaConexionRegistro>();
+            lecciones::LeccionViewController pagina(servicios(sonda));
+            pagina.setLeccionId(QString::fromLatin1(pg.leccion));
+            pagina.resize(d.limitesPantalla.toSize());
+            pagina.cargarVistaSiHaceFalta();
+            pagina.viewWillAppear(false);
+            if (QLatin1String(pg.nombre) != QLatin1String("leccion-conectando"))
+                sonda->responder(pg.enLinea);
+            fallos += !galeria::guardar(pagina, ruta(QString::fromLatin1(pg.nombre), v));
+        }
+    }
+    ui::Dispositivo::establecer(previo);
+    return fallos;
+}
+
+const galeria::Registro registro("lecciones", pintarLecciones);
+
+}  // namespace

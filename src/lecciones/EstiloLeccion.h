@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QColor>
+
+// The lesson page's look.
+namespace lecciones::estilo_leccion {
+
+inline const QColor kBanner{149, 29, 29};
+inline const QColor kFondo{53, 53, 58};
+inline const QColor kBlanco{Qt::white};
+inline const QColor kTintaPdf{200, 200, 200};
+inline const QColor kTitulo{250, 172, 68};
+inline const QColor kFondoError{Qt::black};
+inline const QColor kBordeVideo{Qt::black};
+inline constexpr double kAnchoBordeVideo = 1;
+inline constexpr double kLadoPdf = 50;
+
+inline constexpr char kFuenteTitulo[] = "HelveticaNeue-Medium";
+inline constexpr double kTamanoTitulo = 21;
+inline constexpr char kFuenteCategoria[] = "HelveticaNeue-Medium";
+inline constexpr double kTamanoCategoria = 19;
+inline constexpr char kFuenteError[] = "HelveticaNeue-Light";
+inline constexpr double kTamanoError = 16;
+inline constexpr char kFuenteDescripcion[] = "HelveticaNeue-Light";
+inline constexpr double kTamanoDescripcion = 16;
+// The connection text's insets: none above and below, 20 at either side.
+inline constexpr int kMargenLateralError = 20;
+
+}  // namespace lecciones::estilo_leccion

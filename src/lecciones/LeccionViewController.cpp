@@ -1,0 +1,264 @@
+#include "lecciones/LeccionViewController.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+
+#include "lecciones/DisposicionLeccion.h"
+#include "lecciones/EstiloLeccion.h"
+#include "lecciones/PaginaVideoLeccion.h"
+#include "lecciones/TablaLecciones.h"
+#include "plataforma/audio/SesionAudio.h"
+#include "plataforma/documentos/AbridorDocumentos.h"
+#include "plataforma/recursos/Recursos.h"
+#include "plataforma/ui/Dispositivo.h"
+#include "plataforma/ui/Fuentes.h"
+#include "plataforma/web/SondaConexion.h"
+#include "plataforma/web/VistaWeb.h"
+#include "vistas/BotonVectorColorView.h"
+
+namespace lecciones {
+
+namespace el = estilo_leccion;
+
+namespace {
+
+// Playback that mixes with other sound, out of the speaker, Bluetooth A2DP allowed (1 + 8 + 32).
+constexpr unsigned kOpcionesSesionVideo = 41;
+
+void fondo(QWidget* w, const QColor& c) {
+    w->setAutoFillBackground(true);
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, c);
+    w->setPalette(p);
+}
+
+QFont fuente(const char* nombre, double tamano) {
+    return ui::Fuentes::fuente(QString::fromLatin1(nombre), tamano);
+}
+
+QLabel* etiqueta(QWidget* padre, const char* nombre, const QColor& color) {
+    auto* l = new QLabel(padre);
+    l->setObjectName(QString::fromLatin1(nombre));
+    l->setTextFormat(Qt::PlainText);
+    l->setStyleSheet(QStringLiteral("color: %1; background: transparent").arg(color.name()));
+    return l;
+}
+
+// The player's address, when it is one the page can load: https with a host.
+bool reproductorValido(const QString& direccion) {
+    const QUrl u(direccion);
+    return u.isValid() && u.scheme() == QLatin1String("https") && !u.host().isEmpty();
+}
+
+}  // namespace
+
+LeccionViewController::LeccionViewController(ServiciosLeccion servicios, QWidget* parent)
+    : ui::ViewController(parent), servicios_(std::move(servicios)) {
+    setObjectName(QStringLiteral("Leccion"));
+}
+
+LeccionViewController::~LeccionViewController() {
+    if (probando_ && servicios_.sonda)
+        servicios_.sonda->cancelar();
+}
+
+void LeccionViewController::cargarVista() {
+    fondo(this, el::kFondo);
+    fondoArribaView_ = new QWidget(this);
+    fondoArribaView_->setObjectName(QStringLiteral("fondoArribaView"));
+    fondo(fondoArribaView_, el::kBanner);
+
+    botonAtras_ = new vistas::BotonVectorColorView(this);
+    botonAtras_->setObjectName(QStringLiteral("botonAtras"));
+    botonAtras_->setCursor(Qt::PointingHandCursor);
+    connect(botonAtras_, &QAbstractButton::clicked, this, &LeccionViewController::cancelar);
+    botonPdf_ = new vistas::BotonVectorColorView(this);
+    botonPdf_->setObjectName(QStringLiteral("botonPdf"));
+    botonPdf_->setCursor(Qt::PointingHandCursor);
+    connect(botonPdf_, &QAbstractButton::clicked, this, &LeccionViewController::abrirDocumento);
+
+    leccionesLabel_ = etiqueta(this, "leccionesLabel", el::kBlanco);
+    leccionesLabel_->setAlignment(Qt::AlignCenter);
+    leccionesLabel_->setWordWrap(true);
+    tituloLabel_ = etiqueta(this, "tituloLabel", el::kTitulo);
+    tituloLabel_->setWordWrap(true);
+    descripcionLabel_ = etiqueta(this, "descripcionLabel", el::kBlanco);
+    descripcionLabel_->setWordWrap(true);
+    descripcionLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    // A read-only text on black, inset 20 at either side and not at all above and below.
+    errorConexion_ = etiqueta(this, "errorConexion", el::kBlanco);
+    errorConexion_->setStyleSheet(
+        QStringLiteral("color: %1; background: %2").arg(el::kBlanco.name(), el::kFondoError.name()));
+    errorConexion_->setAutoFillBackground(true);
+    errorConexion_->setWordWrap(true);
+    errorConexion_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    errorConexion_->setContentsMargins(el::kMargenLateralError, 0, el::kMargenLateralError, 0);
+}
+
+void LeccionViewController::viewDidLoad() {
+    ui::ViewController::viewDidLoad();
+    // The page is made for one lesson and set up once.
+    if (inicializada_)
+        return;
+    inicializada_ = true;
+    inicializar();
+}
+
+void LeccionViewController::inicializar() {
+    botonAtras_->setColorVector(el::kBlanco);
+    botonAtras_->setImagenVector(QStringLiteral("backarrow"));
+    botonAtras_->inicializar();
+    botonPdf_->setColorVector(el::kTintaPdf);
+    botonPdf_->setImagenVector(QStringLiteral("document"));
+    botonPdf_->inicializar();
+
+    tituloLabel_->setText(servicios_.texto(leccionId_ + QStringLiteral("-titulo")));
+    tituloLabel_->setFont(fuente(el::kFuenteTitulo, el::kTamanoTitulo));
+
+    // The video's frame, with its thin black border behind it, lies over the connection text; the
+    // text comes in front while the page connects and when it cannot.
+    marcoVideo_ = new QWidget(this);
+    marcoVideo_->setObjectName(QStringLiteral("marcoVideo"));
+    fondo(marcoVideo_, el::kBordeVideo);
+    marcoVideo_->stackUnder(errorConexion_);
+    if (servicios_.crearVistaWeb)
+        vista_ =
+            servicios_.crearVistaWeb(this, QUrl(servicios_.direccionReproductorVideo), servicios_.abrirFuera);
+    if (vista_ && vista_->widget()) {
+        vista_->widget()->setGeometry(rect());
+        vista_->widget()->show();
+        vista_->widget()->raise();
+    }
+
+    ajustarInterfaz();
+
+    errorConexion_->setFont(fuente(el::kFuenteError, el::kTamanoError));
+    errorConexion_->setText(servicios_.texto(QStringLiteral("conectando a video host")));
+    errorConexion_->raise();
+
+    // An id the table does not hold has no video to connect for: the frame stays black.
+    if (buscarLeccion(leccionId_.toStdString()) && servicios_.sonda) {
+        probando_ = true;
+        QPointer<LeccionViewController> yo(this);
+        servicios_.sonda->comprobar(QUrl(servicios_.direccionServicioVideo), [yo](bool alcanzable) {
+            if (yo)
+                yo->conexionComprobada(alcanzable);
+        });
+    } else {
+        errorConexion_->clear();
+    }
+
+    mostrarDatosLeccion();
+    descripcionLabel_->setText(servicios_.texto(leccionId_ + QStringLiteral("-descripcion")) +
+                               QLatin1Char(' ') +
+                               servicios_.texto(QStringLiteral("toca cc para subtitulos")));
+    descripcionLabel_->setFont(fuente(el::kFuenteDescripcion, el::kTamanoDescripcion));
+}
+
+void LeccionViewController::conexionComprobada(bool alcanzable) {
+    probando_ = false;
+    const FilaLeccion* fila = buscarLeccion(leccionId_.toStdString());
+    if (!alcanzable || !fila || !vista_ || !reproductorValido(servicios_.direccionReproductorVideo)) {
+        errorConexion_->setText(servicios_.texto(QStringLiteral("error conexion")));
+        errorConexion_->raise();
+        return;
+    }
+    existeDocumento_ = !fila->documento.empty();
+    documento_ = existeDocumento_
+                     ? QString::fromUtf8(fila->documento.data(), qsizetype(fila->documento.size()))
+                     : QString();
+    tipoVideo_ =
+        servicios_.texto(QString::fromUtf8(fila->categoria.data(), qsizetype(fila->categoria.size())));
+    // The frame as laid out, before widgets round it to whole points.
+    const QRectF w = marcoVistaWeb_;
+    const QString video = QString::fromUtf8(fila->video.data(), qsizetype(fila->video.size()));
+    vista_->cargarHtml(paginaVideoLeccion(servicios_.direccionReproductorVideo, video,
+                                          ui::Dispositivo::actual().esTableta(), w.width(), w.height()),
+                       QUrl(servicios_.direccionReproductorVideo));
+    vista_->widget()->raise();
+    mostrarDatosLeccion();
+}
+
+void LeccionViewController::mostrarDatosLeccion() {
+    botonPdf_->setVisible(existeDocumento_);
+    leccionesLabel_->setText(tipoVideo_.value_or(QString()));
+    // The category shrinks to the banner's width.
+    QFont f = fuente(el::kFuenteCategoria, el::kTamanoCategoria);
+    const int ancho = qMax(1, leccionesLabel_->width());
+    while (f.pixelSize() > 8 && QFontMetrics(f).horizontalAdvance(leccionesLabel_->text()) > ancho)
+        f.setPixelSize(f.pixelSize() - 1);
+    leccionesLabel_->setFont(f);
+}
+
+void LeccionViewController::ajustarInterfaz() {
+    if (!fondoArribaView_)
+        return;
+    const DisposicionLeccion d = calcularDisposicionLeccion(ui::Dispositivo::actual());
+    fondoArribaView_->setGeometry(d.fondoArriba.toRect());
+    botonAtras_->setGeometry(d.botonAtras.toRect());
+    botonAtras_->autoAjustar();
+    leccionesLabel_->setGeometry(d.leccionesLabel.toRect());
+    tituloLabel_->setGeometry(d.tituloLabel.toRect());
+    marcoVistaWeb_ = d.vistaWeb;
+    if (vista_ && vista_->widget())
+        vista_->widget()->setGeometry(d.vistaWeb.toRect());
+    if (marcoVideo_)
+        marcoVideo_->setGeometry(
+            d.vistaWeb.toRect().adjusted(-int(el::kAnchoBordeVideo), -int(el::kAnchoBordeVideo),
+                                         int(el::kAnchoBordeVideo), int(el::kAnchoBordeVideo)));
+    descripcionLabel_->setGeometry(d.descripcionLabel.toRect());
+    botonPdf_->setGeometry(d.botonPdf.toRect());
+    botonPdf_->autoAjustar();
+    errorConexion_->setGeometry(d.errorConexion.toRect());
+}
+
+void LeccionViewController::viewWillAppear(bool animado) {
+    ui::ViewController::viewWillAppear(animado);
+    ajustarInterfaz();
+    // Video plays alongside other sound, out of the speaker; a refusal changes nothing here.
+    audio::SesionAudio::compartida().fijarCategoria(audio::CategoriaSesion::Reproduccion,
+                                                    kOpcionesSesionVideo);
+}
+
+void LeccionViewController::viewDidAppear(bool animado) {
+    ui::ViewController::viewDidAppear(animado);
+    ajustarInterfaz();
+}
+
+void LeccionViewController::viewWillDisappear(bool animado) {
+    ui::ViewController::viewWillDisappear(animado);
+    if (probando_ && servicios_.sonda)
+        servicios_.sonda->cancelar();
+    probando_ = false;
+}
+
+void LeccionViewController::viewDidDisappear(bool animado) {
+    ui::ViewController::viewDidDisappear(animado);
+    emit cerrada();
+}
+
+void LeccionViewController::viewWillTransitionToSize(QSizeF tamano, ui::CoordinadorTransicion& coordinador) {
+    ui::ViewController::viewWillTransitionToSize(tamano, coordinador);
+    // The frames follow; the page keeps the size it was written for.
+    coordinador.animarJuntoCon({}, [this] { ajustarInterfaz(); });
+}
+
+void LeccionViewController::cancelar() {
+    cerrarPresentado(true);
+}
+
+void LeccionViewController::abrirDocumento() {
+    if (documento_.isEmpty() || !servicios_.documentos)
+        return;
+    const auto ruta = recursos::rutaRecurso(documento_.toStdString(), "pdf");
+    if (ruta.empty())
+        return;
+    QPointer<LeccionViewController> yo(this);
+    servicios_.documentos->abrir(ruta, this, [yo] {
+        if (yo)
+            yo->ajustarInterfaz();
+    });
+}
+
+}  // namespace lecciones

@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QFile>
+#include <QLabel>
+
+#include "PruebaLecciones.h"
+#include "lecciones/DisposicionLeccion.h"
+#include "lecciones/LeccionViewController.h"
+#include "lecciones/PaginaVideoLeccion.h"
+#include "lecciones/TablaLecciones.h"
+
+using lecciones::LeccionViewController;
+
+namespace {
+
+struct Pagina {
+    explicit Pagina(const QString& id, const ui::Dispositivo& d = ui::Dispositivo::telefono(),
+                    QString reproductor = QStringLiteral("https://reproductor.example"))
+        : dispositivo(d) {
+        falsos.textos = {{"Leccion", "Lesson"},
+                         {"Backing Track", "Backing Track"},
+                         {"Tutorial", "Tutorial"},
+                         {"conectando a video host", "Connecting"},
+                         {"error conexion", "No connection"},
+                         {"toca cc para subtitulos", "(CC for subtitles)"},
+                         {"pentatonic-titulo", "Pentatonic scales"},
+                         {"pentatonic-descripcion", "Five notes."}};
+        vc = std::make_unique<LeccionViewController>(falsos.servicios(std::move(reproductor)));
+        vc->setLeccionId(id);
+        vc->resize(d.limitesPantalla.toSize());
+        vc->cargarVistaSiHaceFalta();
+        vc->viewWillAppear(false);
+        vc->viewDidAppear(false);
+    }
+
+    QLabel* etiqueta(const char* nombre) const { return vc->findChild<QLabel*>(nombre); }
+    QWidget* pdf() const { return vc->findChild<QWidget*>("botonPdf"); }
+    web::VistaWebRegistro* vista() const { return falsos.vistas.empty() ? nullptr : falsos.vistas.front(); }
+    // Whether `a` lies over `b` among the page's own widgets.
+    bool delante(QWidget* a, QWidget* b) const {
+        const QObjectList& h = vc->children();
+        return h.indexOf(a) > h.indexOf(b);
+    }
+
+    prueba::DispositivoPrueba dispositivo;
+    prueba::ServiciosFalsos falsos;
+    std::unique_ptr<LeccionViewController> vc;
+};
+
+}  // namespace
+
+// The page opens at once on its connecting text, probing the service without waiting for it.
+TEST(Leccion, MuestraConectandoMientrasPrueba) {
+    Pagina p(QStringLiteral("pentatonic"));
+    ASSERT_EQ(p.falsos.sonda->direcciones().size(), 1u);
+    EXPECT_EQ(p.falsos.sonda->direcciones()[0], QUrl("https://servicio.example"));
+    EXPECT_TRUE(p.falsos.sonda->pendiente());
+    QLabel* error = p.etiqueta("errorConexion");
+    EXPECT_EQ(error->text(), "Connecting");
+    ASSERT_NE(p.vista(), nullptr);
+    EXPECT_TRUE(p.delante(error, p.vista()->widget()));
+    EXPECT_TRUE(p.vista()->cargas().empty());
+    EXPECT_EQ(p.etiqueta("tituloLabel")->text(), "Pentatonic scales");
+    EXPECT_EQ(p.etiqueta("descripcionLabel")->text(), "Five notes. (CC for subtitles)");
+    EXPECT_TRUE(p.pdf()->isHidden());
+}
+
+TEST(Leccion, EnLineaCargaElVideoConSuCategoriaYSuDocumento) {
+    prueba::RecursosPrueba recursos;
+    {
+        QFile f(QString::fromStdString(recursos.ruta("Pentatonic Scales.pdf").string()));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("%PDF-1.4\n");
+    }
+    Pagina p(QStringLiteral("pentatonic"));
+    ASSERT_TRUE(p.falsos.sonda->responder(true));
+    ASSERT_EQ(p.vista()->cargas().size(), 1u);
+    const auto& [html, base] = p.vista()->cargas()[0];
+    EXPECT_EQ(html, lecciones::paginaVideoLeccion(QStringLiteral("https://reproductor.example"),
+                                                  QStringLiteral("345223041?h=f21a6c8e04"), false, 355,
+                                                  355.0 * 9 / 16));
+    EXPECT_TRUE(html.contains("/video/345223041?h=f21a6c8e04\" width=\"355.000000\" height=\"199.687500\""));
+    EXPECT_EQ(base, QUrl("https://reproductor.example"));
+    EXPECT_TRUE(p.delante(p.vista()->widget(), p.etiqueta("errorConexion")));
+    EXPECT_EQ(p.etiqueta("leccionesLabel")->text(), "Lesson");
+    EXPECT_TRUE(p.vc->existeDocumento());
+    EXPECT_EQ(p.vc->documento(), "Pentatonic Scales");
+    EXPECT_FALSE(p.pdf()->isHidden());
+
+    // The document opens; once it closes the page lays itself out again (here for a rotation made
+    // while it was up).
+    p.vc->findChild<QAbstractButton*>("botonPdf")->click();
+    ASSERT_EQ(p.falsos.documentos->abiertos().size(), 1u);
+    EXPECT_EQ(p.falsos.documentos->abiertos()[0], recursos.ruta("Pentatonic Scales.pdf"));
+    ui::Dispositivo::establecer(prueba::dispositivo(false, true));
+    p.vc->resize(667, 375);
+    ASSERT_TRUE(p.falsos.documentos->cerrar());
+    const auto horizontal = lecciones::calcularDisposicionLeccion(ui::Dispositivo::actual());
+    EXPECT_EQ(p.vista()->widget()->geometry(), horizontal.vistaWeb.toRect());
+    EXPECT_EQ(p.vista()->cargas().size(), 1u);
+}
+
+// The 35 rows online: every one a category, exactly the ten with a document a PDF button.
+TEST(Leccion, CategoriaYBotonPdfDeCadaFila) {
+    int conDocumento = 0;
+    for (const lecciones::FilaLeccion& f : lecciones::tablaLecciones()) {
+        const QString id = QString::fromUtf8(f.id.data(), qsizetype(f.id.size()));
+        SCOPED_TRACE(id.toStdString());
+        Pagina p(id);
+        ASSERT_TRUE(p.falsos.sonda->responder(true));
+        EXPECT_EQ(p.vista()->cargas().size(), 1u);
+        const QString categoria = p.etiqueta("leccionesLabel")->text();
+        EXPECT_EQ(categoria, QString::fromUtf8(f.categoria.data(), qsizetype(f.categoria.size())) == "Leccion"
+                                 ? QStringLiteral("Lesson")
+                                 : QString::fromUtf8(f.categoria.data(), qsizetype(f.categoria.size())));
+        EXPECT_EQ(!p.pdf()->isHidden(), !f.documento.empty());
+        conDocumento += !p.pdf()->isHidden();
+        if (f.id == "minorpbacking") {
+            EXPECT_EQ(categoria, "Backing Track");
+        }
+        if (f.id == "tuning" || f.id == "acosetup" || f.id == "elesetup") {
+            EXPECT_EQ(categoria, "Tutorial");
+        }
+    }
+    EXPECT_EQ(conDocumento, 10);
+}
+
+// Offline, or with no player address built in, the error stands in the video's frame: nothing
+// loaded, no category, no PDF button, title and description as usual.
+TEST(Leccion, SinConexionMuestraElErrorYNadaDeLaFila) {
+    struct Caso {
+        const char* nombre;
+        bool alcanzable;
+        QString reproductor;
+    };
+    for (const Caso& c :
+         {Caso{"sin conexion", false, QStringLiteral("https://reproductor.example")},
+          Caso{"sin reproductor", true, QString()},
+          Caso{"reproductor sin https", true, QStringLiteral("http://reproductor.example")}}) {
+        SCOPED_TRACE(c.nombre);
+        Pagina p(QStringLiteral("pentatonic"), ui::Dispositivo::telefono(), c.reproductor);
+        ASSERT_TRUE(p.falsos.sonda->responder(c.alcanzable));
+        QLabel* error = p.etiqueta("errorConexion");
+        EXPECT_EQ(error->text(), "No connection");
+        EXPECT_TRUE(p.delante(error, p.vista()->widget()));
+        EXPECT_TRUE(p.vista()->cargas().empty());
+        EXPECT_TRUE(p.etiqueta("leccionesLabel")->text().isEmpty());
+        EXPECT_FALSE(p.vc->tipoVideo().has_value());
+        EXPECT_TRUE(p.pdf()->isHidden());
+        EXPECT_EQ(p.etiqueta("descripcionLabel")->text(), "Five notes. (CC for subtitles)");
+        EXPECT_EQ(error->geometry(), p.vista()->widget()->geometry());
+        // The PDF button's action does nothing either.
+        p.vc->abrirDocumento();
+        EXPECT_TRUE(p.falsos.documentos->abiertos().empty());
+    }
+}
+
+TEST(Leccion, UnaLeccionDesconocidaNoPruebaNiCarga) {
+    Pagina p(QStringLiteral("noexiste"));
+    EXPECT_TRUE(p.falsos.sonda->direcciones().empty());
+    EXPECT_TRUE(p.vista()->cargas().empty());
+    EXPECT_TRUE(p.etiqueta("errorConexion")->text().isEmpty());
+    EXPECT_TRUE(p.pdf()->isHidden());
+    EXPECT_EQ(p.etiqueta("tituloLabel")->text(), "noexiste-titulo");
+}
+
+// A document the resources lack opens nothing.
+TEST(Leccion, UnDocumentoQueFaltaNoAbreNada) {
+    prueba::RecursosPrueba recursos;
+    Pagina p(QStringLiteral("caged"));
+    ASSERT_TRUE(p.falsos.sonda->responder(true));
+    EXPECT_FALSE(p.pdf()->isHidden());
+    p.vc->abrirDocumento();
+    EXPECT_TRUE(p.falsos.documentos->abiertos().empty());
+}
+
+// After a rotation the video takes its new frame, the connection text with it; the page is not
+// written again.
+TEST(Leccion, LaRotacionMueveElVideoSinRehacerLaPagina) {
+    Pagina p(QStringLiteral("pentatonic"), prueba::dispositivo(true, false));
+    ASSERT_TRUE(p.falsos.sonda->responder(true));
+    ASSERT_EQ(p.vista()->cargas().size(), 1u);
+    EXPECT_TRUE(p.vista()->cargas()[0].first.contains("f21a6c8e04#t=1s\" width=\"748.000000\""));
+    ui::Dispositivo::establecer(prueba::dispositivo(true, true));
+    p.vc->transicionarATamano(QSizeF(1024, 768));
+    const auto d = lecciones::calcularDisposicionLeccion(ui::Dispositivo::actual());
+    EXPECT_EQ(p.vista()->widget()->geometry(), d.vistaWeb.toRect());
+    EXPECT_EQ(p.etiqueta("errorConexion")->geometry(), d.vistaWeb.toRect());
+    EXPECT_EQ(p.vista()->cargas().size(), 1u);
+}
+
+// Leaving the page while it still probes cancels the probe; its answer never reaches the page.
+TEST(Leccion, SalirCancelaLaPrueba) {
+    auto falsos = std::make_unique<Pagina>(QStringLiteral("pentatonic"));
+    auto sonda = falsos->falsos.sonda;
+    falsos->vc->viewWillDisappear(true);
+    EXPECT_EQ(sonda->cancelaciones(), 1);
+    EXPECT_FALSE(sonda->pendiente());
+    falsos.reset();
+
+    // Destroyed while probing (dismissed without its disappear calls).
+    auto otra = std::make_unique<Pagina>(QStringLiteral("caged"));
+    auto sonda2 = otra->falsos.sonda;
+    otra.reset();
+    EXPECT_EQ(sonda2->cancelaciones(), 1);
+    EXPECT_FALSE(sonda2->responder(true));
+}

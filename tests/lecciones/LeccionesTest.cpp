@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QTest>
+
+#include "PruebaLecciones.h"
+#include "lecciones/CeldaLeccion.h"
+#include "lecciones/LeccionViewController.h"
+#include "lecciones/LeccionesViewController.h"
+#include "vistas/BotonVectorColorView.h"
+
+using lecciones::CeldaLeccion;
+using lecciones::LeccionesViewController;
+
+namespace {
+
+struct Lista {
+    explicit Lista(const ui::Dispositivo& d) : dispositivo(d) {
+        falsos.textos = {{"lecciones", "Lessons"},
+                         {"mejora tu nivel", "Play better"},
+                         {"caged-titulo", "The CAGED system"},
+                         {"caged-descripcion", "Five shapes."}};
+        vc = std::make_unique<LeccionesViewController>(falsos.servicios());
+        vc->setNavegador([this] { return &navegador; });
+        vc->resize(d.limitesPantalla.toSize());
+        vc->cargarVistaSiHaceFalta();
+        vc->viewWillAppear(false);
+        vc->viewDidAppear(false);
+    }
+
+    CeldaLeccion* celda(int fila) {
+        vc->tabla()->desplazarAFila({0, fila}, ui::PosicionDesplazamiento::Arriba, false);
+        return dynamic_cast<CeldaLeccion*>(vc->tabla()->celdaEnRuta({0, fila}));
+    }
+    QString texto(const char* nombre) { return vc->findChild<QLabel*>(nombre)->text(); }
+
+    prueba::DispositivoPrueba dispositivo;
+    prueba::ServiciosFalsos falsos;
+    prueba::NavegadorFalso navegador;
+    std::unique_ptr<LeccionesViewController> vc;
+};
+
+}  // namespace
+
+TEST(Lecciones, TreintaYCincoFilasConSusTextosYElJuegoCeldaAFila) {
+    Lista l(ui::Dispositivo::telefono());
+    ASSERT_EQ(l.vc->lecciones().size(), 35u);
+    EXPECT_EQ(l.vc->tabla()->numeroFilas(0), 35);
+    EXPECT_EQ(l.vc->tabla()->rectanguloFila({0, 0}).height(), 400);
+    EXPECT_EQ(l.texto("leccionesLabel"), "Lessons");
+    EXPECT_EQ(l.texto("mejoraLabel"), "Play better");
+    EXPECT_EQ(l.texto("quillfretLabel"), "Dudavu Quillfret");
+
+    CeldaLeccion* caged = l.celda(20);
+    ASSERT_NE(caged, nullptr);
+    EXPECT_EQ(caged->titulo()->text(), "The CAGED system");
+    EXPECT_EQ(caged->descripcion()->text(), "Five shapes.");
+    EXPECT_EQ(caged->titulo()->textFormat(), Qt::PlainText);
+    // A key the tables lack shows itself.
+    CeldaLeccion* ultima = l.celda(34);
+    ASSERT_NE(ultima, nullptr);
+    EXPECT_EQ(ultima->titulo()->text(), "aminorbluesbacking-titulo");
+    EXPECT_EQ(ultima->descripcion()->text(), "aminorbluesbacking-descripcion");
+}
+
+// Play in a row opens that row's lesson full screen over the list; the page's back button brings
+// the list back.
+TEST(Lecciones, PlayAbreLaLeccionDeSuFila) {
+    Lista l(ui::Dispositivo::telefono());
+    for (const auto& [fila, id] :
+         {std::pair{20, "caged"}, std::pair{34, "aminorbluesbacking"}, std::pair{0, "basicconcepts"}}) {
+        SCOPED_TRACE(id);
+        CeldaLeccion* c = l.celda(fila);
+        ASSERT_NE(c, nullptr);
+        QTest::mouseClick(c->botonPlay(), Qt::LeftButton);
+        lecciones::LeccionViewController* pagina = l.vc->leccionPresentada();
+        ASSERT_NE(pagina, nullptr);
+        EXPECT_EQ(pagina->leccionId(), id);
+        EXPECT_NE(l.vc->contenedorPresentacion(), nullptr);
+        pagina->findChild<QAbstractButton*>("botonAtras")->click();
+        EXPECT_EQ(l.vc->presentado(), nullptr);
+    }
+    // One probe per page opened: each click opened one page.
+    EXPECT_EQ(l.falsos.sonda->direcciones().size(), 3u);
+
+    for (int fuera : {-1, 35, 1000}) {
+        l.vc->irALeccion(fuera);
+        EXPECT_EQ(l.vc->presentado(), nullptr) << fuera;
+    }
+}
+
+TEST(Lecciones, HomeYRotacion) {
+    Lista l(ui::Dispositivo::telefono());
+    l.vc->findChild<QAbstractButton*>("botonAtras")->click();
+    ASSERT_EQ(l.navegador.seleccionadas.size(), 1u);
+    EXPECT_EQ(l.navegador.seleccionadas[0], secciones::IndiceSeccion::Home);
+
+    ui::Dispositivo::establecer(prueba::dispositivo(false, true));
+    l.vc->transicionarATamano(QSizeF(667, 375));
+    EXPECT_EQ(l.navegador.ocultaciones, 1);
+    EXPECT_EQ(l.vc->tabla()->geometry(), QRect(10, 125, 647, 235));
+    EXPECT_EQ(l.vc->findChild<QWidget*>("botonAtras")->geometry(), QRect(25, 25, 20, 20));
+}
+
+// A language change reloads every text; the reload leaves one connection per button.
+TEST(Lecciones, UnaRecargaCambiaLosTextosSinDuplicarAcciones) {
+    Lista l(ui::Dispositivo::telefono());
+    l.falsos.textos = {{"lecciones", "Lecciones"},
+                       {"mejora tu nivel", "Mejora tu nivel"},
+                       {"caged-titulo", "El sistema CAGED"},
+                       {"caged-descripcion", "Cinco formas."}};
+    l.vc->viewDidLoad();
+    EXPECT_EQ(l.texto("leccionesLabel"), "Lecciones");
+    EXPECT_EQ(l.texto("mejoraLabel"), "Mejora tu nivel");
+    CeldaLeccion* c = l.celda(20);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->titulo()->text(), "El sistema CAGED");
+    EXPECT_EQ(c->descripcion()->text(), "Cinco formas.");
+    EXPECT_EQ(l.vc->tabla()->numeroFilas(0), 35);
+
+    QTest::mouseClick(c->botonPlay(), Qt::LeftButton);
+    EXPECT_EQ(l.falsos.sonda->direcciones().size(), 1u);
+    l.vc->findChild<QAbstractButton*>("botonAtras")->click();
+    EXPECT_EQ(l.navegador.seleccionadas.size(), 1u);
+}
+
+TEST(Lecciones, LaImagenDeCadaFilaOVaciaSiFalta) {
+    prueba::RecursosPrueba recursos;
+    QImage img(160, 90, QImage::Format_RGB32);
+    img.fill(Qt::red);
+    ASSERT_TRUE(img.save(QString::fromStdString(recursos.ruta("caged.jpeg").string()), "JPEG"));
+    // Not a picture at all: it shows as a missing one.
+    QFile roto(QString::fromStdString(recursos.ruta("vibrato.jpeg").string()));
+    ASSERT_TRUE(roto.open(QIODevice::WriteOnly));
+    roto.write("not a picture");
+    roto.close();
+
+    Lista l(ui::Dispositivo::telefono());
+    CeldaLeccion* caged = l.celda(20);
+    ASSERT_NE(caged, nullptr);
+    const QPixmap p = caged->imagen()->pixmap();
+    ASSERT_FALSE(p.isNull());
+    const QColor centro = p.toImage().pixelColor(p.width() / 2, p.height() / 2);
+    EXPECT_GT(centro.red(), 200);
+    EXPECT_LT(centro.green(), 60);
+    for (int fila : {3, 0}) {
+        CeldaLeccion* c = l.celda(fila);
+        ASSERT_NE(c, nullptr);
+        EXPECT_TRUE(c->imagen()->pixmap().isNull()) << fila;
+    }
+}
+
+TEST(Lecciones, AlturaDeFilasYPantallaPequenaQueNoSeOlvida) {
+    {
+        Lista l(prueba::dispositivo(true, false));
+        EXPECT_EQ(l.vc->tabla()->rectanguloFila({0, 0}).height(), 320);
+        EXPECT_EQ(l.vc->findChild<QWidget*>("logo")->geometry(), QRect(15, 60, 100, 100));
+    }
+    ui::Dispositivo pequeno = ui::Dispositivo::telefono();
+    pequeno.limitesPantalla = {320, 568};
+    Lista l(pequeno);
+    EXPECT_TRUE(l.vc->pantallaPequena());
+    EXPECT_EQ(l.vc->tabla()->rectanguloFila({0, 34}).height(), 450);
+    ui::Dispositivo::establecer(ui::Dispositivo::telefono());
+    l.vc->viewDidLoad();
+    EXPECT_TRUE(l.vc->pantallaPequena());
+    EXPECT_EQ(l.vc->tabla()->rectanguloFila({0, 34}).height(), 450);
+}
