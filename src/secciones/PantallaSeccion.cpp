@@ -1,5 +1,7 @@
 #include "secciones/PantallaSeccion.h"
 
+#include <QFontMetricsF>
+
 #include <algorithm>
 
 #include "plataforma/audio/SesionAudio.h"
@@ -7,6 +9,7 @@
 #include "plataforma/preferencias/Preferencias.h"
 #include "plataforma/ui/CoordinadorTransicion.h"
 #include "plataforma/ui/Dispositivo.h"
+#include "plataforma/ui/Fuentes.h"
 
 namespace secciones {
 
@@ -32,6 +35,27 @@ bool PantallaSeccion::tieneMargenSeguroInferior() {
 }
 int PantallaSeccion::orientacionActual() {
     return ui::Dispositivo::actual().orientacion;
+}
+
+void PantallaSeccion::leerDispositivo(EntradaDisposicionSeccion& e, int orientacion,
+                                      const QString& nombresNotasAfinacion) const {
+    const auto& dispositivo = ui::Dispositivo::actual();
+    e.telefono = esTelefono();
+    e.orientacion = orientacion;
+    e.ladoCorto = dispositivo.limitesPantalla.width();
+    e.ladoLargo = dispositivo.limitesPantalla.height();
+    if (tieneMargenSeguroInferior()) {
+        e.margenSuperior = dispositivo.margenesSeguros.top();
+        e.margenIzquierdo = dispositivo.margenesSeguros.left();
+        e.margenInferior = dispositivo.margenesSeguros.bottom();
+    }
+    e.alturaBarraEstado = dispositivo.alturaBarraEstado;
+    e.modoBasico = modoBasico_;
+    e.pantallaPequena = pantallaPequena_;
+    if (!e.telefono)
+        e.anchoBotonConfiguracion = QFontMetricsF(ui::Fuentes::fuente(QStringLiteral("HelveticaNeue"), 14))
+                                        .horizontalAdvance(nombresNotasAfinacion) +
+                                    40;
 }
 
 void PantallaSeccion::viewDidLoad() {

@@ -6,6 +6,7 @@
 #include "motorAcordes/MotorAcordes.h"
 #include "plataforma/ui/ViewController.h"
 #include "secciones/ContratoSeccion.h"
+#include "secciones/DisposicionSeccion.h"
 #include "secciones/IndicadoresPrimeraVisita.h"
 #include "secciones/IndiceSeccion.h"
 #include "secciones/RecorridoAyuda.h"
@@ -65,6 +66,12 @@ class PantallaSeccion : public ui::ViewController, public ContratoSeccion {
     RecorridoAyuda& recorridoAyuda() { return recorrido_; }
 
   protected:
+    // The device's part of a layout's input, as the layouts take it: insets only on a device with a
+    // bottom inset, the mode and the small-screen flag of this load. `nombresNotasAfinacion` sizes the
+    // tablet's settings button.
+    void leerDispositivo(EntradaDisposicionSeccion& e, int orientacion,
+                         const QString& nombresNotasAfinacion) const;
+
     // Runs on every load, after the defaults are read; sets texts, states and data and lays out.
     virtual void inicializar() = 0;
     // Turns a compatible preset left before the load into the filter.

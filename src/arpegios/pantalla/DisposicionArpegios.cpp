@@ -11,21 +11,6 @@ void colocarTelefono(const EntradaDisposicionArpegios& in, DisposicionArpegios& 
     auto& x = d.metricas;
     const bool h = d.horizontal;
     const bool basico = in.modoBasico;
-    const double sfw = in.anchoBemolSostenido, sfh = in.altoBemolSostenido;
-    const double pbw = in.anchoBotonPentagrama, pbh = in.altoBotonPentagrama;
-
-    for (int t = 0; t < 12; ++t)
-        d.botonesNota[t] = {50.0 * t + (50 - in.altoBotonNota) / 2, (sfh - in.altoBotonNota) / 2,
-                            in.altoBotonNota, in.altoBotonNota};
-    if (basico) {
-        const double dd = !h ? 10 : (in.pantallaPequena ? 10 : 0);
-        d.selectorNotasScroll = {x.m, x.mv, x.W - sfw - dd, sfh};
-        d.botonSelectorBemolSostenido = {x.W - sfw, x.mv, sfw, sfh};
-    } else {
-        d.selectorNotasScroll = {x.m, x.mv, x.W - sfw - pbw, sfh};
-        d.botonPentagrama = {x.W - pbw, x.mv - 4, pbw, pbh};
-        d.botonSelectorBemolSostenido = {d.botonPentagrama.x - sfw, x.mv, sfw, sfh};
-    }
     const Marco& sf = d.botonSelectorBemolSostenido;
     auto& cat = d.categorias;
     auto& types = d.tipos;
@@ -69,11 +54,6 @@ void colocarTableta(const EntradaDisposicionArpegios& in, DisposicionArpegios& d
     auto& x = d.metricas;
     const bool h = d.horizontal;
     const bool basico = in.modoBasico;
-    const double sfw = in.anchoBemolSostenido;
-    for (int t = 0; t < 12; ++t)
-        d.botonesNota[t] = {x.W / 13 * t, in.yBotonNota, x.W / 13, in.altoBotonNota};
-    d.botonSelectorBemolSostenido = {x.W - sfw - (h ? 20 : 10), in.yBemolSostenido, sfw,
-                                     in.altoBemolSostenido};
     auto& cat = d.categorias;
     auto& types = d.tipos;
     auto& staff = d.pentagrama;
@@ -131,86 +111,32 @@ void colocarBusqueda(const EntradaDisposicionArpegios& in, DisposicionArpegios& 
         const Marco& bajo = !h ? d.grid : (in.modoBasico ? d.tipos : d.pentagrama);
         st = {x.m, x.mv + 40, x.W - 2 * x.m, bajo.bottom() - x.mv - 65};
     }
-    d.labelBusqueda = {st.x + st.w / 2 - 150, st.y - 30, 300, 30};
-    d.botonCerrarBusqueda = {st.right() - 100, st.y - 30, 100, 30};
-    d.botonLimpiarDiapason = {st.x, st.y - 30, 100, 30};
-    d.labelSinResultados = {d.grid.x + d.grid.w / 2 - 200, d.grid.y + std::floor(d.grid.h / 2) - 20, 400, 30};
-    const double medio = st.y + std::floor(st.h / 2);
-    if (!in.telefono) {
-        d.labelSeleccionaNotas = {x.W / 2 - 250, medio - 130, 500, 30};
-        d.imagenManoYDiapason = {x.W / 2 - 200, medio - 160, 400, 400};
-    } else if (!h) {
-        d.labelSeleccionaNotas = {x.W / 2 - 250, medio - 100, 500, 30};
-        d.imagenManoYDiapason = {x.W / 2 - 125, medio - 100, 250, 250};
-    } else {
-        const double z = in.pantallaPequena ? 150 : 200, u = in.pantallaPequena ? 65 : 90;
-        d.labelSeleccionaNotas = {x.W / 2 - 250, medio - (in.pantallaPequena ? 70 : 90), 500, 30};
-        d.imagenManoYDiapason = {x.W / 2 - z / 2, medio - u, z, z};
-    }
+    secciones::colocarTextosBusqueda(in, x, d);
 }
 
 }  // namespace
 
 DisposicionArpegios calcularDisposicionArpegios(const EntradaDisposicionArpegios& in) {
     DisposicionArpegios d;
-    d.horizontal = in.orientacion == 3 || in.orientacion == 4;
+    d.horizontal = in.horizontal();
     auto& x = d.metricas;
-    const double sMin = std::min(in.ladoCorto, in.ladoLargo), sMax = std::max(in.ladoCorto, in.ladoLargo);
-    const double St = in.margenSuperior, Sl = in.margenIzquierdo, Sb = in.margenInferior;
-    const bool h = d.horizontal;
-    x.W = h ? sMax - Sl : sMin;
-    x.H = h ? sMin - Sb : sMax - St;
-    x.Hm = 200;
-    if (in.telefono) {
-        x.m = h ? Sl + 5 : 3;
-        x.mv = h ? 0 : std::max(St, 15.0);
-        x.e = h ? 5 : 3;
-        x.T = 120;
-        x.Eh = h ? x.W - x.e : x.W - x.e - 2 * x.m;
-        x.s = 25;
-        x.g = 5;
-        x.Lm = h ? x.W - x.m - 15 - 2 * x.s : x.W - x.m - 10 - x.s;
-        x.B = 25;
-        x.dv = 5;
-        x.k = h ? 0.5 : 0.75;
-    } else {
-        x.m = h ? Sl + 5 : 5;
-        x.mv = h ? in.alturaBarraEstado : std::max(St, 15.0);
-        x.e = 5;
-        x.T = 150;
+    x = secciones::calcularMetricasSeccion(in);
+    if (!in.telefono) {
         x.L = 265;
         // Advanced mode keeps a gap on both sides of the middle table.
         x.Eh = in.modoBasico ? x.W - x.e - 2 * x.m : x.W - 2 * x.e - 2 * x.m;
-        x.s = 30;
-        x.g = 10;
-        x.Lm = x.W - 15 - x.s;
-        x.B = 36;
-        x.dv = h ? 15 : 5;
-        x.k = 1;
     }
+    secciones::colocarFilaNotas(in, x, d);
     if (in.telefono)
         colocarTelefono(in, d);
     else
         colocarTableta(in, d);
 
-    const Marco& fret = d.mastil;
-    const double X0 = fret.right() + 5;
-    d.botonMastilNotas = {X0, fret.y, x.s, x.s};
-    d.botonMastilIntervalos = {X0, fret.y + x.s + x.g, x.s, x.s};
-    d.botonMastilPlay = {X0, fret.y + 2 * (x.s + x.g), x.s, x.s};
-    if (in.telefono && h) {
-        d.botonBuscar = {x.m, fret.y, x.s, x.s};
-        d.botonSonido = {x.m, fret.y + x.s + x.g, x.s, x.s};
-    } else {
-        d.botonBuscar = {X0, fret.bottom() - x.s, x.s, x.s};
-        d.botonSonido = {X0, fret.bottom() - 2 * x.s - x.g, x.s, x.s};
-    }
+    secciones::colocarColumnaMastil(in, x, d);
     colocarBusqueda(in, d);
-    if (in.telefono) {
-        d.barra = secciones::marcosBarraTelefono(x.W, x.H, x.B, x.s, x.m);
-    } else {
+    secciones::colocarBarra(in, x, d);
+    if (!in.telefono) {
         // The compatible-scales button takes two thirds of the right half, reaching under help.
-        d.barra = secciones::marcosBarraTableta(x.W, x.H, x.B, x.s, in.anchoBotonConfiguracion, x.m);
         const double c = in.anchoBotonConfiguracion, a = (x.W - c - 40) / 2;
         d.barra.escalas = {a + c + 40, x.H - x.B, (a - x.s) / 3, x.B};
         d.barra.escalasCompatibles = {a + c + 40 + a / 3 - x.s, x.H - x.B, 2 * a / 3, x.B};

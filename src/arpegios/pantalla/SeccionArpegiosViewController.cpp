@@ -1,7 +1,6 @@
 #include "arpegios/pantalla/SeccionArpegiosViewController.h"
 
 #include <QElapsedTimer>
-#include <QFontMetricsF>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -19,7 +18,6 @@
 #include "plataforma/idiomas/BundleLocalization.h"
 #include "plataforma/preferencias/ClavesPreferencias.h"
 #include "plataforma/ui/CeldaGrid.h"
-#include "plataforma/ui/Dispositivo.h"
 #include "plataforma/ui/Fuentes.h"
 #include "plataforma/ui/ScrollView.h"
 #include "secciones/AplicadorMarcos.h"
@@ -699,27 +697,11 @@ void SeccionArpegiosViewController::conmutadorVisibilidadElementosModoBasico() {
 // Layout and rotation
 
 void SeccionArpegiosViewController::ajustarInterfaz(int orientacion) {
-    const auto& dispositivo = ui::Dispositivo::actual();
     EntradaDisposicionArpegios e;
-    e.telefono = esTelefono();
-    e.orientacion = orientacion;
-    e.ladoCorto = dispositivo.limitesPantalla.width();
-    e.ladoLargo = dispositivo.limitesPantalla.height();
-    if (tieneMargenSeguroInferior()) {
-        e.margenSuperior = dispositivo.margenesSeguros.top();
-        e.margenIzquierdo = dispositivo.margenesSeguros.left();
-        e.margenInferior = dispositivo.margenesSeguros.bottom();
-    }
-    e.alturaBarraEstado = dispositivo.alturaBarraEstado;
-    e.modoBasico = modoBasico_;
-    e.pantallaPequena = pantallaPequena();
-    if (!e.telefono) {
-        const QString notas =
-            afinacionSeleccionada_
-                ? QString::fromStdString(afinacionSeleccionada_->obtenerNombresNotas(arrayNotas_))
-                : QString();
-        e.anchoBotonConfiguracion = QFontMetricsF(fuente("HelveticaNeue", 14)).horizontalAdvance(notas) + 40;
-    }
+    leerDispositivo(e, orientacion,
+                    afinacionSeleccionada_
+                        ? QString::fromStdString(afinacionSeleccionada_->obtenerNombresNotas(arrayNotas_))
+                        : QString());
     disposicion_ = calcularDisposicionArpegios(e);
     celdas_ = calcularTamanoCeldasArpegio(e.telefono, disposicion_.metricas.Gw, disposicion_.metricas.Gh,
                                           disposicion_.metricas.dv);

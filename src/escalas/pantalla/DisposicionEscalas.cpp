@@ -11,21 +11,6 @@ void colocarTelefono(const EntradaDisposicionEscalas& in, DisposicionEscalas& d)
     auto& x = d.metricas;
     const bool h = d.horizontal;
     const bool basico = in.modoBasico;
-    const double sfw = in.anchoBemolSostenido, sfh = in.altoBemolSostenido;
-    const double pbw = in.anchoBotonPentagrama, pbh = in.altoBotonPentagrama;
-
-    for (int t = 0; t < 12; ++t)
-        d.botonesNota[t] = {50.0 * t + (50 - in.altoBotonNota) / 2, (sfh - in.altoBotonNota) / 2,
-                            in.altoBotonNota, in.altoBotonNota};
-    if (basico) {
-        const double dd = !h ? 10 : (in.pantallaPequena ? 10 : 0);
-        d.selectorNotasScroll = {x.m, x.mv, x.W - sfw - dd, sfh};
-        d.botonSelectorBemolSostenido = {x.W - sfw, x.mv, sfw, sfh};
-    } else {
-        d.selectorNotasScroll = {x.m, x.mv, x.W - sfw - pbw, sfh};
-        d.botonPentagrama = {x.W - pbw, x.mv - 4, pbw, pbh};
-        d.botonSelectorBemolSostenido = {d.botonPentagrama.x - sfw, x.mv, sfw, sfh};
-    }
     const Marco& sf = d.botonSelectorBemolSostenido;
     d.campoTextoBusqueda = {x.m, sf.bottom(), 0.4 * x.Eh, 25};
     const Marco& field = d.campoTextoBusqueda;
@@ -83,12 +68,6 @@ void colocarTableta(const EntradaDisposicionEscalas& in, DisposicionEscalas& d) 
     const bool h = d.horizontal;
     const bool basico = in.modoBasico;
     const bool filtro = in.filtroCompatibles;
-    const double sfw = in.anchoBemolSostenido;
-
-    for (int t = 0; t < 12; ++t)
-        d.botonesNota[t] = {x.W / 13 * t, in.yBotonNota, x.W / 13, in.altoBotonNota};
-    d.botonSelectorBemolSostenido = {x.W - sfw - (h ? 20 : 10), in.yBemolSostenido, sfw,
-                                     in.altoBemolSostenido};
     d.campoTextoBusqueda = h ? Marco{x.m, 61, x.L, 30} : Marco{x.m, 61, 0.4 * x.Eh, 25};
     const Marco& field = d.campoTextoBusqueda;
     auto& cat = d.categorias;
@@ -173,86 +152,32 @@ void colocarBusqueda(const EntradaDisposicionEscalas& in, DisposicionEscalas& d)
             hr = in.modoBasico ? d.tipos.bottom() - x.mv - 85 : d.grid.bottom() - x.mv - 55;
         r = {x.m, x.mv + 60, x.W - 2 * x.m, hr};
     }
-    d.labelBusqueda = {r.x + r.w / 2 - 150, r.y - 30, 300, 30};
-    d.botonCerrarBusqueda = {r.right() - 100, r.y - 30, 100, 30};
-    d.botonLimpiarDiapason = {r.x, r.y - 30, 100, 30};
-    d.labelSinResultados = {d.grid.x + d.grid.w / 2 - 200, d.grid.y + std::floor(d.grid.h / 2) - 20, 400, 30};
-    const double medio = r.y + std::floor(r.h / 2);
-    if (!in.telefono) {
-        d.labelSeleccionaNotas = {x.W / 2 - 250, medio - 130, 500, 30};
-        d.imagenManoYDiapason = {x.W / 2 - 200, medio - 160, 400, 400};
-    } else if (!h) {
-        d.labelSeleccionaNotas = {x.W / 2 - 250, medio - 100, 500, 30};
-        d.imagenManoYDiapason = {x.W / 2 - 125, medio - 100, 250, 250};
-    } else {
-        const double z = in.pantallaPequena ? 150 : 200, u = in.pantallaPequena ? 65 : 90;
-        d.labelSeleccionaNotas = {x.W / 2 - 250, medio - (in.pantallaPequena ? 70 : 90), 500, 30};
-        d.imagenManoYDiapason = {x.W / 2 - z / 2, medio - u, z, z};
-    }
+    secciones::colocarTextosBusqueda(in, x, d);
 }
 
 }  // namespace
 
 DisposicionEscalas calcularDisposicionEscalas(const EntradaDisposicionEscalas& in) {
     DisposicionEscalas d;
-    d.horizontal = in.orientacion == 3 || in.orientacion == 4;
+    d.horizontal = in.horizontal();
     auto& x = d.metricas;
-    const double sMin = std::min(in.ladoCorto, in.ladoLargo), sMax = std::max(in.ladoCorto, in.ladoLargo);
-    const double St = in.margenSuperior, Sl = in.margenIzquierdo, Sb = in.margenInferior;
-    const bool h = d.horizontal;
-    x.W = h ? sMax - Sl : sMin;
-    x.H = h ? sMin - Sb : sMax - St;
-    x.Hm = 200;
-    if (in.telefono) {
-        x.m = h ? Sl + 5 : 3;
-        x.mv = h ? 0 : std::max(St, 15.0);
-        x.e = h ? 5 : 3;
-        x.T = 120;
-        x.Eh = h ? x.W - x.e : x.W - x.e - 2 * x.m;
-        x.s = 25;
-        x.g = 5;
-        x.Lm = h ? x.W - x.m - 15 - 2 * x.s : x.W - x.m - 10 - x.s;
-        x.B = 25;
-        x.dv = 5;
-        x.k = h ? 0.5 : 0.75;
-    } else {
-        x.m = h ? Sl + 5 : 5;
-        x.mv = h ? in.alturaBarraEstado : std::max(St, 15.0);
-        x.e = 5;
-        x.T = 150;
+    static_cast<secciones::MetricasSeccion&>(x) = secciones::calcularMetricasSeccion(in);
+    if (!in.telefono) {
         x.L = in.modoBasico ? 325 : 265;
         x.Eh = x.W - 15;
-        x.s = 30;
-        x.g = 10;
-        x.Lm = x.W - 15 - x.s;
-        x.B = 36;
-        x.dv = h ? 15 : 5;
-        x.k = 1;
     }
     x.cw = std::min(x.W - 10, 500 * in.factor);
     x.ch = 25 * in.factor;
 
+    secciones::colocarFilaNotas(in, x, d);
     if (in.telefono)
         colocarTelefono(in, d);
     else
         colocarTableta(in, d);
 
-    const Marco& fret = d.mastil;
-    const double X0 = fret.right() + 5;
-    d.botonMastilNotas = {X0, fret.y, x.s, x.s};
-    d.botonMastilIntervalos = {X0, fret.y + x.s + x.g, x.s, x.s};
-    d.botonMastilPlay = {X0, fret.y + 2 * (x.s + x.g), x.s, x.s};
-    if (in.telefono && h) {
-        d.botonBuscar = {x.m, fret.y, x.s, x.s};
-        d.botonSonido = {x.m, fret.y + x.s + x.g, x.s, x.s};
-    } else {
-        d.botonBuscar = {X0, fret.bottom() - x.s, x.s, x.s};
-        d.botonSonido = {X0, fret.bottom() - 2 * x.s - x.g, x.s, x.s};
-    }
+    secciones::colocarColumnaMastil(in, x, d);
     colocarBusqueda(in, d);
-    d.barra = in.telefono
-                  ? secciones::marcosBarraTelefono(x.W, x.H, x.B, x.s, x.m)
-                  : secciones::marcosBarraTableta(x.W, x.H, x.B, x.s, in.anchoBotonConfiguracion, x.m);
+    secciones::colocarBarra(in, x, d);
     return d;
 }
 

@@ -2,7 +2,6 @@
 
 #include <QButtonGroup>
 #include <QElapsedTimer>
-#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,7 +23,6 @@
 #include "plataforma/preferencias/ClavesPreferencias.h"
 #include "plataforma/preferencias/Preferencias.h"
 #include "plataforma/ui/CeldaGrid.h"
-#include "plataforma/ui/Dispositivo.h"
 #include "plataforma/ui/Fuentes.h"
 #include "plataforma/ui/ScrollView.h"
 #include "secciones/AplicadorMarcos.h"
@@ -858,29 +856,13 @@ void SeccionEscalasViewController::conmutadorVisibilidadElementosModoBasico() {
 // Layout and rotation
 
 void SeccionEscalasViewController::ajustarInterfaz(int orientacion) {
-    const auto& dispositivo = ui::Dispositivo::actual();
     EntradaDisposicionEscalas e;
-    e.telefono = esTelefono();
-    e.orientacion = orientacion;
-    e.ladoCorto = dispositivo.limitesPantalla.width();
-    e.ladoLargo = dispositivo.limitesPantalla.height();
-    if (tieneMargenSeguroInferior()) {
-        e.margenSuperior = dispositivo.margenesSeguros.top();
-        e.margenIzquierdo = dispositivo.margenesSeguros.left();
-        e.margenInferior = dispositivo.margenesSeguros.bottom();
-    }
-    e.alturaBarraEstado = dispositivo.alturaBarraEstado;
-    e.modoBasico = modoBasico_;
+    leerDispositivo(e, orientacion,
+                    afinacionSeleccionada_
+                        ? QString::fromStdString(afinacionSeleccionada_->obtenerNombresNotas(arrayNotas_))
+                        : QString());
     e.filtroCompatibles = modoFiltroCompatibles_;
-    e.pantallaPequena = pantallaPequena();
     e.factor = factorTamanoSeccion();
-    if (!e.telefono) {
-        const QString notas =
-            afinacionSeleccionada_
-                ? QString::fromStdString(afinacionSeleccionada_->obtenerNombresNotas(arrayNotas_))
-                : QString();
-        e.anchoBotonConfiguracion = QFontMetricsF(fuente("HelveticaNeue", 14)).horizontalAdvance(notas) + 40;
-    }
     disposicion_ = calcularDisposicionEscalas(e);
     celdas_ = calcularTamanoCeldasEscala(e.telefono, disposicion_.metricas.Gw, disposicion_.metricas.Gh,
                                          disposicion_.metricas.dv, notasEscala_.numeroNotas(),
