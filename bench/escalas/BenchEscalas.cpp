@@ -5,6 +5,7 @@
 // worst (target: median 5 ms or less, worst 30 ms or less); the generator alone is measured beside it.
 
 #include <QApplication>
+#include <QEvent>
 
 #include <benchmark/benchmark.h>
 
@@ -106,6 +107,8 @@ void BM_PeticionEscala(benchmark::State& state) {
                 for (int tonica = 0; tonica < 12; ++tonica) {
                     // The tables list the scale first, untimed; the request is what follows the choice.
                     pantalla.seleccionarTipoEscalaConTonica(e, tonica);
+                    // The application's loop runs between two taps and deletes what was let go.
+                    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
                     const auto inicio = std::chrono::steady_clock::now();
                     pantalla.procesar();
                     ms.push_back(

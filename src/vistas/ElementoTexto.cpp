@@ -26,17 +26,15 @@ void ElementoTexto::fijarTexto(const QString& texto, const QFont& fuente, const 
 }
 
 void ElementoTexto::fijarTramos(std::vector<Tramo> tramos) {
+    // A neck full of labels is refreshed on every request and most labels keep their text.
+    auto iguales = [](const Tramo& a, const Tramo& b) {
+        return a.texto == b.texto && a.fuente == b.fuente && a.color == b.color &&
+               a.desplazamientoLineaBase == b.desplazamientoLineaBase;
+    };
+    if (std::equal(tramos.begin(), tramos.end(), tramos_.begin(), tramos_.end(), iguales))
+        return;
     tramos_ = std::move(tramos);
     clave_.clear();
-    estaticos_.clear();
-    for (const Tramo& t : tramos_) {
-        // Plain text always: a user's tuning name must never be read as markup.
-        QStaticText s(t.texto);
-        s.setTextFormat(Qt::PlainText);
-        s.setPerformanceHint(QStaticText::AggressiveCaching);
-        s.prepare(QTransform(), t.fuente);
-        estaticos_.push_back(std::move(s));
-    }
     update();
 }
 
@@ -97,7 +95,12 @@ void ElementoTexto::dibujar(QPainter* p, const QRectF& marco) const {
         p->setFont(tramos_[i].fuente);
         p->setPen(tramos_[i].color);
         const double arriba = lineaBase - tramos_[i].desplazamientoLineaBase - fm.ascent();
-        p->drawStaticText(QPointF(x, arriba), estaticos_[i]);
+        // Plain text always: a user's tuning name must never be read as markup. Laid out only
+        // here, when a look is drawn for the first time.
+        QStaticText s(tramos_[i].texto);
+        s.setTextFormat(Qt::PlainText);
+        s.prepare(QTransform(), tramos_[i].fuente);
+        p->drawStaticText(QPointF(x, arriba), s);
         x += anchos[i];
     }
 }

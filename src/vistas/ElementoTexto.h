@@ -50,7 +50,6 @@ class ElementoTexto : public QGraphicsItem {
 
     QRectF marco_;
     std::vector<Tramo> tramos_;
-    std::vector<QStaticText> estaticos_;
     QTransform lineal_;
     QPointF desplazamiento_;
     QString clave_;  // the look, for the picture cache; empty until painted

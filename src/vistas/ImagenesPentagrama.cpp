@@ -1,5 +1,8 @@
 #include "vistas/ImagenesPentagrama.h"
 
+#include <QHash>
+
+#include "plataforma/ui/Dispositivo.h"
 #include "plataforma/ui/Fuentes.h"
 #include "vistas/ContextoImagen.h"
 #include "vistas/EstiloPentagrama.h"
@@ -52,11 +55,29 @@ QPixmap ImagenesPentagrama::lineas(double ancho, double finLineas, double barra1
 
 QPixmap ImagenesPentagrama::texto(double ancho, double alto, const QRectF& rect, const QString& t,
                                   const QString& fuente, double tamano, Qt::Alignment alineacion, double k) {
+    // A staff redraws its names, signs and intervals on every request, and they repeat from one
+    // scale to the next: each picture is drawn once per look and screen scale.
+    const QString clave = QStringLiteral("%1|%2|%3,%4,%5,%6|%7|%8|%9|")
+                              .arg(ancho)
+                              .arg(alto)
+                              .arg(rect.x())
+                              .arg(rect.y())
+                              .arg(rect.width())
+                              .arg(rect.height())
+                              .arg(fuente)
+                              .arg(tamano)
+                              .arg(static_cast<int>(alineacion)) +
+                          QStringLiteral("%1|%2|").arg(k).arg(ui::Dispositivo::actual().escala) + t;
+    static QHash<QString, QPixmap> cache;
+    if (auto it = cache.constFind(clave); it != cache.constEnd())
+        return *it;
     ContextoImagen ci(QSizeF(ancho * k, alto * k));
     QPainter& p = ci.pintor();
     p.scale(k, k);
     ContextoImagen::dibujarTexto(p, rect, t, ui::Fuentes::fuente(fuente, tamano), kColorTexto, alineacion);
-    return ci.terminar();
+    if (cache.size() > 1000)
+        cache.clear();
+    return *cache.insert(clave, ci.terminar());
 }
 
 }  // namespace vistas

@@ -10,6 +10,7 @@
 #include "modelo/Localizador.h"
 #include "modelo/NotaNatural.h"
 #include "modelo/Notas.h"
+#include "modelo/SeleccionIdiomas.h"
 #include "plataforma/almacen/ContextoObjetos.h"
 #include "plataforma/almacen/ControladorResultados.h"
 #include "plataforma/almacen/FalloFatal.h"
@@ -96,6 +97,21 @@ QStringList PentagramaEscalaView::nombresMismosIntervalos(almacen::ContextoObjet
     return nombres;
 }
 
+const QStringList& PentagramaEscalaView::otrosNombresGuardados(const modelo::Escalas& escala) {
+    auto& g = otrosNombresGuardados_;
+    const std::string& idioma = modelo::seleccionIdiomas().idiomaNombresAcordesEscalasSeleccionado;
+    if (g.contexto != contexto_ || g.idioma != idioma) {
+        g.porEscala.clear();
+        g.contexto = contexto_;
+        g.idioma = idioma;
+    }
+    const std::int64_t id = escala.entero("identificador").value_or(-1);
+    auto it = g.porEscala.find(id);
+    if (it == g.porEscala.end())
+        it = g.porEscala.emplace(id, nombresMismosIntervalos(*contexto_, escala)).first;
+    return it->second;
+}
+
 PentagramaEscalaView* PentagramaEscalaView::initPentagrama(
     std::shared_ptr<modelo::Escalas> escala, std::shared_ptr<modelo::Notas> tonica,
     const std::vector<std::shared_ptr<modelo::Notas>>& /*arrayNotas*/, int sostenidoOBemol, int modoBasico) {
@@ -124,7 +140,7 @@ PentagramaEscalaView* PentagramaEscalaView::initPentagrama(
         im.tonica = tonica_->identificador();
         if (contexto_)
             otrosNombres_ = TextosPentagrama::otrosNombres(
-                nombresMismosIntervalos(*contexto_, *e), QString::fromStdString(e->nombreEscala()),
+                otrosNombresGuardados(*e), QString::fromStdString(e->nombreEscala()),
                 QString::fromStdString(modelo::localizado("Tambien llamada")),
                 QString::fromStdString(modelo::localizado("y")));
         const auto t = TextosPentagrama::etiquetaTonica(*tonica_, sostenidoOBemol);

@@ -3,7 +3,10 @@
 #include <QAbstractButton>
 #include <QStringList>
 
+#include <cstdint>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "vistas/ListaCapas.h"
@@ -63,7 +66,16 @@ class PentagramaEscalaView : public QAbstractButton {
     struct Imagenes;
     void dibujarDiagrama();
 
+    // The other names of each scale drawn so far, in the names' language they were read in; the
+    // base store never changes while the application runs.
+    const QStringList& otrosNombresGuardados(const modelo::Escalas& escala);
+
     almacen::ContextoObjetos* contexto_ = nullptr;
+    struct OtrosNombres {
+        const almacen::ContextoObjetos* contexto = nullptr;
+        std::string idioma;
+        std::map<std::int64_t, QStringList> porEscala;
+    } otrosNombresGuardados_;
     std::shared_ptr<modelo::Escalas> escala_;
     std::shared_ptr<modelo::Notas> tonica_;
     bool basico_ = false;

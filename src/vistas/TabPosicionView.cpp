@@ -1,9 +1,11 @@
 #include "vistas/TabPosicionView.h"
 
+#include <QHash>
 #include <QPainter>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "plataforma/ui/Dispositivo.h"
 #include "plataforma/ui/Fuentes.h"
@@ -19,7 +21,19 @@ namespace {
 
 enum Barras { kIzquierda = 1, kDerecha = 2 };
 
-QPixmap fondo(double W, double H, int M, int barras) {
+// The strips of a grid are rebuilt on every reload and share a handful of looks: each background,
+// band and label is drawn once per look and screen scale.
+QPixmap enCache(const QString& clave, const std::function<QPixmap()>& dibujar) {
+    static QHash<QString, QPixmap> cache;
+    const QString k = clave + QLatin1Char('@') + QString::number(ui::Dispositivo::actual().escala);
+    if (auto it = cache.constFind(k); it != cache.constEnd())
+        return *it;
+    if (cache.size() > 500)
+        cache.clear();
+    return *cache.insert(k, dibujar());
+}
+
+QPixmap dibujarFondo(double W, double H, int M, int barras) {
     ContextoImagen ci(QSizeF(W, GeometriaTab::altoEstribo(H)), false);
     QPainter& p = ci.pintor();
     const int paso = GeometriaTab::pasoLineas(H);
@@ -37,17 +51,26 @@ QPixmap fondo(double W, double H, int M, int barras) {
     return ci.terminar();
 }
 
+QPixmap fondo(double W, double H, int M, int barras) {
+    return enCache(QStringLiteral("fondo|%1|%2|%3|%4").arg(W).arg(H).arg(M).arg(barras),
+                   [&] { return dibujarFondo(W, H, M, barras); });
+}
+
 QPixmap seleccion(double W, double H, int M) {
-    ContextoImagen ci(QSizeF(W, GeometriaTab::altoEstribo(H)), false);
-    ci.pintor().fillRect(QRectF(0, 0, W, H * (kPasoCuerdas * M - kPasoCuerdas)), kFondoSeleccionado);
-    return ci.terminar();
+    return enCache(QStringLiteral("seleccion|%1|%2|%3").arg(W).arg(H).arg(M), [&] {
+        ContextoImagen ci(QSizeF(W, GeometriaTab::altoEstribo(H)), false);
+        ci.pintor().fillRect(QRectF(0, 0, W, H * (kPasoCuerdas * M - kPasoCuerdas)), kFondoSeleccionado);
+        return ci.terminar();
+    });
 }
 
 QPixmap texto(double ancho, const QString& t) {
-    ContextoImagen ci(QSizeF(ancho, kAltoEtiqueta));
-    ContextoImagen::dibujarTexto(ci.pintor(), QRectF(1, 1, ancho, kAltoEtiqueta), t,
-                                 ui::Fuentes::fuente(kFuente, kTamanoEtiqueta), kColorTexto);
-    return ci.terminar();
+    return enCache(QStringLiteral("texto|%1|").arg(ancho) + t, [&] {
+        ContextoImagen ci(QSizeF(ancho, kAltoEtiqueta));
+        ContextoImagen::dibujarTexto(ci.pintor(), QRectF(1, 1, ancho, kAltoEtiqueta), t,
+                                     ui::Fuentes::fuente(kFuente, kTamanoEtiqueta), kColorTexto);
+        return ci.terminar();
+    });
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "comun/FixturaNotacion.h"
 #include "comun/ImagenesReferencia.h"
 #include "comun/TintaCapas.h"
+#include "modelo/SeleccionIdiomas.h"
 #include "plataforma/almacen/ContextoObjetos.h"
 #include "plataforma/almacen/CoordinadorAlmacenes.h"
 #include "vistas/PentagramaEscalaView.h"
@@ -124,9 +125,10 @@ TEST(PentagramaEscalaView, ModoBasicoBajaElPentagramaYOcultaLosOtrosNombres) {
     prueba::Fila menor = fila(4, 1, "Natural minor");
     menor["intervalo4"] = 0;
     menor["intervalo3"] = 1;
-    prueba::escribirBase(
-        carpeta.ruta() / "Base.sqlite",
-        {{"Escalas", {fila(1, 1, "Major"), fila(2, 2, "Ionian"), menor, fila(3, 3, "Major ")}}});
+    prueba::Fila jonico = fila(2, 2, "Ionian");
+    jonico["es"] = std::string("Jónico");
+    prueba::escribirBase(carpeta.ruta() / "Base.sqlite",
+                         {{"Escalas", {fila(1, 1, "Major"), jonico, menor, fila(3, 3, "Major ")}}});
     almacen::CoordinadorAlmacenes coordinador({carpeta.ruta() / "Base.sqlite", carpeta.ruta(), "U.sqlite"});
     ASSERT_TRUE(coordinador.abrir()) << coordinador.error();
     almacen::ContextoObjetos contexto(coordinador);
@@ -143,6 +145,16 @@ TEST(PentagramaEscalaView, ModoBasicoBajaElPentagramaYOcultaLosOtrosNombres) {
     EXPECT_EQ(PentagramaEscalaView::nombresMismosIntervalos(contexto, *mayor),
               (QStringList{"Ionian", "Major "}));
     auto v = pentagrama(mayor, 0, {700, 170}, false, &contexto);
+    EXPECT_EQ(v->capas().buscar("otrosNombres")->texto, QStringLiteral("Also called Ionian and Major."));
+    {
+        // Drawn again in another names' language, the same view reads the names in it.
+        auto seleccion = modelo::seleccionIdiomas();
+        seleccion.idiomaNombresAcordesEscalasSeleccionado = "es";
+        modelo::SeleccionIdiomasTemporal es(seleccion);
+        v->initPentagrama(mayor, fixtura::nota(0), fixtura::doceNotas(), 1, 0);
+        EXPECT_EQ(v->capas().buscar("otrosNombres")->texto, QStringLiteral("Also called Jónico and Major."));
+    }
+    v->initPentagrama(mayor, fixtura::nota(0), fixtura::doceNotas(), 1, 0);
     EXPECT_EQ(v->capas().buscar("otrosNombres")->texto, QStringLiteral("Also called Ionian and Major."));
     auto basico = pentagrama(mayor, 0, {700, 170}, true, &contexto);
     EXPECT_EQ(basico->capas().buscar("otrosNombres"), nullptr);
