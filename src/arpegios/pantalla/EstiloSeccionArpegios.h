@@ -6,18 +6,12 @@ namespace arpegios::pantalla::estilo {
 
 // Colours of the arpeggios screen (RGB 0-255).
 inline const QColor kAmarillo{254, 254, 51};  // search title, the section's own button
-inline const QColor kSinResultados{120, 120, 125};
-inline const QColor kSeleccionaNotas{170, 170, 175};
 inline const QColor kFondoPentagrama{235, 235, 240};
 inline const QColor kFondoGrid{252, 252, 255};
 inline const QColor kFondoPantalla{40, 40, 45};
 inline const QColor kPrimerTramoBanner{240, 240, 245};
 
 // Font sizes in pixels, before the section's size factor.
-inline constexpr double kTamanoLabelBusqueda = 14;
-inline constexpr double kTamanoSinResultados = 17;
-inline constexpr double kTamanoSeleccionaNotas = 22;
-inline constexpr double kTamanoBotonesBusqueda = 14;
 inline constexpr double kTamanoTituloSeccion = 12;
 inline constexpr double kTamanoFilaTabla = 15;
 inline constexpr double kTamanoSimboloCortoTableta = 13;

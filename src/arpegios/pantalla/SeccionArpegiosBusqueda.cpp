@@ -35,30 +35,16 @@ void SeccionArpegiosViewController::conmutadorModoBusquedaArpegios() {
     botonBuscar_->setChecked(estadoConmutadorModoBusqueda_);
     const bool hayTocadas = std::count(notasBusqueda_.begin(), notasBusqueda_.end(), 1) > 0;
     if (estadoConmutadorModoBusqueda_) {
-        for (QWidget* w :
-             std::initializer_list<QWidget*>{panelAtrasTablaBusqueda_, tiposAcordeBusquedaTableView_,
-                                             labelBusqueda_, botonCerrarBusquedaTiposAcorde_})
-            w->show();
-        labelSinResultados_->hide();
+        superposicionBusqueda_.mostrar(hayTocadas);
         mastilDudavura_->SeleccionarModo(vistas::modoMastilBusquedaArpegio);
         // Notes tapped before: the chosen reading spells itself again.
         if (hayTocadas && busqueda_.tipoAcordeSeleccionadoEnModoBusqueda)
             buscarTiposDeAcordeEnModoArpegioParaNotasSeleccionadas(&notasBusqueda_);
         actualizarContenidoMastilDudavura(false, true, false);
-        botonLimpiarDiapason_->setVisible(hayTocadas);
-        labelBusqueda_->setText(
-            texto(hayTocadas ? "Resultado de la Busqueda de Arpegios" : "Busqueda de Arpegios"));
-        labelSeleccionaNotasEnDiapason_->setVisible(!hayTocadas);
-        imagenManoYDiapason_->setVisible(!hayTocadas);
         actualizarSelectorNotasParaModoBusqueda();
         return;
     }
-    for (QWidget* w : std::initializer_list<QWidget*>{panelAtrasTablaBusqueda_, tiposAcordeBusquedaTableView_,
-                                                      labelBusqueda_, botonCerrarBusquedaTiposAcorde_,
-                                                      botonLimpiarDiapason_, labelSeleccionaNotasEnDiapason_,
-                                                      imagenManoYDiapason_})
-        w->hide();
-    labelSinResultados_->setVisible(posiciones_.posiciones.empty());
+    superposicionBusqueda_.ocultar(posiciones_.posiciones.empty());
     mastilDudavura_->SeleccionarModo(vistas::modoMastilPosicionArpegio);
     for (QPushButton* b : botonesNota_) {
         b->setEnabled(true);
@@ -96,11 +82,7 @@ void SeccionArpegiosViewController::buscarTiposDeAcordeEnModoArpegioParaNotasSel
         busqueda_.seleccionarTipoAcordeEnTablaBusquedaTipoAcordes(0);
     }
     recargarTablaBusqueda();
-    botonLimpiarDiapason_->setVisible(hayTocadas);
-    labelBusqueda_->setText(
-        texto(hayTocadas ? "Resultado de la Busqueda de Arpegios" : "Busqueda de Arpegios"));
-    labelSeleccionaNotasEnDiapason_->setVisible(!hayTocadas);
-    imagenManoYDiapason_->setVisible(!hayTocadas);
+    superposicionBusqueda_.actualizarTocadas(hayTocadas);
     actualizarSelectorNotasParaModoBusqueda();
     actualizarContenidoMastilDudavura(false, true, true);
 }
@@ -222,10 +204,7 @@ void SeccionArpegiosViewController::limpiarDiapason() {
     tiposAcordeBusquedaTableView_->clear();
     if (!estadoConmutadorModoBusqueda_)
         return;
-    botonLimpiarDiapason_->hide();
-    labelBusqueda_->setText(texto("Busqueda de Arpegios"));
-    labelSeleccionaNotasEnDiapason_->show();
-    imagenManoYDiapason_->show();
+    superposicionBusqueda_.actualizarTocadas(false);
     actualizarSelectorNotasParaModoBusqueda();
 }
 

@@ -45,13 +45,6 @@ QPushButton* boton(QWidget* padre, const char* nombre, bool conmutable = false) 
     return b;
 }
 
-QLabel* etiqueta(QWidget* padre, const char* nombre) {
-    auto* l = new QLabel(padre);
-    l->setObjectName(QString::fromLatin1(nombre));
-    l->setTextFormat(Qt::PlainText);
-    return l;
-}
-
 QListWidget* tabla(QWidget* padre, const char* nombre) {
     auto* t = new QListWidget(padre);
     t->setObjectName(QString::fromLatin1(nombre));
@@ -160,10 +153,6 @@ void SeccionArpegiosViewController::construirArbol() {
     connect(botonConmutadorSonidoDudavura_, &QPushButton::clicked, this,
             [this] { conmutarSonidoDudavura(); });
 
-    panelAtrasTablaBusqueda_ = new QWidget(this);
-    panelAtrasTablaBusqueda_->setObjectName(QStringLiteral("panelAtrasTablaBusqueda"));
-    panelAtrasTablaBusqueda_->setAutoFillBackground(true);
-    panelAtrasTablaBusqueda_->setPalette(p);
     tiposAcordeBusquedaTableView_ = tabla(this, "tiposAcordeBusquedaTableView");
     connect(tiposAcordeBusquedaTableView_, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* it) { seleccionarFilaBusqueda(tiposAcordeBusquedaTableView_->row(it)); });
@@ -171,19 +160,11 @@ void SeccionArpegiosViewController::construirArbol() {
             [this](QListWidgetItem* it) {
                 seleccionarTipoAcordeDesdeBusqueda(tiposAcordeBusquedaTableView_->row(it));
             });
-    labelBusqueda_ = etiqueta(this, "labelBusqueda");
-    labelBusqueda_->setAlignment(Qt::AlignCenter);
-    botonCerrarBusquedaTiposAcorde_ = boton(this, "botonCerrarBusquedaTiposAcorde");
-    connect(botonCerrarBusquedaTiposAcorde_, &QPushButton::clicked, this,
+    superposicionBusqueda_.construir(this, tiposAcordeBusquedaTableView_, "botonCerrarBusquedaTiposAcorde",
+                                     estilo::kFondoPantalla);
+    connect(superposicionBusqueda_.cerrar(), &QPushButton::clicked, this,
             [this] { conmutadorModoBusquedaArpegios(); });
-    botonLimpiarDiapason_ = boton(this, "botonLimpiarDiapason");
-    connect(botonLimpiarDiapason_, &QPushButton::clicked, this, [this] { limpiarDiapason(); });
-    labelSinResultados_ = etiqueta(this, "labelSinResultados");
-    labelSinResultados_->setAlignment(Qt::AlignCenter);
-    labelSeleccionaNotasEnDiapason_ = etiqueta(this, "labelSeleccionaNotasEnDiapason");
-    labelSeleccionaNotasEnDiapason_->setAlignment(Qt::AlignCenter);
-    imagenManoYDiapason_ = etiqueta(this, "imagenManoYDiapason");
-    imagenManoYDiapason_->setAlignment(Qt::AlignCenter);
+    connect(superposicionBusqueda_.limpiar(), &QPushButton::clicked, this, [this] { limpiarDiapason(); });
 
     panelFiltroBusqueda_ = boton(this, "panelFiltroBusqueda");
     connect(panelFiltroBusqueda_, &QPushButton::clicked, this, [this] { salirDeModoFiltroBusqueda(); });
@@ -236,11 +217,9 @@ void SeccionArpegiosViewController::inicializar() {
     mastilDudavura_->initMastil();
 
     actualizarBotonSostenidoBemol();
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             tiposAcordeBusquedaTableView_, panelAtrasTablaBusqueda_, panelFiltroBusqueda_, labelBusqueda_,
-             labelSinResultados_, labelSeleccionaNotasEnDiapason_, imagenManoYDiapason_,
-             botonCerrarBusquedaTiposAcorde_, botonLimpiarDiapason_, botonMastilPlay_})
+    for (QWidget* w : std::initializer_list<QWidget*>{panelFiltroBusqueda_, botonMastilPlay_})
         w->hide();
+    superposicionBusqueda_.ocultarTodo();
     fijarTextos();
     cargarDatos();
     conmutadorVisibilidadElementosModoBasico();
@@ -270,20 +249,9 @@ void SeccionArpegiosViewController::inicializar() {
 
 void SeccionArpegiosViewController::fijarTextos() {
     const double f = factorTamanoSeccion();
-    labelBusqueda_->setText(texto("Busqueda de Arpegios"));
-    labelBusqueda_->setFont(fuente("HelveticaNeue", estilo::kTamanoLabelBusqueda * f));
-    colorTexto(labelBusqueda_, estilo::kAmarillo);
-    labelSinResultados_->setText(texto("No se encontraron patrones de arpegio"));
-    labelSinResultados_->setFont(fuente("HelveticaNeue", estilo::kTamanoSinResultados * f));
-    colorTexto(labelSinResultados_, estilo::kSinResultados);
-    labelSeleccionaNotasEnDiapason_->setText(texto("Selecciona notas en el Diapasón"));
-    labelSeleccionaNotasEnDiapason_->setFont(fuente("HelveticaNeue", estilo::kTamanoSeleccionaNotas * f));
-    colorTexto(labelSeleccionaNotasEnDiapason_, estilo::kSeleccionaNotas);
-    imagenManoYDiapason_->setText(QStringLiteral("✋"));
-    botonCerrarBusquedaTiposAcorde_->setText(texto("Cerrar"));
-    botonLimpiarDiapason_->setText(texto("Limpiar Diapasón"));
-    for (QPushButton* b : {botonCerrarBusquedaTiposAcorde_, botonLimpiarDiapason_})
-        b->setFont(fuente("HelveticaNeue", estilo::kTamanoBotonesBusqueda * f));
+    superposicionBusqueda_.fijarTextos(texto("Busqueda de Arpegios"),
+                                       texto("Resultado de la Busqueda de Arpegios"),
+                                       texto("No se encontraron patrones de arpegio"), f);
     const double tituloSeccion = estilo::kTamanoTituloSeccion * f * (pantallaPequena() ? 0.8 : 1.0);
     botonSeccionAcordes_->setText(texto("Acordes").toUpper());
     botonSeccionArpegios_->setText(texto("Arpegios").toUpper());
@@ -455,7 +423,8 @@ void SeccionArpegiosViewController::procesar() {
     completoCompartido_ = std::make_shared<const PatronCuerdasTrastes>(posiciones_.completo);
     seleccionGrid_.recargar(true);
     mostrarDiagramasPosicionesArpegioTonica();
-    labelSinResultados_->setVisible(posiciones_.posiciones.empty() && !estadoConmutadorModoBusqueda_);
+    superposicionBusqueda_.sinResultados()->setVisible(posiciones_.posiciones.empty() &&
+                                                       !estadoConmutadorModoBusqueda_);
     actualizarPentagrama();
     const auto n = static_cast<int>(posiciones_.posiciones.size());
     mostrarAlerta(
@@ -736,14 +705,7 @@ void SeccionArpegiosViewController::aplicarDisposicion() {
     aplicarMarco(botonMastilPlay_, d.botonMastilPlay);
     aplicarMarco(botonBuscar_, d.botonBuscar);
     aplicarMarco(botonConmutadorSonidoDudavura_, d.botonSonido);
-    aplicarMarco(panelAtrasTablaBusqueda_, d.panelAtrasTablaBusqueda);
-    aplicarMarco(tiposAcordeBusquedaTableView_, d.tablaBusqueda);
-    aplicarMarco(labelBusqueda_, d.labelBusqueda);
-    aplicarMarco(botonCerrarBusquedaTiposAcorde_, d.botonCerrarBusqueda);
-    aplicarMarco(botonLimpiarDiapason_, d.botonLimpiarDiapason);
-    aplicarMarco(labelSinResultados_, d.labelSinResultados);
-    aplicarMarco(labelSeleccionaNotasEnDiapason_, d.labelSeleccionaNotas);
-    aplicarMarco(imagenManoYDiapason_, d.imagenManoYDiapason);
+    superposicionBusqueda_.aplicarMarcos(d);
     aplicarMarco(botonHome_, d.barra.home);
     aplicarMarco(botonSeccionAcordes_, d.barra.acordes);
     aplicarMarco(botonSeccionArpegios_, d.barra.arpegios);
@@ -755,11 +717,8 @@ void SeccionArpegiosViewController::aplicarDisposicion() {
     // The bar's frames overlap on a tablet; the buttons that act lie above the inert one.
     botonSeccionAcordes_->raise();
     botonAyuda_->raise();
-    for (QWidget* w : std::initializer_list<QWidget*>{panelAtrasTablaBusqueda_, tiposAcordeBusquedaTableView_,
-                                                      labelBusqueda_, botonCerrarBusquedaTiposAcorde_,
-                                                      botonLimpiarDiapason_, labelSeleccionaNotasEnDiapason_,
-                                                      imagenManoYDiapason_, panelFiltroBusqueda_})
-        w->raise();
+    superposicionBusqueda_.elevar();
+    panelFiltroBusqueda_->raise();
 }
 
 void SeccionArpegiosViewController::restaurarTrasRotacion() {

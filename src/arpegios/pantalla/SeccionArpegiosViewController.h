@@ -14,6 +14,7 @@
 #include "secciones/ContextoSeccion.h"
 #include "secciones/PantallaSeccion.h"
 #include "secciones/SeleccionGridPosiciones.h"
+#include "secciones/SuperposicionBusqueda.h"
 #include "vistas/BusquedaTiposAcordeDelegate.h"
 
 class QLabel;
@@ -220,13 +221,7 @@ class SeccionArpegiosViewController : public secciones::PantallaSeccion,
     QPushButton* botonMastilPlay_ = nullptr;
     QPushButton* botonBuscar_ = nullptr;
     QPushButton* botonConmutadorSonidoDudavura_ = nullptr;
-    QWidget* panelAtrasTablaBusqueda_ = nullptr;
-    QLabel* labelBusqueda_ = nullptr;
-    QPushButton* botonCerrarBusquedaTiposAcorde_ = nullptr;
-    QPushButton* botonLimpiarDiapason_ = nullptr;
-    QLabel* labelSinResultados_ = nullptr;
-    QLabel* labelSeleccionaNotasEnDiapason_ = nullptr;
-    QLabel* imagenManoYDiapason_ = nullptr;
+    secciones::SuperposicionBusqueda superposicionBusqueda_;
     QPushButton* panelFiltroBusqueda_ = nullptr;
     QPushButton* botonHome_ = nullptr;
     QPushButton* botonSeccionAcordes_ = nullptr;

@@ -6,8 +6,6 @@ namespace escalas::pantalla::estilo {
 
 // Colours of the scales screen (RGB 0-255).
 inline const QColor kAmarillo{254, 254, 51};  // search title, the section's own button
-inline const QColor kSinResultados{120, 120, 125};
-inline const QColor kSeleccionaNotas{170, 170, 175};
 inline const QColor kFondoPentagrama{235, 235, 240};
 inline const QColor kFondoGrid{252, 252, 255};
 inline const QColor kFondoPantalla{40, 40, 45};
@@ -17,10 +15,6 @@ inline const QColor kVerdeEncendido{49, 221, 94};
 inline const QColor kSegmento{250, 188, 2, 230};  // the pattern control's tint, alpha 0.9
 
 // Font sizes in pixels, before the section's size factor.
-inline constexpr double kTamanoLabelBusqueda = 14;
-inline constexpr double kTamanoSinResultados = 17;
-inline constexpr double kTamanoSeleccionaNotas = 22;
-inline constexpr double kTamanoBotonesBusqueda = 14;
 inline constexpr double kTamanoTituloSeccion = 12;
 inline constexpr double kTamanoSegmento = 15;
 inline constexpr double kTamanoFilaTabla = 15;

@@ -54,27 +54,13 @@ void SeccionEscalasViewController::conmutadorModoBusquedaEscalas() {
     botonBuscar_->setChecked(estadoConmutadorModoBusqueda_);
     const bool hayTocadas = std::count(notasBusqueda_.begin(), notasBusqueda_.end(), 1) > 0;
     if (estadoConmutadorModoBusqueda_) {
-        for (QWidget* w :
-             std::initializer_list<QWidget*>{panelAtrasTablaBusqueda_, tiposEscalaBusquedaTableView_,
-                                             labelBusqueda_, botonCerrarBusquedaTiposEscala_})
-            w->show();
-        labelSinResultados_->hide();
+        superposicionBusqueda_.mostrar(hayTocadas);
         mastilDudavura_->SeleccionarModo(vistas::modoMastilBusquedaEscala);
         actualizarContenidoMastilDudavura(false, true, false);
-        botonLimpiarDiapason_->setVisible(hayTocadas);
-        labelBusqueda_->setText(
-            texto(hayTocadas ? "Resultado de la Busqueda de Escalas" : "Busqueda de Escalas"));
-        labelSeleccionaNotasEnDiapason_->setVisible(!hayTocadas);
-        imagenManoYDiapason_->setVisible(!hayTocadas);
         actualizarSelectorNotasParaModoBusqueda();
         return;
     }
-    for (QWidget* w : std::initializer_list<QWidget*>{panelAtrasTablaBusqueda_, tiposEscalaBusquedaTableView_,
-                                                      labelBusqueda_, botonCerrarBusquedaTiposEscala_,
-                                                      botonLimpiarDiapason_, labelSeleccionaNotasEnDiapason_,
-                                                      imagenManoYDiapason_})
-        w->hide();
-    labelSinResultados_->setVisible(posiciones_.posiciones.empty());
+    superposicionBusqueda_.ocultar(posiciones_.posiciones.empty());
     mastilDudavura_->SeleccionarModo(vistas::modoMastilPosicionEscala);
     for (QPushButton* b : botonesNota_) {
         b->setEnabled(true);
@@ -108,10 +94,7 @@ void SeccionEscalasViewController::buscarTiposDeEscalaParaNotasSeleccionadas(
         escalas::buscarTiposDeEscalaParaNotasSeleccionadas(buscables(), notasBusqueda_, tonicaBusquedaInt_);
     filaBusquedaSeleccionada_ = -1;
     if (resultadoBusqueda_.notasTocadas == 0) {
-        botonLimpiarDiapason_->hide();
-        labelBusqueda_->setText(texto("Busqueda de Escalas"));
-        labelSeleccionaNotasEnDiapason_->show();
-        imagenManoYDiapason_->show();
+        superposicionBusqueda_.actualizarTocadas(false);
         mastilDudavura_->ocultarContenidoMastil();
         recargarTablaBusqueda();
         actualizarSelectorNotasParaModoBusqueda();
@@ -124,10 +107,7 @@ void SeccionEscalasViewController::buscarTiposDeEscalaParaNotasSeleccionadas(
     if (resultadoBusqueda_.resultados.empty())
         return;
     seleccionarFilaBusqueda(0);
-    botonLimpiarDiapason_->show();
-    labelBusqueda_->setText(texto("Resultado de la Busqueda de Escalas"));
-    labelSeleccionaNotasEnDiapason_->hide();
-    imagenManoYDiapason_->hide();
+    superposicionBusqueda_.actualizarTocadas(true);
 }
 
 QString SeccionEscalasViewController::textoFilaBusqueda(int fila) const {
@@ -231,10 +211,7 @@ void SeccionEscalasViewController::limpiarDiapason() {
     resultadoBusqueda_ = {};
     filaBusquedaSeleccionada_ = -1;
     notasBusqueda_.fill(0);
-    botonLimpiarDiapason_->hide();
-    labelBusqueda_->setText(texto("Busqueda de Escalas"));
-    labelSeleccionaNotasEnDiapason_->show();
-    imagenManoYDiapason_->show();
+    superposicionBusqueda_.actualizarTocadas(false);
     recargarTablaBusqueda();
     mastilDudavura_->reinicilizarModoBusqueda(vistas::modoMastilBusquedaEscala);
     actualizarSelectorNotasParaModoBusqueda();

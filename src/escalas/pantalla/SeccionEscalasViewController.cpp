@@ -191,26 +191,14 @@ void SeccionEscalasViewController::construirArbol() {
     connect(botonConmutadorSonidoDudavura_, &QPushButton::clicked, this,
             [this] { conmutarSonidoDudavura(); });
 
-    panelAtrasTablaBusqueda_ = new QWidget(this);
-    panelAtrasTablaBusqueda_->setObjectName(QStringLiteral("panelAtrasTablaBusqueda"));
-    panelAtrasTablaBusqueda_->setAutoFillBackground(true);
-    panelAtrasTablaBusqueda_->setPalette(p);
     tiposEscalaBusquedaTableView_ = tabla(this, "tiposEscalaBusquedaTableView");
     connect(tiposEscalaBusquedaTableView_, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* it) { seleccionarFilaBusqueda(tiposEscalaBusquedaTableView_->row(it)); });
-    labelBusqueda_ = etiqueta(this, "labelBusqueda");
-    labelBusqueda_->setAlignment(Qt::AlignCenter);
-    botonCerrarBusquedaTiposEscala_ = boton(this, "botonCerrarBusquedaTiposEscala");
-    connect(botonCerrarBusquedaTiposEscala_, &QPushButton::clicked, this,
+    superposicionBusqueda_.construir(this, tiposEscalaBusquedaTableView_, "botonCerrarBusquedaTiposEscala",
+                                     estilo::kFondoPantalla);
+    connect(superposicionBusqueda_.cerrar(), &QPushButton::clicked, this,
             [this] { conmutadorModoBusquedaEscalas(); });
-    botonLimpiarDiapason_ = boton(this, "botonLimpiarDiapason");
-    connect(botonLimpiarDiapason_, &QPushButton::clicked, this, [this] { limpiarDiapason(); });
-    labelSinResultados_ = etiqueta(this, "labelSinResultados");
-    labelSinResultados_->setAlignment(Qt::AlignCenter);
-    labelSeleccionaNotasEnDiapason_ = etiqueta(this, "labelSeleccionaNotasEnDiapason");
-    labelSeleccionaNotasEnDiapason_->setAlignment(Qt::AlignCenter);
-    imagenManoYDiapason_ = etiqueta(this, "imagenManoYDiapason");
-    imagenManoYDiapason_->setAlignment(Qt::AlignCenter);
+    connect(superposicionBusqueda_.limpiar(), &QPushButton::clicked, this, [this] { limpiarDiapason(); });
 
     panelFiltro_ = boton(this, "panelFiltro");
     connect(panelFiltro_, &QPushButton::clicked, this, [this] { salirDeModoEscalasCompatibles(); });
@@ -279,11 +267,9 @@ void SeccionEscalasViewController::inicializar() {
     pentagramaView_->setManagedObjectContext(contexto_.contexto);
 
     actualizarBotonSostenidoBemol();
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             tiposEscalaBusquedaTableView_, panelAtrasTablaBusqueda_, panelFiltro_, panelFiltroBusqueda_,
-             labelBusqueda_, labelSinResultados_, labelSeleccionaNotasEnDiapason_, imagenManoYDiapason_,
-             botonCerrarBusquedaTiposEscala_, botonLimpiarDiapason_, botonMastilPlay_})
+    for (QWidget* w : std::initializer_list<QWidget*>{panelFiltro_, panelFiltroBusqueda_, botonMastilPlay_})
         w->hide();
+    superposicionBusqueda_.ocultarTodo();
     fijarTextos();
     cargarDatos();
     conmutadorVisibilidadElementosModoBasico();
@@ -317,20 +303,9 @@ void SeccionEscalasViewController::inicializar() {
 
 void SeccionEscalasViewController::fijarTextos() {
     const double f = factorTamanoSeccion();
-    labelBusqueda_->setText(texto("Busqueda de Escalas"));
-    labelBusqueda_->setFont(fuente("HelveticaNeue", estilo::kTamanoLabelBusqueda * f));
-    colorTexto(labelBusqueda_, estilo::kAmarillo);
-    labelSinResultados_->setText(texto("No se encontraron patrones de escala"));
-    labelSinResultados_->setFont(fuente("HelveticaNeue", estilo::kTamanoSinResultados * f));
-    colorTexto(labelSinResultados_, estilo::kSinResultados);
-    labelSeleccionaNotasEnDiapason_->setText(texto("Selecciona notas en el Diapasón"));
-    labelSeleccionaNotasEnDiapason_->setFont(fuente("HelveticaNeue", estilo::kTamanoSeleccionaNotas * f));
-    colorTexto(labelSeleccionaNotasEnDiapason_, estilo::kSeleccionaNotas);
-    imagenManoYDiapason_->setText(QStringLiteral("✋"));
-    botonCerrarBusquedaTiposEscala_->setText(texto("Cerrar"));
-    botonLimpiarDiapason_->setText(texto("Limpiar Diapasón"));
-    for (QPushButton* b : {botonCerrarBusquedaTiposEscala_, botonLimpiarDiapason_})
-        b->setFont(fuente("HelveticaNeue", estilo::kTamanoBotonesBusqueda * f));
+    superposicionBusqueda_.fijarTextos(texto("Busqueda de Escalas"),
+                                       texto("Resultado de la Busqueda de Escalas"),
+                                       texto("No se encontraron patrones de escala"), f);
     const double tituloSeccion = estilo::kTamanoTituloSeccion * f * (pantallaPequena() ? 0.8 : 1.0);
     botonSeccionAcordes_->setText(texto("Acordes").toUpper());
     botonSeccionArpegios_->setText(texto("Arpegios").toUpper());
@@ -570,7 +545,8 @@ void SeccionEscalasViewController::procesar() {
     completoCompartido_ = std::make_shared<const PatronCuerdasTrastes>(posiciones_.completo);
     seleccionGrid_.recargar(true);
     mostrarDiagramasPosicionesEscalaTonica();
-    labelSinResultados_->setVisible(posiciones_.posiciones.empty() && !estadoConmutadorModoBusqueda_);
+    superposicionBusqueda_.sinResultados()->setVisible(posiciones_.posiciones.empty() &&
+                                                       !estadoConmutadorModoBusqueda_);
     actualizarPentagrama();
     const auto n = static_cast<int>(posiciones_.posiciones.size());
     mostrarAlerta(QStringLiteral("%1 - %2 - (%3/%4 posiciones) Tiempo transcurrido: %5 secs")
@@ -902,14 +878,7 @@ void SeccionEscalasViewController::aplicarDisposicion() {
     aplicarMarco(botonMastilPlay_, d.botonMastilPlay);
     aplicarMarco(botonBuscar_, d.botonBuscar);
     aplicarMarco(botonConmutadorSonidoDudavura_, d.botonSonido);
-    aplicarMarco(panelAtrasTablaBusqueda_, d.panelAtrasTablaBusqueda);
-    aplicarMarco(tiposEscalaBusquedaTableView_, d.tablaBusqueda);
-    aplicarMarco(labelBusqueda_, d.labelBusqueda);
-    aplicarMarco(botonCerrarBusquedaTiposEscala_, d.botonCerrarBusqueda);
-    aplicarMarco(botonLimpiarDiapason_, d.botonLimpiarDiapason);
-    aplicarMarco(labelSinResultados_, d.labelSinResultados);
-    aplicarMarco(labelSeleccionaNotasEnDiapason_, d.labelSeleccionaNotas);
-    aplicarMarco(imagenManoYDiapason_, d.imagenManoYDiapason);
+    superposicionBusqueda_.aplicarMarcos(d);
     aplicarMarco(botonHome_, d.barra.home);
     aplicarMarco(botonSeccionAcordes_, d.barra.acordes);
     aplicarMarco(botonSeccionArpegios_, d.barra.arpegios);
@@ -922,11 +891,9 @@ void SeccionEscalasViewController::aplicarDisposicion() {
     botonSeccionArpegios_->raise();
     botonAyuda_->raise();
     // The search overlay covers the upper part while it is on.
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             panelAtrasTablaBusqueda_, tiposEscalaBusquedaTableView_, labelBusqueda_,
-             botonCerrarBusquedaTiposEscala_, botonLimpiarDiapason_, labelSeleccionaNotasEnDiapason_,
-             imagenManoYDiapason_, panelFiltro_, panelFiltroBusqueda_})
-        w->raise();
+    superposicionBusqueda_.elevar();
+    panelFiltro_->raise();
+    panelFiltroBusqueda_->raise();
 }
 
 void SeccionEscalasViewController::restaurarTrasRotacion() {

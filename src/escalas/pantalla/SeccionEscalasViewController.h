@@ -16,6 +16,7 @@
 #include "secciones/ContextoSeccion.h"
 #include "secciones/PantallaSeccion.h"
 #include "secciones/SeleccionGridPosiciones.h"
+#include "secciones/SuperposicionBusqueda.h"
 #include "vistas/BusquedaTiposEscalaDelegate.h"
 
 class QButtonGroup;
@@ -256,13 +257,7 @@ class SeccionEscalasViewController : public secciones::PantallaSeccion,
     QPushButton* botonMastilPlay_ = nullptr;
     QPushButton* botonBuscar_ = nullptr;
     QPushButton* botonConmutadorSonidoDudavura_ = nullptr;
-    QWidget* panelAtrasTablaBusqueda_ = nullptr;
-    QLabel* labelBusqueda_ = nullptr;
-    QPushButton* botonCerrarBusquedaTiposEscala_ = nullptr;
-    QPushButton* botonLimpiarDiapason_ = nullptr;
-    QLabel* labelSinResultados_ = nullptr;
-    QLabel* labelSeleccionaNotasEnDiapason_ = nullptr;
-    QLabel* imagenManoYDiapason_ = nullptr;
+    secciones::SuperposicionBusqueda superposicionBusqueda_;
     QPushButton* panelFiltro_ = nullptr;
     QPushButton* panelFiltroBusqueda_ = nullptr;
     QPushButton* botonHome_ = nullptr;

@@ -1,0 +1,132 @@
+#include "secciones/SuperposicionBusqueda.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include <initializer_list>
+
+#include "plataforma/idiomas/BundleLocalization.h"
+#include "plataforma/ui/Fuentes.h"
+#include "secciones/AplicadorMarcos.h"
+#include "secciones/DisposicionSeccion.h"
+#include "secciones/EstiloSuperposicionBusqueda.h"
+
+namespace secciones {
+
+namespace {
+
+QLabel* etiqueta(QWidget* padre, const char* nombre) {
+    auto* l = new QLabel(padre);
+    l->setObjectName(QString::fromLatin1(nombre));
+    l->setTextFormat(Qt::PlainText);
+    l->setAlignment(Qt::AlignCenter);
+    return l;
+}
+
+QPushButton* boton(QWidget* padre, const char* nombre) {
+    auto* b = new QPushButton(padre);
+    b->setObjectName(QString::fromLatin1(nombre));
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+void colorTexto(QWidget* w, const QColor& c) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, c);
+    p.setColor(QPalette::ButtonText, c);
+    p.setColor(QPalette::Text, c);
+    w->setPalette(p);
+}
+
+QString texto(const char* clave) {
+    return idiomas::BundleLocalization::sharedInstance().texto(QString::fromUtf8(clave));
+}
+
+}  // namespace
+
+void SuperposicionBusqueda::construir(QWidget* padre, QWidget* tablaResultados, const char* nombreCerrar,
+                                      const QColor& fondo) {
+    fondo_ = new QWidget(padre);
+    fondo_->setObjectName(QStringLiteral("panelAtrasTablaBusqueda"));
+    fondo_->setAutoFillBackground(true);
+    QPalette p = fondo_->palette();
+    p.setColor(QPalette::Window, fondo);
+    fondo_->setPalette(p);
+    tabla_ = tablaResultados;
+    titulo_ = etiqueta(padre, "labelBusqueda");
+    cerrar_ = boton(padre, nombreCerrar);
+    limpiar_ = boton(padre, "botonLimpiarDiapason");
+    sinResultados_ = etiqueta(padre, "labelSinResultados");
+    seleccionaNotas_ = etiqueta(padre, "labelSeleccionaNotasEnDiapason");
+    mano_ = etiqueta(padre, "imagenManoYDiapason");
+}
+
+void SuperposicionBusqueda::fijarTextos(const QString& titulo, const QString& tituloResultado,
+                                        const QString& sinResultados, double f) {
+    auto fuente = [](double tamano) { return ui::Fuentes::fuente(QStringLiteral("HelveticaNeue"), tamano); };
+    textoTitulo_ = titulo;
+    textoTituloResultado_ = tituloResultado;
+    titulo_->setText(titulo);
+    titulo_->setFont(fuente(estilo::kTamanoTituloBusqueda * f));
+    colorTexto(titulo_, estilo::kTituloBusqueda);
+    sinResultados_->setText(sinResultados);
+    sinResultados_->setFont(fuente(estilo::kTamanoSinResultados * f));
+    colorTexto(sinResultados_, estilo::kSinResultados);
+    seleccionaNotas_->setText(texto("Selecciona notas en el Diapasón"));
+    seleccionaNotas_->setFont(fuente(estilo::kTamanoSeleccionaNotas * f));
+    colorTexto(seleccionaNotas_, estilo::kSeleccionaNotas);
+    mano_->setText(QStringLiteral("✋"));
+    cerrar_->setText(texto("Cerrar"));
+    limpiar_->setText(texto("Limpiar Diapasón"));
+    for (QPushButton* b : {cerrar_, limpiar_})
+        b->setFont(fuente(estilo::kTamanoBotonesBusqueda * f));
+}
+
+void SuperposicionBusqueda::ocultarTodo() {
+    for (QWidget* w : {fondo_, tabla_, static_cast<QWidget*>(titulo_), static_cast<QWidget*>(cerrar_),
+                       static_cast<QWidget*>(limpiar_), static_cast<QWidget*>(sinResultados_),
+                       static_cast<QWidget*>(seleccionaNotas_), static_cast<QWidget*>(mano_)})
+        w->hide();
+}
+
+void SuperposicionBusqueda::mostrar(bool hayTocadas) {
+    for (QWidget* w : {fondo_, tabla_, static_cast<QWidget*>(titulo_), static_cast<QWidget*>(cerrar_)})
+        w->show();
+    sinResultados_->hide();
+    actualizarTocadas(hayTocadas);
+}
+
+void SuperposicionBusqueda::ocultar(bool sinPosiciones) {
+    for (QWidget* w : {fondo_, tabla_, static_cast<QWidget*>(titulo_), static_cast<QWidget*>(cerrar_),
+                       static_cast<QWidget*>(limpiar_), static_cast<QWidget*>(seleccionaNotas_),
+                       static_cast<QWidget*>(mano_)})
+        w->hide();
+    sinResultados_->setVisible(sinPosiciones);
+}
+
+void SuperposicionBusqueda::actualizarTocadas(bool hayTocadas) {
+    limpiar_->setVisible(hayTocadas);
+    titulo_->setText(hayTocadas ? textoTituloResultado_ : textoTitulo_);
+    seleccionaNotas_->setVisible(!hayTocadas);
+    mano_->setVisible(!hayTocadas);
+}
+
+void SuperposicionBusqueda::aplicarMarcos(const MarcosSeccion& d) {
+    aplicarMarco(fondo_, d.panelAtrasTablaBusqueda);
+    aplicarMarco(tabla_, d.tablaBusqueda);
+    aplicarMarco(titulo_, d.labelBusqueda);
+    aplicarMarco(cerrar_, d.botonCerrarBusqueda);
+    aplicarMarco(limpiar_, d.botonLimpiarDiapason);
+    aplicarMarco(sinResultados_, d.labelSinResultados);
+    aplicarMarco(seleccionaNotas_, d.labelSeleccionaNotas);
+    aplicarMarco(mano_, d.imagenManoYDiapason);
+}
+
+void SuperposicionBusqueda::elevar() {
+    for (QWidget* w : {fondo_, tabla_, static_cast<QWidget*>(titulo_), static_cast<QWidget*>(cerrar_),
+                       static_cast<QWidget*>(limpiar_), static_cast<QWidget*>(seleccionaNotas_),
+                       static_cast<QWidget*>(mano_)})
+        w->raise();
+}
+
+}  // namespace secciones

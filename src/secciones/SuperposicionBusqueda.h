@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QString>
+
+class QColor;
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace secciones {
+
+struct MarcosSeccion;
+
+// The search-from-notes overlay the scales and arpeggios screens share: a backdrop over the upper
+// part of the screen, the results table (the screen's own), its title, the close and clear buttons,
+// and, while no note is tapped, a prompt with its picture. The grid's no-results text belongs here
+// too, since the overlay hides it while it is up.
+class SuperposicionBusqueda {
+  public:
+    // Builds the widgets on `padre` around `tablaResultados`; the close button is named `nombreCerrar`.
+    // The screen connects the buttons to its own actions.
+    void construir(QWidget* padre, QWidget* tablaResultados, const char* nombreCerrar, const QColor& fondo);
+    // The section's texts: the title while nothing is tapped, the title over results, no results.
+    void fijarTextos(const QString& titulo, const QString& tituloResultado, const QString& sinResultados,
+                     double factor);
+
+    // Everything hidden, as on a load.
+    void ocultarTodo();
+    // The overlay comes up over the screen; the no-results text goes.
+    void mostrar(bool hayTocadas);
+    // The overlay goes; the no-results text shows when the list on view is empty.
+    void ocultar(bool sinPosiciones);
+    // The clear button, the title and the prompt follow whether any note is tapped.
+    void actualizarTocadas(bool hayTocadas);
+    void aplicarMarcos(const MarcosSeccion& d);
+    // Stacks the overlay above the screen's other widgets.
+    void elevar();
+
+    QWidget* fondo() const { return fondo_; }
+    QWidget* tabla() const { return tabla_; }
+    QLabel* titulo() const { return titulo_; }
+    QPushButton* cerrar() const { return cerrar_; }
+    QPushButton* limpiar() const { return limpiar_; }
+    QLabel* sinResultados() const { return sinResultados_; }
+    QLabel* seleccionaNotas() const { return seleccionaNotas_; }
+    QLabel* mano() const { return mano_; }
+
+  private:
+    QString textoTitulo_, textoTituloResultado_;
+    QWidget* fondo_ = nullptr;
+    QWidget* tabla_ = nullptr;
+    QLabel* titulo_ = nullptr;
+    QPushButton* cerrar_ = nullptr;
+    QPushButton* limpiar_ = nullptr;
+    QLabel* sinResultados_ = nullptr;
+    QLabel* seleccionaNotas_ = nullptr;
+    QLabel* mano_ = nullptr;
+};
+
+}  // namespace secciones
