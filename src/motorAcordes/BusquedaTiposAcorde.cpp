@@ -207,7 +207,7 @@ void ensamblarTodas(VarianteBusqueda variante, const std::vector<LecturaNombrado
     resultados.reserve(lecturas.size());
     for (const LecturaNombrado& l : lecturas) {
         auto t = resultadoLibre(reserva, textos->simboloFundamental);
-        ensamblarLectura(variante, l, *textos, notas, fuente, numeroNotas, *t);
+        ensamblarLectura(variante, l, textos, notas, fuente, numeroNotas, *t);
         resultados.push_back(std::move(t));
     }
 }

@@ -109,6 +109,17 @@ std::string_view textoCorto(Pieza p) {
     return kTextosPieza[ix(p)].corto;
 }
 
+const std::string& textoFijo(Pieza p, Longitud l) {
+    static const auto fijos = [] {
+        std::array<std::array<std::string, 2>, kPiezas> f;
+        for (int k = 0; k < kPiezas; ++k)
+            f[static_cast<std::size_t>(k)] = {std::string(textoNormal(static_cast<Pieza>(k))),
+                                              std::string(textoCorto(static_cast<Pieza>(k)))};
+        return f;
+    }();
+    return fijos[ix(p)][l == Longitud::Texto ? 0 : 1];
+}
+
 const std::string& textoLargo(Pieza p, const TextosNombrado& t) {
     static const std::string vacio;
     auto add = [&](G g) -> const std::string& { return t.add[ix(g)]; };
@@ -1490,22 +1501,6 @@ void escribirSimbolos(TipoAcordeBusqueda& r, const LecturaNombrado& l, VarianteB
     r.setNombreAcorde(std::move(nombre));
 }
 
-void escribirTriple(Triple& x, Pieza p, const TextosNombrado& t) {
-    if (p == Pieza::Vacia)
-        return;
-    // The normal and short texts are fixed: the result refers to them instead of copying them.
-    static const auto fijos = [] {
-        std::array<std::array<std::string, 2>, kPiezas> f;
-        for (int k = 0; k < kPiezas; ++k)
-            f[static_cast<std::size_t>(k)] = {std::string(textoNormal(static_cast<Pieza>(k))),
-                                              std::string(textoCorto(static_cast<Pieza>(k)))};
-        return f;
-    }();
-    x[0].referir(fijos[ix(p)][0]);
-    x[1].referir(fijos[ix(p)][1]);
-    x[2].asignar(textoLargo(p, t));
-}
-
 }  // namespace
 
 void nombrarLectura(VarianteBusqueda variante, LecturaNombrado semilla, int intervaloActual,
@@ -1515,9 +1510,11 @@ void nombrarLectura(VarianteBusqueda variante, LecturaNombrado semilla, int inte
     camino.paso(semilla, std::max(intervaloActual, 1), numeroNotasExtra, numeroAlteraciones);
 }
 
-void ensamblarLectura(VarianteBusqueda variante, const LecturaNombrado& l, const TextosNombrado& textos,
+void ensamblarLectura(VarianteBusqueda variante, const LecturaNombrado& l,
+                      const std::shared_ptr<const TextosNombrado>& textosLargos,
                       const modelo::ListaNombresNotas& notas, const std::array<int, 12>& fuente,
                       int numeroNotas, TipoAcordeBusqueda& r) {
+    const TextosNombrado& textos = *textosLargos;
     r.setNumeroNotas(l.numeroNotas());
     r.setFamilia(l.familia());
     r.setTonica(l.tonica());
@@ -1528,22 +1525,9 @@ void ensamblarLectura(VarianteBusqueda variante, const LecturaNombrado& l, const
     r.setEsDisminuido(l.esDisminuido());
     r.setEsSuspendido(l.esSuspendido());
     r.setEsIncompleto(l.esIncompleto());
-    for (int g = 0; g < kGrados; ++g) {
-        r.setIntervaloDetalle(static_cast<G>(g), l.intervaloDetalle(static_cast<G>(g)));
-        r.setAdd(static_cast<G>(g), l.add(static_cast<G>(g)));
-    }
-    for (int g = 0; g < kGradosConTexto; ++g) {
-        escribirTriple(r.tripleDetalle(static_cast<G>(g)), l.piezaDetalle(static_cast<G>(g)), textos);
-        escribirTriple(r.tripleAdd(static_cast<G>(g)), l.piezaAdd(static_cast<G>(g)), textos);
-    }
-    for (int o = 0; o < kOmisiones; ++o) {
-        r.setOmision(static_cast<O>(o), l.omision(static_cast<O>(o)));
-        escribirTriple(r.tripleOmision(static_cast<O>(o)), l.piezaOmision(static_cast<O>(o)), textos);
-    }
-    for (int p = 0; p < kPrefijos; ++p)
-        escribirTriple(r.triplePrefijo(static_cast<Prefijo>(p)), l.piezaPrefijo(static_cast<Prefijo>(p)),
-                       textos);
-    escribirTriple(r.triplePrincipal(), l.principal(), textos);
+    r.setGrados(l.mascaraDetalle(), l.mascaraAdd(), l.mascaraOmision());
+    // The pieces' texts are read from their names when asked for.
+    r.setPiezas(l.piezas(), textosLargos);
     if (l.sufijoSeptimaMayor())
         r.intervaloDetalle7SufijoTextoLargo() = textos.septimaMayorSufijo;
 
@@ -1582,7 +1566,11 @@ unsigned mascaraIntervalos(const std::array<int, 12>& intervalos) {
 GeneracionRecursivaTipoAcordeBusqueda::GeneracionRecursivaTipoAcordeBusqueda(
     VarianteBusqueda variante, const TextosNombrado& textos, const modelo::ListaNombresNotas& notas,
     ListaTiposAcordeBusqueda& resultados, int& contador)
-    : variante_(variante), textos_(textos), notas_(notas), resultados_(resultados), contador_(contador) {}
+    : variante_(variante),
+      textos_(std::make_shared<const TextosNombrado>(textos)),
+      notas_(notas),
+      resultados_(resultados),
+      contador_(contador) {}
 
 void GeneracionRecursivaTipoAcordeBusqueda::generacionRecursivaTipoAcordeBusqueda(
     std::shared_ptr<TipoAcordeBusqueda> lectura, int intervaloActual, const Enteros12& intervalos,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 
 #include "modelo/NotaNatural.h"
 #include "motorAcordes/TextosNombrado.h"
@@ -56,7 +57,7 @@ class GeneracionRecursivaTipoAcordeBusqueda {
                          int numeroNotas, const Enteros12& fuente);
 
     VarianteBusqueda variante_;
-    const TextosNombrado& textos_;
+    std::shared_ptr<const TextosNombrado> textos_;  // a copy, which the results keep
     const modelo::ListaNombresNotas& notas_;
     ListaTiposAcordeBusqueda& resultados_;
     int& contador_;

@@ -5,6 +5,8 @@
 #include "modelo/Localizador.h"
 #include "modelo/Notas.h"
 #include "modelo/Rango.h"
+#include "motorAcordes/TextosNombrado.h"
+#include "motorAcordes/internal/LecturaNombrado.h"
 
 using guitarra::RegistroPosicionAcorde;
 using modelo::Notas;
@@ -64,11 +66,6 @@ void TipoAcordeBusqueda::quitarLoQueNoSeCopia() {
 }
 
 void TipoAcordeBusqueda::reiniciar(const std::string& simboloFundamental) {
-    auto vaciarTriples = [](auto& triples) {
-        for (Triple& t : triples)
-            for (PiezaTexto& p : t)
-                p.vaciar();
-    };
     auto vaciarTextos = [](Textos12& textos) {
         for (std::string& t : textos)
             t.clear();
@@ -81,9 +78,9 @@ void TipoAcordeBusqueda::reiniciar(const std::string& simboloFundamental) {
     descartable_ = false;
     esMenor_ = esMayor_ = esAumentado_ = esDisminuido_ = esSuspendido_ = esIncompleto_ = false;
     opcionales_ = {};
-    detalle_ = {};
-    add_ = {};
-    omision_ = {};
+    detalle_ = 0;
+    add_ = 0;
+    omision_ = 0;
     slots_ = {};
     numeroNotas_ = 0;
     numeroNotasNecesarias_ = 0;
@@ -98,14 +95,11 @@ void TipoAcordeBusqueda::reiniciar(const std::string& simboloFundamental) {
     simbolo_corto_principal_.clear();
     simbolo_largo_principal_.clear();
     familia_ = Familia::Ninguna;
-    vaciarTriples(omisionTextos_);
-    vaciarTriples(detalleTextos_);
-    vaciarTriples(prefijoTextos_);
+    piezas_ = {};
+    textosLargos_.reset();
+    escritas_ = 0;  // the written texts' storage stays for the next write
     sufijo7Largo_.clear();
-    for (PiezaTexto& p : principal_)
-        p.vaciar();
     prefijoPrincipalCorto_.clear();
-    vaciarTriples(addTextos_);
     intervalos_ = {};
     omisiones_ = {};
     vaciarTextos(simbolosIntervalos_);
@@ -161,73 +155,82 @@ void TipoAcordeBusqueda::setNumeroNotas(int n) {
     numeroNotas_ = std::clamp(n, 0, 12);
 }
 
-bool TipoAcordeBusqueda::intervaloDetalle(Grado g) const {
-    return idx(g) < detalle_.size() && detalle_[idx(g)];
-}
-
-void TipoAcordeBusqueda::setIntervaloDetalle(Grado g, bool b) {
-    if (idx(g) < detalle_.size())
-        detalle_[idx(g)] = b;
-}
-
-bool TipoAcordeBusqueda::add(Grado g) const {
-    return idx(g) < add_.size() && g != Grado::BB7 && add_[idx(g)];
-}
-
-void TipoAcordeBusqueda::setAdd(Grado g, bool b) {
-    if (idx(g) < add_.size() && g != Grado::BB7)
-        add_[idx(g)] = b;
-}
-
-bool TipoAcordeBusqueda::omision(Omision o) const {
-    return idx(o) < omision_.size() && omision_[idx(o)];
-}
-
-void TipoAcordeBusqueda::setOmision(Omision o, bool b) {
-    if (idx(o) < omision_.size())
-        omision_[idx(o)] = b;
-}
-
 namespace {
-Triple& tripleDeSobra() {
-    thread_local Triple t;
-    t = {};
-    return t;
+constexpr std::uint32_t kBitsDetalle = (1u << kGradosConTexto) - 1u;
+constexpr std::uint32_t kBitsAdd = ((1u << kGrados) - 1u) & ~(1u << static_cast<unsigned>(Grado::BB7));
+constexpr std::uint32_t kBitsOmision = (1u << kOmisiones) - 1u;
+
+constexpr std::uint32_t bit(auto e) {
+    return 1u << static_cast<unsigned>(e);
 }
 }  // namespace
 
-Triple& TipoAcordeBusqueda::tripleDetalle(Grado g) {
-    return idx(g) < detalleTextos_.size() ? detalleTextos_[idx(g)] : tripleDeSobra();
+bool TipoAcordeBusqueda::intervaloDetalle(Grado g) const {
+    return idx(g) < static_cast<std::size_t>(kGradosConTexto) && (detalle_ & bit(g)) != 0;
 }
 
-Triple& TipoAcordeBusqueda::tripleAdd(Grado g) {
-    return idx(g) < addTextos_.size() ? addTextos_[idx(g)] : tripleDeSobra();
+void TipoAcordeBusqueda::setIntervaloDetalle(Grado g, bool b) {
+    if (idx(g) < static_cast<std::size_t>(kGradosConTexto))
+        detalle_ = b ? detalle_ | bit(g) : detalle_ & ~bit(g);
 }
 
-const Triple& TipoAcordeBusqueda::tripleDetalle(Grado g) const {
-    static const Triple vacio{};
-    return idx(g) < detalleTextos_.size() ? detalleTextos_[idx(g)] : vacio;
+bool TipoAcordeBusqueda::add(Grado g) const {
+    return idx(g) < static_cast<std::size_t>(kGrados) && (add_ & bit(g)) != 0;
 }
 
-const Triple& TipoAcordeBusqueda::tripleAdd(Grado g) const {
-    static const Triple vacio{};
-    return idx(g) < addTextos_.size() ? addTextos_[idx(g)] : vacio;
+void TipoAcordeBusqueda::setAdd(Grado g, bool b) {
+    if (idx(g) < static_cast<std::size_t>(kGrados) && g != Grado::BB7)
+        add_ = b ? add_ | bit(g) : add_ & ~bit(g);
 }
 
-const std::string& TipoAcordeBusqueda::textoDetalle(Grado g, Longitud l) const {
-    return tripleDetalle(g)[idx(l)].texto();
+bool TipoAcordeBusqueda::omision(Omision o) const {
+    return idx(o) < static_cast<std::size_t>(kOmisiones) && (omision_ & bit(o)) != 0;
 }
 
-std::string& TipoAcordeBusqueda::textoDetalle(Grado g, Longitud l) {
-    return tripleDetalle(g)[idx(l)].texto();
+void TipoAcordeBusqueda::setOmision(Omision o, bool b) {
+    if (idx(o) < static_cast<std::size_t>(kOmisiones))
+        omision_ = b ? omision_ | bit(o) : omision_ & ~bit(o);
 }
 
-const std::string& TipoAcordeBusqueda::textoAdd(Grado g, Longitud l) const {
-    return tripleAdd(g)[idx(l)].texto();
+void TipoAcordeBusqueda::setGrados(std::uint32_t detalle, std::uint32_t add, std::uint32_t omision) {
+    detalle_ = detalle & kBitsDetalle;
+    add_ = add & kBitsAdd;
+    omision_ = omision & kBitsOmision;
 }
 
-std::string& TipoAcordeBusqueda::textoAdd(Grado g, Longitud l) {
-    return tripleAdd(g)[idx(l)].texto();
+void TipoAcordeBusqueda::setPiezas(const PiezasLectura& piezas,
+                                   std::shared_ptr<const TextosNombrado> textosLargos) {
+    piezas_ = piezas;
+    textosLargos_ = std::move(textosLargos);
+    escritas_ = 0;
+}
+
+const std::string& TipoAcordeBusqueda::textoRanura(int ranura, Longitud l) const {
+    if (ranura < 0)
+        return textoVacio();
+    if ((escritas_ >> ranura) & 1u)
+        return escritos_[ranura][idx(l)];
+    const Pieza p = piezas_[static_cast<std::size_t>(ranura)];
+    if (p == Pieza::Vacia)
+        return textoVacio();
+    if (l != Longitud::Largo)
+        return textoFijo(p, l);
+    return textosLargos_ ? textoLargo(p, *textosLargos_) : textoVacio();
+}
+
+std::string& TipoAcordeBusqueda::textoEscrito(int ranura, Longitud l) {
+    if (ranura < 0) {
+        thread_local std::string deSobra;
+        deSobra.clear();
+        return deSobra;
+    }
+    TextosEscritos::Textos& t = escritos_[ranura];
+    if (((escritas_ >> ranura) & 1u) == 0) {
+        for (std::size_t k = 0; k < t.size(); ++k)
+            t[k] = textoRanura(ranura, static_cast<Longitud>(k));
+        escritas_ |= std::uint64_t{1} << ranura;
+    }
+    return t[idx(l)];
 }
 
 int TipoAcordeBusqueda::notaEsNecesariaEnAcorde(int nota) const {

@@ -10,7 +10,6 @@
 #include "guitarra/RegistroPosicionAcorde.h"
 #include "modelo/InterfazTipoAcorde.h"
 #include "modelo/NotaNatural.h"
-#include "motorAcordes/PiezaTexto.h"
 
 namespace modelo {
 class Notas;
@@ -57,7 +56,103 @@ inline constexpr int kPrefijos = 3;
 
 // Every text piece comes in three lengths: for the short symbol, the long symbol and the name.
 enum class Longitud : std::uint8_t { Texto, Corto, Largo };
-using Triple = std::array<PiezaTexto, 3>;
+
+// Every text triple (normal, short, long) a rule of the naming can write into a text slot of a
+// reading. Readings hold only these names; a text is looked up when it is read.
+enum class Pieza : std::uint8_t {
+    Vacia,
+    // Added notes with their usual texts, by degree.
+    AddB2,
+    Add2,
+    AddB3,
+    Add3,
+    Add4,
+    AddB5,
+    Add5,
+    AddS5,
+    Add6,
+    AddB7,
+    Add7,
+    AddB9,
+    Add9,
+    AddS9,
+    Add11,
+    AddS11,
+    AddB13,
+    Add13,
+    // Added notes written another way in the short symbol.
+    AddB9Barra,         // "/♭9"
+    AddB9Tension,       // "♭9"
+    Add9Solo,           // "9"
+    Add9Barra,          // "/9"
+    AddS9Barra,         // "/#9"
+    AddS9Tension,       // "#9"
+    Add11Barra,         // "/11"
+    AddS11Barra,        // "/#11"
+    AddS11Tension,      // "#11"
+    AddB13Barra,        // "/♭13"
+    AddB13Tension,      // "♭13"
+    AddS5Barra,         // "/#5"
+    Add7Barra,          // "/7"
+    AddB7Barra,         // "/7", long "séptima bemol añadida"
+    AddB7Septima,       // " add♭7", long "séptima añadida"
+    AddB7BarraSeptima,  // "/7", long "séptima añadida"
+    // Alterations.
+    AltB9,
+    AltS9,
+    AltB5,
+    AltS11,
+    AltS5,
+    // Qualities and prefixes.
+    Menor,
+    Disminuido,
+    SemiDisminuido,
+    Mayor,
+    Aumentado,
+    Sus2,
+    Sus4,
+    SeptimaMayor,
+    // Omissions, in Omision order.
+    No2,
+    NoB3,
+    No3,
+    No4,
+    NoB5,
+    No5,
+    NoS5,
+    // Main numbers.
+    Principal3,
+    Principal4,
+    Principal5,
+    Principal6,
+    Principal7,
+    Principal9,
+    Principal11,
+    Principal13,
+};
+inline constexpr int kPiezas = static_cast<int>(Pieza::Principal13) + 1;
+
+// A reading's text slots in one table: the omitted notes, the degrees' own texts (the first
+// kGradosConTexto degrees), the prefixes, the main number and the added notes' texts.
+inline constexpr int kRanuraPrincipal = kOmisiones + kGradosConTexto + kPrefijos;
+inline constexpr int kRanurasTexto = kRanuraPrincipal + 1 + kGradosConTexto;
+using PiezasLectura = std::array<Pieza, kRanurasTexto>;
+static_assert(kRanurasTexto <= 64, "a reading marks its written slots in one 64-bit mask");
+constexpr int ranuraOmision(Omision o) {
+    return static_cast<int>(o);
+}
+constexpr int ranuraPrefijo(Prefijo p) {
+    return kOmisiones + kGradosConTexto + static_cast<int>(p);
+}
+// -1 for the degrees without texts.
+constexpr int ranuraDetalle(Grado g) {
+    return static_cast<int>(g) < kGradosConTexto ? kOmisiones + static_cast<int>(g) : -1;
+}
+constexpr int ranuraAdd(Grado g) {
+    return static_cast<int>(g) < kGradosConTexto ? kRanuraPrincipal + 1 + static_cast<int>(g) : -1;
+}
+
+struct TextosNombrado;
 
 // The family a reading was seeded as; compared as an enum, shown nowhere.
 enum class Familia : std::uint8_t {
@@ -230,37 +325,32 @@ class TipoAcordeBusqueda : public modelo::InterfazTipoAcorde {
     bool omision(Omision o) const;
     void setOmision(Omision o, bool b);
 
-    // Text pieces. A degree outside the first 19 answers (and takes) a scratch text that nothing reads.
-    const std::string& textoDetalle(Grado g, Longitud l) const;
-    std::string& textoDetalle(Grado g, Longitud l);
-    const std::string& textoAdd(Grado g, Longitud l) const;
-    std::string& textoAdd(Grado g, Longitud l);
-    const std::string& textoOmision(Omision o, Longitud l) const {
-        return omisionTextos_[idx(o)][idx(l)].texto();
-    }
-    std::string& textoOmision(Omision o, Longitud l) { return omisionTextos_[idx(o)][idx(l)].texto(); }
-    const std::string& textoPrefijo(Prefijo p, Longitud l) const {
-        return prefijoTextos_[idx(p)][idx(l)].texto();
-    }
-    std::string& textoPrefijo(Prefijo p, Longitud l) { return prefijoTextos_[idx(p)][idx(l)].texto(); }
-    const std::string& textoPrincipal(Longitud l) const { return principal_[idx(l)].texto(); }
-    std::string& textoPrincipal(Longitud l) { return principal_[idx(l)].texto(); }
+    // The flags at once, as bit masks (bit i = Grado i or Omision i); bits the setters above
+    // refuse are dropped.
+    void setGrados(std::uint32_t detalle, std::uint32_t add, std::uint32_t omision);
+
+    // Text pieces. Each is read from the name of the piece the naming put in its slot (the long
+    // texts from the set in effect when the reading was named), so a result carries no texts
+    // of its own until one is written: a writable piece keeps its own three texts from then on.
+    // A degree outside the first 19 answers (and takes) a scratch text that nothing reads.
+    const std::string& textoDetalle(Grado g, Longitud l) const { return textoRanura(ranuraDetalle(g), l); }
+    std::string& textoDetalle(Grado g, Longitud l) { return textoEscrito(ranuraDetalle(g), l); }
+    const std::string& textoAdd(Grado g, Longitud l) const { return textoRanura(ranuraAdd(g), l); }
+    std::string& textoAdd(Grado g, Longitud l) { return textoEscrito(ranuraAdd(g), l); }
+    const std::string& textoOmision(Omision o, Longitud l) const { return textoRanura(ranuraOmision(o), l); }
+    std::string& textoOmision(Omision o, Longitud l) { return textoEscrito(ranuraOmision(o), l); }
+    const std::string& textoPrefijo(Prefijo p, Longitud l) const { return textoRanura(ranuraPrefijo(p), l); }
+    std::string& textoPrefijo(Prefijo p, Longitud l) { return textoEscrito(ranuraPrefijo(p), l); }
+    const std::string& textoPrincipal(Longitud l) const { return textoRanura(kRanuraPrincipal, l); }
+    std::string& textoPrincipal(Longitud l) { return textoEscrito(kRanuraPrincipal, l); }
     const std::string& intervaloDetalle7SufijoTextoLargo() const { return sufijo7Largo_; }
     std::string& intervaloDetalle7SufijoTextoLargo() { return sufijo7Largo_; }
     const std::string& prefijoPrincipalCorto() const { return prefijoPrincipalCorto_; }
     std::string& prefijoPrincipalCorto() { return prefijoPrincipalCorto_; }
 
-    // Whole triples, for the naming.
-    Triple& tripleDetalle(Grado g);
-    Triple& tripleAdd(Grado g);
-    Triple& tripleOmision(Omision o) { return omisionTextos_[idx(o)]; }
-    Triple& triplePrefijo(Prefijo p) { return prefijoTextos_[idx(p)]; }
-    Triple& triplePrincipal() { return principal_; }
-    const Triple& tripleDetalle(Grado g) const;
-    const Triple& tripleAdd(Grado g) const;
-    const Triple& tripleOmision(Omision o) const { return omisionTextos_[idx(o)]; }
-    const Triple& triplePrefijo(Prefijo p) const { return prefijoTextos_[idx(p)]; }
-    const Triple& triplePrincipal() const { return principal_; }
+    // The naming's pieces, slot by slot, with the long texts they are read from (kept alive by
+    // this reading). Texts written before are dropped.
+    void setPiezas(const PiezasLectura& piezas, std::shared_ptr<const TextosNombrado> textosLargos);
 
   private:
     TipoAcordeBusqueda(const TipoAcordeBusqueda&) = default;
@@ -271,6 +361,36 @@ class TipoAcordeBusqueda : public modelo::InterfazTipoAcorde {
         return static_cast<std::size_t>(e);
     }
     void escribirNotaElegida(int tonica, const modelo::ListaNombresNotas& notas, int nota);
+    const std::string& textoRanura(int ranura, Longitud l) const;
+    std::string& textoEscrito(int ranura, Longitud l);
+
+    // The three texts of the slots written through a writable piece; made on the first write (the
+    // searches never write one), and copied whole with the reading.
+    class TextosEscritos {
+      public:
+        using Textos = std::array<std::string, 3>;
+        TextosEscritos() = default;
+        TextosEscritos(const TextosEscritos& o) : t_(o.t_ ? std::make_unique<Tabla>(*o.t_) : nullptr) {}
+        TextosEscritos& operator=(const TextosEscritos& o) {
+            if (this != &o)
+                t_ = o.t_ ? std::make_unique<Tabla>(*o.t_) : nullptr;
+            return *this;
+        }
+        TextosEscritos(TextosEscritos&&) noexcept = default;
+        TextosEscritos& operator=(TextosEscritos&&) noexcept = default;
+        ~TextosEscritos() = default;
+        Textos& operator[](int ranura) {
+            if (!t_)
+                t_ = std::make_unique<Tabla>();
+            return (*t_)[static_cast<std::size_t>(ranura)];
+        }
+        // Only for a slot written before.
+        const Textos& operator[](int ranura) const { return (*t_)[static_cast<std::size_t>(ranura)]; }
+
+      private:
+        using Tabla = std::array<Textos, kRanurasTexto>;
+        std::unique_ptr<Tabla> t_;
+    };
 
     // Note tables of the last placement.
     Enteros12 notasAcorde_{};
@@ -283,9 +403,9 @@ class TipoAcordeBusqueda : public modelo::InterfazTipoAcorde {
     bool esMenor_ = false, esMayor_ = false, esAumentado_ = false, esDisminuido_ = false,
          esSuspendido_ = false, esIncompleto_ = false;
     std::array<bool, 12> opcionales_{};
-    std::array<bool, kGradosConTexto> detalle_{};
-    std::array<bool, kGrados> add_{};
-    std::array<bool, kOmisiones> omision_{};
+    std::uint32_t detalle_ = 0;  // bit i = Grado i, the first kGradosConTexto
+    std::uint32_t add_ = 0;      // bit i = Grado i, every degree but BB7
+    std::uint32_t omision_ = 0;  // bit i = Omision i
 
     std::array<std::int16_t, 12> slots_{};
 
@@ -304,13 +424,12 @@ class TipoAcordeBusqueda : public modelo::InterfazTipoAcorde {
     std::string simbolo_largo_principal_;
     Familia familia_ = Familia::Ninguna;
 
-    std::array<Triple, kOmisiones> omisionTextos_;
-    std::array<Triple, kGradosConTexto> detalleTextos_;
-    std::array<Triple, kPrefijos> prefijoTextos_;
+    PiezasLectura piezas_{};
+    std::shared_ptr<const TextosNombrado> textosLargos_;
+    std::uint64_t escritas_ = 0;  // bit r: slot r holds its own texts
+    TextosEscritos escritos_;
     std::string sufijo7Largo_;
-    Triple principal_;
     std::string prefijoPrincipalCorto_;
-    std::array<Triple, kGradosConTexto> addTextos_;
 
     Enteros12 intervalos_{};
     Enteros12 omisiones_{};

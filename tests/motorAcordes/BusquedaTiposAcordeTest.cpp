@@ -27,6 +27,7 @@ using motorAcordes::EstadoBusqueda;
 using motorAcordes::Familia;
 using motorAcordes::Grado;
 using motorAcordes::ListaTiposAcordeBusqueda;
+using motorAcordes::Longitud;
 using motorAcordes::TipoAcordeBusqueda;
 using motorAcordes::VarianteBusqueda;
 
@@ -306,19 +307,19 @@ std::string huella(const TipoAcordeBusqueda& t) {
         s += " " + busquedaPrueba::nombre(t, p) + t.arraySimbolosIntervalosEnTipoDeAcorde()[p] +
              t.arraySimbolosNotasEnTipoDeAcordeSegunSeleccionParaPentagrama()[p] +
              std::to_string(t.intervalo(p)) + std::to_string(t.getArrayNotasAcorde()[p]);
-    auto triple = [&s](const motorAcordes::Triple& x) {
-        for (const auto& pieza : x)
-            s += "|" + pieza.texto();
+    auto pieza = [&s](auto&& texto) {
+        for (int l = 0; l < 3; ++l)
+            s += "|" + texto(static_cast<motorAcordes::Longitud>(l));
     };
     for (int g = 0; g < motorAcordes::kGrados; ++g) {
-        triple(t.tripleDetalle(static_cast<Grado>(g)));
-        triple(t.tripleAdd(static_cast<Grado>(g)));
+        pieza([&](auto l) { return t.textoDetalle(static_cast<Grado>(g), l); });
+        pieza([&](auto l) { return t.textoAdd(static_cast<Grado>(g), l); });
     }
     for (int o = 0; o < motorAcordes::kOmisiones; ++o)
-        triple(t.tripleOmision(static_cast<motorAcordes::Omision>(o)));
+        pieza([&](auto l) { return t.textoOmision(static_cast<motorAcordes::Omision>(o), l); });
     for (int p = 0; p < motorAcordes::kPrefijos; ++p)
-        triple(t.triplePrefijo(static_cast<motorAcordes::Prefijo>(p)));
-    triple(t.triplePrincipal());
+        pieza([&](auto l) { return t.textoPrefijo(static_cast<motorAcordes::Prefijo>(p), l); });
+    pieza([&](auto l) { return t.textoPrincipal(l); });
     return s;
 }
 
@@ -363,6 +364,78 @@ TEST(BusquedaTiposAcorde, CadaBusquedaComoLaPrimera) {
     EXPECT_EQ(arpegioEn({0, 4, 7, 11}), huellas(arpegio({0, 4, 7, 11})));
     EXPECT_EQ(huella(*retenido), huellaRetenido);
     EXPECT_EQ(huella(*seleccionado), huellaSeleccionado);
+}
+
+// A result's symbols and name are joined from its pieces when it is made; the pieces' own texts
+// are read later, from the names of the pieces. Read back in the symbols' order, they must give the
+// same three texts (the name up to its spacing, which is tidied after the join).
+std::string unidas(const TipoAcordeBusqueda& t, Longitud l) {
+    using motorAcordes::Omision;
+    using motorAcordes::Prefijo;
+    std::string s = t.textoDetalle(Grado::B3, l);
+    for (Prefijo p : {Prefijo::B5, Prefijo::S5, Prefijo::I7})
+        s += t.textoPrefijo(p, l);
+    if (l == Longitud::Corto)
+        s += t.prefijoPrincipalCorto();
+    s += t.textoPrincipal(l);
+    if (l == Longitud::Largo)
+        s += t.intervaloDetalle7SufijoTextoLargo();
+    for (Grado g : {Grado::I3, Grado::B2, Grado::I2, Grado::I4, Grado::B5, Grado::I5, Grado::S5, Grado::I6,
+                    Grado::BB7, Grado::B7, Grado::I7, Grado::B9, Grado::I9, Grado::S9, Grado::I11, Grado::S11,
+                    Grado::B13, Grado::I13})
+        s += t.textoDetalle(g, l);
+    for (int g = 0; g < motorAcordes::kGradosConTexto; ++g)
+        s += t.textoAdd(static_cast<Grado>(g), l);
+    for (int o = 0; o < motorAcordes::kOmisiones; ++o)
+        s += t.textoOmision(static_cast<Omision>(o), l);
+    return s;
+}
+
+std::string sinEspacios(std::string s) {
+    std::erase(s, ' ');
+    return s;
+}
+
+TEST(BusquedaTiposAcorde, LasPiezasLeidasDanLosSimbolosYElNombre) {
+    modelo::LocalizadorTemporal loc([](const std::string& clave) { return "<" + clave + ">"; },
+                                    [] { return std::uint64_t{7}; });
+    BusquedaTiposAcorde b;
+    int leidas = 0;
+    auto comprobar = [&](const std::string& caso) {
+        for (const auto& p : b.arrayTiposAcordeParaPosicionAcordeEnModoBusqueda) {
+            const TipoAcordeBusqueda& t = *p;
+            ++leidas;
+            ASSERT_EQ(unidas(t, Longitud::Texto), t.simbolo_corto_principal()) << caso;
+            ASSERT_EQ(unidas(t, Longitud::Corto), t.simbolo_largo_principal()) << caso;
+            ASSERT_EQ(sinEspacios(unidas(t, Longitud::Largo)), sinEspacios(t.nombreAcorde())) << caso;
+            // Written pieces start from the texts read.
+            TipoAcordeBusqueda c = t.copiaMutable();
+            c.textoPrincipal(Longitud::Corto) += "";
+            c.textoDetalle(Grado::B3, Longitud::Largo) += "";
+            ASSERT_EQ(unidas(c, Longitud::Largo), unidas(t, Longitud::Largo)) << caso;
+        }
+    };
+    for (int mascara = 1; mascara < 4096; ++mascara) {
+        std::int32_t sel[12];
+        std::vector<int> notas;
+        for (int p = 0; p < 12; ++p) {
+            sel[p] = (mascara >> p) & 1;
+            if (sel[p])
+                notas.push_back(p);
+        }
+        b.buscarTiposDeAcordeEnModoArpegioParaNotasSeleccionadas(sel, busquedaPrueba::notasIngles());
+        comprobar("arpegio " + std::to_string(mascara));
+        if (notas.size() > 4)
+            continue;
+        for (std::size_t bajo = 0; bajo < notas.size(); ++bajo) {
+            BusquedaTiposAcorde::Enteros12 l{};
+            std::rotate_copy(notas.begin(), notas.begin() + static_cast<std::ptrdiff_t>(bajo), notas.end(),
+                             l.begin());
+            b.buscarTiposDeAcordeParaNotas(l, static_cast<int>(notas.size()), busquedaPrueba::notasIngles());
+            comprobar("acorde " + std::to_string(mascara) + " bajo " + std::to_string(bajo));
+        }
+    }
+    EXPECT_GT(leidas, 10000);
 }
 
 // The long texts are looked up once per language and kept between searches: a search after a

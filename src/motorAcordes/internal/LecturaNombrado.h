@@ -14,86 +14,12 @@
 
 namespace motorAcordes {
 
-// Every text triple (normal, short, long) a rule of the naming can write into a piece of a reading.
-// A reading being walked holds only these names; the texts are joined for the readings that are
-// kept, once the search has ranked and pruned them.
-enum class Pieza : std::uint8_t {
-    Vacia,
-    // Added notes with their usual texts, by degree.
-    AddB2,
-    Add2,
-    AddB3,
-    Add3,
-    Add4,
-    AddB5,
-    Add5,
-    AddS5,
-    Add6,
-    AddB7,
-    Add7,
-    AddB9,
-    Add9,
-    AddS9,
-    Add11,
-    AddS11,
-    AddB13,
-    Add13,
-    // Added notes written another way in the short symbol.
-    AddB9Barra,         // "/♭9"
-    AddB9Tension,       // "♭9"
-    Add9Solo,           // "9"
-    Add9Barra,          // "/9"
-    AddS9Barra,         // "/#9"
-    AddS9Tension,       // "#9"
-    Add11Barra,         // "/11"
-    AddS11Barra,        // "/#11"
-    AddS11Tension,      // "#11"
-    AddB13Barra,        // "/♭13"
-    AddB13Tension,      // "♭13"
-    AddS5Barra,         // "/#5"
-    Add7Barra,          // "/7"
-    AddB7Barra,         // "/7", long "séptima bemol añadida"
-    AddB7Septima,       // " add♭7", long "séptima añadida"
-    AddB7BarraSeptima,  // "/7", long "séptima añadida"
-    // Alterations.
-    AltB9,
-    AltS9,
-    AltB5,
-    AltS11,
-    AltS5,
-    // Qualities and prefixes.
-    Menor,
-    Disminuido,
-    SemiDisminuido,
-    Mayor,
-    Aumentado,
-    Sus2,
-    Sus4,
-    SeptimaMayor,
-    // Omissions, in Omision order.
-    No2,
-    NoB3,
-    No3,
-    No4,
-    NoB5,
-    No5,
-    NoS5,
-    // Main numbers.
-    Principal3,
-    Principal4,
-    Principal5,
-    Principal6,
-    Principal7,
-    Principal9,
-    Principal11,
-    Principal13,
-};
-inline constexpr int kPiezas = static_cast<int>(Pieza::Principal13) + 1;
-
 // The normal and short texts of a piece, and its long text among the looked-up ones.
 std::string_view textoNormal(Pieza p);
 std::string_view textoCorto(Pieza p);
 const std::string& textoLargo(Pieza p, const TextosNombrado& t);
+// The normal (Texto) or short (Corto) text of a piece as a string that lives as long as the program.
+const std::string& textoFijo(Pieza p, Longitud l);
 
 // A reading while the naming walks it: the same flags as a TipoAcordeBusqueda and, for each text
 // piece, the name of the triple written there. Small and flat, so a branch is a plain copy.
@@ -139,16 +65,23 @@ class LecturaNombrado {
         omision_ = static_cast<std::uint8_t>(b ? omision_ | (1u << bit(o)) : omision_ & ~(1u << bit(o)));
     }
 
-    Pieza& piezaDetalle(Grado g) { return detalleTextos_[bit(g)]; }
-    Pieza piezaDetalle(Grado g) const { return detalleTextos_[bit(g)]; }
-    Pieza& piezaAdd(Grado g) { return addTextos_[bit(g)]; }
-    Pieza piezaAdd(Grado g) const { return addTextos_[bit(g)]; }
-    Pieza& piezaOmision(Omision o) { return omisionTextos_[bit(o)]; }
-    Pieza piezaOmision(Omision o) const { return omisionTextos_[bit(o)]; }
-    Pieza& piezaPrefijo(Prefijo p) { return prefijoTextos_[bit(p)]; }
-    Pieza piezaPrefijo(Prefijo p) const { return prefijoTextos_[bit(p)]; }
-    Pieza& principal() { return principal_; }
-    Pieza principal() const { return principal_; }
+    // Degrees name the first kGradosConTexto only.
+    Pieza& piezaDetalle(Grado g) { return piezas_[ranura(ranuraDetalle(g))]; }
+    Pieza piezaDetalle(Grado g) const { return piezas_[ranura(ranuraDetalle(g))]; }
+    Pieza& piezaAdd(Grado g) { return piezas_[ranura(ranuraAdd(g))]; }
+    Pieza piezaAdd(Grado g) const { return piezas_[ranura(ranuraAdd(g))]; }
+    Pieza& piezaOmision(Omision o) { return piezas_[ranura(ranuraOmision(o))]; }
+    Pieza piezaOmision(Omision o) const { return piezas_[ranura(ranuraOmision(o))]; }
+    Pieza& piezaPrefijo(Prefijo p) { return piezas_[ranura(ranuraPrefijo(p))]; }
+    Pieza piezaPrefijo(Prefijo p) const { return piezas_[ranura(ranuraPrefijo(p))]; }
+    Pieza& principal() { return piezas_[ranura(kRanuraPrincipal)]; }
+    Pieza principal() const { return piezas_[ranura(kRanuraPrincipal)]; }
+    // Every slot at once, as a result holds them.
+    const PiezasLectura& piezas() const { return piezas_; }
+    // The flags as bit masks (bit i = Grado i or Omision i), as a result takes them.
+    std::uint32_t mascaraDetalle() const { return detalle_; }
+    std::uint32_t mascaraAdd() const { return add_; }
+    std::uint8_t mascaraOmision() const { return omision_; }
     // The long name's major-seventh suffix: written or empty.
     bool sufijoSeptimaMayor() const { return sufijo7_; }
     void setSufijoSeptimaMayor(bool b) { sufijo7_ = b; }
@@ -169,6 +102,7 @@ class LecturaNombrado {
     static constexpr unsigned bit(E e) {
         return static_cast<unsigned>(e);
     }
+    static constexpr std::size_t ranura(int r) { return static_cast<std::size_t>(r); }
     bool calidad(std::uint8_t c) const { return (calidades_ & c) != 0; }
     void poner(std::uint8_t c, bool b) {
         calidades_ = static_cast<std::uint8_t>(b ? calidades_ | c : calidades_ & ~c);
@@ -186,11 +120,7 @@ class LecturaNombrado {
     std::int8_t extra_ = 0;
     std::int8_t alteraciones_ = 0;
     bool sufijo7_ = false;
-    Pieza principal_ = Pieza::Vacia;
-    std::array<Pieza, kOmisiones> omisionTextos_{};
-    std::array<Pieza, kPrefijos> prefijoTextos_{};
-    std::array<Pieza, kGradosConTexto> detalleTextos_{};
-    std::array<Pieza, kGradosConTexto> addTextos_{};
+    PiezasLectura piezas_{};
 };
 
 // Walks a seed from `intervaloActual` with counts E and A over the interval flags of its root and
@@ -199,10 +129,11 @@ void nombrarLectura(VarianteBusqueda variante, LecturaNombrado semilla, int inte
                     const std::array<int, 12>& intervalos, int numeroNotasExtra, int numeroAlteraciones,
                     std::vector<LecturaNombrado>& lecturas);
 
-// Turns a finished reading into its result in `r` (a new reading): its flags and pieces, its symbols
-// and name, its interval slots and counts, spelled from `fuente` (the notes bass first, or the
-// selection by pitch class).
-void ensamblarLectura(VarianteBusqueda variante, const LecturaNombrado& l, const TextosNombrado& textos,
+// Turns a finished reading into its result in `r` (a new reading): its flags and pieces (their long
+// texts read from `textos`, which the result keeps), its symbols and name, its interval slots and
+// counts, spelled from `fuente` (the notes bass first, or the selection by pitch class).
+void ensamblarLectura(VarianteBusqueda variante, const LecturaNombrado& l,
+                      const std::shared_ptr<const TextosNombrado>& textos,
                       const modelo::ListaNombresNotas& notas, const std::array<int, 12>& fuente,
                       int numeroNotas, TipoAcordeBusqueda& r);
 
