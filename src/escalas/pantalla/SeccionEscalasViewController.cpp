@@ -228,6 +228,7 @@ void SeccionEscalasViewController::construirArbol() {
             [this] { irASeccionAcordesCompatibles(); });
     botonConfiguracion_ = boton(this, "botonConfiguracion");
     botonAyuda_ = boton(this, "botonAyuda");
+    connect(botonAyuda_, &QPushButton::clicked, this, [this] { mostrarAyuda(); });
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -117,6 +117,9 @@ class SeccionEscalasViewController : public secciones::PantallaSeccion,
     void ActualizarConfiguracionDesdeOtroControlador(const secciones::DiccionarioConfiguracion& d) override;
     // The first-visit hint over the help button.
     void mostrarIndicadorAyuda();
+    // The guided tour, from the first step that applies; and what step `paso` shows now.
+    void mostrarAyuda();
+    secciones::PasoAyuda pasoAyuda(int paso) const;
 
     // ---- State, for the shell and for tests ----
     int tonicaSeleccionadaInt() const { return tonicaSeleccionadaInt_; }

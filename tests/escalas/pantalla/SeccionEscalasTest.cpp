@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -16,6 +18,7 @@
 #include "plataforma/idiomas/BundleLocalization.h"
 #include "plataforma/preferencias/ClavesPreferencias.h"
 #include "secciones/AplicadorMarcos.h"
+#include "secciones/VistaAyuda.h"
 #include "vistas/ElementoCirculo.h"
 #include "vistas/ElementoTexto.h"
 #include "vistas/MastilDudavuraView.h"
@@ -467,6 +470,83 @@ TEST_F(SeccionEscalas, LosSimbolosDoblesNombranCadaGradoPorSuLetra) {
     pantalla->viewDidLoad();
     elegir(6, "Main", "Major");
     esperar("E♯", "after a load");
+}
+
+}  // namespace
+
+namespace {
+
+class RecorridoEscalas : public SeccionEscalas {
+  protected:
+    secciones::VistaAyuda* vista() const {
+        return pantalla->window()->findChild<secciones::VistaAyuda*>("popoverAyuda");
+    }
+    void adelante() {
+        QTest::mouseClick(vista()->flechaAdelante(), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    void abrir() {
+        QTest::mouseClick(hijo<QPushButton>("botonAyuda"), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+TEST_F(RecorridoEscalas, EnBusquedaEmpiezaEnElDiapasonYEnElTelefonoTerminaEnElPaso21) {
+    cargar();
+    abrir();
+    ASSERT_TRUE(vista());
+    EXPECT_EQ(pantalla->recorridoAyuda().pasoActual(), 1);
+    EXPECT_EQ(vista()->clave, "Ayuda tónica");
+    EXPECT_FALSE(vista()->flechaAtras()->isVisibleTo(vista()));
+    adelante();
+    adelante();
+    // The phone's staff button, and nothing covers the name search and the families.
+    EXPECT_EQ(vista()->clave, "Ayuda boton pentagrama escala");
+    adelante();
+    EXPECT_EQ(vista()->clave, "Ayuda buscar escala");
+
+    // Search on: steps 1-9 are skipped, the fretboard step has no way back; the arrow step wants a result.
+    QTest::mouseClick(hijo<QPushButton>("botonBuscar"), Qt::LeftButton);
+    abrir();
+    EXPECT_EQ(pantalla->recorridoAyuda().pasoActual(), 10);
+    EXPECT_EQ(vista()->clave, "Ayuda diapason modo busqueda escala");
+    EXPECT_FALSE(vista()->flechaAtras()->isVisibleTo(vista()));
+    EXPECT_FALSE(pantalla->pasoAyuda(12).aplica);
+    adelante();
+    EXPECT_EQ(pantalla->recorridoAyuda().pasoActual(), 11);
+    adelante();
+    EXPECT_EQ(pantalla->recorridoAyuda().pasoActual(), 13);  // no results: the arrow step is skipped
+    std::array<int, 12> tocadas{};
+    tocadas[0] = tocadas[4] = tocadas[7] = 1;
+    pantalla->buscarTiposDeEscalaParaNotasSeleccionadas(&tocadas);
+    EXPECT_TRUE(pantalla->pasoAyuda(12).aplica);
+
+    // The phone's last step is the compatible chords' button: no forward arrow, and going on ends there.
+    for (int i = 0; i < 30 && pantalla->recorridoAyuda().pasoActual() < 21; ++i)
+        adelante();
+    EXPECT_EQ(pantalla->recorridoAyuda().pasoActual(), 21);
+    EXPECT_EQ(vista()->clave, "Ayuda botón acordes compatibles");
+    EXPECT_FALSE(vista()->flechaAdelante()->isVisibleTo(vista()));
+    pantalla->recorridoAyuda().siguiente();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(pantalla->recorridoAyuda().pasoActual(), 21);
+}
+
+TEST_F(RecorridoEscalas, TelefonoBasicoConPentagramaSaltaLaBusquedaYLasFamiliasPeroMuestraElGrid) {
+    prefs.escribirBool(QString::fromLatin1(preferencias::claves::configModo), true);
+    cargar();
+    ASSERT_TRUE(pantalla->modoBasico());
+    ASSERT_TRUE(hijo<QWidget>("pentagramaView")->isVisible());
+    EXPECT_FALSE(pantalla->pasoAyuda(4).aplica);
+    EXPECT_FALSE(pantalla->pasoAyuda(5).aplica);
+    EXPECT_TRUE(pantalla->pasoAyuda(9).aplica);
+    // The staff's popover sits under it, pointing up, in portrait basic mode.
+    EXPECT_EQ(pantalla->pasoAyuda(7).flechas, static_cast<unsigned>(secciones::FlechaAyuda::Arriba));
+    abrir();
+    for (int i = 0; i < 10 && pantalla->recorridoAyuda().pasoActual() < 6; ++i)
+        adelante();
+    EXPECT_EQ(pantalla->recorridoAyuda().pasoActual(), 6);
+    EXPECT_EQ(vista()->clave, "Ayuda tipo escala");
 }
 
 }  // namespace

@@ -1,0 +1,182 @@
+#include "escalas/pantalla/SeccionEscalasViewController.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "plataforma/idiomas/BundleLocalization.h"
+#include "plataforma/ui/ScrollView.h"
+#include "secciones/EstiloVistaAyuda.h"
+#include "secciones/VistaAyuda.h"
+#include "vistas/MastilDudavuraView.h"
+#include "vistas/PentagramaEscalaView.h"
+
+namespace escalas::pantalla {
+
+// ---------------------------------------------------------------------------------------------------
+// Help tour
+
+void SeccionEscalasViewController::mostrarAyuda() {
+    if (!vistaCargada())
+        return;
+    recorrido_.setPantalla(this);
+    recorrido_.configurar(
+        esTelefono() ? 21 : 22, [this](int paso) { return pasoAyuda(paso); },
+        [this](int paso, const secciones::PasoAyuda& p, bool atras, bool adelante) {
+            auto* vista = new secciones::VistaAyuda(texto(p.clave.toUtf8().constData()),
+                                                    secciones::VistaAyuda::Forma::Paso);
+            vista->clave = p.clave;
+            vista->setProperty("paso", paso);
+            vista->setEstiloPresentacion(ui::EstiloPresentacion::Popover);
+            vista->setTamanoContenidoPreferido(QSizeF(p.tamano));
+            auto& c = vista->controladorPopover();
+            c.vistaOrigen = p.widget;
+            c.rectanguloOrigen = QRectF(p.ancla.en(p.widget->size()), QSizeF(0, 0));
+            c.direccionesPermitidas = ui::DireccionesFlecha(static_cast<int>(p.flechas));
+            c.colorFondo = secciones::estilo::kAyuda;
+            if (presentado())
+                cerrarPresentado(false);
+            presentar(vista, true);
+            vista->setFlechas(
+                atras, adelante, [this] { recorrido_.anterior(); }, [this] { recorrido_.siguiente(); });
+        },
+        [this] {
+            if (presentado())
+                cerrarPresentado(false);
+        });
+    recorrido_.mostrarAyuda();
+}
+
+secciones::PasoAyuda SeccionEscalasViewController::pasoAyuda(int paso) const {
+    using H = secciones::AnclaAyuda::Horizontal;
+    using V = secciones::AnclaAyuda::Vertical;
+    namespace F = secciones;
+    auto* yo = const_cast<SeccionEscalasViewController*>(this);
+    const bool tel = esTelefono(), hor = esHorizontal(), busq = estadoConmutadorModoBusqueda_;
+    const bool pentagramaVisible = pentagramaView_->isVisibleTo(yo);
+    secciones::PasoAyuda p;
+    auto fijar = [&](QWidget* w, bool aplica, secciones::AnclaAyuda a, unsigned flechas, QSize t,
+                     const char* clave) {
+        p.widget = w;
+        p.aplica = aplica;
+        p.ancla = a;
+        p.flechas = flechas;
+        p.tamano = t;
+        p.clave = QString::fromUtf8(clave);
+    };
+    const secciones::AnclaAyuda arriba20{H::Medio, 0, V::Arriba, 20};
+    const secciones::AnclaAyuda izquierda10{H::Izquierda, 0, V::Arriba, 10};
+    const secciones::AnclaAyuda lado{tel && hor ? H::Derecha : H::Izquierda, 0, V::Arriba, 10};
+    const secciones::AnclaAyuda barra{H::Medio, 0, V::Arriba, 5};
+    // The name search and the families only while the full list is on view: not over a filter,
+    // and not on a phone in basic mode while its staff covers them.
+    const bool tablas = !(tel && modoBasico_ && pentagramaVisible) && !modoFiltroCompatibles_ && !busq &&
+                        !modoFiltroBusqueda_;
+    switch (paso) {
+        case 1:
+            fijar(tel ? static_cast<QWidget*>(selectorNotasScroll_) : static_cast<QWidget*>(botonesNota_[3]),
+                  !busq, {H::Medio, 0, V::Abajo, -5}, F::Arriba, {300, 160}, "Ayuda tónica");
+            break;
+        case 2:
+            fijar(botonSelectorBemolSostenido_, !busq, {H::Medio, 0, V::Abajo, -5}, F::Arriba, {250, 125},
+                  "Ayuda bemol o sostenido");
+            break;
+        case 3:
+            fijar(botonPentagrama_, tel && !busq, {H::Medio, 0, V::Abajo, -10}, F::Arriba, {250, 140},
+                  "Ayuda boton pentagrama escala");
+            break;
+        case 4:
+            fijar(campoTextoBusqueda_, tablas, arriba20, F::Arriba, {200, 130}, "Ayuda buscar escala");
+            break;
+        case 5:
+            fijar(categoriasEscalaTableView_, tablas, arriba20, F::Arriba, {200, 130},
+                  "Ayuda categoria escala");
+            break;
+        case 6:
+            fijar(tiposTableView_, !(modoBasico_ && modoFiltroBusqueda_) && !busq, arriba20, F::Arriba,
+                  {200, 130}, "Ayuda tipo escala");
+            break;
+        case 7: {
+            // Beside the staff in landscape, above or below it in portrait, on the side with room.
+            secciones::AnclaAyuda a;
+            unsigned flecha;
+            if (hor) {
+                a = modoBasico_ ? secciones::AnclaAyuda{H::Derecha, -15, V::Medio, 0}
+                                : secciones::AnclaAyuda{H::Izquierda, 15, V::Medio, 0};
+                flecha = modoBasico_ ? F::Izquierda : F::Derecha;
+            } else {
+                a = modoBasico_ ? secciones::AnclaAyuda{H::Medio, 0, V::Abajo, -5}
+                                : secciones::AnclaAyuda{H::Medio, 0, V::Arriba, 5};
+                flecha = modoBasico_ ? F::Arriba : F::Abajo;
+            }
+            fijar(pentagramaView_, !busq && !(tel && modoFiltroCompatibles_ && modoBasico_), a, flecha,
+                  {300, 150}, "Ayuda pentagrama escala");
+            break;
+        }
+        case 8:
+            fijar(notasPorCuerdaSegementedControl_, !busq, {H::Medio, 0, V::Arriba, 0}, F::Abajo, {250, 150},
+                  "Ayuda modo patrón escala");
+            break;
+        case 9:
+            // On a phone outside basic mode the staff, while shown, covers the grid.
+            fijar(gridPosiscionesView_, !busq && (!tel || !pentagramaVisible || modoBasico_),
+                  {H::Medio, 0, V::Arriba, 100}, F::Cualquiera, {300, 260}, "Ayuda grid escala");
+            break;
+        case 10:
+            fijar(mastilDudavura_, true, {H::Medio, 0, V::Arriba, 10}, F::Abajo, {300, 180},
+                  busq ? "Ayuda diapason modo busqueda escala" : "Ayuda diapason escala");
+            // The first step a search tour can show has nothing before it.
+            p.sinAtras = busq;
+            break;
+        case 11:
+            fijar(tiposEscalaBusquedaTableView_, true, {H::Medio, 0, V::Arriba, 100}, F::Arriba, {300, 200},
+                  "Ayuda seleccion resultado en modo busqueda");
+            break;
+        case 12:
+            fijar(tiposEscalaBusquedaTableView_, !resultadoBusqueda_.resultados.empty(),
+                  {H::Derecha, -25, V::Arriba, 35}, F::Arriba, {300, 150},
+                  "Ayuda flecha modo busqueda escalas");
+            break;
+        case 13:
+            fijar(botonMastilNotas_, true, izquierda10, F::Cualquiera, {300, 140}, "Ayuda icono nota escala");
+            break;
+        case 14:
+            fijar(botonMastilIntervalos_, true, izquierda10, F::Cualquiera, {300, 150},
+                  "Ayuda icono intervalo escala");
+            break;
+        case 15:
+            fijar(botonMastilPlay_, true, izquierda10, F::Cualquiera, {300, 120},
+                  "Ayuda icono reproducir escala");
+            break;
+        case 16:
+            fijar(botonConmutadorSonidoDudavura_, true, lado, F::Cualquiera, {300, 120},
+                  "Ayuda icono sonido");
+            break;
+        case 17:
+            fijar(botonBuscar_, true, lado, F::Cualquiera, {300, 120}, "Ayuda icono lupa escala");
+            break;
+        case 18:
+            fijar(botonSeccionAcordes_, true, barra, F::Abajo, {200, 120}, "Ayuda botón ir seccion acordes");
+            break;
+        case 19:
+            fijar(botonSeccionArpegios_, true, barra, F::Abajo, {200, 120},
+                  "Ayuda botón ir seccion arpegios");
+            break;
+        case 20:
+            fijar(botonSeccionEscalas_, true, barra, F::Abajo, {200, 120},
+                  "Ayuda botón seccion escalas actual");
+            break;
+        case 21:
+            fijar(botonSeccionAcordesCompatibles_, true, barra, F::Abajo, {300, 170},
+                  "Ayuda botón acordes compatibles");
+            break;
+        case 22:
+            fijar(botonConfiguracion_, !tel, barra, F::Abajo, {250, 150}, "Ayuda botón configuración");
+            break;
+        default:
+            break;
+    }
+    return p;
+}
+
+}  // namespace escalas::pantalla
