@@ -2,10 +2,13 @@
 // offline, on phone and tablet in both orientations.
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPdfWriter>
 
 #include <memory>
 
@@ -14,6 +17,8 @@
 #include "lecciones/LeccionViewController.h"
 #include "lecciones/LeccionesViewController.h"
 #include "plataforma/documentos/AbridorDocumentosRegistro.h"
+#include "plataforma/documentos/VisorPdf.h"
+#include "plataforma/recursos/Recursos.h"
 #include "plataforma/ui/Dispositivo.h"
 #include "plataforma/web/SondaConexionRegistro.h"
 #include "plataforma/web/VistaWeb.h"
@@ -85,6 +90,46 @@ lecciones::ServiciosLeccion servicios(std::shared_ptr<web::SondaConexionRegistro
     return s;
 }
 
+// The lesson's own document when the build made it, else a page of our own.
+std::filesystem::path documentoMuestra(const QString& carpeta) {
+    if (auto r = recursos::rutaRecurso("Pentatonic Scales", "pdf"); !r.empty())
+        return r;
+    const QString ruta = carpeta + QStringLiteral("/Pentatonic Scales.pdf");
+    QPdfWriter w(ruta);
+    QPainter p(&w);
+    QFont f = p.font();
+    f.setPointSize(28);
+    p.setFont(f);
+    p.drawText(QRect(0, 0, w.width(), w.height() / 4), Qt::AlignCenter, QStringLiteral("Pentatonic Scales"));
+    p.setPen(QPen(Qt::black, 20));
+    for (int i = 0; i < 6; ++i)
+        p.drawLine(w.width() / 8, w.height() / 3 + i * 150, w.width() * 7 / 8, w.height() / 3 + i * 150);
+    p.end();
+    return ruta.toStdString();
+}
+
+// Runs the event loop for a while: the PDF view renders its pages off the main thread.
+void esperar(int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+// Whether the PDF view in `w` shows anything dark yet.
+bool conTinta(QWidget& w) {
+    QImage img(w.size(), QImage::Format_RGB32);
+    w.render(&img);
+    const QRect vista(0, 60, img.width(), img.height() - 60);
+    for (int y = vista.top(); y < vista.bottom(); y += 2) {
+        for (int x = vista.left(); x < vista.right(); x += 2) {
+            if (qGray(img.pixel(x, y)) < 60)
+                return true;
+        }
+    }
+    return false;
+}
+
 int pintarLecciones(const QString& carpeta) {
     const ui::Dispositivo previo = ui::Dispositivo::actual();
     int fallos = 0;
@@ -124,8 +169,19 @@ int pintarLecciones(const QString& carpeta) {
             if (QLatin1String(pg.nombre) != QLatin1String("leccion-conectando"))
                 sonda->responder(pg.enLinea);
             fallos += !galeria::guardar(pagina, ruta(QString::fromLatin1(pg.nombre), v));
+            if (pg.enLinea && QLatin1String(pg.leccion) == QLatin1String("pentatonic")) {
+                documentos::VisorPdf visor;
+                if (visor.abrir(documentoMuestra(carpeta), &pagina, {})) {
+                    // A paint asks for the pages, which arrive in the event loop: paint until the
+                    // first page shows ink (or give up after a few seconds).
+                    for (int intento = 0; intento < 20 && !conTinta(pagina); ++intento)
+                        esperar(150);
+                    fallos += !galeria::guardar(pagina, ruta(QStringLiteral("documento"), v));
+                }
+            }
         }
     }
+    QFile::remove(carpeta + QStringLiteral("/Pentatonic Scales.pdf"));
     ui::Dispositivo::establecer(previo);
     return fallos;
 }
