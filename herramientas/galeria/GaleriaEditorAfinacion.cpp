@@ -15,6 +15,7 @@
 #include "plataforma/almacen/ContextoObjetos.h"
 #include "plataforma/almacen/CoordinadorAlmacenes.h"
 #include "plataforma/audio/DispositivoNulo.h"
+#include "plataforma/idiomas/BundleLocalization.h"
 #include "plataforma/recursos/Recursos.h"
 #include "plataforma/ui/Dispositivo.h"
 
@@ -27,6 +28,8 @@ struct Variante {
     bool tableta;
     bool horizontal;
     Estado estado;
+    const char* idioma = "en";
+    int idiomaNotas = 1;  // 0 the interface language's note names, 1 letters
 };
 
 int pintarEditor(const QString& carpeta) {
@@ -48,19 +51,27 @@ int pintarEditor(const QString& carpeta) {
         {"telefono-horizontal", false, true, Estado::Nueva},
         {"tableta-vertical", true, false, Estado::SieteCuerdas},
         {"tableta-horizontal", true, true, Estado::Nueva},
+        {"telefono-espanol-solfeo", false, false, Estado::SieteCuerdas, "es", 0},
+        {"telefono-frances-borrar", false, false, Estado::Borrar, "fr", 0},
+        {"telefono-aleman-fallo-guardado", false, false, Estado::FalloGuardado, "de", 1},
     };
+    auto& bundle = idiomas::BundleLocalization::sharedInstance();
+    const QString idiomaPrevio = bundle.language();
     int fallos = 0;
     for (const auto& v : variantes) {
         ui::Dispositivo d = v.tableta ? ui::Dispositivo::tableta() : ui::Dispositivo::telefono();
         d.orientacion = v.horizontal ? 3 : 1;
         ui::Dispositivo::establecer(d);
+        bundle.setLanguage(QString::fromLatin1(v.idioma));
         guitarra::OpcionesDudavura o;
         o.contexto = &contexto;
         o.dispositivo = std::make_shared<audio::DispositivoNulo>();
         auto compartida = std::make_shared<guitarra::Dudavura>(o);
         compartida->afinar(std::shared_ptr<modelo::Afinaciones>());
-        secciones::ContextoSeccion c{&contexto, compartida, [] { return std::string("en"); },
-                                     [] { return 1; }};
+        const int notas = v.idiomaNotas;
+        const std::string idioma = v.idioma;
+        secciones::ContextoSeccion c{&contexto, compartida, [idioma] { return idioma; },
+                                     [notas] { return notas; }};
         afinador::pantalla::EdicionAfinacionViewController pantalla(c, o);
         const double lc = std::min(d.limitesPantalla.width(), d.limitesPantalla.height());
         const double ll = std::max(d.limitesPantalla.width(), d.limitesPantalla.height());
@@ -96,6 +107,7 @@ int pintarEditor(const QString& carpeta) {
             ++fallos;
     }
     ui::Dispositivo::establecer(previo);
+    bundle.setLanguage(idiomaPrevio);
     std::error_code ec;
     std::filesystem::remove_all(temporal, ec);
     return fallos;

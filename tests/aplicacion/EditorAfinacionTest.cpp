@@ -81,4 +81,23 @@ TEST(EditorAfinacion, UnaAfinacionNuevaGuardadaLlegaALaListaYAlAfinador) {
         qobject_cast<afinador::pantalla::AfinadorViewController*>(tabs->selectedViewController());
     ASSERT_NE(afinador, nullptr);
     EXPECT_EQ(afinador->findChild<QLabel*>("labelNombreAfinacion")->text(), "Seven");
+
+    // Deleted while in use: the settings fall back on the standard tuning and so does the tuner.
+    tabs->setSelectedIndex(0);
+    QTest::mouseClick(home->findChild<QWidget*>("botonSeccionConfiguracion"), Qt::LeftButton);
+    config = qobject_cast<ConfiguracionViewController*>(home->presentado());
+    ASSERT_NE(config, nullptr);
+    config->mostrarEditarAfinacion(guardada);
+    editor = qobject_cast<EdicionAfinacionViewController*>(config->presentado());
+    ASSERT_NE(editor, nullptr);
+    pulsar(editor, "botonBorrar");
+    pulsar(editor, "botonConfirmarBorrado");
+    EXPECT_EQ(config->presentado(), nullptr);
+    EXPECT_TRUE(guardada->eliminado());
+    ASSERT_TRUE(config->afinacionSeleccionada());
+    EXPECT_EQ(config->afinacionSeleccionada()->id_afinacion(), "standard");
+    config->volverDeConfiguracion();
+    EXPECT_EQ(e.delegado->guitarra()->numeroCuerdas(), 6);
+    tabs->setSelectedIndex(static_cast<int>(secciones::IndiceSeccion::Afinador));
+    EXPECT_EQ(afinador->findChild<QLabel*>("labelNombreAfinacion")->text(), "Standard");
 }

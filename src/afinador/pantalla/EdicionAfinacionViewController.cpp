@@ -57,6 +57,16 @@ QFont fuente(const char* nombre, double tamano) {
     return ui::Fuentes::fuente(QString::fromUtf8(nombre), tamano);
 }
 
+// A title too wide for its button is set smaller, down to a floor, rather than cut off.
+QFont fuenteQueCabe(const char* nombre, double tamano, const QString& texto, double ancho) {
+    for (double t = tamano; t > es::kTamanoBotonMinimo; --t) {
+        const QFont f = fuente(nombre, t);
+        if (QFontMetricsF(f).horizontalAdvance(texto) <= ancho)
+            return f;
+    }
+    return fuente(nombre, es::kTamanoBotonMinimo);
+}
+
 // The note strip's rounded, bordered ground, drawn under the strip itself.
 class FondoSelector final : public QWidget {
   public:
@@ -427,6 +437,9 @@ void EdicionAfinacionViewController::ajustarInterfaz() {
     botonVolver_->setGeometry(r.botonVolver.toRect());
     botonBorrar_->setGeometry(r.botonBorrar.toRect());
     botonGuardar_->setGeometry(r.botonGuardar.toRect());
+    for (vistas::BotonConPanDelegate* b : {botonGuardar_, botonBorrar_})
+        b->setFont(
+            fuenteQueCabe(es::kFuenteNormal, es::kTamanoBoton, b->text(), b->width() - es::kHolguraTitulo));
 
     // Controls may reach past the content's size (a tall tablet's lowered neck): the content
     // widget is at least as large as the view, and scrolls only where the content is larger.

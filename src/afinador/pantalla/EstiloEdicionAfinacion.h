@@ -28,6 +28,8 @@ inline constexpr const char* kFuenteNegrita = "HelveticaNeue-Bold";
 
 inline constexpr double kTamanoFlecha = 19;
 inline constexpr double kTamanoBoton = 15;
+inline constexpr double kTamanoBotonMinimo = 10;
+inline constexpr double kHolguraTitulo = 4;  // room a title leaves inside its button
 inline constexpr double kSubidaTextoVolver =
     2;  // the back title's text sits 2 points above the arrow's baseline
 inline constexpr double kTamanoEtiqueta = 14;

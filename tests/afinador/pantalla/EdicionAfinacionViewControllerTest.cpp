@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <QAbstractButton>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,6 +18,7 @@
 #include "plataforma/almacen/ContextoObjetos.h"
 #include "plataforma/animacion/ConductorAnimacionVirtual.h"
 #include "plataforma/audio/DispositivoNulo.h"
+#include "plataforma/idiomas/BundleLocalization.h"
 #include "plataforma/ui/PaginadorView.h"
 #include "vistas/ElementoCirculo.h"
 #include "vistas/MastilDudavuraView.h"
@@ -221,8 +223,12 @@ TEST_F(PantallaEdicion, EditarUnaExistenteCambiaLaVistaPreviaYSoloElGuardadoLaEs
     EXPECT_EQ(almacen.buscar("mia")->octavaCuerda(0), 4);
 }
 
+// Left-handed, as the shared instrument is: the mirrored neck still finds the string tapped.
 TEST_F(PantallaEdicion, SeisSieteSeisCuerdas) {
+    compartida->setModoZurdo(true);
     abrir();
+    EXPECT_TRUE(pantalla->guitarra()->modoZurdo());
+    EXPECT_TRUE(pantalla->mastil()->modoZurdo());
     pulsar("controlSegmentadoNumeroCuerdas_1");
     EXPECT_EQ(pantalla->edicion()->numeroCuerdas(), 7);
     EXPECT_EQ(nota(6), Nota(11, 1));
@@ -354,6 +360,41 @@ TEST_F(PantallaEdicion, AntesDeCargarNadaHace) {
     EXPECT_TRUE(vueltas.empty());
     EXPECT_EQ(almacen.usuario(), antes);
     EXPECT_FALSE(pantalla->alertaBorradoVisible());
+}
+
+// Turned on its side, the screen lays itself out for the new orientation once the turn is done.
+TEST_F(PantallaEdicion, ElGiroRecolocaLaPantalla) {
+    abrir();
+    EXPECT_EQ(hijo<QWidget>("scrollContenedor")->geometry(), QRect(0, 50, 375, 617));
+    ui::Dispositivo d = ui::Dispositivo::actual();
+    const ui::Dispositivo antes = d;
+    d.orientacion = 3;
+    ui::Dispositivo::establecer(d);
+    pantalla->transicionarATamano(QSizeF(667, 375));
+    EXPECT_EQ(hijo<QWidget>("scrollContenedor")->geometry(), QRect(0, 50, 667, 325));
+    EXPECT_EQ(hijo<QWidget>("botonBorrar")->geometry(), QRect(597, 20, 70, 30));
+    EXPECT_EQ(pantalla->mastil()->geometry(), QRect(184, 155, 300, 450));
+    ui::Dispositivo::establecer(antes);
+}
+
+// In every language the titles fit their buttons and segments, smaller where they must be.
+TEST_F(PantallaEdicion, LosTitulosCabenEnCadaIdioma) {
+    auto& bundle = idiomas::BundleLocalization::sharedInstance();
+    const QString previo = bundle.language();
+    for (const QString& idioma : bundle.idiomasDisponibles()) {
+        bundle.setLanguage(idioma);
+        abrir();
+        for (const char* nombre : {"botonGuardar", "botonBorrar", "controlSegmentadoNumeroCuerdas_0",
+                                   "controlSegmentadoNumeroCuerdas_1"}) {
+            auto* b = hijo<QAbstractButton>(nombre);
+            EXPECT_LE(QFontMetricsF(b->font()).horizontalAdvance(b->text()), b->width() - 2)
+                << idioma.toStdString() << " " << nombre << " " << b->text().toStdString();
+        }
+        auto* etiqueta = hijo<QLabel>("nombreAfinacionLabel");
+        EXPECT_LE(QFontMetricsF(etiqueta->font()).horizontalAdvance(etiqueta->text()), etiqueta->width())
+            << idioma.toStdString();
+    }
+    bundle.setLanguage(previo);
 }
 
 // A second load (a language change) keeps the edit under way and one set of widgets.
