@@ -165,7 +165,7 @@ std::array<int, 12> banderas(const std::array<int, 12>& notas, int numero, int t
     std::array<int, 12> f{};
     for (int k = 0; k < numero; ++k)
         if (modelo::enRango(notas[k], 12))
-            f[modelo::NotaNatural::intervalo(notas[k], tonica)] = 1;
+            f[intervaloSobre(notas[k], tonica)] = 1;
     return f;
 }
 
@@ -327,8 +327,9 @@ void podarLista(Lista& lista, VarianteBusqueda variante) {
                           fila0.numeroAlteraciones(), fila0.tonica(), fila0.familia()};
     // Once a full chord is seen (even in a reading dropped below) the incomplete readings go.
     bool completo = !familiaPequena(cero.familia);
-    std::size_t i = 1;
-    while (i < lista.size()) {
+    // Kept readings are moved down over the dropped ones: [0, w) is kept, [i, end) still to judge.
+    std::size_t w = 1;
+    for (std::size_t i = 1; i < lista.size(); ++i) {
         const auto& r = de(lista[i]);
         if (!completo && !familiaPequena(r.familia()))
             completo = true;
@@ -337,15 +338,20 @@ void podarLista(Lista& lista, VarianteBusqueda variante) {
                    (r.esIncompleto() && r.numeroNotas() > 1 && omisiones(r) == 0) || calidades(r) > 1;
         if (!rechazar && r.familia() == F::Otros) {
             // A sixth on the same root says the same more simply.
-            rechazar = std::any_of(lista.begin(), lista.end(), [&](const auto& o) {
+            auto sexta = [&](const auto& o) {
                 return de(o).familia() == F::Sexta && de(o).tonica() == r.tonica();
-            });
+            };
+            const auto j = lista.begin() + static_cast<std::ptrdiff_t>(i);
+            rechazar = std::any_of(lista.begin(), lista.begin() + static_cast<std::ptrdiff_t>(w), sexta) ||
+                       std::any_of(j, lista.end(), sexta);
         }
         if (rechazar)
-            lista.erase(lista.begin() + static_cast<std::ptrdiff_t>(i));
-        else
-            ++i;
+            continue;
+        if (w != i)
+            lista[w] = std::move(lista[i]);
+        ++w;
     }
+    lista.erase(lista.begin() + static_cast<std::ptrdiff_t>(w), lista.end());
     if (completo)
         std::erase_if(lista, [](const auto& o) { return de(o).familia() == F::Incompleto; });
 }
@@ -509,7 +515,7 @@ EstadoBusqueda BusquedaTiposAcorde::buscarTiposDeAcordeEnModoArpegioParaNotasSel
             Enteros12 f{};
             for (int p = 0; p < 12; ++p)
                 if (sel[p] == 1)
-                    f[modelo::NotaNatural::intervalo(p, tonica)] = 1;
+                    f[intervaloSobre(p, tonica)] = 1;
             const unsigned intervalos = mascaraIntervalos(f);
             const std::size_t antes = lecturas.size();
             sembrarFamilias(f, n, [&](F familia, int prioridad) {

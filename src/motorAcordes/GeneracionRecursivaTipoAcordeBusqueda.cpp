@@ -1257,29 +1257,30 @@ void Camino::intervalo11(LecturaNombrado& r, int& e, int& a) {
     }
 }
 
-void recortar(std::string& s, const char* blancos) {
-    const auto inicio = s.find_first_not_of(blancos);
-    if (inicio == std::string::npos) {
-        s.clear();
-        return;
-    }
-    const auto fin = s.find_last_not_of(blancos);
-    s.erase(fin + 1);
+// Blanks at both ends go: spaces and tabs, and with `todos` also the other whitespace characters.
+void recortar(std::string& s, bool todos) {
+    auto blanco = [todos](char c) {
+        return c == ' ' || c == '\t' || (todos && (c == '\n' || c == '\r' || c == '\f' || c == '\v'));
+    };
+    std::size_t fin = s.size();
+    while (fin > 0 && blanco(s[fin - 1]))
+        --fin;
+    std::size_t inicio = 0;
+    while (inicio < fin && blanco(s[inicio]))
+        ++inicio;
+    s.erase(fin);
     s.erase(0, inicio);
 }
 
 // Two spaces become one, left to right without overlap: three spaces become two.
 void juntarEspacios(std::string& s) {
-    if (s.find("  ") == std::string::npos)
-        return;
-    std::string r;
-    r.reserve(s.size());
+    std::size_t w = 0;
     for (std::size_t i = 0; i < s.size(); ++i) {
-        r += s[i];
+        s[w++] = s[i];
         if (s[i] == ' ' && i + 1 < s.size() && s[i + 1] == ' ')
             ++i;
     }
-    s = std::move(r);
+    s.resize(w);
 }
 
 constexpr std::array<G, 18> kOrdenDetalle{G::I3, G::B2, G::I2, G::I4, G::B5, G::I5,  G::S5,  G::I6,  G::BB7,
@@ -1317,36 +1318,33 @@ PiezasEnOrden piezasEnOrden(const LecturaNombrado& r, bool dominante) {
     return o;
 }
 
-// One length of the symbol, joined in a string of its exact size. The dominant prefix belongs to
-// the short texts only, the major-seventh suffix to the long ones.
-std::string unirPiezas(const PiezasEnOrden& o, Longitud L, const std::string& dominante,
-                       const TextosNombrado& t) {
-    auto texto = [&](int k) -> std::string_view {
-        if (k == o.dominante)
-            return L == Longitud::Corto ? std::string_view(dominante) : std::string_view();
-        if (k == o.sufijo)
-            return L == Longitud::Largo ? std::string_view(t.septimaMayorSufijo) : std::string_view();
-        const Pieza p = o.p[static_cast<std::size_t>(k)];
-        return L == Longitud::Texto   ? textoNormal(p)
-               : L == Longitud::Corto ? textoCorto(p)
-                                      : textoLargo(p, t);
-    };
-    std::size_t n = 0;
-    for (int k = 0; k < o.n; ++k)
-        n += texto(k).size();
-    std::string s;
-    s.reserve(n);
-    for (int k = 0; k < o.n; ++k)
-        s += texto(k);
-    return s;
+// One length of the symbol, joined into `s`. The dominant prefix belongs to the short texts only,
+// the major-seventh suffix to the long ones.
+void unirPiezas(const PiezasEnOrden& o, Longitud L, const std::string& dominante, const TextosNombrado& t,
+                std::string& s) {
+    s.clear();
+    for (int k = 0; k < o.n; ++k) {
+        if (k == o.dominante) {
+            if (L == Longitud::Corto)
+                s += dominante;
+        } else if (k == o.sufijo) {
+            if (L == Longitud::Largo)
+                s += t.septimaMayorSufijo;
+        } else {
+            const Pieza p = o.p[static_cast<std::size_t>(k)];
+            s += L == Longitud::Texto   ? textoNormal(p)
+                 : L == Longitud::Corto ? textoCorto(p)
+                                        : std::string_view(textoLargo(p, t));
+        }
+    }
 }
 
-const char* const kBemol = "\u266D";
-const char* const kSostenido = "\u266F";
+constexpr std::string_view kBemol = "\u266D";
+constexpr std::string_view kSostenido = "\u266F";
 
 // One interval slot: its value (1 within the octave, 2 as a tension), symbol and accidental.
 void escribirIntervalo(TipoAcordeBusqueda& r, int i, int valor, std::string_view simbolo,
-                       const char* alteracion) {
+                       std::string_view alteracion) {
     r.setIntervalo(i, valor);
     r.arraySimbolosIntervalos()[i] = simbolo;
     r.arraySimbolosNotasIntervalos()[i] = alteracion;
@@ -1356,7 +1354,7 @@ void escribirIntervalo(TipoAcordeBusqueda& r, int i, int valor, std::string_view
 void escribirIntervaloSonando(TipoAcordeBusqueda& r, int nota, const std::string& simboloFundamental) {
     if (!modelo::enRango(nota, 12))
         return;
-    switch (modelo::NotaNatural::intervalo(nota, r.tonica())) {
+    switch (intervaloSobre(nota, r.tonica())) {
         case 0:
             escribirIntervalo(r, 0, 1, simboloFundamental, "");
             break;
@@ -1493,12 +1491,16 @@ void escribirSimbolos(TipoAcordeBusqueda& r, const LecturaNombrado& l, VarianteB
         r.prefijoPrincipalCorto() = "dom";
     const std::string& dominante = std::as_const(r).prefijoPrincipalCorto();
     const PiezasEnOrden piezas = piezasEnOrden(l, !dominante.empty());
-    std::string nombre = unirPiezas(piezas, Longitud::Largo, dominante, t);
-    recortar(nombre, variante == VarianteBusqueda::Arpegios ? " \t" : " \t\n\r\f\v");
-    juntarEspacios(nombre);
-    r.setSimbolo_corto_principal(unirPiezas(piezas, Longitud::Texto, dominante, t));
-    r.setSimbolo_largo_principal(unirPiezas(piezas, Longitud::Corto, dominante, t));
-    r.setNombreAcorde(std::move(nombre));
+    // Joined in a buffer that keeps its storage, then copied into the result's own strings.
+    thread_local std::string texto;
+    unirPiezas(piezas, Longitud::Texto, dominante, t, texto);
+    r.setSimbolo_corto_principal(texto);
+    unirPiezas(piezas, Longitud::Corto, dominante, t, texto);
+    r.setSimbolo_largo_principal(texto);
+    unirPiezas(piezas, Longitud::Largo, dominante, t, texto);
+    recortar(texto, variante != VarianteBusqueda::Arpegios);
+    juntarEspacios(texto);
+    r.setNombreAcorde(texto);
 }
 
 }  // namespace

@@ -257,7 +257,7 @@ void TipoAcordeBusqueda::obtenerNotasNecesariasAcorde(int tonica) {
 void TipoAcordeBusqueda::escribirNotaElegida(int tonica, const modelo::ListaNombresNotas& notas, int nota) {
     if (!modelo::enRango(nota, 12) || !modelo::enRango(tonica, 12))
         return;
-    const int i = NotaNatural::intervalo(nota, tonica);
+    const int i = intervaloSobre(nota, tonica);
     bool sostenido;
     switch (i) {
         case 3:

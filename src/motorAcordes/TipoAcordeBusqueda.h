@@ -272,9 +272,10 @@ class TipoAcordeBusqueda : public modelo::InterfazTipoAcorde {
 
     // ---- Own properties ----
     void setId_acorde(std::string id) { id_acorde_ = std::move(id); }
-    void setNombreAcorde(std::string t) { nombreAcorde_ = std::move(t); }
-    void setSimbolo_corto_principal(std::string t) { simbolo_corto_principal_ = std::move(t); }
-    void setSimbolo_largo_principal(std::string t) { simbolo_largo_principal_ = std::move(t); }
+    // Copied into the reading's own strings, which keep their storage from one refill to the next.
+    void setNombreAcorde(std::string_view t) { nombreAcorde_.assign(t); }
+    void setSimbolo_corto_principal(std::string_view t) { simbolo_corto_principal_.assign(t); }
+    void setSimbolo_largo_principal(std::string_view t) { simbolo_largo_principal_.assign(t); }
 
     Familia familia() const { return familia_; }
     void setFamilia(Familia f) { familia_ = f; }

@@ -137,6 +137,12 @@ void ensamblarLectura(VarianteBusqueda variante, const LecturaNombrado& l,
                       const modelo::ListaNombresNotas& notas, const std::array<int, 12>& fuente,
                       int numeroNotas, TipoAcordeBusqueda& r);
 
+// The interval of `nota` over `tonica`, as modelo::NotaNatural::intervalo gives it, inline: the
+// naming asks for it in its inner loops.
+constexpr int intervaloSobre(int nota, int tonica) {
+    return (nota % 12 - tonica % 12 + 24) % 12;
+}
+
 // The interval flags as a bit mask (bit i = interval i).
 unsigned mascaraIntervalos(const std::array<int, 12>& intervalos);
 
