@@ -29,7 +29,9 @@ bool PaginaRestringida::acceptNavigationRequest(const QUrl& url, NavigationType 
         cargaPropia_ = false;
     if (d == DecisionNavegacion::AbrirFuera && abrirFuera_)
         abrirFuera_(url);
-    return d == DecisionNavegacion::Permitir;
+    const bool permitida = d == DecisionNavegacion::Permitir;
+    emit navegacionDecidida(url, marcoPrincipal, permitida);
+    return permitida;
 }
 
 }  // namespace web

@@ -17,6 +17,10 @@ class PaginaRestringida : public QWebEnginePage {
     // The next top-frame load of a data: address is our own text.
     void esperarCargaPropia() { cargaPropia_ = true; }
 
+  signals:
+    // After each decision (a refused navigation leaves no other trace).
+    void navegacionDecidida(const QUrl& url, bool marcoPrincipal, bool permitida);
+
   protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType tipo, bool marcoPrincipal) override;
 
