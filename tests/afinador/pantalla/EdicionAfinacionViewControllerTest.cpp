@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimeZone>
 #include <QToolButton>
@@ -374,6 +376,8 @@ TEST_F(PantallaEdicion, ElGiroRecolocaLaPantalla) {
     EXPECT_EQ(hijo<QWidget>("scrollContenedor")->geometry(), QRect(0, 50, 667, 325));
     EXPECT_EQ(hijo<QWidget>("botonBorrar")->geometry(), QRect(597, 20, 70, 30));
     EXPECT_EQ(pantalla->mastil()->geometry(), QRect(184, 155, 300, 450));
+    // On its side a phone scrolls down to the whole neck.
+    EXPECT_EQ(hijo<QScrollArea>("scrollContenedor")->verticalScrollBar()->maximum(), 650 - 325);
     ui::Dispositivo::establecer(antes);
 }
 
