@@ -48,7 +48,7 @@ class PantallaEdicion : public testing::Test {
     void abrir(std::shared_ptr<modelo::Afinaciones> recibida = nullptr, bool cargar = true) {
         opciones.contexto = &almacen.contexto();
         secciones::ContextoSeccion c{&almacen.contexto(), compartida, [] { return std::string("en"); },
-                                     [] { return 1; }};
+                                     [this] { return idiomaNotas; }};
         pantalla = std::make_unique<EdicionAfinacionViewController>(c, opciones);
         pantalla->setAfinacionRecibida(std::move(recibida));
         pantalla->setReloj([] { return QDateTime(QDate(2026, 12, 19), QTime(9, 30, 0), QTimeZone(3600)); });
@@ -136,6 +136,7 @@ class PantallaEdicion : public testing::Test {
     std::unique_ptr<EdicionAfinacionViewController> pantalla;
     std::vector<Vuelta> vueltas;
     std::vector<std::pair<int, int>> sonadas;  // fret, string
+    int idiomaNotas = 1;                       // 0 the interface language's names, 1 letters
 };
 
 TEST_F(PantallaEdicion, NuevaAfinacionSeAbreEnE2YSeGuardaConSuNombre) {
@@ -398,6 +399,22 @@ TEST_F(PantallaEdicion, LosTitulosCabenEnCadaIdioma) {
         EXPECT_LE(QFontMetricsF(etiqueta->font()).horizontalAdvance(etiqueta->text()), etiqueta->width())
             << idioma.toStdString();
     }
+    bundle.setLanguage(previo);
+}
+
+// With the interface language's note names the strip reads as a Spanish guitarist names notes.
+TEST_F(PantallaEdicion, EtiquetasConLosNombresDelIdioma) {
+    auto& bundle = idiomas::BundleLocalization::sharedInstance();
+    const QString previo = bundle.language();
+    bundle.setLanguage(QStringLiteral("es"));
+    idiomaNotas = 0;
+    abrir();
+    const auto& e = pantalla->etiquetasSelectorNotas();
+    EXPECT_EQ(e[0], "Do0");
+    EXPECT_EQ(e[12 * 4 + 1], "Do#4");
+    EXPECT_EQ(e[12 * 3 + 3], "Mi\u266D3");
+    EXPECT_EQ(e[28], "Mi2");
+    EXPECT_EQ(hijo<QLabel>("elementoSelector28")->text(), "Mi2");
     bundle.setLanguage(previo);
 }
 
