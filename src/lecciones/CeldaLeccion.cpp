@@ -72,7 +72,10 @@ void CeldaLeccion::resizeEvent(QResizeEvent* e) {
 }
 
 void CeldaLeccion::colocar() {
-    const DisposicionCeldaLeccion d = calcularDisposicionCeldaLeccion(width(), height(), tableta_);
+    // A long title wraps, and the description moves down under it.
+    const int anchoTitulo = qMax(1, width() - 30);
+    const DisposicionCeldaLeccion d =
+        calcularDisposicionCeldaLeccion(width(), height(), tableta_, titulo_->heightForWidth(anchoTitulo));
     imagen_->setGeometry(d.imagen.toRect());
     titulo_->setGeometry(d.titulo.toRect());
     descripcion_->setGeometry(d.descripcion.toRect());

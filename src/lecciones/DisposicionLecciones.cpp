@@ -58,16 +58,18 @@ double alturaFilaLeccion(const ui::Dispositivo& d, bool pantallaPequena) {
     return pantallaPequena ? el::kAltoFilaPequena : el::kAltoFila;
 }
 
-DisposicionCeldaLeccion calcularDisposicionCeldaLeccion(double ancho, double alto, bool tableta) {
+DisposicionCeldaLeccion calcularDisposicionCeldaLeccion(double ancho, double alto, bool tableta,
+                                                        double altoTitulo) {
     DisposicionCeldaLeccion c;
-    const double anchoImagen = std::max(0.0, std::min(el::kAnchoImagen, ancho - 20));
+    const double anchoImagen =
+        std::max(0.0, std::min(tableta ? el::kAnchoImagenTableta : el::kAnchoImagen, ancho - 20));
     const double altoImagen = anchoImagen * 9 / 16;
     c.imagen = QRectF((ancho - anchoImagen) / 2, el::kMargenImagen, anchoImagen, altoImagen);
     const double play = tableta ? el::kLadoPlayTableta : el::kLadoPlay;
     c.botonPlay = QRectF(c.imagen.center().x() - play / 2, c.imagen.center().y() - play / 2, play, play);
-    c.titulo = QRectF(15, c.imagen.bottom() + 12, ancho - 30, 24);
+    c.titulo = QRectF(15, c.imagen.bottom() + 12, ancho - 30, std::max(el::kAltoTituloCelda, altoTitulo));
     const double yDescripcion = c.titulo.bottom() + 6;
-    c.descripcion = QRectF(15, yDescripcion, ancho - 30, std::max(0.0, alto - yDescripcion - 12));
+    c.descripcion = QRectF(15, yDescripcion, ancho - 30, std::max(0.0, alto - yDescripcion - 6));
     c.etiquetaVacia = QRectF(15, std::max(0.0, alto - 12), ancho - 30, 10);
     return c;
 }

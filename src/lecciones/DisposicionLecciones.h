@@ -32,7 +32,8 @@ bool esPantallaPequena(const ui::Dispositivo& d);
 double alturaFilaLeccion(const ui::Dispositivo& d, bool pantallaPequena);
 
 // The frames inside a lesson row of `ancho` x `alto`: the picture centred near the top with the
-// play button centred on it, the title and the description under it.
+// play button centred on it, the title (one line, or `altoTitulo` when its text wraps to more) and
+// the description under it.
 struct DisposicionCeldaLeccion {
     QRectF imagen;
     QRectF botonPlay;
@@ -41,6 +42,7 @@ struct DisposicionCeldaLeccion {
     QRectF etiquetaVacia;
 };
 
-DisposicionCeldaLeccion calcularDisposicionCeldaLeccion(double ancho, double alto, bool tableta);
+DisposicionCeldaLeccion calcularDisposicionCeldaLeccion(double ancho, double alto, bool tableta,
+                                                        double altoTitulo = 0);
 
 }  // namespace lecciones

@@ -33,7 +33,10 @@ inline constexpr double kAltoFila = 400;
 inline constexpr double kAltoFilaPequena = 450;
 inline constexpr double kAltoFilaTableta = 320;
 inline constexpr double kAnchoImagen = 320;
+// Lower tablet rows leave the description room for five lines.
+inline constexpr double kAnchoImagenTableta = 284;
 inline constexpr double kMargenImagen = 15;
+inline constexpr double kAltoTituloCelda = 24;
 inline constexpr double kLadoPlay = 64;
 inline constexpr double kLadoPlayTableta = 72;
 

@@ -108,6 +108,11 @@ TEST(DisposicionLecciones, LaCeldaCentraLaImagenYElBotonSobreElla) {
         EXPECT_GE(c.titulo.y(), c.imagen.bottom());
         EXPECT_GE(c.descripcion.y(), c.titulo.bottom());
         EXPECT_LE(c.descripcion.bottom(), 400);
+        // A title that wraps to two lines pushes the description down by the extra line.
+        const DisposicionCeldaLeccion dos = calcularDisposicionCeldaLeccion(ancho, 400, tableta, 46);
+        EXPECT_EQ(dos.titulo.height(), 46);
+        EXPECT_EQ(dos.descripcion.y(), c.descripcion.y() + 22);
+        EXPECT_EQ(dos.descripcion.bottom(), c.descripcion.bottom());
     }
 }
 
