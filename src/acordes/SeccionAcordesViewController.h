@@ -295,11 +295,6 @@ class SeccionAcordesViewController : public secciones::PantallaSeccion,
     std::array<int, 7> trastesBusqueda_{-1, -1, -1, -1, -1, -1, -1};
     int filaBusquedaSeleccionada_ = -1;
 
-    std::shared_ptr<modelo::Afinaciones> afinacionSeleccionada_;
-    int numeroCuerdasDudavura_ = 6;
-    bool modoZurdo_ = false;
-    int capoEnTraste_ = 0;
-    int idiomaNotas_ = 0;
     QString idiomaSeleccionado_;
     QString textoDebug_;
     Disposicion disposicion_;

@@ -58,6 +58,50 @@ void PantallaSeccion::leerDispositivo(EntradaDisposicionSeccion& e, int orientac
                                     40;
 }
 
+PantallaSeccion::CambiosConfiguracion PantallaSeccion::tomarConfiguracion(const DiccionarioConfiguracion& d) {
+    CambiosConfiguracion c;
+    if (d.modo && *d.modo != modoBasico_) {
+        modoBasico_ = *d.modo;
+        c.reinicializar = true;
+    }
+    if (d.afinacionCambiada(afinacionSeleccionada_.get())) {
+        afinacionSeleccionada_ = d.afinacion;
+        numeroCuerdasDudavura_ = d.afinacion->numero_cuerdas().value_or(numeroCuerdasDudavura_);
+        c.afinacion = true;
+    }
+    if (d.trasteCapo && *d.trasteCapo != capoEnTraste_) {
+        capoEnTraste_ = *d.trasteCapo;
+        c.reconstruir = true;
+    }
+    if (d.modoZurdo && *d.modoZurdo != modoZurdo_) {
+        modoZurdo_ = *d.modoZurdo;
+        c.zurdo = true;
+        c.reconstruir = true;
+    }
+    if (d.modoAvanzado && *d.modoAvanzado != modoAvanzado_) {
+        modoAvanzado_ = *d.modoAvanzado;
+        c.reinicializar = true;
+    }
+    c.alerta = modoAvanzado_ ? QStringLiteral("modo avanzado activado")
+                             : QStringLiteral("modo avanzado desactivado");
+    if (d.idiomaNotas && *d.idiomaNotas != (idiomaNotas_ != 0))
+        c.reinicializar = true;
+    if (esTelefono()) {
+        auto copia = [](const std::optional<bool>& v, bool& campo) {
+            if (v)
+                campo = *v;
+        };
+        copia(d.aperturaManoExtendida, opciones_.configPosicionAperturaManoExtendida);
+        copia(d.cuerdasEnMedioSinUsar, opciones_.configPosicionCuerdasEnMedioSinUsar);
+        copia(d.sonoridadConNotasOmitidasORepetidas,
+              opciones_.configPosicionSonoridadConNotasOmitidasORepetidas);
+        copia(d.numeroTrastesExtendido, opciones_.configPosicionNumeroTrastesExtendido);
+        copia(d.sonoridadDisonante, opciones_.configPosicionSonoridadDisonante);
+        copia(d.usoPulgar, opciones_.configPosicionUsoPulgar);
+    }
+    return c;
+}
+
 void PantallaSeccion::viewDidLoad() {
     ui::ViewController::viewDidLoad();  // builds the widgets on the first run only
     const auto& p = preferencias();

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QString>
+
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "motorAcordes/MotorAcordes.h"
@@ -72,6 +75,19 @@ class PantallaSeccion : public ui::ViewController, public ContratoSeccion {
     void leerDispositivo(EntradaDisposicionSeccion& e, int orientacion,
                          const QString& nombresNotasAfinacion) const;
 
+    // What a dictionary passed on by another screen asks of this one, once its entries are copied.
+    struct CambiosConfiguracion {
+        bool reinicializar = false;  // basic or advanced mode, or the note names, changed
+        bool reconstruir = false;    // the capo or the hand changed: the fretboard is built again
+        bool afinacion = false;      // another tuning (and its string count): the screen decides
+        bool zurdo = false;          // the hand changed; a loaded fretboard takes it
+        QString alerta;              // the debug text
+    };
+    // Copies the settings passed on: the modes, the tuning, the capo, the hand, the note names and,
+    // on a phone, the six chord-position options (a tablet's screens keep theirs). Before the first
+    // load the copies are all a screen keeps.
+    CambiosConfiguracion tomarConfiguracion(const DiccionarioConfiguracion& d);
+
     // Runs on every load, after the defaults are read; sets texts, states and data and lays out.
     virtual void inicializar() = 0;
     // Turns a compatible preset left before the load into the filter.
@@ -98,6 +114,14 @@ class PantallaSeccion : public ui::ViewController, public ContratoSeccion {
     // The shorter screen side is below 375 points; set at load, never cleared.
     bool pantallaPequena_ = false;
     RecorridoAyuda recorrido_;
+
+    // The instrument as this screen last took it: at a load from the shared instrument, later from
+    // the settings other screens pass on.
+    std::shared_ptr<modelo::Afinaciones> afinacionSeleccionada_;
+    int numeroCuerdasDudavura_ = 6;
+    bool modoZurdo_ = false;
+    int capoEnTraste_ = 0;
+    int idiomaNotas_ = 0;
 
   private:
     void reubicar(bool visible);

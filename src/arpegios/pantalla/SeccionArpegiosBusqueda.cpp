@@ -237,44 +237,20 @@ void SeccionArpegiosViewController::irASeccionEscalas() {
 
 void SeccionArpegiosViewController::ActualizarConfiguracionDesdeOtroControlador(
     const secciones::DiccionarioConfiguracion& d) {
-    bool reinicializar = false, reconstruir = false, reejecutar = false;
-    if (d.modo && *d.modo != modoBasico_) {
-        modoBasico_ = *d.modo;
-        reinicializar = true;
-    }
+    const auto c = tomarConfiguracion(d);
+    mostrarAlerta(c.alerta);
     // A new tuning keeps the request: the arpeggio is generated again on the new strings.
-    if (d.afinacionCambiada(afinacionSeleccionada_.get())) {
-        afinacionSeleccionada_ = d.afinacion;
-        numeroCuerdasDudavura_ = d.afinacion->numero_cuerdas().value_or(numeroCuerdasDudavura_);
-        reconstruir = true;
-        reejecutar = tipoAcordeSeleccionado_ != nullptr;
-    }
-    if (d.trasteCapo && *d.trasteCapo != capoEnTraste_) {
-        capoEnTraste_ = *d.trasteCapo;
-        reconstruir = true;
-        reejecutar = tipoAcordeSeleccionado_ != nullptr;
-    }
-    if (d.modoZurdo && *d.modoZurdo != modoZurdo_) {
-        modoZurdo_ = *d.modoZurdo;
-        mastilDudavura_->setModoZurdo(modoZurdo_);
-        reconstruir = true;
-        reejecutar = tipoAcordeSeleccionado_ != nullptr;
-    }
-    if (d.modoAvanzado && *d.modoAvanzado != modoAvanzado_) {
-        modoAvanzado_ = *d.modoAvanzado;
-        reinicializar = true;
-    }
-    mostrarAlerta(modoAvanzado_ ? QStringLiteral("modo avanzado activado")
-                                : QStringLiteral("modo avanzado desactivado"));
-    if (d.idiomaNotas && *d.idiomaNotas != (idiomaNotas_ != 0))
-        reinicializar = true;
+    const bool reconstruir = c.reconstruir || c.afinacion;
+    const bool reejecutar = reconstruir && tipoAcordeSeleccionado_ != nullptr;
     if (!vistaCargada())
         return;
-    if (reinicializar) {
+    if (c.reinicializar) {
         inicializar();
         return;
     }
     if (reconstruir) {
+        if (c.zurdo)
+            mastilDudavura_->setModoZurdo(modoZurdo_);
         mastilDudavura_->initMastil();
         ajustarInterfaz(orientacionActual());
         mastilDudavura_->reinicilizarModoBusqueda(vistas::modoMastilBusquedaArpegio);

@@ -194,11 +194,6 @@ class SeccionArpegiosViewController : public secciones::PantallaSeccion,
     std::array<int, 12> notasBusqueda_{};
     int filaBusquedaSeleccionada_ = -1;
 
-    std::shared_ptr<modelo::Afinaciones> afinacionSeleccionada_;
-    int numeroCuerdasDudavura_ = 6;
-    bool modoZurdo_ = false;
-    int capoEnTraste_ = 0;
-    int idiomaNotas_ = 0;
     QString idiomaSeleccionado_;
     QString textoDebug_;
     DisposicionArpegios disposicion_;

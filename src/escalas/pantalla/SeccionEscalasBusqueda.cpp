@@ -363,52 +363,16 @@ void SeccionEscalasViewController::irASeccionArpegios() {
 
 void SeccionEscalasViewController::ActualizarConfiguracionDesdeOtroControlador(
     const secciones::DiccionarioConfiguracion& d) {
-    bool reinicializar = false, reconstruir = false, reejecutar = false;
-    if (d.modo && *d.modo != modoBasico_) {
-        modoBasico_ = *d.modo;
-        reinicializar = true;
-    }
-    if (d.afinacionCambiada(afinacionSeleccionada_.get())) {
-        afinacionSeleccionada_ = d.afinacion;
-        numeroCuerdasDudavura_ = d.afinacion->numero_cuerdas().value_or(numeroCuerdasDudavura_);
-        reinicializar = true;
-    }
-    if (d.trasteCapo && *d.trasteCapo != capoEnTraste_) {
-        capoEnTraste_ = *d.trasteCapo;
-        reconstruir = true;
-        reejecutar = tipoEscalaSeleccionada_ != nullptr;
-    }
-    if (d.modoZurdo && *d.modoZurdo != modoZurdo_) {
-        modoZurdo_ = *d.modoZurdo;
-        mastilDudavura_->setModoZurdo(modoZurdo_);
-        reconstruir = true;
-        reejecutar = tipoEscalaSeleccionada_ != nullptr;
-    }
-    if (d.modoAvanzado && *d.modoAvanzado != modoAvanzado_) {
-        modoAvanzado_ = *d.modoAvanzado;
-        reinicializar = true;
-    }
-    mostrarAlerta(modoAvanzado_ ? QStringLiteral("modo avanzado activado")
-                                : QStringLiteral("modo avanzado desactivado"));
-    if (d.idiomaNotas && *d.idiomaNotas != (idiomaNotas_ != 0))
-        reinicializar = true;
+    const auto c = tomarConfiguracion(d);
+    mostrarAlerta(c.alerta);
+    // A new tuning starts the screen again: the pattern modes it offers may change.
+    const bool reinicializar = c.reinicializar || c.afinacion;
+    const bool reconstruir = c.reconstruir;
+    const bool reejecutar = reconstruir && tipoEscalaSeleccionada_ != nullptr;
     // Taken, never written: the screen that received the settings writes them.
     const bool respelar = d.mostrarSimbolosDobles && *d.mostrarSimbolosDobles != mostrarSimbolosDobles_;
     if (respelar)
         mostrarSimbolosDobles_ = *d.mostrarSimbolosDobles;
-    if (esTelefono()) {
-        auto copia = [](const std::optional<bool>& v, bool& campo) {
-            if (v)
-                campo = *v;
-        };
-        copia(d.aperturaManoExtendida, opciones_.configPosicionAperturaManoExtendida);
-        copia(d.cuerdasEnMedioSinUsar, opciones_.configPosicionCuerdasEnMedioSinUsar);
-        copia(d.sonoridadConNotasOmitidasORepetidas,
-              opciones_.configPosicionSonoridadConNotasOmitidasORepetidas);
-        copia(d.numeroTrastesExtendido, opciones_.configPosicionNumeroTrastesExtendido);
-        copia(d.sonoridadDisonante, opciones_.configPosicionSonoridadDisonante);
-        copia(d.usoPulgar, opciones_.configPosicionUsoPulgar);
-    }
     // Before the first load the copies are all there is to keep.
     if (!vistaCargada())
         return;
@@ -422,6 +386,8 @@ void SeccionEscalasViewController::ActualizarConfiguracionDesdeOtroControlador(
         return;
     }
     if (reconstruir) {
+        if (c.zurdo)
+            mastilDudavura_->setModoZurdo(modoZurdo_);
         mastilDudavura_->initMastil();
         if (esTelefono())
             ajustarInterfaz(orientacionActual());

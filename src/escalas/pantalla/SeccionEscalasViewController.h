@@ -229,11 +229,6 @@ class SeccionEscalasViewController : public secciones::PantallaSeccion,
     ResultadoBusquedaEscalas resultadoBusqueda_;
     int filaBusquedaSeleccionada_ = -1;
 
-    std::shared_ptr<modelo::Afinaciones> afinacionSeleccionada_;
-    int numeroCuerdasDudavura_ = 6;
-    bool modoZurdo_ = false;
-    int capoEnTraste_ = 0;
-    int idiomaNotas_ = 0;
     QString idiomaSeleccionado_;
     QString textoDebug_;
     DisposicionEscalas disposicion_;

@@ -230,8 +230,10 @@ TEST_F(SeccionArpegios, CambioDeIdiomaCambiaLosTextosSinDuplicarWidgets) {
 }
 
 TEST_F(SeccionArpegios, OtraAfinacionOCejillaRegeneranSinPerderLaPeticion) {
+    // Before the first load there is no fretboard yet: the copies are kept, nothing is drawn.
     secciones::DiccionarioConfiguracion antesDeCargar;
     antesDeCargar.trasteCapo = 2;
+    antesDeCargar.modoZurdo = true;
     pantalla->ActualizarConfiguracionDesdeOtroControlador(antesDeCargar);
     pantalla->rotacionDesdeOtroControladorDelTabController();
     EXPECT_FALSE(pantalla->vistaCargada());
