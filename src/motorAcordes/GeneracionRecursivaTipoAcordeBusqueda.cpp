@@ -1274,10 +1274,24 @@ void recortar(std::string& s, bool todos) {
 
 // Two spaces become one, left to right without overlap: three spaces become two.
 void juntarEspacios(std::string& s) {
-    std::size_t w = 0;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        s[w++] = s[i];
-        if (s[i] == ' ' && i + 1 < s.size() && s[i + 1] == ' ')
+    // Through a plain pointer and length: writes through the string's own accessors would make the
+    // compiler reload them at every character. The first pair is found by the last two characters
+    // read, one test per character, since most names have none.
+    char* const d = s.data();
+    const std::size_t n = s.size();
+    std::size_t i = 1;
+    for (unsigned dos = n > 0 ? static_cast<unsigned char>(d[0]) : 0u; i < n; ++i) {
+        dos = ((dos << 8) | static_cast<unsigned char>(d[i])) & 0xFFFFu;
+        if (dos == 0x2020u)
+            break;
+    }
+    if (i >= n)
+        return;
+    --i;                // the pair's first space
+    std::size_t w = i;  // everything before the pair stays where it is
+    for (; i < n; ++i) {
+        d[w++] = d[i];
+        if (d[i] == ' ' && i + 1 < n && d[i + 1] == ' ')
             ++i;
     }
     s.resize(w);

@@ -39,10 +39,12 @@ void MotorAcordes::actualizarInstrumento() {
     }
     in.cuerdas = std::clamp(guitarra->numeroCuerdas(), 0, kMaxCuerdas);
     in.capo = guitarra->capoEnTraste();
+    // Strings the instrument lacks have no notes (the instrument answers -1 for them too).
     for (int s = 0; s < kMaxCuerdas; ++s)
         for (int f = 0; f < kTrastes; ++f) {
-            in.nota[s][f] = static_cast<std::int8_t>(guitarra->obtenerNotaEnTraste(f, s));
-            in.octava[s][f] = static_cast<std::int8_t>(guitarra->obtenerOctavaEnTraste(f, s));
+            const bool cuerda = s < in.cuerdas;
+            in.nota[s][f] = static_cast<std::int8_t>(cuerda ? guitarra->obtenerNotaEnTraste(f, s) : -1);
+            in.octava[s][f] = static_cast<std::int8_t>(cuerda ? guitarra->obtenerOctavaEnTraste(f, s) : -1);
         }
     for (int f = 0; f <= kTrastes; ++f)
         in.coordenada[f] = guitarra->obtenerCoordenadaTraste(f);
