@@ -44,6 +44,7 @@ bool guardar(QWidget& w, const QString& ruta, qreal escala) {
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);  // for the lesson page's web view
     QApplication app(argc, argv);
     ui::Fuentes::cargarArchivos();
     modelo::establecerLocalizador(idiomas::funcionLocalizacion());

@@ -23,6 +23,9 @@ using aplicacion::OpcionesAppDelegate;
 // Arguments: --telefono or --tableta (the default), --horizontal, and --guia to open the first-run
 // guide over the application for a manual look at it.
 int main(int argc, char** argv) {
+    // The lesson page's web view shares its rendering context with the windows; it must be asked
+    // for before the application exists.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName("DudavuQuillfret");
     QApplication::setApplicationVersion(QStringLiteral(DQ_VERSION_APLICACION));
