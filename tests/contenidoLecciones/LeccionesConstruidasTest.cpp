@@ -2,6 +2,7 @@
 // with the pages its source asks for, and the music the figures put on the neck is right.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QImageReader>
 #include <QPdfDocument>
@@ -14,54 +15,12 @@
 #include "contenidoLecciones/PintorDocumentos.h"
 #include "contenidoLecciones/PintorFiguras.h"
 #include "contenidoLecciones/TeoriaFiguras.h"
+#include "lecciones/TablaLecciones.h"
 #include "plataforma/idiomas/BundleLocalization.h"
 #include "plataforma/recursos/Recursos.h"
 
 namespace contenidoLecciones {
 namespace {
-
-// The lessons list, in its order.
-const char* const kLecciones[35] = {"basicconcepts",
-                                    "intrchords",
-                                    "intrscales",
-                                    "vibrato",
-                                    "legato",
-                                    "slide",
-                                    "bending",
-                                    "muting",
-                                    "pentatonic",
-                                    "minorpbacking",
-                                    "majorpbacking",
-                                    "minormajorpbacking",
-                                    "picking",
-                                    "harmonics",
-                                    "tapping",
-                                    "basict1",
-                                    "basict2",
-                                    "basict3",
-                                    "basict4",
-                                    "basict5",
-                                    "caged",
-                                    "navigating",
-                                    "modes",
-                                    "ionianbacking",
-                                    "dorianbacking",
-                                    "phrygianbacking",
-                                    "lydianbacking",
-                                    "mixolydianbacking",
-                                    "aeolianbacking",
-                                    "locrianbacking",
-                                    "tuning",
-                                    "acosetup",
-                                    "elesetup",
-                                    "cminorbluesbacking",
-                                    "aminorbluesbacking"};
-
-const char* const kDocumentos[10] = {"Pentatonic Scales",        "Harmonics",
-                                     "Basic Theory 1",           "Basic Theory 2",
-                                     "Basic Theory 3",           "Basic Theory 4",
-                                     "Basic Theory 5",           "The CAGED system",
-                                     "Navigating the Fretboard", "The Modes of the Major Scale"};
 
 const char* const kIdiomas[9] = {"en", "es", "fr", "de", "it", "ja", "ko", "zh-Hans", "zh-Hant"};
 
@@ -100,16 +59,26 @@ const Lamina& lamina(const QString& id) {
     return vacia;
 }
 
+// The documents the lessons' table names, each once.
+QStringList documentos() {
+    QStringList nombres;
+    for (const auto& fila : lecciones::tablaLecciones())
+        if (!fila.documento.empty())
+            nombres << QString::fromUtf8(fila.documento.data(), static_cast<int>(fila.documento.size()));
+    nombres.removeDuplicates();
+    return nombres;
+}
+
 // Every figure of every picture and document, with where it comes from.
 std::vector<std::pair<QString, Figura>> todasLasFiguras() {
     std::vector<std::pair<QString, Figura>> v;
     for (const Lamina& l : laminas())
         for (const Figura& f : l.figuras)
             v.emplace_back(l.id, f);
-    for (const char* nombre : kDocumentos)
+    for (const QString& nombre : documentos())
         for (const Bloque& b : documento(nombre).bloques)
             if (b.tipo == Bloque::Tipo::figura)
-                v.emplace_back(QString::fromUtf8(nombre), b.figura);
+                v.emplace_back(nombre, b.figura);
     return v;
 }
 
@@ -117,14 +86,18 @@ std::set<int> clases(std::initializer_list<int> l) {
     return std::set<int>(l);
 }
 
+// The lessons' table of the screens and the sources agree: one picture per lesson in the list's order,
+// its two texts in every language, and every document the table names, with nothing drawn that no
+// lesson shows.
 TEST(LeccionesConstruidas, CadaLeccionTieneSuLaminaYSusTextosEnLosNueveIdiomas) {
-    ASSERT_EQ(laminas().size(), 35u);
+    const auto& tabla = lecciones::tablaLecciones();
+    ASSERT_EQ(laminas().size(), tabla.size());
     auto& bundle = idiomas::BundleLocalization::sharedInstance();
     const QString antes = bundle.language();
-    for (int i = 0; i < 35; ++i) {
-        const QString id = QString::fromLatin1(kLecciones[i]);
+    for (std::size_t i = 0; i < tabla.size(); ++i) {
+        const QString id = QString::fromUtf8(tabla[i].id.data(), static_cast<int>(tabla[i].id.size()));
         SCOPED_TRACE(id.toStdString());
-        EXPECT_EQ(laminas()[static_cast<std::size_t>(i)].id, id) << "picture sources follow the list's order";
+        EXPECT_EQ(laminas()[i].id, id) << "picture sources follow the list's order";
         const auto ruta = recursos::rutaRecurso(id.toStdString(), "jpeg");
         ASSERT_FALSE(ruta.empty());
         QImageReader lector(QString::fromStdString(ruta.string()));
@@ -139,12 +112,20 @@ TEST(LeccionesConstruidas, CadaLeccionTieneSuLaminaYSusTextosEnLosNueveIdiomas) 
         }
     }
     bundle.setLanguage(antes);
+    QStringList fuentes = QDir(DQ_DATOS_LECCIONES "/documentos").entryList({"*.txt"}, QDir::Files);
+    for (QString& f : fuentes)
+        f.chop(4);
+    QStringList nombrados = documentos();
+    fuentes.sort();
+    nombrados.sort();
+    EXPECT_EQ(fuentes, nombrados);
+    EXPECT_EQ(nombrados.size(), 10);
 }
 
 TEST(LeccionesConstruidas, LosDiezDocumentosSeAbrenConLasPaginasDeSuFuente) {
-    for (const char* nombre : kDocumentos) {
-        SCOPED_TRACE(nombre);
-        const auto ruta = recursos::rutaRecurso(nombre, "pdf");
+    for (const QString& nombre : documentos()) {
+        SCOPED_TRACE(nombre.toStdString());
+        const auto ruta = recursos::rutaRecurso(nombre.toStdString(), "pdf");
         ASSERT_FALSE(ruta.empty());
         QPdfDocument pdf;
         ASSERT_EQ(pdf.load(QString::fromStdString(ruta.string())), QPdfDocument::Error::None);
@@ -153,8 +134,8 @@ TEST(LeccionesConstruidas, LosDiezDocumentosSeAbrenConLasPaginasDeSuFuente) {
         EXPECT_GE(paginas, 2);
         EXPECT_EQ(pdf.pageCount(), paginas);
         // Its text is text, not a picture of it: the title reads back from the first page.
-        EXPECT_TRUE(pdf.getAllText(0).text().contains(QString::fromUtf8(nombre), Qt::CaseInsensitive));
-        EXPECT_EQ(pdf.metaData(QPdfDocument::MetaDataField::Title).toString(), QString::fromUtf8(nombre));
+        EXPECT_TRUE(pdf.getAllText(0).text().contains(nombre, Qt::CaseInsensitive));
+        EXPECT_EQ(pdf.metaData(QPdfDocument::MetaDataField::Title).toString(), nombre);
     }
 }
 
