@@ -47,7 +47,10 @@ std::vector<float> LectorArchivoAudio::convertirTasa(const std::vector<float>& m
             continue;
         }
         const double t = x - static_cast<double>(k);
-        salida[i] = static_cast<float>(muestras[k] + (muestras[k + 1] - muestras[k]) * t);
+        // In double: the step between two full-range float samples of opposite signs would
+        // overflow single precision, turning finite samples into infinities and NaN.
+        const double a = muestras[k];
+        salida[i] = static_cast<float>(a + (static_cast<double>(muestras[k + 1]) - a) * t);
     }
     return salida;
 }

@@ -121,6 +121,18 @@ TEST(ConvertirTasa, EdgeCases) {
     EXPECT_EQ(LectorArchivoAudio::convertirTasa({1, 3}, 24000, 48000), (std::vector<float>{1, 2, 3, 3}));
 }
 
+TEST_F(Archivos, FiniteSamplesStayFiniteThroughTheRateConversion) {
+    // Between full-range float samples of opposite signs the step overflows single precision.
+    const float m = 3.4e38f;
+    const auto ruta =
+        escribir("grande.wav", SF_FORMAT_WAV | SF_FORMAT_FLOAT, 44100, 1, {m, -m, m, -m, 0.25f});
+    const auto r = LectorArchivoAudio::cargar(ruta, 48000);
+    ASSERT_TRUE(r) << r.error;
+    for (float x : r.buffer->muestras())
+        EXPECT_TRUE(std::isfinite(x)) << x;
+    EXPECT_EQ(LectorArchivoAudio::convertirTasa({-m, m}, 24000, 48000), (std::vector<float>{-m, 0.0f, m, m}));
+}
+
 TEST_F(Archivos, RatesOutsideTheRealRangeAreRefusedBeforeAnyBufferIsMade) {
     // A few bytes of audio at 1 Hz would otherwise be stretched to hundreds of megabytes.
     const std::vector<float> corto(64, 0.25f);
