@@ -1,11 +1,13 @@
 # Checks that the libraries keep the surfaces they show:
 #   cmake -DRAIZ=<tree> [-DEXCLUIR=<folder>;...] [-DPENDIENTES=<file>] -P ComprobarInclusiones.cmake
-# Every quoted include of the .h and .cpp files in src/, tests/, bench/ and herramientas/:
+# Every quoted include of the .h and .cpp files in src/, tests/, bench/, herramientas/ and fuzz/:
 #  - names its folder from src/ ("guitarra/Dudavura.h"), or from tests/ for the shared test support
 #    ("comun/X.h"). A bare name ("X.h") or a subfolder path only for a header of the includer's own
 #    target (the folder of its nearest CMakeLists.txt), never for another folder's header;
-#  - reaches a library's internal/ headers only from that library's own files and its tests, and
-#    never from one of its public headers (which would make them public again);
+#  - reaches a library's internal/ headers only from that library's own files, its tests and its
+#    fuzz target (fuzz/<library>/), and never from one of its public headers (which would make them
+#    public again);
+#  - names the fuzz targets' shared support (fuzz/soporte) as "soporte/X.h", from fuzz/ only;
 #  - never brings a header of another test folder (tests/comun aside) or of a tool's folder into a
 #    test, a benchmark or a tool, nor test support into src/.
 # Each fault is printed as "file: why" and any fault fails the run. PENDIENTES names a file of
@@ -19,7 +21,7 @@ endif()
 get_filename_component(RAIZ "${RAIZ}" ABSOLUTE)
 
 set(_archivos "")
-foreach(_raiz src tests bench herramientas)
+foreach(_raiz src tests bench herramientas fuzz)
   if(EXISTS "${RAIZ}/${_raiz}")
     file(GLOB_RECURSE _a RELATIVE "${RAIZ}" "${RAIZ}/${_raiz}/*.h" "${RAIZ}/${_raiz}/*.cpp")
     list(APPEND _archivos ${_a})
@@ -44,7 +46,7 @@ endif()
 set(_pendientes_vistos "")
 
 # The target folder a file belongs to: the nearest folder above it with a CMakeLists.txt, below
-# the tree's four top folders.
+# the tree's five top folders.
 function(_unidad archivo salida)
   get_filename_component(_d "${archivo}" DIRECTORY)
   set(_inicial "${_d}")
@@ -104,11 +106,16 @@ foreach(_f IN LISTS _archivos)
         set(_biblioteca "${CMAKE_MATCH_1}")
         string(FIND "${_f}" "src/${_biblioteca}/" _en_src)
         string(FIND "${_f}" "tests/${_biblioteca}/" _en_tests)
-        if(NOT _en_src EQUAL 0 AND NOT _en_tests EQUAL 0)
-          _falta("${_f}" "${_inc}" "is an internal header of ${_biblioteca}, which only its own files and tests include")
+        string(FIND "${_f}" "fuzz/${_biblioteca}/" _en_fuzz)
+        if(NOT _en_src EQUAL 0 AND NOT _en_tests EQUAL 0 AND NOT _en_fuzz EQUAL 0)
+          _falta("${_f}" "${_inc}" "is an internal header of ${_biblioteca}, which only its own files, tests and fuzz target include")
         elseif(_en_src EQUAL 0 AND _f MATCHES "\\.h$" AND NOT _f MATCHES "/internal/")
           _falta("${_f}" "${_inc}" "is an internal header included by a public one, which would make it public")
         endif()
+      endif()
+    elseif(_inc MATCHES "^soporte/" AND EXISTS "${RAIZ}/fuzz/${_inc}")
+      if(NOT _arriba STREQUAL "fuzz")
+        _falta("${_f}" "${_inc}" "is the fuzz targets' support, which only fuzz/ includes")
       endif()
     elseif(EXISTS "${RAIZ}/tests/${_inc}")
       if(NOT _inc MATCHES "^comun/")

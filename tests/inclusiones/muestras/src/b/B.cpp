@@ -3,3 +3,4 @@
 #include "a/Nada.h"
 #include "a/internal/I.h"
 #include "comun/C.h"
+#include "soporte/S.h"

@@ -1,0 +1,3 @@
+#include "a/A.h"
+#include "a/internal/I.h"
+#include "soporte/S.h"

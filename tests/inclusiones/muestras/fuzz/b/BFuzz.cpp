@@ -1,0 +1,2 @@
+#include "a/internal/I.h"
+#include "soporte/S.h"
