@@ -217,6 +217,15 @@ TEST(LeccionesConstruidas, LasMarcasDeTecnicaUnenLasNotasQueDicen) {
     EXPECT_EQ(*distancias.begin(), 0);
     EXPECT_EQ(*distancias.rbegin(), 12);
     EXPECT_EQ(distancias.size(), 13u);
+    // Each technique lesson's picture carries the mark of its technique.
+    const std::map<QString, QString> tecnicas{
+        {"vibrato", "vibrato"}, {"legato", "ligado"}, {"slide", "deslizar"},  {"bending", "bending"},
+        {"muting", "apagar"},   {"picking", "pua"},   {"tapping", "tapping"}, {"tuning", "unir"}};
+    for (const auto& [id, tipo] : tecnicas) {
+        const auto& marcas = lamina(id).figuras[0].marcas;
+        EXPECT_TRUE(std::any_of(marcas.begin(), marcas.end(), [&](const Marca& m) { return m.tipo == tipo; }))
+            << id.toStdString();
+    }
     // Slurs stay on one string: a hammer-on goes up, a pull-off down.
     for (const char* id : {"legato", "tapping"})
         for (const Marca& m : lamina(id).figuras[0].marcas) {
