@@ -8,6 +8,8 @@
 #include "plataforma/ui/ScrollView.h"
 #include "secciones/EstiloVistaAyuda.h"
 #include "secciones/VistaAyuda.h"
+#include "vistas/BotonCircularView.h"
+#include "vistas/BotonConfiguracionView.h"
 #include "vistas/MastilDudavuraView.h"
 #include "vistas/PentagramaEscalaView.h"
 

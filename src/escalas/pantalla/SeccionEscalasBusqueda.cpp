@@ -16,6 +16,8 @@
 #include "modelo/Notas.h"
 #include "plataforma/idiomas/BundleLocalization.h"
 #include "plataforma/ui/Fuentes.h"
+#include "vistas/BotonCircularView.h"
+#include "vistas/BotonConfiguracionView.h"
 #include "vistas/MastilDudavuraView.h"
 #include "vistas/ModoMastil.h"
 #include "vistas/PentagramaEscalaView.h"
@@ -62,7 +64,7 @@ void SeccionEscalasViewController::conmutadorModoBusquedaEscalas() {
     }
     superposicionBusqueda_.ocultar(posiciones_.posiciones.empty());
     mastilDudavura_->SeleccionarModo(vistas::modoMastilPosicionEscala);
-    for (QPushButton* b : botonesNota_) {
+    for (auto* b : botonesNota_) {
         b->setEnabled(true);
         b->setProperty("opacidad", 1.0);
     }
@@ -77,7 +79,7 @@ void SeccionEscalasViewController::actualizarSelectorNotasParaModoBusqueda() {
     if (ninguna)
         tonicaBusquedaInt_ = -1;
     for (int n = 0; n < 12; ++n) {
-        QPushButton* b = botonesNota_[static_cast<std::size_t>(n)];
+        auto* b = botonesNota_[static_cast<std::size_t>(n)];
         const bool tocada = notasBusqueda_[static_cast<std::size_t>(n)] == 1;
         b->setEnabled(tocada);
         b->setProperty("opacidad", tocada ? 1.0 : estilo::kOpacidadSinTocar);
@@ -400,6 +402,8 @@ void SeccionEscalasViewController::ActualizarConfiguracionDesdeOtroControlador(
         redeletrear();
     if ((reconstruir || reejecutar) && estadoConmutadorModoBusqueda_)
         limpiarDiapason();
+    if (!esTelefono())
+        ajustarBotonConfiguracion();
 }
 
 }  // namespace escalas::pantalla

@@ -28,6 +28,9 @@
 #include "secciones/AplicadorMarcos.h"
 #include "secciones/DesplazamientoSeleccion.h"
 #include "secciones/VistaAyuda.h"
+#include "vistas/BotonCircularView.h"
+#include "vistas/BotonConPanDelegate.h"
+#include "vistas/BotonConfiguracionView.h"
 #include "vistas/MastilDudavuraView.h"
 #include "vistas/ModoMastil.h"
 #include "vistas/PentagramaEscalaView.h"
@@ -122,14 +125,17 @@ void SeccionEscalasViewController::construirArbol() {
     selectorNotasScroll_->setObjectName(QStringLiteral("selectorNotasScroll"));
     QWidget* padreNotas = esTelefono() ? selectorNotasScroll_->vistaContenido() : static_cast<QWidget*>(this);
     for (int n = 0; n < 12; ++n) {
-        auto* b = boton(padreNotas, "", true);
+        auto* b = new vistas::BotonCircularView(padreNotas);
+        b->setFocusPolicy(Qt::NoFocus);
         b->setObjectName(QStringLiteral("botonNota%1").arg(n));
         b->setProperty("tag", n);
-        connect(b, &QPushButton::clicked, this, [this, n] { seleccionarNota(n); });
+        connect(b, &QAbstractButton::clicked, this, [this, n] { seleccionarNota(n); });
         botonesNota_[static_cast<std::size_t>(n)] = b;
     }
-    botonSelectorBemolSostenido_ = boton(this, "botonSelectorBemolSostenido");
-    connect(botonSelectorBemolSostenido_, &QPushButton::clicked, this,
+    botonSelectorBemolSostenido_ = new vistas::BotonConPanDelegate(this);
+    botonSelectorBemolSostenido_->setObjectName(QStringLiteral("botonSelectorBemolSostenido"));
+    botonSelectorBemolSostenido_->setFocusPolicy(Qt::NoFocus);
+    connect(botonSelectorBemolSostenido_, &QAbstractButton::clicked, this,
             [this] { seleccionarSostenidoOBemol(); });
     botonPentagrama_ = boton(this, "botonPentagrama", true);
     connect(botonPentagrama_, &QPushButton::clicked, this, [this] { conmutarMostrarPentagrama(); });
@@ -149,6 +155,12 @@ void SeccionEscalasViewController::construirArbol() {
 
     pentagramaView_ = new vistas::PentagramaEscalaView(this);
     pentagramaView_->setObjectName(QStringLiteral("pentagramaView"));
+    // The staff is drawn in dark ink: it needs its own light ground, not the screen's dark one.
+    pentagramaView_->setAutoFillBackground(true);
+    QPalette pp = pentagramaView_->palette();
+    pp.setColor(QPalette::Window, estilo::kFondoPentagrama);
+    pp.setColor(QPalette::Button, estilo::kFondoPentagrama);
+    pentagramaView_->setPalette(pp);
 
     notasPorCuerdaSegementedControl_ = new QWidget(this);
     notasPorCuerdaSegementedControl_->setObjectName(QStringLiteral("notasPorCuerdaSegementedControl"));
@@ -226,7 +238,9 @@ void SeccionEscalasViewController::construirArbol() {
     botonSeccionAcordesCompatibles_ = boton(this, "botonSeccionAcordesCompatibles");
     connect(botonSeccionAcordesCompatibles_, &QPushButton::clicked, this,
             [this] { irASeccionAcordesCompatibles(); });
-    botonConfiguracion_ = boton(this, "botonConfiguracion");
+    botonConfiguracion_ = new vistas::BotonConfiguracionView(this);
+    botonConfiguracion_->setObjectName(QStringLiteral("botonConfiguracion"));
+    botonConfiguracion_->setFocusPolicy(Qt::NoFocus);
     botonAyuda_ = boton(this, "botonAyuda");
     connect(botonAyuda_, &QPushButton::clicked, this, [this] { mostrarAyuda(); });
 }
@@ -284,7 +298,6 @@ void SeccionEscalasViewController::inicializar() {
     botonHome_->setText(QStringLiteral("⌂"));
     botonAyuda_->setText(QStringLiteral("?"));
     botonPentagrama_->setText(QStringLiteral("♬"));
-    botonConfiguracion_->setText(QStringLiteral("⚙"));
     botonMastilNotas_->setChecked(true);
     botonMastilIntervalos_->setChecked(false);
     estadoConmutadorSonido_ = contexto_.guitarra ? contexto_.guitarra->estadoSonido() : true;
@@ -574,11 +587,21 @@ void SeccionEscalasViewController::actualizarSelectorNotas() {
     const double tamano =
         idiomaSeleccionado_ == QLatin1String("en") ? estilo::kTamanoNotaIngles : estilo::kTamanoNota;
     for (int n = 0; n < 12; ++n) {
-        QPushButton* b = botonesNota_[static_cast<std::size_t>(n)];
-        b->setText(nombreNota(n, seleccionSostenidoOBemol_));
-        b->setFont(fuente("HelveticaNeue", tamano));
-        b->setProperty("intervalo", t < 0 ? -1 : (n - t + 12) % 12);
-        b->setChecked(n == t);
+        vistas::BotonCircularView* b = botonesNota_[static_cast<std::size_t>(n)];
+        const QString nombre = nombreNota(n, seleccionSostenidoOBemol_);
+        // Coloured by the interval above the tonic; with no search tonic, all in the neutral entry.
+        const int intervalo = t < 0 ? 12 : (n - t + 12) % 12;
+        const QString clave =
+            QStringLiteral("%1|%2|%3|%4").arg(nombre).arg(intervalo).arg(n == t).arg(tamano);
+        // A button whose look is unchanged is left alone: restyling starts its colour animation.
+        if (b->property("claveEstilo").toString() == clave)
+            continue;
+        b->setProperty("claveEstilo", clave);
+        b->setTexto(nombre);
+        b->setSizeTexto(tamano);
+        b->setProperty("intervalo", t < 0 ? -1 : intervalo);
+        b->setProperty("seleccionado", n == t);
+        b->cambiarEstilo(intervalo, n == t);
     }
 }
 
@@ -725,12 +748,27 @@ void SeccionEscalasViewController::tocarPatron() {
 // Display toggles
 
 void SeccionEscalasViewController::actualizarBotonSostenidoBemol() {
-    // The active sign in green, the other two characters dimmed.
-    const QString verde = estilo::kVerdeEncendido.name();
-    const QString tenue = QStringLiteral("rgba(255,255,255,0.6)");
+    // The chosen sign in green, the rest faded white.
+    using Tramo = vistas::BotonConPanDelegate::Tramo;
+    const QColor elegido = estilo::kVerdeEncendido;
+    const QColor resto(255, 255, 255, estilo::kAlfaSignoNoElegido);
     botonSelectorBemolSostenido_->setText(QStringLiteral("♭/♯"));
+    botonSelectorBemolSostenido_->setTramosTitulo(
+        seleccionSostenidoOBemol_
+            ? QList<Tramo>{{QStringLiteral("♭/"), resto}, {QStringLiteral("♯"), elegido}}
+            : QList<Tramo>{{QStringLiteral("♭"), elegido}, {QStringLiteral("/♯"), resto}});
     botonSelectorBemolSostenido_->setProperty("signoActivo", seleccionSostenidoOBemol_ ? 2 : 0);
-    botonSelectorBemolSostenido_->setToolTip(seleccionSostenidoOBemol_ ? verde : tenue);
+    botonSelectorBemolSostenido_->setFont(
+        fuente("HelveticaNeue", estilo::kTamanoBemolSostenido * factorTamanoSeccion()));
+}
+
+double SeccionEscalasViewController::ajustarBotonConfiguracion() {
+    const double ancho =
+        botonConfiguracion_->actualizarNotasAfinacionCapa(afinacionSeleccionada_.get(), nombresNotas_);
+    botonConfiguracion_->actualizarConfigCapa();
+    botonConfiguracion_->actualizarCapoCapa(capoEnTraste_);
+    botonConfiguracion_->actualizarModoZurdoCapa(modoZurdo_);
+    return ancho;
 }
 
 void SeccionEscalasViewController::seleccionarSostenidoOBemol() {
@@ -840,11 +878,17 @@ void SeccionEscalasViewController::ajustarInterfaz(int orientacion) {
                         : QString());
     e.filtroCompatibles = modoFiltroCompatibles_;
     e.factor = factorTamanoSeccion();
+    // The tablet's settings button is as wide as its drawn tuning text.
+    if (!e.telefono)
+        e.anchoBotonConfiguracion = ajustarBotonConfiguracion();
     disposicion_ = calcularDisposicionEscalas(e);
     celdas_ = calcularTamanoCeldasEscala(e.telefono, disposicion_.metricas.Gw, disposicion_.metricas.Gh,
                                          disposicion_.metricas.dv, notasEscala_.numeroNotas(),
                                          numeroCuerdasDudavura_);
     aplicarDisposicion();
+    // Its layers sit inside the frame just given.
+    if (!e.telefono)
+        ajustarBotonConfiguracion();
 }
 
 void SeccionEscalasViewController::aplicarDisposicion() {

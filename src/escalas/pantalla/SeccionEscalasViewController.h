@@ -36,6 +36,9 @@ namespace ui {
 class ScrollView;
 }
 namespace vistas {
+class BotonCircularView;
+class BotonConPanDelegate;
+class BotonConfiguracionView;
 class MastilDudavuraView;
 class PentagramaEscalaView;
 }  // namespace vistas
@@ -172,6 +175,8 @@ class SeccionEscalasViewController : public secciones::PantallaSeccion,
     void recargarTablaBusqueda();
     void conmutadorVisibilidadElementosModoBasico();
     void actualizarBotonSostenidoBemol();
+    // The tablet's settings button sums up tuning, capo and hand; returns the tuning text's width.
+    double ajustarBotonConfiguracion();
     // Spells the scale on view again and redraws what names its notes, keeping list and selection.
     void redeletrear();
     void deletrear(modelo::Escalas& escala, int tonica) const;
@@ -237,8 +242,8 @@ class SeccionEscalasViewController : public secciones::PantallaSeccion,
     // ---- Widgets, built once ----
     QWidget* fondo_ = nullptr;
     ui::ScrollView* selectorNotasScroll_ = nullptr;
-    std::array<QPushButton*, 12> botonesNota_{};
-    QPushButton* botonSelectorBemolSostenido_ = nullptr;
+    std::array<vistas::BotonCircularView*, 12> botonesNota_{};
+    vistas::BotonConPanDelegate* botonSelectorBemolSostenido_ = nullptr;
     QPushButton* botonPentagrama_ = nullptr;
     QLineEdit* campoTextoBusqueda_ = nullptr;
     QListWidget* categoriasEscalaTableView_ = nullptr;
@@ -263,7 +268,7 @@ class SeccionEscalasViewController : public secciones::PantallaSeccion,
     QPushButton* botonSeccionArpegios_ = nullptr;
     QPushButton* botonSeccionEscalas_ = nullptr;
     QPushButton* botonSeccionAcordesCompatibles_ = nullptr;
-    QPushButton* botonConfiguracion_ = nullptr;
+    vistas::BotonConfiguracionView* botonConfiguracion_ = nullptr;
     QPushButton* botonAyuda_ = nullptr;
 };
 

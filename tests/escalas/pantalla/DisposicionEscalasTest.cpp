@@ -92,7 +92,8 @@ TEST(DisposicionEscalas, TelefonoVertical) {
     // The staff button at the right edge, the sharp/flat switch before it, the scroller up to it.
     esperarMarco(d.botonPentagrama, 375 - 35, 11, 35, 35, "pb");
     esperarMarco(d.botonSelectorBemolSostenido, 340 - 50, 15, 50, 30, "sf");
-    esperarMarco(d.selectorNotasScroll, 3, 15, 375 - 85, 30, "scroller");
+    // The row stops where the sign switch begins instead of running the margin under it.
+    esperarMarco(d.selectorNotasScroll, 3, 15, 375 - 85 - 3, 30, "scroller");
     esperarMarco(d.campoTextoBusqueda, 3, 45, 0.4 * x.Eh, 25, "field");
     esperarMarco(d.categorias, 3, 73, 0.4 * x.Eh, 92, "cat");
     esperarMarco(d.notasPorCuerda, 184.5 - x.cw / 2, 170, x.cw, 18.75, "seg");

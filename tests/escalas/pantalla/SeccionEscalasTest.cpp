@@ -19,6 +19,8 @@
 #include "plataforma/preferencias/ClavesPreferencias.h"
 #include "secciones/AplicadorMarcos.h"
 #include "secciones/VistaAyuda.h"
+#include "vistas/BotonCircularView.h"
+#include "vistas/BotonConfiguracionView.h"
 #include "vistas/ElementoCirculo.h"
 #include "vistas/ElementoTexto.h"
 #include "vistas/MastilDudavuraView.h"
@@ -35,7 +37,7 @@ const QString kModo = QString::fromLatin1(preferencias::claves::configModoNotasP
 class SeccionEscalas : public FixturaEscalas {
   protected:
     void elegir(int tonica, const QString& categoria, const QString& escala) {
-        QTest::mouseClick(hijo<QPushButton>(QStringLiteral("botonNota%1").arg(tonica)), Qt::LeftButton);
+        QTest::mouseClick(hijo<QAbstractButton>(QStringLiteral("botonNota%1").arg(tonica)), Qt::LeftButton);
         auto* categorias = hijo<QListWidget>("categoriasEscalaTableView");
         clickFila(categorias, filaCon(categorias, categoria));
         auto* tipos = hijo<QListWidget>("tiposTableView");
@@ -115,15 +117,15 @@ TEST_F(SeccionEscalas, TonicaCategoriaEscalaYModoDesdeLaInterfaz) {
     // Sharps to flats respells without generating again: the list and the selection stay.
     const auto antes = pantalla->posiciones().posiciones;
     const int indice = pantalla->indicePosicionEscalaSeleccionadaEnGrid();
-    QTest::mouseClick(hijo<QPushButton>("botonSelectorBemolSostenido"), Qt::LeftButton);
+    QTest::mouseClick(hijo<QAbstractButton>("botonSelectorBemolSostenido"), Qt::LeftButton);
     EXPECT_FALSE(pantalla->sostenidos());
     EXPECT_EQ(pantalla->posiciones().posiciones, antes);
     EXPECT_EQ(pantalla->indicePosicionEscalaSeleccionadaEnGrid(), indice);
-    EXPECT_EQ(hijo<QPushButton>("botonNota10")->text().toStdString(), "B♭");
+    EXPECT_EQ(hijo<vistas::BotonCircularView>("botonNota10")->texto().toStdString(), "B♭");
 
     // Tapping the tonic already selected runs the request again.
     pantalla->seleccionarPosicionEscalaEnGrid(0);
-    QTest::mouseClick(hijo<QPushButton>("botonNota9"), Qt::LeftButton);
+    QTest::mouseClick(hijo<QAbstractButton>("botonNota9"), Qt::LeftButton);
     EXPECT_EQ(pantalla->indicePosicionEscalaSeleccionadaEnGrid(),
               escalas::itemTonicaPreseleccionada(pantalla->posiciones().posiciones, 9));
 }
@@ -217,8 +219,10 @@ TEST_F(SeccionEscalas, BusquedaDesdeNotasYTomarUnResultado) {
     ASSERT_TRUE(pantalla->estadoConmutadorModoBusqueda());
     // Nothing tapped yet: every tonic button dimmed and none marked.
     for (int n = 0; n < 12; ++n) {
-        EXPECT_FALSE(hijo<QPushButton>(QStringLiteral("botonNota%1").arg(n))->isEnabled()) << n;
-        EXPECT_FALSE(hijo<QPushButton>(QStringLiteral("botonNota%1").arg(n))->isChecked()) << n;
+        EXPECT_FALSE(hijo<QAbstractButton>(QStringLiteral("botonNota%1").arg(n))->isEnabled()) << n;
+        EXPECT_FALSE(
+            hijo<QAbstractButton>(QStringLiteral("botonNota%1").arg(n))->property("seleccionado").toBool())
+            << n;
     }
     std::array<int, 12> tocadas{};
     tocadas[0] = tocadas[4] = tocadas[7] = 1;
@@ -236,7 +240,7 @@ TEST_F(SeccionEscalas, BusquedaDesdeNotasYTomarUnResultado) {
               static_cast<int>(pantalla->resultadoBusqueda().resultados.size()));
 
     // E as the search tonic: C E G over E, so E Phrygian qualifies and E Ionian does not.
-    QTest::mouseClick(hijo<QPushButton>("botonNota4"), Qt::LeftButton);
+    QTest::mouseClick(hijo<QAbstractButton>("botonNota4"), Qt::LeftButton);
     EXPECT_EQ(pantalla->tonicaSeleccionadaModoBusquedaInt(), 4);
     bool frigio = false, jonico = false;
     for (int i = 0; i < static_cast<int>(pantalla->resultadoBusqueda().resultados.size()); ++i) {
@@ -257,7 +261,7 @@ TEST_F(SeccionEscalas, BusquedaDesdeNotasYTomarUnResultado) {
     EXPECT_EQ(pantalla->tonicaSeleccionadaInt(), 4);
     EXPECT_TRUE(pantalla->modoFiltroBusqueda());
     for (int n = 0; n < 12; ++n)
-        EXPECT_TRUE(hijo<QPushButton>(QStringLiteral("botonNota%1").arg(n))->isEnabled());
+        EXPECT_TRUE(hijo<QAbstractButton>(QStringLiteral("botonNota%1").arg(n))->isEnabled());
 
     // Back in search the taps survive; untapping everything clears the tonic and the fretboard.
     QTest::mouseClick(hijo<QPushButton>("botonBuscar"), Qt::LeftButton);
@@ -345,7 +349,7 @@ TEST_F(SeccionEscalas, SaltoAAcordesCompatiblesConYSinPantallaCargada) {
     EXPECT_EQ(acordes.escala, pantalla->tipoEscalaSeleccionada());
     navegador.registro.clear();
     acordes.cargada = true;
-    QTest::mouseClick(hijo<QPushButton>("botonNota2"), Qt::LeftButton);
+    QTest::mouseClick(hijo<QAbstractButton>("botonNota2"), Qt::LeftButton);
     QTest::mouseClick(hijo<QPushButton>("botonSeccionAcordesCompatibles"), Qt::LeftButton);
     EXPECT_EQ(navegador.registro, (QStringList{"1:mostrarAcordesCompatiblesConEscala 2 SI", "tab 1"}));
     navegador.registro.clear();
@@ -547,6 +551,36 @@ TEST_F(RecorridoEscalas, TelefonoBasicoConPentagramaSaltaLaBusquedaYLasFamiliasP
         adelante();
     EXPECT_EQ(pantalla->recorridoAyuda().pasoActual(), 6);
     EXPECT_EQ(vista()->clave, "Ayuda tipo escala");
+}
+
+}  // namespace
+
+namespace {
+
+class SeccionEscalasTableta : public prueba::FixturaEscalas {
+  protected:
+    SeccionEscalasTableta() : FixturaEscalas(ui::Dispositivo::tableta()) {}
+};
+
+TEST_F(SeccionEscalasTableta, ElBotonDeAjustesResumeAfinacionCapoYMano) {
+    cargar();
+    auto* b = hijo<vistas::BotonConfiguracionView>("botonConfiguracion");
+    ASSERT_TRUE(b);
+    ASSERT_TRUE(b->esTableta());
+    EXPECT_TRUE(b->isVisible());
+    ASSERT_TRUE(b->textoNotasAfinacionCapa());
+    EXPECT_TRUE(b->textoNotasAfinacionCapa()->texto.endsWith(QStringLiteral("E A D G B E")))
+        << b->textoNotasAfinacionCapa()->texto.toStdString();
+    // As wide as the layout made room for, in the middle of the bottom row.
+    EXPECT_EQ(b->geometry(), secciones::redondearMarco(pantalla->disposicion().barra.configuracion));
+    EXPECT_NEAR(b->geometry().center().x(), pantalla->width() / 2.0, 1);
+    ASSERT_TRUE(b->textoCapoCapa());
+    EXPECT_EQ(b->textoCapoCapa()->texto, vistas::BotonConfiguracionView::textoCapo(0));
+    // A capo passed on from another screen shows at once.
+    secciones::DiccionarioConfiguracion d;
+    d.trasteCapo = 5;
+    pantalla->ActualizarConfiguracionDesdeOtroControlador(d);
+    EXPECT_EQ(b->textoCapoCapa()->texto, vistas::BotonConfiguracionView::textoCapo(5));
 }
 
 }  // namespace
