@@ -438,17 +438,23 @@ void PintorFiguras::pintarAjuste(QImage& imagen, const Figura& figura, double, b
     p.setRenderHint(QPainter::Antialiasing);
     const double x0 = w * 0.06, x1 = w * 0.80, yBase = h * 0.62;
     const double escalaMm = (x1 - x0) / 650.0;
+    const auto posicionTraste = [&](int n) { return x0 + escalaMm * 650.0 * (1 - std::pow(2.0, -n / 12.0)); };
+    // The body, from where the neck joins it to past the bridge: a spruce top or a painted solid body.
+    p.setPen(Qt::NoPen);
+    p.setBrush(electrica ? QColor(130, 28, 32) : QColor(205, 170, 115));
+    p.drawRoundedRect(QRectF(posicionTraste(electrica ? 16 : 14), yBase - h * 0.01,
+                             x1 + w * 0.16 - posicionTraste(electrica ? 16 : 14), h * 0.17),
+                      h * 0.03, h * 0.03);
+    const double xFinDiapason = posicionTraste(electrica ? 22 : 20) + w * 0.01;
     QPainterPath diapason(QPointF(x0, yBase));
-    diapason.quadTo(QPointF((x0 + x1) / 2, yBase + h * 0.02), QPointF(x1, yBase));
-    diapason.lineTo(x1, yBase + h * 0.08);
+    diapason.quadTo(QPointF((x0 + xFinDiapason) / 2, yBase + h * 0.02), QPointF(xFinDiapason, yBase));
+    diapason.lineTo(xFinDiapason, yBase + h * 0.08);
     diapason.lineTo(x0, yBase + h * 0.08);
     diapason.closeSubpath();
-    p.setPen(Qt::NoPen);
     p.setBrush(QColor(92, 58, 38));
     p.drawPath(diapason);
-    const auto posicionTraste = [&](int n) { return x0 + escalaMm * 650.0 * (1 - std::pow(2.0, -n / 12.0)); };
     p.setPen(QPen(QColor(200, 200, 205), std::max(2.0, h * 0.008)));
-    for (int n = 1; n <= 20 && posicionTraste(n) < x1; ++n) {
+    for (int n = 1; n <= (electrica ? 22 : 20); ++n) {
         const double x = posicionTraste(n);
         const double t = (x - x0) / (x1 - x0);
         const double y = yBase + h * 0.02 * 4 * t * (1 - t) * 0.5;
@@ -461,8 +467,8 @@ void PintorFiguras::pintarAjuste(QImage& imagen, const Figura& figura, double, b
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(235, 230, 215));
     p.drawRect(QRectF(x0 - w * 0.012, yCuerdaCejuela, w * 0.012, yBase + h * 0.08 - yCuerdaCejuela));
-    p.setBrush(QColor(120, 120, 128));
-    p.drawRect(QRectF(x1, yBase - h * 0.02, w * 0.12, h * 0.10));
+    p.setBrush(electrica ? QColor(150, 150, 158) : QColor(60, 38, 28));
+    p.drawRect(QRectF(x1 - w * 0.03, yBase - h * 0.03, w * 0.07, h * 0.03));
     p.setBrush(QColor(220, 220, 225));
     if (electrica) {
         for (int i = 0; i < 6; ++i)
@@ -475,7 +481,8 @@ void PintorFiguras::pintarAjuste(QImage& imagen, const Figura& figura, double, b
         p.drawRect(QRectF(xPuente - w * 0.006, yCuerdaPuente, w * 0.012, yBase - 0.02 * h - yCuerdaPuente));
         p.setPen(QPen(tinta, 2, Qt::DashLine));
         p.setBrush(Qt::NoBrush);
-        p.drawEllipse(QPointF(x1 - w * 0.07, yBase + h * 0.04), w * 0.045, h * 0.03);
+        p.drawEllipse(QPointF(xFinDiapason + (x1 - xFinDiapason) * 0.4, yBase + h * 0.05), w * 0.045,
+                      h * 0.03);
     }
     p.setPen(QPen(QColor(210, 190, 140), std::max(2.0, h * 0.006)));
     p.drawLine(QPointF(x0, yCuerdaCejuela), QPointF(xPuente, yCuerdaPuente));
