@@ -5,11 +5,13 @@
 #include <algorithm>
 
 #include "plataforma/audio/SesionAudio.h"
+#include "plataforma/idiomas/BundleLocalization.h"
 #include "plataforma/preferencias/ClavesPreferencias.h"
 #include "plataforma/preferencias/Preferencias.h"
 #include "plataforma/ui/CoordinadorTransicion.h"
 #include "plataforma/ui/Dispositivo.h"
 #include "plataforma/ui/Fuentes.h"
+#include "secciones/EstiloVistaAyuda.h"
 
 namespace secciones {
 
@@ -169,6 +171,56 @@ void PantallaSeccion::reubicar(bool visible) {
     for (IndiceSeccion vecina : seccionesVecinas())
         if (ContratoSeccion* s = navegador_->seccion(vecina))
             s->rotacionDesdeOtroControladorDelTabController();
+}
+
+VistaAyuda* PantallaSeccion::mostrarAyudaEnPopover(QWidget* origen, QPointF ancla, QSize tamano,
+                                                   unsigned flechas, const QString& clave,
+                                                   VistaAyuda::Forma forma, int paso, bool atras,
+                                                   bool adelante) {
+    if (!origen)
+        return nullptr;
+    auto* vista = new VistaAyuda(idiomas::BundleLocalization::sharedInstance().texto(clave), forma);
+    vista->clave = clave;
+    vista->setProperty("paso", paso);
+    vista->setEstiloPresentacion(ui::EstiloPresentacion::Popover);
+    vista->setTamanoContenidoPreferido(QSizeF(tamano));
+    auto& c = vista->controladorPopover();
+    c.vistaOrigen = origen;
+    c.rectanguloOrigen = QRectF(ancla, QSizeF(0, 0));
+    c.direccionesPermitidas = ui::DireccionesFlecha(static_cast<int>(flechas));
+    c.colorFondo = estilo::kAyuda;
+    if (presentado())
+        cerrarPresentado(false);
+    presentar(vista, true);
+    if (forma == VistaAyuda::Forma::Paso)
+        vista->setFlechas(
+            atras, adelante, [this] { recorrido_.anterior(); }, [this] { recorrido_.siguiente(); });
+    return vista;
+}
+
+void PantallaSeccion::abrirRecorridoAyuda(int pasos, std::function<PasoAyuda(int)> paso) {
+    if (!vistaCargada())
+        return;
+    recorrido_.setPantalla(this);
+    recorrido_.configurar(
+        pasos, std::move(paso),
+        [this](int n, const PasoAyuda& p, bool atras, bool adelante) {
+            mostrarAyudaEnPopover(p.widget, p.ancla.en(p.widget->size()), p.tamano, p.flechas, p.clave,
+                                  VistaAyuda::Forma::Paso, n, atras, adelante);
+        },
+        [this] {
+            if (presentado())
+                cerrarPresentado(false);
+        });
+    recorrido_.mostrarAyuda();
+}
+
+void PantallaSeccion::mostrarIndicadorAyudaSobre(QWidget* botonAyuda) {
+    if (!vistaCargada() || !botonAyuda)
+        return;
+    const AnclaAyuda a{AnclaAyuda::Horizontal::Medio, 0, AnclaAyuda::Vertical::Arriba, 0};
+    mostrarAyudaEnPopover(botonAyuda, a.en(botonAyuda->size()), QSize(150, 100), FlechaAyuda::Abajo,
+                          QStringLiteral("Indicador ayuda"), VistaAyuda::Forma::IndicadorAyuda);
 }
 
 void PantallaSeccion::irASeccion(IndiceSeccion indice) {

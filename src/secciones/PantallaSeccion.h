@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "secciones/IndicadoresPrimeraVisita.h"
 #include "secciones/IndiceSeccion.h"
 #include "secciones/RecorridoAyuda.h"
+#include "secciones/VistaAyuda.h"
 
 namespace preferencias {
 class Preferencias;
@@ -74,6 +76,16 @@ class PantallaSeccion : public ui::ViewController, public ContratoSeccion {
     // tablet's settings button.
     void leerDispositivo(EntradaDisposicionSeccion& e, int orientacion,
                          const QString& nombresNotasAfinacion) const;
+
+    // A help popover over `origen` at `ancla` with the text of `clave`: a tour step (with its arrows)
+    // or a first-visit hint (a pulsing bubble without them). It replaces one already shown.
+    VistaAyuda* mostrarAyudaEnPopover(QWidget* origen, QPointF ancla, QSize tamano, unsigned flechas,
+                                      const QString& clave, VistaAyuda::Forma forma, int paso = 0,
+                                      bool atras = false, bool adelante = false);
+    // The help tour of `pasos` steps, each shown over its widget as `paso` describes it now.
+    void abrirRecorridoAyuda(int pasos, std::function<PasoAyuda(int)> paso);
+    // The first-visit hint above the help button; the three sections share whether it was shown.
+    void mostrarIndicadorAyudaSobre(QWidget* botonAyuda);
 
     // What a dictionary passed on by another screen asks of this one, once its entries are copied.
     struct CambiosConfiguracion {

@@ -12,8 +12,6 @@
 #include "modelo/InterfazTipoAcorde.h"
 #include "modelo/Notas.h"
 #include "plataforma/ui/Fuentes.h"
-#include "secciones/EstiloVistaAyuda.h"
-#include "secciones/VistaAyuda.h"
 #include "vistas/MastilDudavuraView.h"
 #include "vistas/ModoMastil.h"
 #include "vistas/PentagramaView.h"
@@ -270,34 +268,7 @@ namespace arpegios::pantalla {
 // Help tour
 
 void SeccionArpegiosViewController::mostrarAyuda() {
-    if (!vistaCargada())
-        return;
-    recorrido_.setPantalla(this);
-    recorrido_.configurar(
-        esTelefono() ? 19 : 20, [this](int paso) { return pasoAyuda(paso); },
-        [this](int paso, const secciones::PasoAyuda& p, bool atras, bool adelante) {
-            auto* vista = new secciones::VistaAyuda(texto(p.clave.toUtf8().constData()),
-                                                    secciones::VistaAyuda::Forma::Paso);
-            vista->clave = p.clave;
-            vista->setProperty("paso", paso);
-            vista->setEstiloPresentacion(ui::EstiloPresentacion::Popover);
-            vista->setTamanoContenidoPreferido(QSizeF(p.tamano));
-            auto& c = vista->controladorPopover();
-            c.vistaOrigen = p.widget;
-            c.rectanguloOrigen = QRectF(p.ancla.en(p.widget->size()), QSizeF(0, 0));
-            c.direccionesPermitidas = ui::DireccionesFlecha(static_cast<int>(p.flechas));
-            c.colorFondo = secciones::estilo::kAyuda;
-            if (presentado())
-                cerrarPresentado(false);
-            presentar(vista, true);
-            vista->setFlechas(
-                atras, adelante, [this] { recorrido_.anterior(); }, [this] { recorrido_.siguiente(); });
-        },
-        [this] {
-            if (presentado())
-                cerrarPresentado(false);
-        });
-    recorrido_.mostrarAyuda();
+    abrirRecorridoAyuda(esTelefono() ? 19 : 20, [this](int paso) { return pasoAyuda(paso); });
 }
 
 secciones::PasoAyuda SeccionArpegiosViewController::pasoAyuda(int paso) const {

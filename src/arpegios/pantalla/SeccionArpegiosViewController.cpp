@@ -737,7 +737,8 @@ void SeccionArpegiosViewController::restaurarTrasRotacion() {
 }
 
 std::vector<secciones::IndicadorPrimeraVisita> SeccionArpegiosViewController::indicadoresPrimeraVisita() {
-    return {{QString::fromLatin1(cl::indicadorAyudaMostrado), [] {}}};
+    return {{QString::fromLatin1(cl::indicadorAyudaMostrado),
+             [this] { mostrarIndicadorAyudaSobre(botonAyuda_); }}};
 }
 
 }  // namespace arpegios::pantalla

@@ -6,7 +6,6 @@
 
 #include "plataforma/idiomas/BundleLocalization.h"
 #include "plataforma/ui/ScrollView.h"
-#include "secciones/EstiloVistaAyuda.h"
 #include "secciones/VistaAyuda.h"
 #include "vistas/BotonCircularView.h"
 #include "vistas/BotonConfiguracionView.h"
@@ -19,34 +18,7 @@ namespace escalas::pantalla {
 // Help tour
 
 void SeccionEscalasViewController::mostrarAyuda() {
-    if (!vistaCargada())
-        return;
-    recorrido_.setPantalla(this);
-    recorrido_.configurar(
-        esTelefono() ? 21 : 22, [this](int paso) { return pasoAyuda(paso); },
-        [this](int paso, const secciones::PasoAyuda& p, bool atras, bool adelante) {
-            auto* vista = new secciones::VistaAyuda(texto(p.clave.toUtf8().constData()),
-                                                    secciones::VistaAyuda::Forma::Paso);
-            vista->clave = p.clave;
-            vista->setProperty("paso", paso);
-            vista->setEstiloPresentacion(ui::EstiloPresentacion::Popover);
-            vista->setTamanoContenidoPreferido(QSizeF(p.tamano));
-            auto& c = vista->controladorPopover();
-            c.vistaOrigen = p.widget;
-            c.rectanguloOrigen = QRectF(p.ancla.en(p.widget->size()), QSizeF(0, 0));
-            c.direccionesPermitidas = ui::DireccionesFlecha(static_cast<int>(p.flechas));
-            c.colorFondo = secciones::estilo::kAyuda;
-            if (presentado())
-                cerrarPresentado(false);
-            presentar(vista, true);
-            vista->setFlechas(
-                atras, adelante, [this] { recorrido_.anterior(); }, [this] { recorrido_.siguiente(); });
-        },
-        [this] {
-            if (presentado())
-                cerrarPresentado(false);
-        });
-    recorrido_.mostrarAyuda();
+    abrirRecorridoAyuda(esTelefono() ? 21 : 22, [this](int paso) { return pasoAyuda(paso); });
 }
 
 secciones::PasoAyuda SeccionEscalasViewController::pasoAyuda(int paso) const {

@@ -968,20 +968,8 @@ std::vector<secciones::IndicadorPrimeraVisita> SeccionEscalasViewController::ind
 }
 
 void SeccionEscalasViewController::mostrarIndicadorAyuda() {
-    if (!vistaCargada())
-        return;
     // A pulsing bubble above the help button, shared by the three sections: shown on the first of them.
-    auto* vista =
-        new secciones::VistaAyuda(texto("Indicador ayuda"), secciones::VistaAyuda::Forma::IndicadorAyuda);
-    vista->clave = QStringLiteral("Indicador ayuda");
-    vista->setEstiloPresentacion(ui::EstiloPresentacion::Popover);
-    vista->setTamanoContenidoPreferido(QSizeF(150, 100));
-    auto& p = vista->controladorPopover();
-    p.vistaOrigen = botonAyuda_;
-    p.rectanguloOrigen = QRectF(QPointF(botonAyuda_->width() / 2.0, 0), QSizeF(0, 0));
-    p.direccionesPermitidas = ui::DireccionesFlecha(static_cast<int>(secciones::FlechaAyuda::Abajo));
-    p.colorFondo = QColor(46, 104, 143);
-    presentar(vista, true);
+    mostrarIndicadorAyudaSobre(botonAyuda_);
 }
 
 }  // namespace escalas::pantalla

@@ -11,6 +11,7 @@
 #include "arpegios/GeneradorPosicionesArpegio.h"
 #include "modelo/InterfazTipoAcorde.h"
 #include "plataforma/idiomas/BundleLocalization.h"
+#include "plataforma/preferencias/ClavesPreferencias.h"
 #include "secciones/VistaAyuda.h"
 #include "vistas/MastilDudavuraView.h"
 #include "vistas/TabArpegioView.h"
@@ -310,6 +311,24 @@ TEST_F(SeccionArpegios, ElRecorridoDeAyudaEnBusquedaEmpiezaEnElDiapasonYTerminaE
     pantalla->recorridoAyuda().siguiente();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(pantalla->recorridoAyuda().pasoActual(), 19);
+}
+
+TEST_F(SeccionArpegios, LaPistaDeAyudaSaleUnaSolaVezSobreElBotonDeAyuda) {
+    const QString clave = QString::fromLatin1(preferencias::claves::indicadorAyudaMostrado);
+    cargar();
+    auto pista = [&] { return pantalla->window()->findChild<secciones::VistaAyuda*>("popoverAyuda"); };
+    pantalla->viewDidAppear(false);
+    ASSERT_TRUE(pista());
+    EXPECT_EQ(pista()->clave, "Indicador ayuda");
+    EXPECT_TRUE(pista()->pulsando());
+    EXPECT_EQ(pista()->controladorPopover().vistaOrigen, hijo("botonAyuda"));
+    EXPECT_TRUE(prefs.boolParaClave(clave));
+    EXPECT_EQ(prefs.enteroParaClave(QStringLiteral("configSeccion")), 2);
+    pantalla->cerrarPresentado(false);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The key is the one the three sections share: a later visit shows nothing.
+    pantalla->viewDidAppear(false);
+    EXPECT_FALSE(pista());
 }
 
 }  // namespace
