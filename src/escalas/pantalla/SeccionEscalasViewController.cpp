@@ -951,6 +951,35 @@ void SeccionEscalasViewController::restaurarTrasRotacion() {
         actualizarPanelFiltro();
     if (modoFiltroBusqueda_)
         actualizarPanelFiltroBusqueda();
+    restaurarDesplazamientoTablas();
+    ajustarScrollMinimoGrid();
+}
+
+void SeccionEscalasViewController::restaurarDesplazamientoTablas() {
+    // A first row goes to the top (with its header, in the types table); any other to the middle.
+    auto traer = [](QListWidget* t, int fila, bool conCabecera) {
+        if (fila < 0 || fila >= t->count())
+            return;
+        if (conCabecera)
+            t->scrollToItem(t->item(fila - 1), QAbstractItemView::PositionAtTop);
+        else
+            t->scrollToItem(t->item(fila), fila == 0 ? QAbstractItemView::PositionAtTop
+                                                     : QAbstractItemView::PositionAtCenter);
+    };
+    traer(categoriasEscalaTableView_, categoriasEscalaTableView_->currentRow(), false);
+    const int tipo = tiposTableView_->currentRow();
+    const bool primeraDeSeccion = tipo >= 1 && tipo < static_cast<int>(filasTipos_.size()) &&
+                                  !filasTipos_[static_cast<std::size_t>(tipo - 1)].tipo;
+    traer(tiposTableView_, tipo, primeraDeSeccion);
+    if (!resultadoBusqueda_.resultados.empty())
+        traer(tiposEscalaBusquedaTableView_, filaBusquedaSeleccionada_, false);
+}
+
+void SeccionEscalasViewController::ajustarScrollMinimoGrid() {
+    // With no positions there is nothing below the whole-scale item to show.
+    const double alto = celdas_.alto;
+    if (!posiciones_.posiciones.empty() && gridPosiscionesView_->offsetContenido().y() < alto)
+        gridPosiscionesView_->setOffsetContenido(QPointF(0, alto), false);
 }
 
 void SeccionEscalasViewController::mostrarNotaSeleccionadaCompletaEnScroll(bool animado) {

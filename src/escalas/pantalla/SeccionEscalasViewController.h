@@ -186,6 +186,10 @@ class SeccionEscalasViewController : public secciones::PantallaSeccion,
     void aplicarDisposicion();
     void mostrarDiagramasPosicionesEscalaTonica();
     void mostrarNotaSeleccionadaCompletaEnScroll(bool animado);
+    // After a turn: each table brings its selected row back into view, and the grid starts below its
+    // whole-scale item.
+    void restaurarDesplazamientoTablas();
+    void ajustarScrollMinimoGrid();
     void seleccionarTonica(int nota);
     Mastil mastilActual() const;
     std::vector<TipoEscalaBuscable> buscables() const;

@@ -17,6 +17,7 @@
 #include "modelo/Notas.h"
 #include "plataforma/idiomas/BundleLocalization.h"
 #include "plataforma/preferencias/ClavesPreferencias.h"
+#include "plataforma/ui/GridView.h"
 #include "secciones/AplicadorMarcos.h"
 #include "secciones/VistaAyuda.h"
 #include "vistas/BotonCircularView.h"
@@ -581,6 +582,34 @@ TEST_F(SeccionEscalasTableta, ElBotonDeAjustesResumeAfinacionCapoYMano) {
     d.trasteCapo = 5;
     pantalla->ActualizarConfiguracionDesdeOtroControlador(d);
     EXPECT_EQ(b->textoCapoCapa()->texto, vistas::BotonConfiguracionView::textoCapo(5));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SeccionEscalas, AlGirarLasTablasVuelvenASuFilaYElGridEmpiezaBajoLaEscalaCompleta) {
+    cargar();
+    auto* categorias = hijo<QListWidget>("categoriasEscalaTableView");
+    auto* tipos = hijo<QListWidget>("tiposTableView");
+    const int ultima = categorias->count() - 1;
+    clickFila(categorias, ultima);
+    clickFila(tipos, tipos->count() - 1);
+    ASSERT_EQ(tipos->currentRow(), tipos->count() - 1);
+    // Scrolled away from both selections, then turned to landscape.
+    categorias->scrollToTop();
+    tipos->scrollToTop();
+    auto d = ui::Dispositivo::telefono();
+    d.orientacion = 3;
+    comun::DispositivoTemporal horizontal(d);
+    pantalla->transicionarATamano({667, 375});
+    for (QListWidget* t : {categorias, tipos})
+        EXPECT_TRUE(t->viewport()->rect().contains(t->visualItemRect(t->currentItem())))
+            << t->objectName().toStdString();
+    // The grid shows the positions first: the whole-scale item is scrolled past.
+    ASSERT_FALSE(pantalla->posiciones().posiciones.empty());
+    EXPECT_GE(hijo<ui::GridView>("gridPosiscionesView")->offsetContenido().y(),
+              pantalla->tamanoCeldas().alto);
 }
 
 }  // namespace
