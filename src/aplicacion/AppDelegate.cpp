@@ -117,15 +117,19 @@ almacen::CoordinadorAlmacenes& AppDelegate::persistentStoreCoordinator() {
     coordinador_ = std::make_unique<almacen::CoordinadorAlmacenes>(
         almacen::OpcionesAlmacenes{base, applicationDocumentsDirectory(), "DudavuQuillfretUsuario.sqlite"});
     if (!coordinador_->abrir()) {
-        almacen::FalloFatal::terminar(
-            textoConArgumento("Error datos inutilizables", QString::fromStdString(coordinador_->error()))
-                .toStdString());
+        almacen::FalloFatal::terminar(textoConArgumento(coordinador_->baseDanada()
+                                                            ? "Error instalacion danada"
+                                                            : "Error datos inutilizables",
+                                                        QString::fromStdString(coordinador_->error()))
+                                          .toStdString());
         return *coordinador_;  // only reached when a test's handler returns
     }
-    if (!coordinador_->claveAviso().empty())
-        avisar(textoConArgumento(coordinador_->claveAviso().c_str(),
-                                 QString::fromStdString(coordinador_->argumentoAviso()))
-                   .toStdString());
+    if (!coordinador_->claveAviso().empty()) {
+        QStringList argumentos;
+        for (const auto& a : coordinador_->argumentosAviso())
+            argumentos << QString::fromStdString(a);
+        avisar(textoConArgumentos(coordinador_->claveAviso().c_str(), argumentos).toStdString());
+    }
     return *coordinador_;
 }
 
@@ -242,6 +246,16 @@ ui::RegistroPantallas& AppDelegate::pantallas() const {
 QString AppDelegate::textoConArgumento(const char* clave, const QString& argumento) const {
     QString t = bundle().texto(QString::fromUtf8(clave));
     t.replace(QStringLiteral("%@"), argumento);
+    return t;
+}
+
+QString AppDelegate::textoConArgumentos(const char* clave, const QStringList& argumentos) const {
+    QString t = bundle().texto(QString::fromUtf8(clave));
+    // Positional first, so a language can order the arguments as its grammar needs.
+    for (qsizetype i = 0; i < argumentos.size(); ++i)
+        t.replace(QLatin1Char('%') + QString::number(i + 1) + QStringLiteral("$@"), argumentos[i]);
+    if (!argumentos.isEmpty())
+        t.replace(QStringLiteral("%@"), argumentos.front());
     return t;
 }
 

@@ -177,6 +177,8 @@ class AppDelegate : public QObject {
     ui::RegistroPantallas& pantallas() const;
     // The text of a string-table key with every "%@" replaced by `argumento`.
     QString textoConArgumento(const char* clave, const QString& argumento) const;
+    // The same with "%1$@", "%2$@", ... replaced by the arguments in turn ("%@" by the first).
+    QString textoConArgumentos(const char* clave, const QStringList& argumentos) const;
 
     // ---- Life cycle ----
 

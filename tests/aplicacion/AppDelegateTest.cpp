@@ -5,6 +5,7 @@
 
 #include "aplicacion/AppDelegate.h"
 #include "comun/CarpetaTemporal.h"
+#include "comun/FallosArchivo.h"
 #include "modelo/Localizador.h"
 #include "modelo/SeleccionIdiomas.h"
 #include "plataforma/almacen/FalloFatal.h"
@@ -139,6 +140,64 @@ TEST(AppDelegate, LasSeleccionesSonLasQueLeeElModelo) {
     EXPECT_EQ(modelo::seleccionIdiomas().idiomaNombresAcordesEscalasSeleccionado, "zh-Hant");
     EXPECT_EQ(modelo::seleccionIdiomas().idiomaNotas, 1);
     EXPECT_FALSE(d.runningOnMacCatalyst());
+}
+
+TEST(AppDelegate, UnAlmacenDeUsuarioDanadoNoDetieneElArranqueYSeDiceQueSeConservo) {
+    comun::CarpetaTemporal usuario{"dq_app_"};
+    const auto ruta = usuario.ruta() / "DudavuQuillfretUsuario.sqlite";
+    {
+        AppDelegate d({{}, usuario.ruta(), {}});
+        auto& ctx = d.managedObjectContext();
+        for (int i = 0; i < 300; ++i)
+            ctx.insertar("AfinacionesUsuario")
+                ->escribir("nombre_usuario", "Mía " + std::to_string(i) + std::string(200, '.'));
+        ASSERT_TRUE(d.guardarContexto());
+    }
+    const auto hojas = comun::paginasHoja(ruta, "AfinacionesUsuario");
+    ASSERT_GT(hojas.size(), 4u);
+    comun::danarPagina(ruta, hojas[2]);
+
+    std::vector<std::string> fatales, avisos;
+    auto previo =
+        almacen::FalloFatal::establecerManejador([&](const std::string& m) { fatales.push_back(m); });
+    {
+        AppDelegate d({{}, usuario.ruta(), [&](const std::string& m) { avisos.push_back(m); }});
+        const auto n = d.managedObjectContext().objetosEntidad("AfinacionesUsuario").size();
+        EXPECT_TRUE(fatales.empty()) << fatales.front();  // before, the first load ended the application
+        EXPECT_GT(n, 250u);
+        EXPECT_LT(n, 300u);
+        const auto& c = d.persistentStoreCoordinator();
+        ASSERT_EQ(avisos.size(), 1u);
+        EXPECT_EQ(
+            QString::fromStdString(avisos[0]),
+            d.textoConArgumentos("Aviso usuario recuperado",
+                                 {QString::number(n), "0", QString::fromStdString(c.usuarioApartado())}));
+        EXPECT_NE(avisos[0].find(c.usuarioApartado().string()), std::string::npos) << avisos[0];
+    }
+    almacen::FalloFatal::establecerManejador(previo);
+}
+
+TEST(AppDelegate, UnAlmacenBaseDanadoDiceQueLaInstalacionEstaDanada) {
+    comun::CarpetaTemporal carpeta{"dq_app_"};
+    const auto base = carpeta.ruta() / "Base.sqlite";
+    std::filesystem::copy_file(recursos::rutaRecurso(AppDelegate::nombreStoreBase(), "sqlite"), base);
+    const auto hojas = comun::paginasHoja(base, "Acordes");
+    ASSERT_GT(hojas.size(), 1u);
+    comun::danarPagina(base, hojas[1]);
+    std::vector<std::string> fatales;
+    auto previo =
+        almacen::FalloFatal::establecerManejador([&](const std::string& m) { fatales.push_back(m); });
+    {
+        AppDelegate d({base, carpeta.ruta() / "usuario", {}});
+        d.managedObjectContext();
+        ASSERT_EQ(fatales.size(), 1u);
+        EXPECT_EQ(QString::fromStdString(fatales[0]),
+                  d.textoConArgumento("Error instalacion danada",
+                                      QString::fromStdString(d.persistentStoreCoordinator().error())));
+        EXPECT_NE(fatales[0].find(base.string()), std::string::npos) << fatales[0];
+        EXPECT_EQ(fatales[0].find("DudavuQuillfretUsuario"), std::string::npos) << fatales[0];
+    }
+    almacen::FalloFatal::establecerManejador(previo);
 }
 
 }  // namespace aplicacion

@@ -219,6 +219,11 @@ bool ContextoObjetos::guardar() {
     };
     if (!db)
         return fallar("the user store is not open");
+    if (coordinador_.usuarioSoloLectura()) {
+        error_ = "the saved tunings can only be read in this session";
+        deshacer();
+        return false;
+    }
     if (!ejecutarSql(db, "BEGIN IMMEDIATE"))
         return fallar("cannot start saving");
 

@@ -1,7 +1,12 @@
 #include "plataforma/almacen/CoordinadorAlmacenes.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <cctype>
+#include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <ctime>
 #include <set>
@@ -51,13 +56,6 @@ bool columnas(sqlite3* db, const std::string& tabla, std::set<std::string>& sali
     return r == SQLITE_DONE;
 }
 
-// Only a file SQLite itself calls damaged, or one it reads but whose tables are in a shape no
-// migration can use, is moved aside. Anything else (a lock, a full disk, an I/O or permission
-// error) says nothing about the file, and moving a healthy store aside loses the user's data.
-bool hayQueApartar(int codigo) {
-    return codigo == SQLITE_NOTADB || codigo == SQLITE_CORRUPT || codigo == SQLITE_ERROR;
-}
-
 int codigoPrimario(sqlite3* db) {
     return db ? (sqlite3_errcode(db) & 0xff) : SQLITE_CANTOPEN;
 }
@@ -69,6 +67,135 @@ std::string marcaFecha() {
     char b[32];
     std::strftime(b, sizeof b, "%Y%m%d-%H%M%S", &tm);
     return b;
+}
+
+fs::path rutaApartada(const fs::path& ruta) {
+    std::error_code ec;
+    fs::path destino = ruta.string() + ".corrupto-" + marcaFecha();
+    for (int n = 2; fs::exists(fs::symlink_status(destino, ec)); ++n)
+        destino = ruta.string() + ".corrupto-" + marcaFecha() + "-" + std::to_string(n);
+    return destino;
+}
+
+// Failures that say the file cannot be written now, not that it cannot be read.
+bool escrituraImposible(int codigo) {
+    return codigo == SQLITE_FULL || codigo == SQLITE_IOERR || codigo == SQLITE_CANTOPEN ||
+           codigo == SQLITE_READONLY || codigo == SQLITE_PERM;
+}
+
+// SQLite's quick check: true when it reports "ok". A store it finds damaged (or cannot check
+// because a page is damaged) gives SQLITE_CORRUPT in `codigo`; any other failure its own code.
+bool integro(sqlite3* db, std::string& motivo, int& codigo) {
+    SentenciaSQLite st(db, "PRAGMA quick_check");
+    if (!st.valida()) {
+        codigo = codigoPrimario(db);
+        motivo = mensajeSqlite(db);
+        return false;
+    }
+    int r = st.paso();
+    if (r == SQLITE_ROW) {
+        const auto* texto = reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0));
+        const std::string primera = texto ? texto : "";
+        if (primera == "ok" && st.paso() == SQLITE_DONE)
+            return true;
+        codigo = SQLITE_CORRUPT;
+        motivo = "damaged: " + primera;
+        return false;
+    }
+    codigo = (r & 0xff) == SQLITE_NOTADB ? SQLITE_CORRUPT : r & 0xff;
+    motivo = mensajeSqlite(db);
+    return false;
+}
+
+// A read-only URI that ignores locks and journals: the file is read exactly as it lies.
+std::string uriInmutable(const fs::path& ruta) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (unsigned char ch : ruta.string()) {
+        if (std::isalnum(ch) || ch == '/' || ch == '-' || ch == '.' || ch == '_' || ch == '~') {
+            uri += static_cast<char>(ch);
+        } else {
+            uri += '%';
+            uri += hex[ch >> 4];
+            uri += hex[ch & 15];
+        }
+    }
+    return uri + "?immutable=1";
+}
+
+// Copies every row of `e` that `origen` can still read into the same table of `destino`, with the
+// columns the old table has, and returns how many were copied. A damaged page ends a scan in
+// rowid order; the scan then seeks past it (doubling the jump until a seek reads, then halving back
+// to the first rowid that does), so the rows after the damage are kept too.
+int copiarFilasLegibles(sqlite3* origen, sqlite3* destino, const Entidad& e) {
+    {
+        SentenciaSQLite tabla(origen, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?");
+        if (!tabla.valida() || !tabla.enlazar(1, Valor(e.nombre)) || tabla.paso() != SQLITE_ROW)
+            return 0;
+    }
+    std::set<std::string> tiene;
+    {
+        SentenciaSQLite st(origen, "SELECT name FROM pragma_table_info(?)");
+        if (!st.valida() || !st.enlazar(1, Valor(e.nombre)))
+            return 0;
+        while (st.paso() == SQLITE_ROW)
+            tiene.insert(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0)));
+    }
+    std::string lista, marcas;
+    for (const auto& a : e.atributos)
+        if (tiene.count(a.nombre)) {
+            lista += ", " + citarIdentificador(a.nombre);
+            marcas += ", ?";
+        }
+    const std::string tablaCitada = citarIdentificador(e.nombre);
+    SentenciaSQLite leer(origen,
+                         "SELECT rowid" + lista + " FROM " + tablaCitada + " WHERE rowid > ? ORDER BY rowid");
+    SentenciaSQLite sondear(origen,
+                            "SELECT rowid FROM " + tablaCitada + " WHERE rowid > ? ORDER BY rowid LIMIT 1");
+    SentenciaSQLite escribir(
+        destino, "INSERT OR IGNORE INTO " + tablaCitada + " (rowid" + lista + ") VALUES (?" + marcas + ")");
+    if (!leer.valida() || !sondear.valida() || !escribir.valida())
+        return 0;
+    const auto legibleDesde = [&](long long desde) {
+        sondear.reiniciar();
+        sqlite3_bind_int64(sondear.get(), 1, desde);
+        const int r = sondear.paso();
+        return r == SQLITE_ROW || r == SQLITE_DONE;
+    };
+    const auto mas = [](long long a, long long b) { return a > LLONG_MAX - b ? LLONG_MAX : a + b; };
+    int copiadas = 0;
+    long long desde = 0;  // the rowids this application writes start at 1
+    const int columnas = sqlite3_column_count(leer.get());
+    for (int tramos = 0; tramos < 100000; ++tramos) {
+        leer.reiniciar();
+        sqlite3_bind_int64(leer.get(), 1, desde);
+        int r;
+        while ((r = leer.paso()) == SQLITE_ROW) {
+            escribir.reiniciar();
+            for (int i = 0; i < columnas; ++i)
+                sqlite3_bind_value(escribir.get(), i + 1, sqlite3_column_value(leer.get(), i));
+            if (escribir.paso() == SQLITE_DONE && sqlite3_changes(destino) > 0)
+                ++copiadas;
+            desde = sqlite3_column_int64(leer.get(), 0);
+        }
+        if (r == SQLITE_DONE || desde == LLONG_MAX)
+            break;
+        long long malo = desde, salto = 1;
+        while (salto < (1LL << 62) && !legibleDesde(mas(desde, salto)))
+            salto *= 2;
+        if (salto >= (1LL << 62))
+            break;
+        long long bueno = mas(desde, salto);
+        malo = mas(desde, salto / 2);
+        if (salto == 1)
+            malo = desde;
+        while (bueno - malo > 1) {
+            const long long medio = malo + (bueno - malo) / 2;
+            (legibleDesde(medio) ? bueno : malo) = medio;
+        }
+        desde = bueno;
+    }
+    return copiadas;
 }
 
 }  // namespace
@@ -96,12 +223,23 @@ fs::path CoordinadorAlmacenes::rutaUsuario() const {
     return opciones_.carpetaUsuario / opciones_.nombreArchivoUsuario;
 }
 
+int CoordinadorAlmacenes::filasRecuperadas(const std::string& entidad) const {
+    for (const auto& [nombre, n] : recuperadas_)
+        if (nombre == entidad)
+            return n;
+    return 0;
+}
+
 bool CoordinadorAlmacenes::abrir() {
     error_.clear();
     aviso_.clear();
     claveAviso_.clear();
     argumentoAviso_.clear();
+    argumentosAviso_.clear();
     enMemoria_ = false;
+    soloLectura_ = false;
+    baseDanada_ = false;
+    recuperadas_.clear();
     apartado_.clear();
     if (!abrirBase())
         return false;
@@ -136,6 +274,17 @@ bool CoordinadorAlmacenes::abrirBase() {
             base_ = nullptr;
             return false;
         }
+    }
+    // A damaged page would only show when a screen first reads it: check every page now.
+    std::string motivo;
+    int codigo = SQLITE_OK;
+    if (!integro(base_, motivo, codigo)) {
+        baseDanada_ = codigo == SQLITE_CORRUPT;
+        error_ = "the base store " + ruta.string() +
+                 (baseDanada_ ? " is damaged (" : " cannot be checked (") + motivo + ")";
+        sqlite3_close_v2(base_);
+        base_ = nullptr;
+        return false;
     }
     return true;
 }
@@ -243,9 +392,7 @@ bool CoordinadorAlmacenes::apartarUsuario(std::string& motivo) {
     std::error_code ec;
     if (!fs::exists(ruta, ec))
         return true;
-    fs::path destino = ruta.string() + ".corrupto-" + marcaFecha();
-    for (int n = 2; fs::exists(destino, ec); ++n)
-        destino = ruta.string() + ".corrupto-" + marcaFecha() + "-" + std::to_string(n);
+    const fs::path destino = rutaApartada(ruta);
     fs::rename(ruta, destino, ec);
     if (ec) {
         motivo = "cannot move " + ruta.string() + " aside: " + ec.message();
@@ -259,39 +406,226 @@ bool CoordinadorAlmacenes::apartarUsuario(std::string& motivo) {
     return true;
 }
 
+bool CoordinadorAlmacenes::conectarSoloLectura(std::string& motivo, int& codigo) {
+    cerrarUsuario();
+    const auto fallo = [&]() {
+        codigo = codigoPrimario(usuario_);
+        motivo = mensajeSqlite(usuario_);
+        cerrarUsuario();
+        return false;
+    };
+    if (sqlite3_open_v2(rutaUsuario().c_str(), &usuario_, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX,
+                        nullptr) != SQLITE_OK)
+        return fallo();
+    configurarConexion(usuario_, opciones_.esperaOcupadoMs);
+    // The views below live in memory: the disk may have no room even for a temporary file.
+    if (!ejecutarSql(usuario_, "PRAGMA temp_store = MEMORY"))
+        return fallo();
+    if (!integro(usuario_, motivo, codigo)) {
+        cerrarUsuario();
+        return false;
+    }
+    // An older file lacks tables or columns the migration would have added: temporary views of
+    // the same names (found before the file's own tables) read them as absent values.
+    for (const auto& e : EsquemaModelo::instancia().entidades()) {
+        if (!e.esUsuario())
+            continue;
+        std::set<std::string> tiene;
+        const bool existe = tablaExiste(usuario_, e.nombre);
+        if (existe && !columnas(usuario_, e.nombre, tiene))
+            return fallo();
+        bool completa = existe;
+        std::string lista;
+        for (const auto& a : e.atributos) {
+            const bool esta = tiene.count(a.nombre) > 0;
+            completa = completa && esta;
+            lista += ", " + (esta ? citarIdentificador(a.nombre) : "NULL AS " + citarIdentificador(a.nombre));
+        }
+        if (completa)
+            continue;
+        const std::string vista =
+            "CREATE TEMP VIEW " + citarIdentificador(e.nombre) +
+            (existe ? " AS SELECT rowid AS rowid" + lista + " FROM main." + citarIdentificador(e.nombre)
+                    : " AS SELECT NULL AS rowid" + lista + " WHERE 0");
+        if (!ejecutarSql(usuario_, vista))
+            return fallo();
+    }
+    if (!tablasLegibles(motivo)) {
+        codigo = SQLITE_ERROR;
+        cerrarUsuario();
+        return false;
+    }
+    soloLectura_ = true;
+    return true;
+}
+
+bool CoordinadorAlmacenes::recuperarUsuario(std::string& motivo) {
+    const fs::path ruta = rutaUsuario();
+    cerrarUsuario();
+    std::error_code ec;
+    // The damaged file is copied, never moved, until a fresh store holding its rows can replace it:
+    // at every moment one of the two is at the store's path, and the copy aside stays.
+    const fs::path destino = rutaApartada(ruta);
+    const fs::path nuevo = ruta.string() + ".nuevo";
+    int codigo = SQLITE_OK;
+    fs::remove(nuevo, ec);
+    fs::remove(nuevo.string() + "-journal", ec);
+    bool enDisco = fs::copy_file(ruta, destino, ec) && !ec;
+    if (enDisco && !conectarUsuario(nuevo.string(), motivo, codigo))
+        enDisco = false;
+    if (!enDisco) {
+        // No room for a copy: the file stays as it is, and this run keeps what it can read.
+        fs::remove(destino, ec);
+        fs::remove(nuevo, ec);
+        enMemoria_ = true;
+        if (!conectarUsuario(":memory:", motivo, codigo))
+            return false;
+    }
+    sqlite3* origen = nullptr;
+    if (sqlite3_open_v2(uriInmutable(enDisco ? destino : ruta).c_str(), &origen,
+                        SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK) {
+        configurarConexion(origen, opciones_.esperaOcupadoMs);
+        ejecutarSql(usuario_, "BEGIN");
+        for (const auto& e : EsquemaModelo::instancia().entidades())
+            if (e.esUsuario())
+                recuperadas_.emplace_back(e.nombre, copiarFilasLegibles(origen, usuario_, e));
+        if (!ejecutarSql(usuario_, "COMMIT")) {
+            ejecutarSql(usuario_, "ROLLBACK");
+            recuperadas_.clear();
+        }
+    }
+    sqlite3_close_v2(origen);
+    if (!enDisco)
+        return true;
+    cerrarUsuario();
+    fs::rename(nuevo, ruta, ec);
+    if (ec) {
+        motivo = "cannot replace " + ruta.string() + ": " + ec.message();
+        fs::remove(nuevo, ec);
+        fs::remove(destino, ec);
+        recuperadas_.clear();
+        return false;
+    }
+    // A journal left by the damaged file belongs to its copy, not to the fresh store.
+    const fs::path diario = ruta.string() + "-journal";
+    if (fs::exists(diario, ec))
+        fs::rename(diario, destino.string() + "-journal", ec);
+    apartado_ = destino;
+    return conectarUsuario(ruta.string(), motivo, codigo);
+}
+
+void CoordinadorAlmacenes::avisar(std::string aviso, std::string clave, std::vector<std::string> argumentos) {
+    aviso_ = std::move(aviso);
+    claveAviso_ = std::move(clave);
+    argumentosAviso_ = std::move(argumentos);
+    argumentoAviso_ = argumentosAviso_.empty() ? std::string() : argumentosAviso_.front();
+}
+
+void CoordinadorAlmacenes::avisarSoloLectura(bool sinEspacio) {
+    const std::string carpeta = opciones_.carpetaUsuario.string();
+    if (sinEspacio)
+        avisar("The saved tunings can be read, but changes cannot be saved in " + carpeta +
+                   " until there is free space.",
+               "Aviso usuario sin espacio", {carpeta});
+    else
+        avisar(
+            "The saved tunings can be read, but " + carpeta + " cannot be written: changes cannot be saved.",
+            "Aviso usuario solo lectura", {carpeta});
+}
+
+void CoordinadorAlmacenes::comprobarEscritura() {
+    // A store that opens and needs no migration writes nothing at start, so a folder or file that
+    // cannot be written would only show at the first save: try the folder now.
+    int error = 0;
+    std::string prueba = (opciones_.carpetaUsuario / ".escritura-XXXXXX").string();
+    const int fd = mkstemp(prueba.data());
+    if (fd < 0) {
+        error = errno;
+    } else {
+        close(fd);
+        unlink(prueba.c_str());
+    }
+    if (error == 0 && sqlite3_db_readonly(usuario_, "main") != 1)
+        return;
+    soloLectura_ = true;
+    avisarSoloLectura(error == ENOSPC || error == EDQUOT);
+}
+
 bool CoordinadorAlmacenes::abrirUsuario() {
     std::error_code ec;
     fs::create_directories(opciones_.carpetaUsuario, ec);
+    const fs::path ruta = rutaUsuario();
+    const std::string carpeta = opciones_.carpetaUsuario.string();
     std::string motivo;
     int codigo = SQLITE_OK;
     // A FIFO, a device or a folder at the store's path would block or fail SQLite on every start:
     // it is moved aside like a damaged store, without being opened.
     std::error_code ecEstado;
-    const fs::file_status estado = fs::status(rutaUsuario(), ecEstado);
+    const fs::file_status estado = fs::status(ruta, ecEstado);
     const bool noEsArchivo = fs::exists(estado) && !fs::is_regular_file(estado);
-    if (!ec && !noEsArchivo && conectarUsuario(rutaUsuario().string(), motivo, codigo))
+    const bool teniaDatos =
+        !noEsArchivo && fs::exists(estado) && fs::file_size(ruta, ecEstado) > 0 && !ecEstado;
+    const auto apartadoYNuevo = [&] {
+        if (!apartarUsuario(motivo) || !conectarUsuario(ruta.string(), motivo, codigo))
+            return false;
+        avisar("The saved tunings could not be read. The old file was kept as " + apartado_.string() +
+                   " and a new one was started.",
+               "Aviso usuario apartado", {apartado_.string()});
         return true;
-    if (!ec && (noEsArchivo || hayQueApartar(codigo)) && apartarUsuario(motivo) &&
-        conectarUsuario(rutaUsuario().string(), motivo, codigo)) {
-        aviso_ = "The saved tunings could not be read. The old file was kept as " + apartado_.string() +
-                 " and a new one was started.";
-        claveAviso_ = "Aviso usuario apartado";
-        argumentoAviso_ = apartado_.string();
+    };
+    if (!ec && noEsArchivo && apartadoYNuevo())
         return true;
+    if (!ec && !noEsArchivo) {
+        if (conectarUsuario(ruta.string(), motivo, codigo)) {
+            if (integro(usuario_, motivo, codigo)) {
+                comprobarEscritura();
+                return true;
+            }
+            cerrarUsuario();
+        }
+        // Readable but not writable now: the user's rows are shown from the untouched file.
+        const int codigoEscritura = codigo;
+        if (teniaDatos && escrituraImposible(codigo) && conectarSoloLectura(motivo, codigo)) {
+            avisarSoloLectura(codigoEscritura == SQLITE_FULL || codigoEscritura == SQLITE_IOERR);
+            return true;
+        }
+        if ((codigo == SQLITE_CORRUPT || codigo == SQLITE_ERROR) && recuperarUsuario(motivo)) {
+            const int afinaciones = filasRecuperadas("AfinacionesUsuario");
+            const int favoritas = filasRecuperadas("AfinacionesFavoritas");
+            if (enMemoria_) {
+                avisar("The saved tunings are damaged and cannot be repaired in " + carpeta + " (" + motivo +
+                           "); changes will be lost when the application ends.",
+                       "Aviso usuario en memoria", {carpeta});
+            } else if (afinaciones + favoritas > 0) {
+                avisar("The saved tunings were damaged. " + std::to_string(afinaciones) + " tunings and " +
+                           std::to_string(favoritas) +
+                           " favourites could be read and were kept; the damaged file was kept as " +
+                           apartado_.string() + ".",
+                       "Aviso usuario recuperado",
+                       {std::to_string(afinaciones), std::to_string(favoritas), apartado_.string()});
+            } else {
+                avisar("The saved tunings could not be read. The old file was kept as " + apartado_.string() +
+                           " and a new one was started.",
+                       "Aviso usuario apartado", {apartado_.string()});
+            }
+            return true;
+        }
+        if (codigo == SQLITE_NOTADB && apartadoYNuevo())
+            return true;
     }
     // No writable user store at all: keep running on an in-memory one and say so.
     std::string razon = ec ? ec.message() : motivo;
     enMemoria_ = true;
+    soloLectura_ = false;
     if (!conectarUsuario(":memory:", motivo, codigo)) {
         error_ = "no user store can be created: " + motivo;
         return false;
     }
-    aviso_ = "The saved tunings cannot be stored in " + opciones_.carpetaUsuario.string() + " (" + razon +
-             "); changes will be lost when the application ends.";
+    std::string aviso = "The saved tunings cannot be stored in " + carpeta + " (" + razon +
+                        "); changes will be lost when the application ends.";
     if (!apartado_.empty())
-        aviso_ += " The unreadable file was kept as " + apartado_.string() + ".";
-    claveAviso_ = "Aviso usuario en memoria";
-    argumentoAviso_ = opciones_.carpetaUsuario.string();
+        aviso += " The unreadable file was kept as " + apartado_.string() + ".";
+    avisar(std::move(aviso), "Aviso usuario en memoria", {carpeta});
     return true;
 }
 

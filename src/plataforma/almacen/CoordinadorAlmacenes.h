@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 struct sqlite3;
 
@@ -15,12 +16,18 @@ struct OpcionesAlmacenes {
 };
 
 // Holds the two SQLite stores (main thread only; connections are opened without SQLite mutexes): "base"
-// opened read-only, "usuario" writable with journal_mode DELETE and migrated by PRAGMA user_version. A base
-// store that is missing or unreadable is a failure the caller must treat as fatal. A user store that SQLite
-// reports as not a database or malformed, or whose tables no migration can make readable, is never deleted:
-// it is renamed aside (".corrupto-<date>") and a fresh one is created; usuarioApartado() tells where. A
-// store that only fails for now (locked by another connection past the busy timeout, a full disk, an I/O
-// or permission error) is left exactly where it is and the session runs on an in-memory store.
+// opened read-only, "usuario" writable with journal_mode DELETE and migrated by PRAGMA user_version. Both
+// pass SQLite's quick check when opened. A base store that is missing, unreadable or damaged is a failure
+// the caller must treat as fatal (baseDanada() tells a damaged one apart). A user store is never deleted:
+// - one that is damaged, or whose tables no migration can make readable, is copied aside
+//   (".corrupto-<date>") and replaced by a fresh one holding every row SQLite could still read from it;
+// - a file that is not a store at all is renamed aside and a fresh one is created;
+// - one that can be read but not written (a full disk during its migration, a read-only folder or
+//   file) is left untouched and opened read-only: the user sees their tunings, saves fail, and the
+//   user is told at start that changes cannot be saved;
+// - one that only fails for now (locked by another connection past the busy timeout) is left where it
+//   is and the session runs on an in-memory store.
+// usuarioApartado() tells where a file was kept aside.
 class CoordinadorAlmacenes {
   public:
     explicit CoordinadorAlmacenes(OpcionesAlmacenes opciones);
@@ -41,12 +48,20 @@ class CoordinadorAlmacenes {
     // What the user must be told once about the user store ("" when all went well): the file
     // was kept aside, or no user store could be written and changes will not be kept.
     const std::string& aviso() const { return aviso_; }
-    // The same for the user's eyes: a string-table key ("" when all went well) whose "%@" takes
-    // argumentoAviso(), the file kept aside or the folder that cannot be written.
+    // The same for the user's eyes: a string-table key ("" when all went well) whose "%@" (or
+    // "%1$@", "%2$@", ...) take argumentosAviso(): the file kept aside or the folder that cannot be
+    // written, and for a recovered store the tunings and favourites kept before the file.
     const std::string& claveAviso() const { return claveAviso_; }
     const std::string& argumentoAviso() const { return argumentoAviso_; }
+    const std::vector<std::string>& argumentosAviso() const { return argumentosAviso_; }
     // True when no user file could be written and the user store lives in memory for this run.
     bool usuarioEnMemoria() const { return enMemoria_; }
+    // True when the user store is the user's file but nothing can be written to it this run.
+    bool usuarioSoloLectura() const { return soloLectura_; }
+    // Rows of the user tables recovered from a damaged store (by entity name); empty otherwise.
+    int filasRecuperadas(const std::string& entidad) const;
+    // True when abrir() failed because the base store is damaged (the installation is).
+    bool baseDanada() const { return baseDanada_; }
 
     // Version the user store's tables are migrated to.
     static int versionUsuario();
@@ -57,8 +72,13 @@ class CoordinadorAlmacenes {
     bool abrirBase();
     bool abrirUsuario();
     bool conectarUsuario(const std::string& ruta, std::string& motivo, int& codigo);
+    bool conectarSoloLectura(std::string& motivo, int& codigo);
     bool apartarUsuario(std::string& motivo);
+    bool recuperarUsuario(std::string& motivo);
     bool tablasLegibles(std::string& motivo);
+    void comprobarEscritura();
+    void avisarSoloLectura(bool sinEspacio);
+    void avisar(std::string aviso, std::string clave, std::vector<std::string> argumentos);
     void cerrarUsuario();
 
     OpcionesAlmacenes opciones_;
@@ -68,7 +88,11 @@ class CoordinadorAlmacenes {
     std::string aviso_;
     std::string claveAviso_;
     std::string argumentoAviso_;
+    std::vector<std::string> argumentosAviso_;
     bool enMemoria_ = false;
+    bool soloLectura_ = false;
+    bool baseDanada_ = false;
+    std::vector<std::pair<std::string, int>> recuperadas_;
     std::filesystem::path apartado_;
 };
 

@@ -6,6 +6,7 @@
 #include <csignal>
 
 #include "AlmacenesPrueba.h"
+#include "comun/FallosArchivo.h"
 #include "plataforma/almacen/ContextoObjetos.h"
 #include "plataforma/almacen/ControladorResultados.h"
 #include "plataforma/almacen/CoordinadorAlmacenes.h"
@@ -341,4 +342,256 @@ TEST(CoordinadorAlmacenes, UnaFifoOUnaCarpetaEnLugarDelAlmacenSeApartaSinBloquea
         EXPECT_TRUE(std::filesystem::is_regular_file(p.rutaUsuario()));
         EXPECT_FALSE(c.usuarioEnMemoria());
     }
+}
+
+namespace {
+
+// An older user store (version 0): a user-tunings table lacking most columns, with `n` rows.
+void escribirAlmacenAntiguo(const std::filesystem::path& ruta, int n) {
+    sqlite3* db = nullptr;
+    sqlite3_open(ruta.c_str(), &db);
+    sqlite3_exec(db,
+                 "CREATE TABLE AfinacionesUsuario (rowid INTEGER PRIMARY KEY, identificador INTEGER, "
+                 "nombre_usuario TEXT)",
+                 nullptr, nullptr, nullptr);
+    for (int i = 1; i <= n; ++i)
+        sqlite3_exec(db,
+                     ("INSERT INTO AfinacionesUsuario VALUES (" + std::to_string(i) + ", " +
+                      std::to_string(i) + ", 'Mía " + std::to_string(i) + "')")
+                         .c_str(),
+                     nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+}
+
+// A store of the current version holding `afinaciones` user tunings with long names (so they span
+// many pages) and `favoritas` favourites, written through the context as the application does.
+void escribirAlmacenConFilas(const AlmacenesPrueba& p, int afinaciones, int favoritas) {
+    CoordinadorAlmacenes c(p.opciones());
+    ASSERT_TRUE(c.abrir()) << c.error();
+    ContextoObjetos ctx(c);
+    ASSERT_TRUE(ctx.cargar());
+    for (int i = 1; i <= afinaciones; ++i) {
+        auto t = ctx.insertar("AfinacionesUsuario");
+        t->escribir("nombre_usuario", "Afinación " + std::to_string(i) + " " + std::string(200, 'x'));
+        t->escribir("identificador", i);
+    }
+    for (int i = 1; i <= favoritas; ++i)
+        ctx.insertar("AfinacionesFavoritas")->escribir("id_afinacion", "favorita_" + std::to_string(i));
+    ASSERT_TRUE(ctx.guardar()) << ctx.ultimoError();
+}
+
+std::vector<std::string> nombresUsuario(ContextoObjetos& ctx) {
+    std::vector<std::string> nombres;
+    for (const auto& o : ctx.objetosEntidad("AfinacionesUsuario"))
+        nombres.push_back(o->texto("nombre_usuario").substr(0, 14));
+    return nombres;
+}
+
+}  // namespace
+
+TEST(CoordinadorAlmacenes, UnaMigracionSinEspacioDejaElArchivoIntactoYLoLeeSinEscribir) {
+    AlmacenesPrueba p;
+    p.escribirBase();
+    escribirAlmacenAntiguo(p.rutaUsuario(), 5);
+    const std::string antes = AlmacenesPrueba::leerArchivo(p.rutaUsuario());
+    bool abierto = false, guardado = true;
+    std::size_t filas = 0;
+    std::string nombre, clave, error;
+    bool soloLectura = false, enMemoria = true;
+    {
+        comun::DiscoLleno lleno;
+        ASSERT_TRUE(lleno.activo());
+        CoordinadorAlmacenes c(p.opciones());
+        abierto = c.abrir();
+        soloLectura = c.usuarioSoloLectura();
+        enMemoria = c.usuarioEnMemoria();
+        clave = c.claveAviso();
+        ContextoObjetos ctx(c);
+        if (abierto && ctx.cargar()) {
+            filas = ctx.objetosEntidad("AfinacionesUsuario").size();
+            if (filas)
+                nombre = ctx.objetosEntidad("AfinacionesUsuario")[4]->texto("nombre_usuario");
+            ctx.insertar("AfinacionesFavoritas")->escribir("id_afinacion", "standard");
+            guardado = ctx.guardar();
+            error = ctx.ultimoError();
+            EXPECT_TRUE(ctx.objetosEntidad("AfinacionesFavoritas").empty());  // back to the stored state
+        }
+    }
+    ASSERT_TRUE(abierto);
+    EXPECT_TRUE(soloLectura);
+    EXPECT_FALSE(enMemoria);
+    EXPECT_EQ(clave, "Aviso usuario sin espacio");
+    EXPECT_EQ(filas, 5u);  // the user sees their tunings, not an empty store
+    EXPECT_EQ(nombre, "Mía 5");
+    EXPECT_FALSE(guardado);
+    EXPECT_NE(error.find("only be read"), std::string::npos) << error;
+    EXPECT_TRUE(AlmacenesPrueba::leerArchivo(p.rutaUsuario()) == antes);  // untouched
+    EXPECT_EQ(archivosApartados(p.carpetaUsuario()), 0);
+
+    // Space is back: the next start migrates the same file and keeps every tuning.
+    CoordinadorAlmacenes c(p.opciones());
+    ASSERT_TRUE(c.abrir()) << c.error();
+    EXPECT_TRUE(c.aviso().empty()) << c.aviso();
+    EXPECT_FALSE(c.usuarioSoloLectura());
+    EXPECT_EQ(versionDe(p.rutaUsuario()), CoordinadorAlmacenes::versionUsuario());
+    ContextoObjetos ctx(c);
+    ASSERT_TRUE(ctx.cargar());
+    EXPECT_EQ(ctx.objetosEntidad("AfinacionesUsuario").size(), 5u);
+}
+
+TEST(CoordinadorAlmacenes, UnaCarpetaOUnArchivoDeSoloLecturaSeDiceAlArrancar) {
+    struct Caso {
+        const char* nombre;
+        bool antiguo;  // a store that still needs its migration
+        bool archivo;  // the file is read-only, not the folder
+    };
+    const Caso casos[] = {
+        {"read-only folder", false, false},
+        {"read-only folder, older store", true, false},
+        {"read-only file", false, true},
+    };
+    for (const auto& caso : casos) {
+        AlmacenesPrueba p;
+        p.escribirBase();
+        if (caso.antiguo)
+            escribirAlmacenAntiguo(p.rutaUsuario(), 3);
+        else
+            escribirAlmacenConFilas(p, 3, 0);
+        const std::string antes = AlmacenesPrueba::leerArchivo(p.rutaUsuario());
+        const auto soloLectura = caso.archivo ? p.rutaUsuario() : p.carpetaUsuario();
+        const auto permisos = std::filesystem::status(soloLectura).permissions();
+        std::filesystem::permissions(
+            soloLectura, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
+                             std::filesystem::perms::group_read | std::filesystem::perms::others_read);
+        {
+            comun::SinPrivilegiosArchivos sinPrivilegios;
+            if (!sinPrivilegios.activo()) {
+                std::filesystem::permissions(soloLectura, permisos);
+                GTEST_SKIP() << "file permissions cannot be enforced on this process";
+            }
+            CoordinadorAlmacenes c(p.opciones());
+            ASSERT_TRUE(c.abrir()) << caso.nombre << ": " << c.error();
+            EXPECT_TRUE(c.usuarioSoloLectura()) << caso.nombre;
+            EXPECT_FALSE(c.usuarioEnMemoria()) << caso.nombre;
+            EXPECT_EQ(c.claveAviso(), "Aviso usuario solo lectura") << caso.nombre;
+            EXPECT_EQ(c.argumentoAviso(), p.carpetaUsuario().string()) << caso.nombre;
+            ContextoObjetos ctx(c);
+            ASSERT_TRUE(ctx.cargar()) << caso.nombre << ": " << ctx.ultimoError();
+            EXPECT_EQ(ctx.objetosEntidad("AfinacionesUsuario").size(), 3u) << caso.nombre;
+            ctx.insertar("AfinacionesFavoritas")->escribir("id_afinacion", "standard");
+            EXPECT_FALSE(ctx.guardar()) << caso.nombre;
+        }
+        std::filesystem::permissions(soloLectura, permisos);
+        EXPECT_TRUE(AlmacenesPrueba::leerArchivo(p.rutaUsuario()) == antes) << caso.nombre;
+        EXPECT_EQ(archivosApartados(p.carpetaUsuario()), 0) << caso.nombre;
+    }
+    // A writable folder and file give no warning.
+    AlmacenesPrueba p;
+    p.escribirBase();
+    escribirAlmacenConFilas(p, 1, 0);
+    CoordinadorAlmacenes c(p.opciones());
+    ASSERT_TRUE(c.abrir());
+    EXPECT_FALSE(c.usuarioSoloLectura());
+    EXPECT_TRUE(c.claveAviso().empty());
+    int restos = 0;
+    for (const auto& f : std::filesystem::directory_iterator(p.carpetaUsuario()))
+        restos += f.path().filename() != "DudavuQuillfretUsuario.sqlite";
+    EXPECT_EQ(restos, 0);  // the write probe leaves nothing behind
+}
+
+TEST(CoordinadorAlmacenes, UnaPaginaDanadaDelUsuarioSeApartaYSeRecuperaLoLegible) {
+    AlmacenesPrueba p;
+    p.escribirBase();
+    escribirAlmacenConFilas(p, 400, 3);
+    const auto hojas = comun::paginasHoja(p.rutaUsuario(), "AfinacionesUsuario");
+    ASSERT_GT(hojas.size(), 10u);
+    comun::danarPagina(p.rutaUsuario(), hojas[hojas.size() / 2]);
+    ASSERT_NE(comun::comprobacionRapida(p.rutaUsuario()), "ok");
+    const std::string danado = AlmacenesPrueba::leerArchivo(p.rutaUsuario());
+    {
+        CoordinadorAlmacenes c(p.opciones());
+        ASSERT_TRUE(c.abrir()) << c.error();
+        EXPECT_FALSE(c.usuarioEnMemoria());
+        EXPECT_FALSE(c.usuarioSoloLectura());
+        ASSERT_FALSE(c.usuarioApartado().empty());
+        EXPECT_TRUE(AlmacenesPrueba::leerArchivo(c.usuarioApartado()) == danado);  // kept byte for byte
+        const int recuperadas = c.filasRecuperadas("AfinacionesUsuario");
+        // One page of about twenty rows is lost; the rows before and after it are kept.
+        EXPECT_LT(recuperadas, 400);
+        EXPECT_GT(recuperadas, 400 - 40);
+        EXPECT_EQ(c.filasRecuperadas("AfinacionesFavoritas"), 3);
+        EXPECT_EQ(c.claveAviso(), "Aviso usuario recuperado");
+        EXPECT_EQ(c.argumentosAviso(),
+                  (std::vector<std::string>{std::to_string(recuperadas), "3", c.usuarioApartado().string()}));
+        EXPECT_EQ(comun::comprobacionRapida(p.rutaUsuario()), "ok");
+
+        ContextoObjetos ctx(c);
+        ASSERT_TRUE(ctx.cargar()) << ctx.ultimoError();
+        const auto nombres = nombresUsuario(ctx);
+        ASSERT_EQ(nombres.size(), static_cast<std::size_t>(recuperadas));
+        EXPECT_EQ(nombres.front(), "Afinación 1 x");
+        EXPECT_EQ(nombres.back(), "Afinación 400");
+        EXPECT_EQ(ctx.objetosEntidad("AfinacionesFavoritas").size(), 3u);
+        ctx.insertar("AfinacionesFavoritas")->escribir("id_afinacion", "nueva");
+        ASSERT_TRUE(ctx.guardar()) << ctx.ultimoError();
+    }
+    // Told once: the next start finds the recovered store whole.
+    CoordinadorAlmacenes c(p.opciones());
+    ASSERT_TRUE(c.abrir());
+    EXPECT_TRUE(c.aviso().empty()) << c.aviso();
+    ContextoObjetos ctx(c);
+    ASSERT_TRUE(ctx.cargar());
+    EXPECT_EQ(ctx.objetosEntidad("AfinacionesFavoritas").size(), 4u);
+    EXPECT_EQ(archivosApartados(p.carpetaUsuario()), 1);
+}
+
+TEST(CoordinadorAlmacenes, UnUsuarioDanadoSinEspacioParaCopiarloQuedaIntactoYSeLeeLoLegible) {
+    AlmacenesPrueba p;
+    p.escribirBase();
+    escribirAlmacenConFilas(p, 200, 2);
+    const auto hojas = comun::paginasHoja(p.rutaUsuario(), "AfinacionesUsuario");
+    ASSERT_GT(hojas.size(), 4u);
+    comun::danarPagina(p.rutaUsuario(), hojas[1]);
+    const std::string danado = AlmacenesPrueba::leerArchivo(p.rutaUsuario());
+    comun::DiscoLleno lleno;
+    CoordinadorAlmacenes c(p.opciones());
+    const bool abierto = c.abrir();
+    std::size_t filas = 0;
+    ContextoObjetos ctx(c);
+    const bool cargado = abierto && ctx.cargar();
+    filas = ctx.objetosEntidad("AfinacionesUsuario").size();
+    lleno.liberar();
+    ASSERT_TRUE(abierto) << c.error();
+    ASSERT_TRUE(cargado) << ctx.ultimoError();
+    EXPECT_TRUE(c.usuarioEnMemoria());
+    EXPECT_EQ(c.claveAviso(), "Aviso usuario en memoria");
+    EXPECT_GT(filas, 150u);
+    EXPECT_LT(filas, 200u);
+    EXPECT_TRUE(AlmacenesPrueba::leerArchivo(p.rutaUsuario()) == danado);
+    EXPECT_EQ(archivosApartados(p.carpetaUsuario()), 0);
+}
+
+TEST(CoordinadorAlmacenes, UnaPaginaDanadaDelAlmacenBaseEsUnaInstalacionDanada) {
+    AlmacenesPrueba p;
+    for (int i = 0; i < 300; ++i)
+        p.agregar("Afinaciones",
+                  {{"identificador", i},
+                   {"id_afinacion", "afinacion_" + std::to_string(i) + std::string(100, 'x')}});
+    p.escribirBase();
+    const auto hojas = comun::paginasHoja(p.rutaBase(), "Afinaciones");
+    ASSERT_GT(hojas.size(), 2u);
+    comun::danarPagina(p.rutaBase(), hojas[1]);
+    CoordinadorAlmacenes c(p.opciones());
+    EXPECT_FALSE(c.abrir());
+    EXPECT_TRUE(c.baseDanada());
+    EXPECT_NE(c.error().find("damaged"), std::string::npos) << c.error();
+    EXPECT_NE(c.error().find(p.rutaBase().string()), std::string::npos) << c.error();
+    EXPECT_EQ(c.error().find(p.rutaUsuario().string()), std::string::npos) << c.error();
+    EXPECT_EQ(c.storeBase(), nullptr);
+
+    AlmacenesPrueba sana;
+    sana.escribirBase({"Acordes"});  // unreadable but not damaged: not the installation's pages
+    CoordinadorAlmacenes otra(sana.opciones());
+    EXPECT_FALSE(otra.abrir());
+    EXPECT_FALSE(otra.baseDanada());
 }
