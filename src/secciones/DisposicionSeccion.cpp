@@ -62,6 +62,10 @@ void colocarFilaNotas(const EntradaDisposicionSeccion& in, const MetricasSeccion
         d.botonPentagrama = {x.W - pbw, x.mv - 4, pbw, pbh};
         d.botonSelectorBemolSostenido = {d.botonPentagrama.x - sfw, x.mv, sfw, sfh};
     }
+    // The tonic row ends where the sign switch begins: the row starts at the margin, and taken at
+    // full width it would run under the switch by that margin.
+    auto& fila = d.selectorNotasScroll;
+    fila.w = std::clamp(d.botonSelectorBemolSostenido.x - fila.x, 0.0, fila.w);
 }
 
 void colocarColumnaMastil(const EntradaDisposicionSeccion& in, const MetricasSeccion& x, MarcosSeccion& d) {

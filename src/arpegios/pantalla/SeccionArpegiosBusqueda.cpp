@@ -12,9 +12,16 @@
 #include "modelo/InterfazTipoAcorde.h"
 #include "modelo/Notas.h"
 #include "plataforma/ui/Fuentes.h"
+#include "plataforma/ui/TextoAtribuido.h"
+#include "vistas/BotonCircularView.h"
+#include "vistas/BotonConPanDelegate.h"
+#include "vistas/BotonConfiguracionView.h"
+#include "vistas/BotonVectorView.h"
 #include "vistas/MastilDudavuraView.h"
 #include "vistas/ModoMastil.h"
+#include "vistas/PanelFiltroBusquedaView.h"
 #include "vistas/PentagramaView.h"
+#include "vistas/SombraView.h"
 
 namespace arpegios::pantalla {
 
@@ -30,10 +37,11 @@ void SeccionArpegiosViewController::conmutadorModoBusquedaArpegios() {
     if (!vistaCargada())
         return;
     estadoConmutadorModoBusqueda_ = !estadoConmutadorModoBusqueda_;
-    botonBuscar_->setChecked(estadoConmutadorModoBusqueda_);
+    botonBuscar_->cambiarEstado(estadoConmutadorModoBusqueda_);
     const bool hayTocadas = std::count(notasBusqueda_.begin(), notasBusqueda_.end(), 1) > 0;
     if (estadoConmutadorModoBusqueda_) {
         superposicionBusqueda_.mostrar(hayTocadas);
+        sombras_[4]->show();
         mastilDudavura_->SeleccionarModo(vistas::modoMastilBusquedaArpegio);
         // Notes tapped before: the chosen reading spells itself again.
         if (hayTocadas && busqueda_.tipoAcordeSeleccionadoEnModoBusqueda)
@@ -43,10 +51,11 @@ void SeccionArpegiosViewController::conmutadorModoBusquedaArpegios() {
         return;
     }
     superposicionBusqueda_.ocultar(posiciones_.posiciones.empty());
+    sombras_[4]->hide();
     mastilDudavura_->SeleccionarModo(vistas::modoMastilPosicionArpegio);
-    for (QPushButton* b : botonesNota_) {
+    for (vistas::BotonCircularView* b : botonesNota_) {
         b->setEnabled(true);
-        b->setProperty("opacidad", 1.0);
+        b->setOpacidad(1.0);
     }
     actualizarSelectorNotas();
     deletrearTipoEnVista();
@@ -55,10 +64,10 @@ void SeccionArpegiosViewController::conmutadorModoBusquedaArpegios() {
 
 void SeccionArpegiosViewController::actualizarSelectorNotasParaModoBusqueda() {
     for (int n = 0; n < 12; ++n) {
-        QPushButton* b = botonesNota_[static_cast<std::size_t>(n)];
+        vistas::BotonCircularView* b = botonesNota_[static_cast<std::size_t>(n)];
         const bool tocada = notasBusqueda_[static_cast<std::size_t>(n)] == 1;
         b->setEnabled(tocada);
-        b->setProperty("opacidad", tocada ? 1.0 : estilo::kOpacidadSinTocar);
+        b->setOpacidad(tocada ? 1.0 : estilo::kOpacidadSinTocar);
     }
     actualizarSelectorNotas();
 }
@@ -156,7 +165,9 @@ void SeccionArpegiosViewController::seleccionarTipoAcordeDesdeBusqueda(int fila)
     actualizarSelectorNotas();
     actualizarPanelFiltroBusqueda();
     panelFiltroBusqueda_->show();
+    sombras_[5]->show();
     panelFiltroBusqueda_->raise();
+    sombras_[5]->raise();
     // Once a reading was taken over the flag stays: the type row no longer scrolls to the top.
     modoFiltroCompatibles_ = true;
     procesar();
@@ -178,13 +189,20 @@ std::array<QString, 3> SeccionArpegiosViewController::textosPanelFiltroBusqueda(
 
 void SeccionArpegiosViewController::actualizarPanelFiltroBusqueda() {
     const auto t = textosPanelFiltroBusqueda();
-    panelFiltroBusqueda_->setText(t[0] + t[1] + t[2]);
+    const double f = factorTamanoSeccion();
+    ui::TextoAtribuido texto;
+    texto.anadir(t[0], ui::Fuentes::fuente(QStringLiteral("HelveticaNeue-Light"), 12 * f),
+                 estilo::kPrimerTramoBanner);
+    texto.anadir(t[1], ui::Fuentes::fuente(QStringLiteral("HelveticaNeue-Medium"), 14 * f), Qt::white);
+    texto.anadir(t[2], ui::Fuentes::fuente(QStringLiteral("HelveticaNeue"), 12 * f), Qt::white);
+    panelFiltroBusqueda_->actualizarPanel(texto);
 }
 
 void SeccionArpegiosViewController::salirDeModoFiltroBusqueda() {
     if (!vistaCargada())
         return;
     panelFiltroBusqueda_->hide();
+    sombras_[5]->hide();
     modoFiltroBusqueda_ = false;
     tonicaSeleccionadaInt_ = 0;
     actualizarSelectorNotas();

@@ -22,9 +22,16 @@
 #include "plataforma/ui/ScrollView.h"
 #include "secciones/AplicadorMarcos.h"
 #include "secciones/DesplazamientoSeleccion.h"
+#include "vistas/BotonCircularView.h"
+#include "vistas/BotonConPanDelegate.h"
+#include "vistas/BotonConfiguracionView.h"
+#include "vistas/BotonVectorColorView.h"
+#include "vistas/BotonVectorView.h"
 #include "vistas/MastilDudavuraView.h"
 #include "vistas/ModoMastil.h"
+#include "vistas/PanelFiltroBusquedaView.h"
 #include "vistas/PentagramaView.h"
+#include "vistas/SombraView.h"
 #include "vistas/TabArpegioView.h"
 
 namespace arpegios::pantalla {
@@ -37,11 +44,21 @@ namespace cl = preferencias::claves;
 
 namespace {
 
-QPushButton* boton(QWidget* padre, const char* nombre, bool conmutable = false) {
-    auto* b = new QPushButton(padre);
+// A plain titled button, drawn in the screen's own style rather than the desktop's.
+vistas::BotonConPanDelegate* boton(QWidget* padre, const char* nombre) {
+    auto* b = new vistas::BotonConPanDelegate(padre);
     b->setObjectName(QString::fromLatin1(nombre));
-    b->setCheckable(conmutable);
     b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+// A template-icon button; its colour follows its state.
+vistas::BotonVectorView* icono(QWidget* padre, const char* nombre, const char* imagen) {
+    auto* b = new vistas::BotonVectorView(padre);
+    b->setObjectName(QString::fromLatin1(nombre));
+    b->setImagenVector(QString::fromLatin1(imagen));
+    b->setFocusPolicy(Qt::NoFocus);
+    b->cambiarEstado(false);
     return b;
 }
 
@@ -55,14 +72,6 @@ QListWidget* tabla(QWidget* padre, const char* nombre) {
 
 QFont fuente(const char* nombre, double tamano) {
     return ui::Fuentes::fuente(QString::fromLatin1(nombre), tamano);
-}
-
-void colorTexto(QWidget* w, const QColor& c) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, c);
-    p.setColor(QPalette::ButtonText, c);
-    p.setColor(QPalette::Text, c);
-    w->setPalette(p);
 }
 
 QString sinPorcentaje(const std::string& s) {
@@ -102,17 +111,18 @@ void SeccionArpegiosViewController::construirArbol() {
     selectorNotasScroll_->setObjectName(QStringLiteral("selectorNotasScroll"));
     QWidget* padreNotas = esTelefono() ? selectorNotasScroll_->vistaContenido() : static_cast<QWidget*>(this);
     for (int n = 0; n < 12; ++n) {
-        auto* b = boton(padreNotas, "", true);
+        auto* b = new vistas::BotonCircularView(padreNotas);
+        b->setFocusPolicy(Qt::NoFocus);
         b->setObjectName(QStringLiteral("botonNota%1").arg(n));
         b->setProperty("tag", n);
-        connect(b, &QPushButton::clicked, this, [this, n] { seleccionarNota(n); });
+        connect(b, &QAbstractButton::clicked, this, [this, n] { seleccionarNota(n); });
         botonesNota_[static_cast<std::size_t>(n)] = b;
     }
     botonSelectorBemolSostenido_ = boton(this, "botonSelectorBemolSostenido");
-    connect(botonSelectorBemolSostenido_, &QPushButton::clicked, this,
+    connect(botonSelectorBemolSostenido_, &QAbstractButton::clicked, this,
             [this] { seleccionarSostenidoOBemol(); });
-    botonPentagrama_ = boton(this, "botonPentagrama", true);
-    connect(botonPentagrama_, &QPushButton::clicked, this, [this] { conmutarMostrarPentagrama(); });
+    botonPentagrama_ = icono(this, "botonPentagrama", "pentagrama");
+    connect(botonPentagrama_, &QAbstractButton::clicked, this, [this] { conmutarMostrarPentagrama(); });
 
     categoriasAcordeTableView_ = tabla(this, "categoriasAcordeTableView");
     connect(categoriasAcordeTableView_, &QListWidget::itemClicked, this,
@@ -140,17 +150,17 @@ void SeccionArpegiosViewController::construirArbol() {
     mastilDudavura_ = new vistas::MastilDudavuraView(this);
     mastilDudavura_->setObjectName(QStringLiteral("mastilDudavura"));
     mastilDudavura_->setBusquedaTiposAcordeDelegate(this);
-    botonMastilNotas_ = boton(this, "botonMastilNotas", true);
-    connect(botonMastilNotas_, &QPushButton::clicked, this, [this] { mostrarNotasEnMastil(); });
-    botonMastilIntervalos_ = boton(this, "botonMastilIntervalos", true);
-    connect(botonMastilIntervalos_, &QPushButton::clicked, this, [this] { mostrarIntervalosMastil(); });
-    botonMastilPlay_ = boton(this, "botonMastilPlay");
-    connect(botonMastilPlay_, &QPushButton::clicked, this, [this] { tocarPatron(); });
+    botonMastilNotas_ = icono(this, "botonMastilNotas", "notaMusical");
+    connect(botonMastilNotas_, &QAbstractButton::clicked, this, [this] { mostrarNotasEnMastil(); });
+    botonMastilIntervalos_ = icono(this, "botonMastilIntervalos", "simboloNumerico");
+    connect(botonMastilIntervalos_, &QAbstractButton::clicked, this, [this] { mostrarIntervalosMastil(); });
+    botonMastilPlay_ = icono(this, "botonMastilPlay", "play");
+    connect(botonMastilPlay_, &QAbstractButton::clicked, this, [this] { tocarPatron(); });
     seleccionGrid_.configurar(gridPosiscionesView_, botonMastilPlay_, &posiciones_.posiciones);
-    botonBuscar_ = boton(this, "botonBuscar", true);
-    connect(botonBuscar_, &QPushButton::clicked, this, [this] { conmutadorModoBusquedaArpegios(); });
-    botonConmutadorSonidoDudavura_ = boton(this, "botonConmutadorSonidoDudavura", true);
-    connect(botonConmutadorSonidoDudavura_, &QPushButton::clicked, this,
+    botonBuscar_ = icono(this, "botonBuscar", "lupa");
+    connect(botonBuscar_, &QAbstractButton::clicked, this, [this] { conmutadorModoBusquedaArpegios(); });
+    botonConmutadorSonidoDudavura_ = icono(this, "botonConmutadorSonidoDudavura", "speaker");
+    connect(botonConmutadorSonidoDudavura_, &QAbstractButton::clicked, this,
             [this] { conmutarSonidoDudavura(); });
 
     tiposAcordeBusquedaTableView_ = tabla(this, "tiposAcordeBusquedaTableView");
@@ -166,23 +176,48 @@ void SeccionArpegiosViewController::construirArbol() {
             [this] { conmutadorModoBusquedaArpegios(); });
     connect(superposicionBusqueda_.limpiar(), &QPushButton::clicked, this, [this] { limpiarDiapason(); });
 
-    panelFiltroBusqueda_ = boton(this, "panelFiltroBusqueda");
-    connect(panelFiltroBusqueda_, &QPushButton::clicked, this, [this] { salirDeModoFiltroBusqueda(); });
+    panelFiltroBusqueda_ = new vistas::PanelFiltroBusquedaView(this);
+    panelFiltroBusqueda_->setObjectName(QStringLiteral("panelFiltroBusqueda"));
+    connect(panelFiltroBusqueda_, &QAbstractButton::clicked, this, [this] { salirDeModoFiltroBusqueda(); });
+    const char* nombresSombras[6] = {"sombraTablaCategoriasView",
+                                     "sombraTablaTiposView",
+                                     "sombraPentagramaView",
+                                     "sombraGridPosicionesView",
+                                     "sombraTablaTiposAcordeBusquedaView",
+                                     "sombraFiltroBusqueda"};
+    for (int i = 0; i < 6; ++i) {
+        auto* sombra = new vistas::SombraView(this);
+        sombra->setObjectName(QString::fromLatin1(nombresSombras[i]));
+        sombras_[static_cast<std::size_t>(i)] = sombra;
+    }
 
-    botonHome_ = boton(this, "botonHome");
-    connect(botonHome_, &QPushButton::clicked, this, [this] { irAHome(); });
+    botonHome_ = new vistas::BotonVectorColorView(this);
+    botonHome_->setObjectName(QStringLiteral("botonHome"));
+    botonHome_->setFocusPolicy(Qt::NoFocus);
+    botonHome_->setColorVector(Qt::white);
+    botonHome_->setImagenVector(QStringLiteral("homesmall"));
+    botonHome_->inicializar();
+    connect(botonHome_, &QAbstractButton::clicked, this, [this] { irAHome(); });
     botonSeccionAcordes_ = boton(this, "botonSeccionAcordes");
-    connect(botonSeccionAcordes_, &QPushButton::clicked, this, [this] { irASeccionAcordes(); });
+    connect(botonSeccionAcordes_, &QAbstractButton::clicked, this, [this] { irASeccionAcordes(); });
     // The section on view has no action of its own.
     botonSeccionArpegios_ = boton(this, "botonSeccionArpegios");
     botonSeccionEscalas_ = boton(this, "botonSeccionEscalas");
-    connect(botonSeccionEscalas_, &QPushButton::clicked, this, [this] { irASeccionEscalas(); });
+    connect(botonSeccionEscalas_, &QAbstractButton::clicked, this, [this] { irASeccionEscalas(); });
     botonSeccionEscalasCompatibles_ = boton(this, "botonSeccionEscalasCompatibles");
-    connect(botonSeccionEscalasCompatibles_, &QPushButton::clicked, this,
+    connect(botonSeccionEscalasCompatibles_, &QAbstractButton::clicked, this,
             [this] { irASeccionEscalasCompatibles(); });
-    botonConfiguracion_ = boton(this, "botonConfiguracion");
-    botonAyuda_ = boton(this, "botonAyuda");
-    connect(botonAyuda_, &QPushButton::clicked, this, [this] { mostrarAyuda(); });
+    botonConfiguracion_ = new vistas::BotonConfiguracionView(this);
+    botonConfiguracion_->setObjectName(QStringLiteral("botonConfiguracion"));
+    botonConfiguracion_->setFocusPolicy(Qt::NoFocus);
+    botonAyuda_ = icono(this, "botonAyuda", "ayuda");
+    connect(botonAyuda_, &QAbstractButton::clicked, this, [this] { mostrarAyuda(); });
+
+    // A vertical drag that starts on a button beside the neck still moves the neck.
+    for (vistas::BotonConPanDelegate* b : std::initializer_list<vistas::BotonConPanDelegate*>{
+             botonConfiguracion_, botonSeccionAcordes_, botonSeccionArpegios_, botonSeccionEscalas_,
+             botonSeccionEscalasCompatibles_})
+        b->setPanDelegate(mastilDudavura_);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -217,7 +252,7 @@ void SeccionArpegiosViewController::inicializar() {
     mastilDudavura_->initMastil();
 
     actualizarBotonSostenidoBemol();
-    for (QWidget* w : std::initializer_list<QWidget*>{panelFiltroBusqueda_, botonMastilPlay_})
+    for (QWidget* w : std::initializer_list<QWidget*>{panelFiltroBusqueda_, sombras_[5], botonMastilPlay_})
         w->hide();
     superposicionBusqueda_.ocultarTodo();
     fijarTextos();
@@ -225,20 +260,14 @@ void SeccionArpegiosViewController::inicializar() {
     conmutadorVisibilidadElementosModoBasico();
     ajustarInterfaz(orientacionActual());
 
-    botonMastilNotas_->setText(QStringLiteral("♩"));
-    botonMastilIntervalos_->setText(QStringLiteral("3"));
-    botonMastilPlay_->setText(QStringLiteral("▶"));
-    botonBuscar_->setText(QStringLiteral("⌕"));
-    botonConmutadorSonidoDudavura_->setText(QStringLiteral("♫"));
-    botonHome_->setText(QStringLiteral("⌂"));
-    botonAyuda_->setText(QStringLiteral("?"));
-    botonPentagrama_->setText(QStringLiteral("♬"));
-    botonConfiguracion_->setText(QStringLiteral("⚙"));
-    botonMastilNotas_->setChecked(true);
-    botonMastilIntervalos_->setChecked(false);
+    botonMastilNotas_->cambiarEstado(true);
+    botonMastilIntervalos_->cambiarEstado(false);
+    // Play is an action, drawn as "on" whenever it shows.
+    botonMastilPlay_->cambiarEstado(true);
     actualizarBotonSonido();
-    botonBuscar_->setChecked(false);
-    botonPentagrama_->setChecked(false);
+    botonBuscar_->cambiarEstado(false);
+    botonPentagrama_->cambiarEstado(false);
+    botonAyuda_->cambiarEstado(false);
 
     tonicaSeleccionadaInt_ = 0;
     tipoAcordeSeleccionado_.reset();
@@ -257,10 +286,13 @@ void SeccionArpegiosViewController::fijarTextos() {
     botonSeccionArpegios_->setText(texto("Arpegios").toUpper());
     botonSeccionEscalas_->setText(texto("Escalas").toUpper());
     botonSeccionEscalasCompatibles_->setText(texto("Escalas compatibles").toUpper());
-    for (QPushButton* b :
+    for (vistas::BotonConPanDelegate* b :
          {botonSeccionAcordes_, botonSeccionArpegios_, botonSeccionEscalas_, botonSeccionEscalasCompatibles_})
         b->setFont(fuente("HelveticaNeue-Light", tituloSeccion));
-    colorTexto(botonSeccionArpegios_, estilo::kAmarillo);
+    for (vistas::BotonConPanDelegate* b :
+         {botonSeccionAcordes_, botonSeccionEscalas_, botonSeccionEscalasCompatibles_})
+        b->setColorTitulo(estilo::kTituloSeccion);
+    botonSeccionArpegios_->setColorTitulo(estilo::kAmarillo);
 }
 
 void SeccionArpegiosViewController::cargarDatos() {
@@ -376,6 +408,7 @@ void SeccionArpegiosViewController::seleccionarTipoAcorde(int filaPlana) {
     if (modoFiltroBusqueda_) {
         modoFiltroBusqueda_ = false;
         panelFiltroBusqueda_->hide();
+        sombras_[5]->hide();
     }
     procesar();
 }
@@ -453,11 +486,21 @@ void SeccionArpegiosViewController::actualizarSelectorNotas() {
     const double tamano =
         idiomaSeleccionado_ == QLatin1String("en") ? estilo::kTamanoNotaIngles : estilo::kTamanoNota;
     for (int n = 0; n < 12; ++n) {
-        QPushButton* b = botonesNota_[static_cast<std::size_t>(n)];
-        b->setText(nombreNota(n, seleccionSostenidoOBemol_));
-        b->setFont(fuente("HelveticaNeue", tamano));
-        b->setProperty("intervalo", (n - t + 12) % 12);
-        b->setChecked(n == t && !estadoConmutadorModoBusqueda_);
+        vistas::BotonCircularView* b = botonesNota_[static_cast<std::size_t>(n)];
+        const QString nombre = nombreNota(n, seleccionSostenidoOBemol_);
+        const int intervalo = (n - t + 12) % 12;
+        const bool seleccionado = n == t && !estadoConmutadorModoBusqueda_;
+        // A button whose look is unchanged is left alone: restyling starts its colour animation.
+        const QString clave =
+            QStringLiteral("%1|%2|%3|%4").arg(nombre).arg(intervalo).arg(seleccionado).arg(tamano);
+        if (b->property("claveEstilo").toString() == clave)
+            continue;
+        b->setProperty("claveEstilo", clave);
+        b->setTexto(nombre);
+        b->setSizeTexto(tamano);
+        b->setProperty("intervalo", intervalo);
+        b->setProperty("seleccionado", seleccionado);
+        b->cambiarEstilo(intervalo, seleccionado);
     }
 }
 
@@ -587,8 +630,18 @@ void SeccionArpegiosViewController::tocarPatron() {
 // Display toggles
 
 void SeccionArpegiosViewController::actualizarBotonSostenidoBemol() {
+    // The chosen sign in green, the rest faded white.
+    using Tramo = vistas::BotonConPanDelegate::Tramo;
+    const QColor elegido = estilo::kVerdeEncendido;
+    const QColor resto(255, 255, 255, estilo::kAlfaSignoNoElegido);
     botonSelectorBemolSostenido_->setText(QStringLiteral("♭/♯"));
+    botonSelectorBemolSostenido_->setTramosTitulo(
+        seleccionSostenidoOBemol_
+            ? QList<Tramo>{{QStringLiteral("♭/"), resto}, {QStringLiteral("♯"), elegido}}
+            : QList<Tramo>{{QStringLiteral("♭"), elegido}, {QStringLiteral("/♯"), resto}});
     botonSelectorBemolSostenido_->setProperty("signoActivo", seleccionSostenidoOBemol_ ? 2 : 0);
+    botonSelectorBemolSostenido_->setFont(
+        fuente("HelveticaNeue", estilo::kTamanoBemolSostenido * factorTamanoSeccion()));
 }
 
 void SeccionArpegiosViewController::seleccionarSostenidoOBemol() {
@@ -612,8 +665,8 @@ void SeccionArpegiosViewController::mostrarNotasEnMastil() {
     mostrarDedosNotasOIntervalos_ = vistas::modoNotas;
     seleccionGrid_.recargarConservando();
     actualizarContenidoMastilDudavura(false, true, true);
-    botonMastilNotas_->setChecked(true);
-    botonMastilIntervalos_->setChecked(false);
+    botonMastilNotas_->cambiarEstado(true);
+    botonMastilIntervalos_->cambiarEstado(false);
 }
 
 void SeccionArpegiosViewController::mostrarIntervalosMastil() {
@@ -622,22 +675,22 @@ void SeccionArpegiosViewController::mostrarIntervalosMastil() {
     mostrarDedosNotasOIntervalos_ = vistas::modoIntervalos;
     seleccionGrid_.recargarConservando();
     actualizarContenidoMastilDudavura(false, true, true);
-    botonMastilNotas_->setChecked(false);
-    botonMastilIntervalos_->setChecked(true);
+    botonMastilNotas_->cambiarEstado(false);
+    botonMastilIntervalos_->cambiarEstado(true);
 }
 
 void SeccionArpegiosViewController::conmutarSonidoDudavura() {
     if (!vistaCargada())
         return;
     estadoConmutadorSonido_ = !estadoConmutadorSonido_;
-    botonConmutadorSonidoDudavura_->setChecked(estadoConmutadorSonido_);
+    botonConmutadorSonidoDudavura_->cambiarEstado(estadoConmutadorSonido_);
     if (contexto_.guitarra)
         contexto_.guitarra->conmutarSonido(estadoConmutadorSonido_);
 }
 
 void SeccionArpegiosViewController::actualizarBotonSonido() {
     estadoConmutadorSonido_ = contexto_.guitarra ? contexto_.guitarra->estadoSonido() : true;
-    botonConmutadorSonidoDudavura_->setChecked(estadoConmutadorSonido_);
+    botonConmutadorSonidoDudavura_->cambiarEstado(estadoConmutadorSonido_);
 }
 
 void SeccionArpegiosViewController::conmutarMostrarPentagrama() {
@@ -645,18 +698,24 @@ void SeccionArpegiosViewController::conmutarMostrarPentagrama() {
         return;
     estadoConmutadorPentagrama_ = !estadoConmutadorPentagrama_;
     pentagramaView_->setVisible(estadoConmutadorPentagrama_);
-    if (estadoConmutadorPentagrama_)
+    sombras_[2]->setVisible(estadoConmutadorPentagrama_);
+    if (estadoConmutadorPentagrama_) {
         pentagramaView_->raise();
-    botonPentagrama_->setChecked(estadoConmutadorPentagrama_);
+        sombras_[2]->raise();
+    }
+    botonPentagrama_->cambiarEstado(estadoConmutadorPentagrama_);
 }
 
 void SeccionArpegiosViewController::conmutadorVisibilidadElementosModoBasico() {
     categoriasAcordeTableView_->setVisible(!modoBasico_);
+    sombras_[0]->setVisible(!modoBasico_);
     if (esTelefono()) {
         pentagramaView_->setVisible(modoBasico_);
+        sombras_[2]->setVisible(modoBasico_);
         botonPentagrama_->setVisible(!modoBasico_);
     } else {
         pentagramaView_->show();
+        sombras_[2]->show();
         botonPentagrama_->hide();
     }
     botonConfiguracion_->setVisible(!esTelefono());
@@ -671,10 +730,25 @@ void SeccionArpegiosViewController::ajustarInterfaz(int orientacion) {
                     afinacionSeleccionada_
                         ? QString::fromStdString(afinacionSeleccionada_->obtenerNombresNotas(arrayNotas_))
                         : QString());
+    // The tablet's settings button is as wide as its drawn tuning text.
+    if (!e.telefono)
+        e.anchoBotonConfiguracion = ajustarBotonConfiguracion();
     disposicion_ = calcularDisposicionArpegios(e);
     celdas_ = calcularTamanoCeldasArpegio(e.telefono, disposicion_.metricas.Gw, disposicion_.metricas.Gh,
                                           disposicion_.metricas.dv);
     aplicarDisposicion();
+    // Its layers sit inside the frame just given.
+    if (!e.telefono)
+        ajustarBotonConfiguracion();
+}
+
+double SeccionArpegiosViewController::ajustarBotonConfiguracion() {
+    const double ancho =
+        botonConfiguracion_->actualizarNotasAfinacionCapa(afinacionSeleccionada_.get(), nombresNotas_);
+    botonConfiguracion_->actualizarConfigCapa();
+    botonConfiguracion_->actualizarCapoCapa(capoEnTraste_);
+    botonConfiguracion_->actualizarModoZurdoCapa(modoZurdo_);
+    return ancho;
 }
 
 void SeccionArpegiosViewController::aplicarDisposicion() {
@@ -690,11 +764,11 @@ void SeccionArpegiosViewController::aplicarDisposicion() {
         aplicarMarco(botonesNota_[static_cast<std::size_t>(n)], d.botonesNota[static_cast<std::size_t>(n)]);
     aplicarMarco(botonSelectorBemolSostenido_, d.botonSelectorBemolSostenido);
     aplicarMarco(botonPentagrama_, d.botonPentagrama);
-    aplicarMarco(categoriasAcordeTableView_, d.categorias);
-    aplicarMarco(tiposTableView_, d.tipos);
-    aplicarMarco(pentagramaView_, d.pentagrama);
-    aplicarMarco(panelFiltroBusqueda_, d.panelFiltroBusqueda);
-    aplicarMarco(gridPosiscionesView_, d.grid);
+    aplicarMarco(categoriasAcordeTableView_, d.categorias, sombras_[0]);
+    aplicarMarco(tiposTableView_, d.tipos, sombras_[1]);
+    aplicarMarco(pentagramaView_, d.pentagrama, sombras_[2]);
+    aplicarMarco(panelFiltroBusqueda_, d.panelFiltroBusqueda, sombras_[5]);
+    aplicarMarco(gridPosiscionesView_, d.grid, sombras_[3]);
     gridPosiscionesView_->setEspaciado(0, d.metricas.dv);
     gridPosiscionesView_->setMargenes(QMarginsF(0, d.metricas.dv, 0, 0));
     // The phone's strip is the neck's height at the layout's scale; the fretboard draws at that scale.
@@ -706,6 +780,7 @@ void SeccionArpegiosViewController::aplicarDisposicion() {
     aplicarMarco(botonBuscar_, d.botonBuscar);
     aplicarMarco(botonConmutadorSonidoDudavura_, d.botonSonido);
     superposicionBusqueda_.aplicarMarcos(d);
+    aplicarMarco(nullptr, d.tablaBusqueda, sombras_[4]);
     aplicarMarco(botonHome_, d.barra.home);
     aplicarMarco(botonSeccionAcordes_, d.barra.acordes);
     aplicarMarco(botonSeccionArpegios_, d.barra.arpegios);
@@ -713,12 +788,22 @@ void SeccionArpegiosViewController::aplicarDisposicion() {
     aplicarMarco(botonSeccionEscalasCompatibles_, d.barra.escalasCompatibles);
     if (!esTelefono())
         aplicarMarco(botonConfiguracion_, d.barra.configuracion);
+    for (vistas::BotonVectorView* b :
+         {botonPentagrama_, botonMastilNotas_, botonMastilIntervalos_, botonMastilPlay_, botonBuscar_,
+          botonConmutadorSonidoDudavura_, botonAyuda_})
+        b->autoAjustar();
+    botonHome_->autoAjustar();
     aplicarMarco(botonAyuda_, d.barra.ayuda);
     // The bar's frames overlap on a tablet; the buttons that act lie above the inert one.
     botonSeccionAcordes_->raise();
     botonAyuda_->raise();
+    // Each shadow lies over what it frames; the overlay and the banner over everything.
+    for (vistas::SombraView* sombra : sombras_)
+        sombra->raise();
     superposicionBusqueda_.elevar();
+    sombras_[4]->raise();
     panelFiltroBusqueda_->raise();
+    sombras_[5]->raise();
 }
 
 void SeccionArpegiosViewController::restaurarTrasRotacion() {

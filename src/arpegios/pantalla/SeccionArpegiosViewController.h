@@ -32,8 +32,15 @@ namespace ui {
 class ScrollView;
 }
 namespace vistas {
+class BotonCircularView;
+class BotonConPanDelegate;
+class BotonConfiguracionView;
+class BotonVectorColorView;
+class BotonVectorView;
 class MastilDudavuraView;
+class PanelFiltroBusquedaView;
 class PentagramaView;
+class SombraView;
 }  // namespace vistas
 
 namespace arpegios::pantalla {
@@ -151,6 +158,8 @@ class SeccionArpegiosViewController : public secciones::PantallaSeccion,
     void recargarTablaBusqueda();
     void conmutadorVisibilidadElementosModoBasico();
     void actualizarBotonSostenidoBemol();
+    // The tablet's settings button draws the tuning, capo and hand; gives the width it needs.
+    double ajustarBotonConfiguracion();
     void actualizarSelectorNotasParaModoBusqueda();
     void actualizarPanelFiltroBusqueda();
     void aplicarDisposicion();
@@ -202,29 +211,31 @@ class SeccionArpegiosViewController : public secciones::PantallaSeccion,
     // ---- Widgets, built once ----
     QWidget* fondo_ = nullptr;
     ui::ScrollView* selectorNotasScroll_ = nullptr;
-    std::array<QPushButton*, 12> botonesNota_{};
-    QPushButton* botonSelectorBemolSostenido_ = nullptr;
-    QPushButton* botonPentagrama_ = nullptr;
+    std::array<vistas::BotonCircularView*, 12> botonesNota_{};
+    vistas::BotonConPanDelegate* botonSelectorBemolSostenido_ = nullptr;
+    vistas::BotonVectorView* botonPentagrama_ = nullptr;
     QListWidget* categoriasAcordeTableView_ = nullptr;
     QListWidget* tiposTableView_ = nullptr;
     QListWidget* tiposAcordeBusquedaTableView_ = nullptr;
     vistas::PentagramaView* pentagramaView_ = nullptr;
     ui::GridView* gridPosiscionesView_ = nullptr;
     vistas::MastilDudavuraView* mastilDudavura_ = nullptr;
-    QPushButton* botonMastilNotas_ = nullptr;
-    QPushButton* botonMastilIntervalos_ = nullptr;
-    QPushButton* botonMastilPlay_ = nullptr;
-    QPushButton* botonBuscar_ = nullptr;
-    QPushButton* botonConmutadorSonidoDudavura_ = nullptr;
+    vistas::BotonVectorView* botonMastilNotas_ = nullptr;
+    vistas::BotonVectorView* botonMastilIntervalos_ = nullptr;
+    vistas::BotonVectorView* botonMastilPlay_ = nullptr;
+    vistas::BotonVectorView* botonBuscar_ = nullptr;
+    vistas::BotonVectorView* botonConmutadorSonidoDudavura_ = nullptr;
     secciones::SuperposicionBusqueda superposicionBusqueda_;
-    QPushButton* panelFiltroBusqueda_ = nullptr;
-    QPushButton* botonHome_ = nullptr;
-    QPushButton* botonSeccionAcordes_ = nullptr;
-    QPushButton* botonSeccionArpegios_ = nullptr;
-    QPushButton* botonSeccionEscalas_ = nullptr;
-    QPushButton* botonSeccionEscalasCompatibles_ = nullptr;
-    QPushButton* botonConfiguracion_ = nullptr;
-    QPushButton* botonAyuda_ = nullptr;
+    vistas::PanelFiltroBusquedaView* panelFiltroBusqueda_ = nullptr;
+    // The inner shadows over the categories, types, staff, grid, results and banner.
+    std::array<vistas::SombraView*, 6> sombras_{};
+    vistas::BotonVectorColorView* botonHome_ = nullptr;
+    vistas::BotonConPanDelegate* botonSeccionAcordes_ = nullptr;
+    vistas::BotonConPanDelegate* botonSeccionArpegios_ = nullptr;
+    vistas::BotonConPanDelegate* botonSeccionEscalas_ = nullptr;
+    vistas::BotonConPanDelegate* botonSeccionEscalasCompatibles_ = nullptr;
+    vistas::BotonConfiguracionView* botonConfiguracion_ = nullptr;
+    vistas::BotonVectorView* botonAyuda_ = nullptr;
 };
 
 }  // namespace arpegios::pantalla

@@ -170,13 +170,9 @@ DisposicionEscalas calcularDisposicionEscalas(const EntradaDisposicionEscalas& i
     x.ch = 25 * in.factor;
 
     secciones::colocarFilaNotas(in, x, d);
-    if (in.telefono) {
-        // The tonic row ends where the sign switch begins: the row starts at the margin, and taken
-        // at full width it would run under the switch by that margin.
-        auto& fila = d.selectorNotasScroll;
-        fila.w = std::clamp(d.botonSelectorBemolSostenido.x - fila.x, 0.0, fila.w);
+    if (in.telefono)
         colocarTelefono(in, d);
-    } else
+    else
         colocarTableta(in, d);
 
     secciones::colocarColumnaMastil(in, x, d);

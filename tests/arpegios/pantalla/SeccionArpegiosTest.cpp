@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QListWidget>
-#include <QPushButton>
 #include <QTest>
 
 #include <set>
@@ -53,7 +53,7 @@ TEST_F(SeccionArpegios, RaizYTipoDesdeLaInterfazGeneranLasPosicionesDelMotor) {
     ASSERT_NE(pantalla->tipoAcordeSeleccionado(), nullptr);
     auto* tipos = hijo<QListWidget>("tiposTableView");
     ASSERT_GT(tipos->count(), 1);
-    QTest::mouseClick(hijo<QPushButton>("botonNota9"), Qt::LeftButton);
+    QTest::mouseClick(hijo<QAbstractButton>("botonNota9"), Qt::LeftButton);
     const int fila = tipos->currentRow() + 1 < tipos->count() ? tipos->currentRow() + 1 : tipos->currentRow();
     clickFila(tipos, fila);
     EXPECT_EQ(pantalla->tonicaSeleccionadaInt(), 9);
@@ -81,11 +81,11 @@ TEST_F(SeccionArpegios, RaizYTipoDesdeLaInterfazGeneranLasPosicionesDelMotor) {
 
     // Sharp/flat re-spells: the list and the selected box stay.
     const auto antes = pantalla->posiciones().posiciones;
-    QTest::mouseClick(hijo<QPushButton>("botonSelectorBemolSostenido"), Qt::LeftButton);
+    QTest::mouseClick(hijo<QAbstractButton>("botonSelectorBemolSostenido"), Qt::LeftButton);
     EXPECT_FALSE(pantalla->sostenidos());
     EXPECT_EQ(pantalla->posiciones().posiciones, antes);
     EXPECT_EQ(pantalla->indicePosicionArpegioSeleccionadaEnGrid(), item);
-    QTest::mouseClick(hijo<QPushButton>("botonMastilIntervalos"), Qt::LeftButton);
+    QTest::mouseClick(hijo<QAbstractButton>("botonMastilIntervalos"), Qt::LeftButton);
     EXPECT_EQ(pantalla->indicePosicionArpegioSeleccionadaEnGrid(), item);
     auto* tab = qobject_cast<vistas::TabArpegioView*>(pantalla->celdaVisible(item));
     if (tab) {
@@ -100,7 +100,7 @@ TEST_F(SeccionArpegios, UnaPosicionSeOyeCuerdaACuerdaYVolverATocarlaMuestraElArp
     const int caja = pantalla->indicePosicionArpegioSeleccionadaEnGrid() == 3 ? 2 : 3;
     pantalla->celdaDeGridPulsadaEnIndice(caja);
     ASSERT_EQ(pantalla->indicePosicionArpegioSeleccionadaEnGrid(), caja);
-    EXPECT_TRUE(hijo<QPushButton>("botonMastilPlay")->isVisible());
+    EXPECT_TRUE(hijo<QAbstractButton>("botonMastilPlay")->isVisible());
     const auto& p = pantalla->posiciones().posiciones[static_cast<std::size_t>(caja - 1)];
     std::vector<int> esperados;
     for (int s = 6; s >= 0; --s)
@@ -110,7 +110,7 @@ TEST_F(SeccionArpegios, UnaPosicionSeOyeCuerdaACuerdaYVolverATocarlaMuestraElArp
                                                    guitarra->obtenerOctavaEnTraste(f, s)));
     ejecutar(0.1);
     const std::size_t desde = salida->salida().size();
-    QTest::mouseClick(hijo<QPushButton>("botonMastilPlay"), Qt::LeftButton);
+    QTest::mouseClick(hijo<QAbstractButton>("botonMastilPlay"), Qt::LeftButton);
     ejecutar(0.3 * static_cast<double>(esperados.size()) + 0.5);
     const auto oidas = notasOidas(desde);
     ASSERT_EQ(oidas.size(), esperados.size());
@@ -123,7 +123,7 @@ TEST_F(SeccionArpegios, UnaPosicionSeOyeCuerdaACuerdaYVolverATocarlaMuestraElArp
     // The same box again: the whole arpeggio, no play button, and play sounds nothing.
     pantalla->celdaDeGridPulsadaEnIndice(caja);
     EXPECT_EQ(pantalla->indicePosicionArpegioSeleccionadaEnGrid(), -1);
-    EXPECT_FALSE(hijo<QPushButton>("botonMastilPlay")->isVisible());
+    EXPECT_FALSE(hijo<QAbstractButton>("botonMastilPlay")->isVisible());
     const std::size_t despues = salida->salida().size();
     pantalla->tocarPatron();
     ejecutar(1.0);
@@ -134,7 +134,7 @@ TEST_F(SeccionArpegios, UnaPosicionSeOyeCuerdaACuerdaYVolverATocarlaMuestraElArp
 
 TEST_F(SeccionArpegios, BusquedaNombraLasNotasYUnResultadoPasaASerElArpegio) {
     cargar();
-    QTest::mouseClick(hijo<QPushButton>("botonBuscar"), Qt::LeftButton);
+    QTest::mouseClick(hijo<QAbstractButton>("botonBuscar"), Qt::LeftButton);
     ASSERT_TRUE(pantalla->estadoConmutadorModoBusqueda());
     EXPECT_TRUE(hijo<QListWidget>("tiposAcordeBusquedaTableView")->isVisible());
     EXPECT_EQ(hijo<QLabel>("labelBusqueda")->text(), QStringLiteral("Arpeggio Search"));
@@ -145,16 +145,16 @@ TEST_F(SeccionArpegios, BusquedaNombraLasNotasYUnResultadoPasaASerElArpegio) {
     const auto textos = pantalla->textosFilaBusqueda(0);
     EXPECT_TRUE(textos[0].startsWith(QStringLiteral("D"))) << textos[0].toStdString();
     EXPECT_TRUE(textos[0].contains(QStringLiteral("7"))) << textos[0].toStdString();
-    EXPECT_TRUE(hijo<QPushButton>("botonLimpiarDiapason")->isVisible());
+    EXPECT_TRUE(hijo<QAbstractButton>("botonLimpiarDiapason")->isVisible());
 
     pantalla->seleccionarTipoAcordeDesdeBusqueda(0);
     EXPECT_FALSE(pantalla->estadoConmutadorModoBusqueda());
     EXPECT_EQ(pantalla->tipoAcordeSeleccionado(),
               pantalla->busqueda().arrayTiposAcordeParaPosicionAcordeEnModoBusqueda[0]);
     EXPECT_EQ(pantalla->tonicaSeleccionadaInt(), 2);
-    EXPECT_TRUE(hijo<QPushButton>("botonNota2")->isChecked());
+    EXPECT_TRUE(hijo("botonNota2")->property("seleccionado").toBool());
     EXPECT_TRUE(pantalla->modoFiltroBusqueda());
-    EXPECT_TRUE(hijo<QPushButton>("panelFiltroBusqueda")->isVisible());
+    EXPECT_TRUE(hijo<QAbstractButton>("panelFiltroBusqueda")->isVisible());
     const auto banner = pantalla->textosPanelFiltroBusqueda();
     EXPECT_TRUE(banner[1].startsWith(QStringLiteral("\n\nD"))) << banner[1].toStdString();
     ASSERT_FALSE(pantalla->posiciones().posiciones.empty());
@@ -162,7 +162,7 @@ TEST_F(SeccionArpegios, BusquedaNombraLasNotasYUnResultadoPasaASerElArpegio) {
         EXPECT_EQ(notasDe(p), (std::set<int>{0, 2, 6, 9}));
 
     // The banner's exit goes back to the first category on C.
-    QTest::mouseClick(hijo<QPushButton>("panelFiltroBusqueda"), Qt::LeftButton);
+    QTest::mouseClick(hijo<QAbstractButton>("panelFiltroBusqueda"), Qt::LeftButton);
     EXPECT_FALSE(pantalla->modoFiltroBusqueda());
     EXPECT_EQ(pantalla->tonicaSeleccionadaInt(), 0);
 }
@@ -170,7 +170,7 @@ TEST_F(SeccionArpegios, BusquedaNombraLasNotasYUnResultadoPasaASerElArpegio) {
 TEST_F(SeccionArpegios, UnaSolaNotaNoSeTomaYLimpiarVaciaLaBusqueda) {
     cargar();
     const auto tipo = pantalla->tipoAcordeSeleccionado();
-    QTest::mouseClick(hijo<QPushButton>("botonBuscar"), Qt::LeftButton);
+    QTest::mouseClick(hijo<QAbstractButton>("botonBuscar"), Qt::LeftButton);
     tocarNotas({4});
     ASSERT_EQ(hijo<QListWidget>("tiposAcordeBusquedaTableView")->count(), 1);
     EXPECT_TRUE(pantalla->textosFilaBusqueda(0)[1].isEmpty());
@@ -178,11 +178,11 @@ TEST_F(SeccionArpegios, UnaSolaNotaNoSeTomaYLimpiarVaciaLaBusqueda) {
     pantalla->seleccionarTipoAcordeDesdeBusqueda(0);
     EXPECT_EQ(pantalla->tipoAcordeSeleccionado(), tipo);
     EXPECT_TRUE(pantalla->estadoConmutadorModoBusqueda());
-    QTest::mouseClick(hijo<QPushButton>("botonLimpiarDiapason"), Qt::LeftButton);
+    QTest::mouseClick(hijo<QAbstractButton>("botonLimpiarDiapason"), Qt::LeftButton);
     EXPECT_EQ(hijo<QListWidget>("tiposAcordeBusquedaTableView")->count(), 0);
     EXPECT_TRUE(hijo<QLabel>("labelSeleccionaNotasEnDiapason")->isVisible());
     // Leaving search shows the arpeggio again.
-    QTest::mouseClick(hijo<QPushButton>("botonCerrarBusquedaTiposAcorde"), Qt::LeftButton);
+    QTest::mouseClick(hijo<QAbstractButton>("botonCerrarBusquedaTiposAcorde"), Qt::LeftButton);
     EXPECT_FALSE(pantalla->estadoConmutadorModoBusqueda());
     EXPECT_EQ(pantalla->tipoAcordeSeleccionado(), tipo);
 }
@@ -192,23 +192,23 @@ TEST_F(SeccionArpegios, EscalasCompatiblesConYSinPantallaCargadaYConUnResultadoT
     pantalla->irASeccionEscalasCompatibles();
     EXPECT_TRUE(navegador.registro.isEmpty());
     cargar();
-    QTest::mouseClick(hijo<QPushButton>("botonSeccionEscalasCompatibles"), Qt::LeftButton);
+    QTest::mouseClick(hijo<QAbstractButton>("botonSeccionEscalasCompatibles"), Qt::LeftButton);
     EXPECT_EQ(navegador.registro,
               (QStringList{"3:setModoFiltroCompatibles SI", "3:setTipoAcordeCompatibleSeleccionado",
                            "3:setTonicaSeleccionada", "tab 3"}));
     EXPECT_EQ(navegador.escalas.tipoAcorde, pantalla->tipoAcordeSeleccionado());
     navegador.registro.clear();
     navegador.escalas.cargada = true;
-    QTest::mouseClick(hijo<QPushButton>("botonBuscar"), Qt::LeftButton);
+    QTest::mouseClick(hijo<QAbstractButton>("botonBuscar"), Qt::LeftButton);
     tocarNotas({2, 6, 9, 0});
     pantalla->seleccionarTipoAcordeDesdeBusqueda(0);
-    QTest::mouseClick(hijo<QPushButton>("botonSeccionEscalasCompatibles"), Qt::LeftButton);
+    QTest::mouseClick(hijo<QAbstractButton>("botonSeccionEscalasCompatibles"), Qt::LeftButton);
     EXPECT_EQ(navegador.registro, (QStringList{"3:mostrarEscalasCompatiblesConAcorde 2 SI", "tab 3"}));
     EXPECT_EQ(navegador.escalas.tipoAcorde, pantalla->tipoAcordeSeleccionado());
     navegador.registro.clear();
-    QTest::mouseClick(hijo<QPushButton>("botonSeccionAcordes"), Qt::LeftButton);
-    QTest::mouseClick(hijo<QPushButton>("botonSeccionEscalas"), Qt::LeftButton);
-    QTest::mouseClick(hijo<QPushButton>("botonHome"), Qt::LeftButton);
+    QTest::mouseClick(hijo<QAbstractButton>("botonSeccionAcordes"), Qt::LeftButton);
+    QTest::mouseClick(hijo<QAbstractButton>("botonSeccionEscalas"), Qt::LeftButton);
+    QTest::mouseClick(hijo<QAbstractButton>("botonHome"), Qt::LeftButton);
     EXPECT_EQ(navegador.registro, (QStringList{"tab 1", "tab 3", "tab 0"}));
 }
 
@@ -218,15 +218,15 @@ TEST_F(SeccionArpegios, CambioDeIdiomaCambiaLosTextosSinDuplicarWidgets) {
     bundle.setLanguage("en");
     cargar();
     const auto widgets = pantalla->findChildren<QWidget*>().size();
-    EXPECT_EQ(hijo<QPushButton>("botonSeccionArpegios")->text(), QStringLiteral("ARPEGGIOS"));
+    EXPECT_EQ(hijo<QAbstractButton>("botonSeccionArpegios")->text(), QStringLiteral("ARPEGGIOS"));
     bundle.setLanguage("es");
     pantalla->viewDidLoad();
-    EXPECT_EQ(hijo<QPushButton>("botonSeccionArpegios")->text(), QStringLiteral("ARPEGIOS"));
+    EXPECT_EQ(hijo<QAbstractButton>("botonSeccionArpegios")->text(), QStringLiteral("ARPEGIOS"));
     EXPECT_EQ(hijo<QLabel>("labelSinResultados")->text(),
               QStringLiteral("No se encontraron patrones de arpegio"));
     EXPECT_NEAR(static_cast<double>(pantalla->findChildren<QWidget*>().size()), static_cast<double>(widgets),
                 40);
-    EXPECT_EQ(pantalla->findChildren<QPushButton*>(QStringLiteral("botonBuscar")).size(), 1);
+    EXPECT_EQ(pantalla->findChildren<QAbstractButton*>(QStringLiteral("botonBuscar")).size(), 1);
     bundle.setLanguage(previo);
 }
 
@@ -239,7 +239,7 @@ TEST_F(SeccionArpegios, OtraAfinacionOCejillaRegeneranSinPerderLaPeticion) {
     pantalla->rotacionDesdeOtroControladorDelTabController();
     EXPECT_FALSE(pantalla->vistaCargada());
     cargar();
-    QTest::mouseClick(hijo<QPushButton>("botonNota7"), Qt::LeftButton);
+    QTest::mouseClick(hijo<QAbstractButton>("botonNota7"), Qt::LeftButton);
     const auto tipo = pantalla->tipoAcordeSeleccionado();
     const int fila = hijo<QListWidget>("tiposTableView")->currentRow();
     // A seven-string tuning: same root and type, the positions on seven strings.
@@ -262,9 +262,9 @@ TEST_F(SeccionArpegios, OtraAfinacionOCejillaRegeneranSinPerderLaPeticion) {
             septima = septima || p.nota(6, f) != -1;
     EXPECT_TRUE(septima);
     // A capo: nothing below it, and the tapped notes are cleared.
-    QTest::mouseClick(hijo<QPushButton>("botonBuscar"), Qt::LeftButton);
+    QTest::mouseClick(hijo<QAbstractButton>("botonBuscar"), Qt::LeftButton);
     tocarNotas({0, 4, 7});
-    QTest::mouseClick(hijo<QPushButton>("botonBuscar"), Qt::LeftButton);
+    QTest::mouseClick(hijo<QAbstractButton>("botonBuscar"), Qt::LeftButton);
     secciones::DiccionarioConfiguracion capo;
     capo.trasteCapo = 4;
     pantalla->ActualizarConfiguracionDesdeOtroControlador(capo);
@@ -272,7 +272,7 @@ TEST_F(SeccionArpegios, OtraAfinacionOCejillaRegeneranSinPerderLaPeticion) {
         for (int s = 0; s < 7; ++s)
             for (int f = 0; f < 4; ++f)
                 EXPECT_EQ(p.nota(s, f), -1);
-    QTest::mouseClick(hijo<QPushButton>("botonBuscar"), Qt::LeftButton);
+    QTest::mouseClick(hijo<QAbstractButton>("botonBuscar"), Qt::LeftButton);
     EXPECT_TRUE(hijo<QLabel>("labelSeleccionaNotasEnDiapason")->isVisible());
 }
 
@@ -284,7 +284,7 @@ TEST_F(SeccionArpegios, ElRecorridoDeAyudaEnBusquedaEmpiezaEnElDiapasonYTerminaE
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     };
     // Outside search the tour opens on the root; the staff step is the phone's button.
-    QTest::mouseClick(hijo<QPushButton>("botonAyuda"), Qt::LeftButton);
+    QTest::mouseClick(hijo<QAbstractButton>("botonAyuda"), Qt::LeftButton);
     ASSERT_TRUE(vista());
     EXPECT_EQ(pantalla->recorridoAyuda().pasoActual(), 1);
     EXPECT_EQ(vista()->clave, "Ayuda fundamental");
@@ -294,8 +294,8 @@ TEST_F(SeccionArpegios, ElRecorridoDeAyudaEnBusquedaEmpiezaEnElDiapasonYTerminaE
     EXPECT_EQ(vista()->clave, "Ayuda boton pentagrama acorde");
 
     // In search mode steps 1-7 are skipped: step 8 with no way back; step 10 needs a result.
-    QTest::mouseClick(hijo<QPushButton>("botonBuscar"), Qt::LeftButton);
-    QTest::mouseClick(hijo<QPushButton>("botonAyuda"), Qt::LeftButton);
+    QTest::mouseClick(hijo<QAbstractButton>("botonBuscar"), Qt::LeftButton);
+    QTest::mouseClick(hijo<QAbstractButton>("botonAyuda"), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(pantalla->recorridoAyuda().pasoActual(), 8);
     EXPECT_EQ(vista()->clave, "Ayuda diapason modo busqueda arpegio");
