@@ -448,6 +448,16 @@ void AppDelegate::mostrarApp() {
     tabs->setSelectedIndex(primera);
 }
 
+void AppDelegate::traerAlFrente() {
+    QWidget* w = window();
+    if (!w)
+        return;
+    w->setWindowState((w->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
+
 void AppDelegate::mostrarGuia() {
     auto& registro = pantallas();
     ui::ViewController* guia =

@@ -157,6 +157,8 @@ class AppDelegate : public QObject {
     void reloadViews();
     // Shows the first-run guide in the main window until it calls mostrarApp.
     void mostrarGuia();
+    // Shows the main window in front, restored if it was minimized (another start asked for it).
+    void traerAlFrente();
 
     QWidget* window() const { return ventana_.get(); }
     ui::TabBarController* tabBarController() const { return tabBarController_; }

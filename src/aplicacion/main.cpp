@@ -6,6 +6,7 @@
 
 #include "aplicacion/AppDelegate.h"
 #include "aplicacion/DispositivoArranque.h"
+#include "aplicacion/InstanciaUnica.h"
 #include "aplicacion/Pantallas.h"
 #include "aplicacion/SenalesSalida.h"
 #include "modelo/Localizador.h"
@@ -29,6 +30,15 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("DudavuQuillfret");
     QApplication::setApplicationVersion(QStringLiteral(DQ_VERSION_APLICACION));
+
+    // A second start brings the running window forward and ends here, before it opens the stores
+    // the first one is using.
+    aplicacion::InstanciaUnica instancia;
+    if (!instancia.esPrincipal()) {
+        if (!instancia.avisarPrincipal())
+            std::fprintf(stderr, "DudavuQuillfret: already running, and it did not answer\n");
+        return 0;
+    }
 
     // The main run loop and the sound device every engine uses; both outlive the delegate below,
     // whose instrument posts to the one and plays through the other.
@@ -60,6 +70,8 @@ int main(int argc, char** argv) {
     if (QApplication::arguments().contains(QStringLiteral("--guia")))
         delegado.mostrarGuia();
     delegado.observarCicloDeVida();
+    QObject::connect(&instancia, &aplicacion::InstanciaUnica::activacionPedida, &delegado,
+                     [&delegado] { delegado.traerAlFrente(); });
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegado,
                      [&delegado] { delegado.applicationWillTerminate(); });
     // SIGTERM and SIGINT quit through the run loop too, so the save above still runs.

@@ -251,3 +251,17 @@ TEST(Arranque, UnAjustesOLlaveroApartadoSeDiceUnaVez) {
         EXPECT_EQ(e.avisos.size(), 1u);
     }
 }
+
+TEST(Arranque, TraerAlFrenteRestauraLaVentanaMinimizada) {
+    EntornoAplicacion e;
+    QStringList registro;
+    registrarFalsas(e, registro);
+    e.delegado->applicationDidFinishLaunching();
+    QWidget* ventana = e.delegado->window();
+    ventana->hide();
+    ventana->setWindowState(Qt::WindowMinimized);
+    e.delegado->traerAlFrente();
+    EXPECT_TRUE(ventana->isVisible());
+    EXPECT_FALSE(ventana->isMinimized());
+    EXPECT_TRUE(ventana->windowState() & Qt::WindowActive);
+}
