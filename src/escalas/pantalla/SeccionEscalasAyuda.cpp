@@ -9,6 +9,8 @@
 #include "secciones/VistaAyuda.h"
 #include "vistas/BotonCircularView.h"
 #include "vistas/BotonConfiguracionView.h"
+#include "vistas/BotonVectorColorView.h"
+#include "vistas/BotonVectorView.h"
 #include "vistas/MastilDudavuraView.h"
 #include "vistas/PentagramaEscalaView.h"
 

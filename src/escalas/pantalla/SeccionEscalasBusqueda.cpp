@@ -18,6 +18,7 @@
 #include "plataforma/ui/Fuentes.h"
 #include "vistas/BotonCircularView.h"
 #include "vistas/BotonConfiguracionView.h"
+#include "vistas/BotonVectorView.h"
 #include "vistas/MastilDudavuraView.h"
 #include "vistas/ModoMastil.h"
 #include "vistas/PentagramaEscalaView.h"
@@ -53,7 +54,7 @@ void SeccionEscalasViewController::conmutadorModoBusquedaEscalas() {
     if (!vistaCargada())
         return;
     estadoConmutadorModoBusqueda_ = !estadoConmutadorModoBusqueda_;
-    botonBuscar_->setChecked(estadoConmutadorModoBusqueda_);
+    botonBuscar_->cambiarEstado(estadoConmutadorModoBusqueda_);
     const bool hayTocadas = std::count(notasBusqueda_.begin(), notasBusqueda_.end(), 1) > 0;
     if (estadoConmutadorModoBusqueda_) {
         superposicionBusqueda_.mostrar(hayTocadas);

@@ -31,6 +31,8 @@
 #include "vistas/BotonCircularView.h"
 #include "vistas/BotonConPanDelegate.h"
 #include "vistas/BotonConfiguracionView.h"
+#include "vistas/BotonVectorColorView.h"
+#include "vistas/BotonVectorView.h"
 #include "vistas/MastilDudavuraView.h"
 #include "vistas/ModoMastil.h"
 #include "vistas/PentagramaEscalaView.h"
@@ -54,6 +56,24 @@ QPushButton* boton(QWidget* padre, const char* nombre, bool conmutable = false) 
     return b;
 }
 
+// A template-icon button; its colour follows its state.
+vistas::BotonVectorView* icono(QWidget* padre, const char* nombre, const char* imagen) {
+    auto* b = new vistas::BotonVectorView(padre);
+    b->setObjectName(QString::fromLatin1(nombre));
+    b->setImagenVector(QString::fromLatin1(imagen));
+    b->setFocusPolicy(Qt::NoFocus);
+    b->cambiarEstado(false);
+    return b;
+}
+
+// A titled button drawn in the screen's own style rather than the desktop's.
+vistas::BotonConPanDelegate* titulo(QWidget* padre, const char* nombre) {
+    auto* b = new vistas::BotonConPanDelegate(padre);
+    b->setObjectName(QString::fromLatin1(nombre));
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
 QLabel* etiqueta(QWidget* padre, const char* nombre) {
     auto* l = new QLabel(padre);
     l->setObjectName(QString::fromLatin1(nombre));
@@ -71,14 +91,6 @@ QListWidget* tabla(QWidget* padre, const char* nombre) {
 
 QFont fuente(const char* nombre, double tamano) {
     return ui::Fuentes::fuente(QString::fromLatin1(nombre), tamano);
-}
-
-void colorTexto(QWidget* w, const QColor& c) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, c);
-    p.setColor(QPalette::ButtonText, c);
-    p.setColor(QPalette::Text, c);
-    w->setPalette(p);
 }
 
 // Case and accents do not matter to a name search: "dórico" finds "DORICO".
@@ -137,8 +149,8 @@ void SeccionEscalasViewController::construirArbol() {
     botonSelectorBemolSostenido_->setFocusPolicy(Qt::NoFocus);
     connect(botonSelectorBemolSostenido_, &QAbstractButton::clicked, this,
             [this] { seleccionarSostenidoOBemol(); });
-    botonPentagrama_ = boton(this, "botonPentagrama", true);
-    connect(botonPentagrama_, &QPushButton::clicked, this, [this] { conmutarMostrarPentagrama(); });
+    botonPentagrama_ = icono(this, "botonPentagrama", "pentagrama");
+    connect(botonPentagrama_, &QAbstractButton::clicked, this, [this] { conmutarMostrarPentagrama(); });
 
     campoTextoBusqueda_ = new QLineEdit(this);
     campoTextoBusqueda_->setObjectName(QStringLiteral("campoTextoBusqueda"));
@@ -190,17 +202,17 @@ void SeccionEscalasViewController::construirArbol() {
     mastilDudavura_ = new vistas::MastilDudavuraView(this);
     mastilDudavura_->setObjectName(QStringLiteral("mastilDudavura"));
     mastilDudavura_->setBusquedaTiposEscalaDelegate(this);
-    botonMastilNotas_ = boton(this, "botonMastilNotas", true);
-    connect(botonMastilNotas_, &QPushButton::clicked, this, [this] { mostrarNotasEnMastil(); });
-    botonMastilIntervalos_ = boton(this, "botonMastilIntervalos", true);
-    connect(botonMastilIntervalos_, &QPushButton::clicked, this, [this] { mostrarIntervalosMastil(); });
-    botonMastilPlay_ = boton(this, "botonMastilPlay");
-    connect(botonMastilPlay_, &QPushButton::clicked, this, [this] { tocarPatron(); });
+    botonMastilNotas_ = icono(this, "botonMastilNotas", "notaMusical");
+    connect(botonMastilNotas_, &QAbstractButton::clicked, this, [this] { mostrarNotasEnMastil(); });
+    botonMastilIntervalos_ = icono(this, "botonMastilIntervalos", "simboloNumerico");
+    connect(botonMastilIntervalos_, &QAbstractButton::clicked, this, [this] { mostrarIntervalosMastil(); });
+    botonMastilPlay_ = icono(this, "botonMastilPlay", "play");
+    connect(botonMastilPlay_, &QAbstractButton::clicked, this, [this] { tocarPatron(); });
     seleccionGrid_.configurar(gridPosiscionesView_, botonMastilPlay_, &posiciones_.posiciones);
-    botonBuscar_ = boton(this, "botonBuscar", true);
-    connect(botonBuscar_, &QPushButton::clicked, this, [this] { conmutadorModoBusquedaEscalas(); });
-    botonConmutadorSonidoDudavura_ = boton(this, "botonConmutadorSonidoDudavura", true);
-    connect(botonConmutadorSonidoDudavura_, &QPushButton::clicked, this,
+    botonBuscar_ = icono(this, "botonBuscar", "lupa");
+    connect(botonBuscar_, &QAbstractButton::clicked, this, [this] { conmutadorModoBusquedaEscalas(); });
+    botonConmutadorSonidoDudavura_ = icono(this, "botonConmutadorSonidoDudavura", "speaker");
+    connect(botonConmutadorSonidoDudavura_, &QAbstractButton::clicked, this,
             [this] { conmutarSonidoDudavura(); });
 
     tiposEscalaBusquedaTableView_ = tabla(this, "tiposEscalaBusquedaTableView");
@@ -227,22 +239,28 @@ void SeccionEscalasViewController::construirArbol() {
         fila->addWidget(l);
     }
 
-    botonHome_ = boton(this, "botonHome");
-    connect(botonHome_, &QPushButton::clicked, this, [this] { irAHome(); });
-    botonSeccionAcordes_ = boton(this, "botonSeccionAcordes");
-    connect(botonSeccionAcordes_, &QPushButton::clicked, this, [this] { irASeccionAcordes(); });
-    botonSeccionArpegios_ = boton(this, "botonSeccionArpegios");
-    connect(botonSeccionArpegios_, &QPushButton::clicked, this, [this] { irASeccionArpegios(); });
+    botonHome_ = new vistas::BotonVectorColorView(this);
+    botonHome_->setObjectName(QStringLiteral("botonHome"));
+    botonHome_->setFocusPolicy(Qt::NoFocus);
+    botonHome_->setColorVector(Qt::white);
+    botonHome_->setImagenVector(QStringLiteral("homesmall"));
+    botonHome_->inicializar();
+    botonHome_->setOpacidad(0.6);  // white at 0.6, as the section buttons' text
+    connect(botonHome_, &QAbstractButton::clicked, this, [this] { irAHome(); });
+    botonSeccionAcordes_ = titulo(this, "botonSeccionAcordes");
+    connect(botonSeccionAcordes_, &QAbstractButton::clicked, this, [this] { irASeccionAcordes(); });
+    botonSeccionArpegios_ = titulo(this, "botonSeccionArpegios");
+    connect(botonSeccionArpegios_, &QAbstractButton::clicked, this, [this] { irASeccionArpegios(); });
     // The section on view has no action of its own.
-    botonSeccionEscalas_ = boton(this, "botonSeccionEscalas");
-    botonSeccionAcordesCompatibles_ = boton(this, "botonSeccionAcordesCompatibles");
-    connect(botonSeccionAcordesCompatibles_, &QPushButton::clicked, this,
+    botonSeccionEscalas_ = titulo(this, "botonSeccionEscalas");
+    botonSeccionAcordesCompatibles_ = titulo(this, "botonSeccionAcordesCompatibles");
+    connect(botonSeccionAcordesCompatibles_, &QAbstractButton::clicked, this,
             [this] { irASeccionAcordesCompatibles(); });
     botonConfiguracion_ = new vistas::BotonConfiguracionView(this);
     botonConfiguracion_->setObjectName(QStringLiteral("botonConfiguracion"));
     botonConfiguracion_->setFocusPolicy(Qt::NoFocus);
-    botonAyuda_ = boton(this, "botonAyuda");
-    connect(botonAyuda_, &QPushButton::clicked, this, [this] { mostrarAyuda(); });
+    botonAyuda_ = icono(this, "botonAyuda", "ayuda");
+    connect(botonAyuda_, &QAbstractButton::clicked, this, [this] { mostrarAyuda(); });
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -290,20 +308,15 @@ void SeccionEscalasViewController::inicializar() {
     conmutadorVisibilidadElementosModoBasico();
     ajustarInterfaz(orientacionActual());
 
-    botonMastilNotas_->setText(QStringLiteral("♩"));
-    botonMastilIntervalos_->setText(QStringLiteral("3"));
-    botonMastilPlay_->setText(QStringLiteral("▶"));
-    botonBuscar_->setText(QStringLiteral("⌕"));
-    botonConmutadorSonidoDudavura_->setText(QStringLiteral("♫"));
-    botonHome_->setText(QStringLiteral("⌂"));
-    botonAyuda_->setText(QStringLiteral("?"));
-    botonPentagrama_->setText(QStringLiteral("♬"));
-    botonMastilNotas_->setChecked(true);
-    botonMastilIntervalos_->setChecked(false);
+    // The play button is always drawn lit; the help button is a plain white icon.
+    botonMastilPlay_->cambiarEstado(true);
+    botonAyuda_->cambiarEstado(false);
+    botonMastilNotas_->cambiarEstado(true);
+    botonMastilIntervalos_->cambiarEstado(false);
     estadoConmutadorSonido_ = contexto_.guitarra ? contexto_.guitarra->estadoSonido() : true;
-    botonConmutadorSonidoDudavura_->setChecked(estadoConmutadorSonido_);
-    botonBuscar_->setChecked(false);
-    botonPentagrama_->setChecked(false);
+    botonConmutadorSonidoDudavura_->cambiarEstado(estadoConmutadorSonido_);
+    botonBuscar_->cambiarEstado(false);
+    botonPentagrama_->cambiarEstado(false);
 
     configurarControlPatron();
 
@@ -325,10 +338,17 @@ void SeccionEscalasViewController::fijarTextos() {
     botonSeccionArpegios_->setText(texto("Arpegios").toUpper());
     botonSeccionEscalas_->setText(texto("Escalas").toUpper());
     botonSeccionAcordesCompatibles_->setText(texto("Acordes compatibles").toUpper());
-    for (QPushButton* b :
+    for (vistas::BotonConPanDelegate* b :
          {botonSeccionAcordes_, botonSeccionArpegios_, botonSeccionEscalas_, botonSeccionAcordesCompatibles_})
         b->setFont(fuente("HelveticaNeue-Light", tituloSeccion));
-    colorTexto(botonSeccionEscalas_, estilo::kAmarillo);
+    // The section on view is marked in its own colour; the others are faded white.
+    botonSeccionEscalas_->setColorTitulo(estilo::kAmarillo);
+    botonSeccionEscalas_->setOpacidad(1.0);
+    for (vistas::BotonConPanDelegate* b :
+         {botonSeccionAcordes_, botonSeccionArpegios_, botonSeccionAcordesCompatibles_}) {
+        b->setColorTitulo(Qt::white);
+        b->setOpacidad(0.8);
+    }
     campoTextoBusqueda_->setFont(fuente("HelveticaNeue-Light", 12 * f));
     segmentos_[0]->setText(texto("CAGED"));
     segmentos_[1]->setText(texto("3 notas por cuerda"));
@@ -802,8 +822,8 @@ void SeccionEscalasViewController::mostrarNotasEnMastil() {
     mostrarDedosNotasOIntervalos_ = vistas::modoNotas;
     seleccionGrid_.recargarConservando();
     actualizarContenidoMastilDudavura(false, true, true);
-    botonMastilNotas_->setChecked(true);
-    botonMastilIntervalos_->setChecked(false);
+    botonMastilNotas_->cambiarEstado(true);
+    botonMastilIntervalos_->cambiarEstado(false);
 }
 
 void SeccionEscalasViewController::mostrarIntervalosMastil() {
@@ -812,22 +832,22 @@ void SeccionEscalasViewController::mostrarIntervalosMastil() {
     mostrarDedosNotasOIntervalos_ = vistas::modoIntervalos;
     seleccionGrid_.recargarConservando();
     actualizarContenidoMastilDudavura(false, true, true);
-    botonMastilNotas_->setChecked(false);
-    botonMastilIntervalos_->setChecked(true);
+    botonMastilNotas_->cambiarEstado(false);
+    botonMastilIntervalos_->cambiarEstado(true);
 }
 
 void SeccionEscalasViewController::conmutarSonidoDudavura() {
     if (!vistaCargada())
         return;
     estadoConmutadorSonido_ = !estadoConmutadorSonido_;
-    botonConmutadorSonidoDudavura_->setChecked(estadoConmutadorSonido_);
+    botonConmutadorSonidoDudavura_->cambiarEstado(estadoConmutadorSonido_);
     if (contexto_.guitarra)
         contexto_.guitarra->conmutarSonido(estadoConmutadorSonido_);
 }
 
 void SeccionEscalasViewController::actualizarBotonSonido() {
     estadoConmutadorSonido_ = contexto_.guitarra ? contexto_.guitarra->estadoSonido() : true;
-    botonConmutadorSonidoDudavura_->setChecked(estadoConmutadorSonido_);
+    botonConmutadorSonidoDudavura_->cambiarEstado(estadoConmutadorSonido_);
 }
 
 void SeccionEscalasViewController::conmutarMostrarPentagrama() {
@@ -837,7 +857,7 @@ void SeccionEscalasViewController::conmutarMostrarPentagrama() {
     pentagramaView_->setVisible(estadoConmutadorPentagrama_);
     if (estadoConmutadorPentagrama_)
         pentagramaView_->raise();
-    botonPentagrama_->setChecked(estadoConmutadorPentagrama_);
+    botonPentagrama_->cambiarEstado(estadoConmutadorPentagrama_);
 }
 
 void SeccionEscalasViewController::conmutarModoPatronesEscala(ModoPatron modo) {

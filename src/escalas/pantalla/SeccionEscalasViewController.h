@@ -39,6 +39,8 @@ namespace vistas {
 class BotonCircularView;
 class BotonConPanDelegate;
 class BotonConfiguracionView;
+class BotonVectorColorView;
+class BotonVectorView;
 class MastilDudavuraView;
 class PentagramaEscalaView;
 }  // namespace vistas
@@ -248,7 +250,7 @@ class SeccionEscalasViewController : public secciones::PantallaSeccion,
     ui::ScrollView* selectorNotasScroll_ = nullptr;
     std::array<vistas::BotonCircularView*, 12> botonesNota_{};
     vistas::BotonConPanDelegate* botonSelectorBemolSostenido_ = nullptr;
-    QPushButton* botonPentagrama_ = nullptr;
+    vistas::BotonVectorView* botonPentagrama_ = nullptr;
     QLineEdit* campoTextoBusqueda_ = nullptr;
     QListWidget* categoriasEscalaTableView_ = nullptr;
     QListWidget* tiposTableView_ = nullptr;
@@ -259,21 +261,21 @@ class SeccionEscalasViewController : public secciones::PantallaSeccion,
     QWidget* notasPorCuerdaSegementedControl_ = nullptr;
     ui::GridView* gridPosiscionesView_ = nullptr;
     vistas::MastilDudavuraView* mastilDudavura_ = nullptr;
-    QPushButton* botonMastilNotas_ = nullptr;
-    QPushButton* botonMastilIntervalos_ = nullptr;
-    QPushButton* botonMastilPlay_ = nullptr;
-    QPushButton* botonBuscar_ = nullptr;
-    QPushButton* botonConmutadorSonidoDudavura_ = nullptr;
+    vistas::BotonVectorView* botonMastilNotas_ = nullptr;
+    vistas::BotonVectorView* botonMastilIntervalos_ = nullptr;
+    vistas::BotonVectorView* botonMastilPlay_ = nullptr;
+    vistas::BotonVectorView* botonBuscar_ = nullptr;
+    vistas::BotonVectorView* botonConmutadorSonidoDudavura_ = nullptr;
     secciones::SuperposicionBusqueda superposicionBusqueda_;
     QPushButton* panelFiltro_ = nullptr;
     QPushButton* panelFiltroBusqueda_ = nullptr;
-    QPushButton* botonHome_ = nullptr;
-    QPushButton* botonSeccionAcordes_ = nullptr;
-    QPushButton* botonSeccionArpegios_ = nullptr;
-    QPushButton* botonSeccionEscalas_ = nullptr;
-    QPushButton* botonSeccionAcordesCompatibles_ = nullptr;
+    vistas::BotonVectorColorView* botonHome_ = nullptr;
+    vistas::BotonConPanDelegate* botonSeccionAcordes_ = nullptr;
+    vistas::BotonConPanDelegate* botonSeccionArpegios_ = nullptr;
+    vistas::BotonConPanDelegate* botonSeccionEscalas_ = nullptr;
+    vistas::BotonConPanDelegate* botonSeccionAcordesCompatibles_ = nullptr;
     vistas::BotonConfiguracionView* botonConfiguracion_ = nullptr;
-    QPushButton* botonAyuda_ = nullptr;
+    vistas::BotonVectorView* botonAyuda_ = nullptr;
 };
 
 }  // namespace escalas::pantalla

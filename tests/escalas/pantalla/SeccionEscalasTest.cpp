@@ -94,7 +94,7 @@ TEST_F(SeccionEscalas, LaPrimeraCargaMuestraDoMayorConSuPosicionDeTonica) {
     const int esperado = escalas::itemTonicaPreseleccionada(pantalla->posiciones().posiciones, 0);
     ASSERT_GE(esperado, 1);
     EXPECT_EQ(pantalla->indicePosicionEscalaSeleccionadaEnGrid(), esperado);
-    EXPECT_TRUE(hijo<QPushButton>("botonMastilPlay")->isVisible());
+    EXPECT_TRUE(hijo<QAbstractButton>("botonMastilPlay")->isVisible());
     EXPECT_EQ(pantalla->numeroDeCeldasEnGrid(), 14);
     EXPECT_EQ(hijo<vistas::PentagramaEscalaView>("pentagramaView")->escala(),
               pantalla->tipoEscalaSeleccionada());
@@ -135,7 +135,7 @@ TEST_F(SeccionEscalas, UnaPosicionSeOyeCuerdaACuerdaYVolverATocarlaMuestraLaEsca
     cargar();
     pantalla->celdaDeGridPulsadaEnIndice(3);
     ASSERT_EQ(pantalla->indicePosicionEscalaSeleccionadaEnGrid(), 3);
-    EXPECT_TRUE(hijo<QPushButton>("botonMastilPlay")->isVisible());
+    EXPECT_TRUE(hijo<QAbstractButton>("botonMastilPlay")->isVisible());
     const auto& p = pantalla->posiciones().posiciones[2];
     std::vector<int> esperados;
     for (int s = 6; s >= 0; --s)
@@ -145,7 +145,7 @@ TEST_F(SeccionEscalas, UnaPosicionSeOyeCuerdaACuerdaYVolverATocarlaMuestraLaEsca
                                                    guitarra->obtenerOctavaEnTraste(f, s)));
     ejecutar(0.1);
     const std::size_t desde = salida->salida().size();
-    QTest::mouseClick(hijo<QPushButton>("botonMastilPlay"), Qt::LeftButton);
+    QTest::mouseClick(hijo<QAbstractButton>("botonMastilPlay"), Qt::LeftButton);
     ejecutar(0.3 * static_cast<double>(esperados.size()) + 0.5);
     const auto oidas = notasOidas(desde);
     ASSERT_EQ(oidas.size(), esperados.size());
@@ -159,7 +159,7 @@ TEST_F(SeccionEscalas, UnaPosicionSeOyeCuerdaACuerdaYVolverATocarlaMuestraLaEsca
     // The same box again: the whole scale, no play button, and play sounds nothing.
     pantalla->celdaDeGridPulsadaEnIndice(3);
     EXPECT_EQ(pantalla->indicePosicionEscalaSeleccionadaEnGrid(), -1);
-    EXPECT_FALSE(hijo<QPushButton>("botonMastilPlay")->isVisible());
+    EXPECT_FALSE(hijo<QAbstractButton>("botonMastilPlay")->isVisible());
     const std::size_t despues = salida->salida().size();
     pantalla->tocarPatron();
     ejecutar(1.0);
@@ -201,7 +201,7 @@ TEST_F(SeccionEscalas, SinPosicionesElMastilMuestraLaEscalaNuevaYNoLaAnterior) {
     pantalla->ActualizarConfiguracionDesdeOtroControlador(d);
     ASSERT_TRUE(pantalla->posiciones().posiciones.empty());
     EXPECT_TRUE(hijo<QLabel>("labelSinResultados")->isVisible());
-    EXPECT_FALSE(hijo<QPushButton>("botonMastilPlay")->isVisible());
+    EXPECT_FALSE(hijo<QAbstractButton>("botonMastilPlay")->isVisible());
     EXPECT_EQ(pantalla->indicePosicionEscalaSeleccionadaEnGrid(), -1);
     EXPECT_EQ(pantalla->numeroDeCeldasEnGrid(), 1);
     // The fretboard shows C major's notes above the capo (D at the first string's fret 22), and
@@ -216,7 +216,7 @@ TEST_F(SeccionEscalas, SinPosicionesElMastilMuestraLaEscalaNuevaYNoLaAnterior) {
 
 TEST_F(SeccionEscalas, BusquedaDesdeNotasYTomarUnResultado) {
     cargar();
-    QTest::mouseClick(hijo<QPushButton>("botonBuscar"), Qt::LeftButton);
+    QTest::mouseClick(hijo<QAbstractButton>("botonBuscar"), Qt::LeftButton);
     ASSERT_TRUE(pantalla->estadoConmutadorModoBusqueda());
     // Nothing tapped yet: every tonic button dimmed and none marked.
     for (int n = 0; n < 12; ++n) {
@@ -265,7 +265,7 @@ TEST_F(SeccionEscalas, BusquedaDesdeNotasYTomarUnResultado) {
         EXPECT_TRUE(hijo<QAbstractButton>(QStringLiteral("botonNota%1").arg(n))->isEnabled());
 
     // Back in search the taps survive; untapping everything clears the tonic and the fretboard.
-    QTest::mouseClick(hijo<QPushButton>("botonBuscar"), Qt::LeftButton);
+    QTest::mouseClick(hijo<QAbstractButton>("botonBuscar"), Qt::LeftButton);
     EXPECT_FALSE(pantalla->resultadoBusqueda().resultados.empty());
     std::array<int, 12> ninguna{};
     pantalla->buscarTiposDeEscalaParaNotasSeleccionadas(&ninguna);
@@ -343,7 +343,7 @@ TEST_F(SeccionEscalas, SaltoAAcordesCompatiblesConYSinPantallaCargada) {
     navegador.acordes = &acordes;
     navegador.otras[secciones::IndiceSeccion::Acordes] = &acordes;
     cargar();
-    QTest::mouseClick(hijo<QPushButton>("botonSeccionAcordesCompatibles"), Qt::LeftButton);
+    QTest::mouseClick(hijo<QAbstractButton>("botonSeccionAcordesCompatibles"), Qt::LeftButton);
     EXPECT_EQ(navegador.registro,
               (QStringList{"1:setModoFiltroCompatibles SI", "1:setTipoEscalaCompatibleSeleccionada",
                            "1:setTonicaSeleccionada", "tab 1"}));
@@ -351,11 +351,11 @@ TEST_F(SeccionEscalas, SaltoAAcordesCompatiblesConYSinPantallaCargada) {
     navegador.registro.clear();
     acordes.cargada = true;
     QTest::mouseClick(hijo<QAbstractButton>("botonNota2"), Qt::LeftButton);
-    QTest::mouseClick(hijo<QPushButton>("botonSeccionAcordesCompatibles"), Qt::LeftButton);
+    QTest::mouseClick(hijo<QAbstractButton>("botonSeccionAcordesCompatibles"), Qt::LeftButton);
     EXPECT_EQ(navegador.registro, (QStringList{"1:mostrarAcordesCompatiblesConEscala 2 SI", "tab 1"}));
     navegador.registro.clear();
-    QTest::mouseClick(hijo<QPushButton>("botonSeccionArpegios"), Qt::LeftButton);
-    QTest::mouseClick(hijo<QPushButton>("botonHome"), Qt::LeftButton);
+    QTest::mouseClick(hijo<QAbstractButton>("botonSeccionArpegios"), Qt::LeftButton);
+    QTest::mouseClick(hijo<QAbstractButton>("botonHome"), Qt::LeftButton);
     EXPECT_EQ(navegador.registro, (QStringList{"tab 2", "tab 0"}));
 }
 
@@ -365,18 +365,18 @@ TEST_F(SeccionEscalas, CambioDeIdiomaCambiaLosTextosSinDuplicarWidgets) {
     bundle.setLanguage("en");
     cargar();
     const auto widgets = pantalla->findChildren<QWidget*>().size();
-    EXPECT_EQ(hijo<QPushButton>("botonSeccionEscalas")->text(), QStringLiteral("SCALES"));
+    EXPECT_EQ(hijo<QAbstractButton>("botonSeccionEscalas")->text(), QStringLiteral("SCALES"));
     EXPECT_EQ(hijo<QPushButton>("segmentoTresNotas")->text(), QStringLiteral("3 notes per string"));
     bundle.setLanguage("es");
     pantalla->viewDidLoad();
-    EXPECT_EQ(hijo<QPushButton>("botonSeccionEscalas")->text(), QStringLiteral("ESCALAS"));
+    EXPECT_EQ(hijo<QAbstractButton>("botonSeccionEscalas")->text(), QStringLiteral("ESCALAS"));
     EXPECT_EQ(hijo<QLabel>("labelSinResultados")->text(),
               QStringLiteral("No se encontraron patrones de escala"));
     EXPECT_EQ(pantalla->tonicaSeleccionadaInt(), 0);
     // The grid's cells come and go; the screen's own widgets are built once.
     EXPECT_NEAR(static_cast<double>(pantalla->findChildren<QWidget*>().size()), static_cast<double>(widgets),
                 40);
-    EXPECT_EQ(pantalla->findChildren<QPushButton*>(QStringLiteral("botonBuscar")).size(), 1);
+    EXPECT_EQ(pantalla->findChildren<QAbstractButton*>(QStringLiteral("botonBuscar")).size(), 1);
     bundle.setLanguage(previo);
 }
 
@@ -491,7 +491,7 @@ class RecorridoEscalas : public SeccionEscalas {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     void abrir() {
-        QTest::mouseClick(hijo<QPushButton>("botonAyuda"), Qt::LeftButton);
+        QTest::mouseClick(hijo<QAbstractButton>("botonAyuda"), Qt::LeftButton);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 };
@@ -511,7 +511,7 @@ TEST_F(RecorridoEscalas, EnBusquedaEmpiezaEnElDiapasonYEnElTelefonoTerminaEnElPa
     EXPECT_EQ(vista()->clave, "Ayuda buscar escala");
 
     // Search on: steps 1-9 are skipped, the fretboard step has no way back; the arrow step wants a result.
-    QTest::mouseClick(hijo<QPushButton>("botonBuscar"), Qt::LeftButton);
+    QTest::mouseClick(hijo<QAbstractButton>("botonBuscar"), Qt::LeftButton);
     abrir();
     EXPECT_EQ(pantalla->recorridoAyuda().pasoActual(), 10);
     EXPECT_EQ(vista()->clave, "Ayuda diapason modo busqueda escala");
