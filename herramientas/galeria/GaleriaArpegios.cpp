@@ -1,6 +1,8 @@
 // The arpeggios screen in its four arrangements (phone and tablet, portrait and landscape), in the
-// middle and basic modes, and left-handed, on the shipped base store with a silent instrument.
+// middle and basic modes, left-handed, and searching from tapped notes, on the shipped base store with a
+// silent instrument.
 
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <random>
@@ -24,6 +26,7 @@ struct Variante {
     bool horizontal;
     bool basico;
     bool zurdo;
+    bool busqueda = false;  // the search from notes with D, F#, A and C tapped
 };
 
 int pintarArpegios(const QString& carpeta) {
@@ -46,6 +49,8 @@ int pintarArpegios(const QString& carpeta) {
         {"tableta-vertical-basico", true, false, true, false},
         {"telefono-vertical-zurdo", false, false, false, true},
         {"tableta-horizontal-zurdo", true, true, false, true},
+        {"telefono-vertical-busqueda", false, false, false, false, true},
+        {"tableta-horizontal-busqueda", true, true, false, false, true},
     };
     int fallos = 0;
     for (const auto& v : variantes) {
@@ -68,6 +73,13 @@ int pintarArpegios(const QString& carpeta) {
         pantalla.resize(QSizeF(v.horizontal ? ll : lc, v.horizontal ? lc : ll).toSize());
         pantalla.viewDidLoad();
         pantalla.show();
+        if (v.busqueda) {
+            pantalla.conmutadorModoBusquedaArpegios();
+            std::array<int, 12> notas{};
+            for (int n : {2, 6, 9, 0})
+                notas[static_cast<std::size_t>(n)] = 1;
+            pantalla.buscarTiposDeAcordeEnModoArpegioParaNotasSeleccionadas(&notas);
+        }
         if (!galeria::guardar(pantalla,
                               carpeta + QLatin1Char('/') + QLatin1String(v.nombre) + QStringLiteral(".png")))
             ++fallos;

@@ -13,4 +13,12 @@ inline constexpr double kTamanoSinResultados = 17;
 inline constexpr double kTamanoSeleccionaNotas = 22;
 inline constexpr double kTamanoBotonesBusqueda = 14;
 
+// A row of the results (its colours those of the shared search rows), and the arrow that takes the
+// result over.
+inline const QColor kSeparadorFilaBusqueda{220, 220, 225};
+inline const QColor kFlechaFila{180, 180, 185};
+inline constexpr double kTamanoPrimeraLineaFila = 15;
+inline constexpr double kTamanoLineaFila = 13;
+inline constexpr double kLadoFlechaFila = 24;
+
 }  // namespace secciones::estilo

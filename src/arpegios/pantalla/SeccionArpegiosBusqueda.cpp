@@ -13,6 +13,7 @@
 #include "modelo/Notas.h"
 #include "plataforma/ui/Fuentes.h"
 #include "plataforma/ui/TextoAtribuido.h"
+#include "secciones/DelegadoFilaBusqueda.h"
 #include "vistas/BotonCircularView.h"
 #include "vistas/BotonConPanDelegate.h"
 #include "vistas/BotonConfiguracionView.h"
@@ -126,9 +127,10 @@ void SeccionArpegiosViewController::recargarTablaBusqueda() {
             if (!s.isEmpty())
                 partes << s;
         auto* it = new QListWidgetItem(partes.join(QStringLiteral("\n")));
-        it->setFont(ui::Fuentes::fuente(QStringLiteral("HelveticaNeue-Medium"), 15 * factorTamanoSeccion()));
+        it->setData(secciones::DelegadoFilaBusqueda::kRolLineas, partes);
         // A chord reading can be taken over (its arrow); a single note cannot.
-        it->setData(Qt::UserRole, lista[static_cast<std::size_t>(i)]->numeroNotas() >= 2);
+        it->setData(secciones::DelegadoFilaBusqueda::kRolConFlecha,
+                    lista[static_cast<std::size_t>(i)]->numeroNotas() >= 2);
         tiposAcordeBusquedaTableView_->addItem(it);
     }
     if (filaBusquedaSeleccionada_ >= 0)

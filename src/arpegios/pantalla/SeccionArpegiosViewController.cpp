@@ -21,6 +21,7 @@
 #include "plataforma/ui/Fuentes.h"
 #include "plataforma/ui/ScrollView.h"
 #include "secciones/AplicadorMarcos.h"
+#include "secciones/DelegadoFilaBusqueda.h"
 #include "secciones/DesplazamientoSeleccion.h"
 #include "vistas/BotonCircularView.h"
 #include "vistas/BotonConPanDelegate.h"
@@ -166,10 +167,12 @@ void SeccionArpegiosViewController::construirArbol() {
     tiposAcordeBusquedaTableView_ = tabla(this, "tiposAcordeBusquedaTableView");
     connect(tiposAcordeBusquedaTableView_, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* it) { seleccionarFilaBusqueda(tiposAcordeBusquedaTableView_->row(it)); });
-    connect(tiposAcordeBusquedaTableView_, &QListWidget::itemDoubleClicked, this,
-            [this](QListWidgetItem* it) {
-                seleccionarTipoAcordeDesdeBusqueda(tiposAcordeBusquedaTableView_->row(it));
-            });
+    // A row's arrow takes its reading over; the rest of the row selects it.
+    delegadoFilaBusqueda_ =
+        new secciones::DelegadoFilaBusqueda(1.0, esTelefono() ? 25 : 35, tiposAcordeBusquedaTableView_);
+    tiposAcordeBusquedaTableView_->setItemDelegate(delegadoFilaBusqueda_);
+    connect(delegadoFilaBusqueda_, &secciones::DelegadoFilaBusqueda::flechaPulsada, this,
+            [this](int fila) { seleccionarTipoAcordeDesdeBusqueda(fila); });
     superposicionBusqueda_.construir(this, tiposAcordeBusquedaTableView_, "botonCerrarBusquedaTiposAcorde",
                                      estilo::kFondoPantalla);
     connect(superposicionBusqueda_.cerrar(), &QPushButton::clicked, this,
@@ -281,6 +284,7 @@ void SeccionArpegiosViewController::fijarTextos() {
     superposicionBusqueda_.fijarTextos(texto("Busqueda de Arpegios"),
                                        texto("Resultado de la Busqueda de Arpegios"),
                                        texto("No se encontraron patrones de arpegio"), f);
+    delegadoFilaBusqueda_->setFactor(f);
     const double tituloSeccion = estilo::kTamanoTituloSeccion * f * (pantallaPequena() ? 0.8 : 1.0);
     botonSeccionAcordes_->setText(texto("Acordes").toUpper());
     botonSeccionArpegios_->setText(texto("Arpegios").toUpper());

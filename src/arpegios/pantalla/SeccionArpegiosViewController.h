@@ -31,6 +31,9 @@ class Notas;
 namespace ui {
 class ScrollView;
 }
+namespace secciones {
+class DelegadoFilaBusqueda;
+}
 namespace vistas {
 class BotonCircularView;
 class BotonConPanDelegate;
@@ -217,6 +220,7 @@ class SeccionArpegiosViewController : public secciones::PantallaSeccion,
     QListWidget* categoriasAcordeTableView_ = nullptr;
     QListWidget* tiposTableView_ = nullptr;
     QListWidget* tiposAcordeBusquedaTableView_ = nullptr;
+    secciones::DelegadoFilaBusqueda* delegadoFilaBusqueda_ = nullptr;
     vistas::PentagramaView* pentagramaView_ = nullptr;
     ui::GridView* gridPosiscionesView_ = nullptr;
     vistas::MastilDudavuraView* mastilDudavura_ = nullptr;

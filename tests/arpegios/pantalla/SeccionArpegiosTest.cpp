@@ -12,6 +12,7 @@
 #include "modelo/InterfazTipoAcorde.h"
 #include "plataforma/idiomas/BundleLocalization.h"
 #include "plataforma/preferencias/ClavesPreferencias.h"
+#include "secciones/DelegadoFilaBusqueda.h"
 #include "secciones/VistaAyuda.h"
 #include "vistas/MastilDudavuraView.h"
 #include "vistas/TabArpegioView.h"
@@ -147,7 +148,19 @@ TEST_F(SeccionArpegios, BusquedaNombraLasNotasYUnResultadoPasaASerElArpegio) {
     EXPECT_TRUE(textos[0].contains(QStringLiteral("7"))) << textos[0].toStdString();
     EXPECT_TRUE(hijo<QAbstractButton>("botonLimpiarDiapason")->isVisible());
 
-    pantalla->seleccionarTipoAcordeDesdeBusqueda(0);
+    // A tap on the row only chooses it; the arrow drawn at its right edge takes it over.
+    auto* delegado = qobject_cast<secciones::DelegadoFilaBusqueda*>(resultados->itemDelegate());
+    ASSERT_NE(delegado, nullptr);
+    ASSERT_GT(resultados->count(), 1);
+    const QRect fila1 = resultados->visualItemRect(resultados->item(1));
+    QTest::mouseClick(resultados->viewport(), Qt::LeftButton, {}, fila1.topLeft() + QPoint(20, 10));
+    EXPECT_TRUE(pantalla->estadoConmutadorModoBusqueda());
+    EXPECT_EQ(resultados->currentRow(), 1);
+    const QRect fila0 = resultados->visualItemRect(resultados->item(0));
+    const QRect flecha = delegado->marcoFlecha(fila0);
+    EXPECT_EQ(flecha.size(), QSize(24, 24));
+    EXPECT_EQ(flecha.left(), fila0.right() + 1 - 25);  // a phone's arrow, 25 from the edge
+    QTest::mouseClick(resultados->viewport(), Qt::LeftButton, {}, flecha.center());
     EXPECT_FALSE(pantalla->estadoConmutadorModoBusqueda());
     EXPECT_EQ(pantalla->tipoAcordeSeleccionado(),
               pantalla->busqueda().arrayTiposAcordeParaPosicionAcordeEnModoBusqueda[0]);
@@ -175,6 +188,13 @@ TEST_F(SeccionArpegios, UnaSolaNotaNoSeTomaYLimpiarVaciaLaBusqueda) {
     ASSERT_EQ(hijo<QListWidget>("tiposAcordeBusquedaTableView")->count(), 1);
     EXPECT_TRUE(pantalla->textosFilaBusqueda(0)[1].isEmpty());
     EXPECT_FALSE(hijo<QListWidget>("tiposAcordeBusquedaTableView")->item(0)->data(Qt::UserRole).toBool());
+    // No arrow: a tap where it would be only chooses the row.
+    auto* resultados = hijo<QListWidget>("tiposAcordeBusquedaTableView");
+    const QRect fila = resultados->visualItemRect(resultados->item(0));
+    QTest::mouseClick(resultados->viewport(), Qt::LeftButton, {},
+                      qobject_cast<secciones::DelegadoFilaBusqueda*>(resultados->itemDelegate())
+                          ->marcoFlecha(fila)
+                          .center());
     pantalla->seleccionarTipoAcordeDesdeBusqueda(0);
     EXPECT_EQ(pantalla->tipoAcordeSeleccionado(), tipo);
     EXPECT_TRUE(pantalla->estadoConmutadorModoBusqueda());
