@@ -21,6 +21,12 @@ namespace {
 
 constexpr int kNumeroParciales = 16;
 constexpr float kPesoParcial = 7.0f;
+// How far (relative) a peak may sit from a multiple of the candidate and still count as its partial.
+constexpr float kToleranciaArmonico = 0.023f;
+// The first partial is the pitch itself; every other partial tells it only through the string's
+// stretch, which real strings follow loosely (sampled low strings put partials 2-5 several cents
+// above the line through the first), so a measured first partial outweighs them.
+constexpr double kPesoPrimerParcial = 8.0;
 
 // Interpolation kernel that turns the modulated H-point transform of this hop and the previous
 // hop's into the 2H-sample frame's spectrum on the 4H-point grid.
@@ -135,36 +141,54 @@ float potenciaConVentana(float* X, int n) {
     return total;
 }
 
+// Whether bin m is a local maximum of the power whose neighbours both stand above the floor.
+bool esMaximoLocal(const float* X, int m, double umbralVecino) {
+    const int i = 4 * m;
+    const float h = X[i + 2], h1 = X[i - 2], h2 = X[i + 6];
+    return h >= h1 && h >= h2 && static_cast<double>(h1) >= umbralVecino &&
+           static_cast<double>(h2) >= umbralVecino;
+}
+
+// Offset from bin m of the peak there (in bins) and the spread of its three estimates, made from
+// the bin itself and from each neighbour.
+struct EstimacionPico {
+    float media = 0.0f;
+    float varianza = 0.0f;
+};
+
+EstimacionPico estimarPico(const float* X, int m) {
+    const int i = 4 * m;
+    const float h = X[i + 2], h1 = X[i - 2], h2 = X[i + 6];
+    const auto d = [](float v) { return static_cast<double>(v); };
+    const float f0 = static_cast<float>(((2.0 * X[i] - X[i + 8] - X[i - 8]) * d(X[i - 8] - X[i + 8]) +
+                                         (2.0 * X[i + 1] - X[i + 9] - X[i - 7]) * d(X[i - 7] - X[i + 9])) /
+                                        (2.0 * h));
+    const float f1 = static_cast<float>(((2.0 * X[i - 4] - X[i + 4] - X[i - 12]) * d(X[i - 12] - X[i + 4]) +
+                                         (2.0 * X[i - 3] - X[i + 5] - X[i - 11]) * d(X[i - 11] - X[i + 5])) /
+                                            (2.0 * h1) -
+                                        1.0);
+    const float f2 = static_cast<float>(((2.0 * X[i + 4] - X[i + 12] - X[i - 4]) * d(X[i - 4] - X[i + 12]) +
+                                         (2.0 * X[i + 5] - X[i + 13] - X[i - 3]) * d(X[i - 3] - X[i + 13])) /
+                                            (2.0 * h2) +
+                                        1.0);
+    EstimacionPico e;
+    e.media = static_cast<float>((d(f0) + d(f1) + d(f2)) * 0.333333333333);
+    e.varianza = 0.5f * ((f0 - e.media) * (f0 - e.media) + (f1 - e.media) * (f1 - e.media) +
+                         (f2 - e.media) * (f2 - e.media));
+    return e;
+}
+
 // Peaks: local maxima of the power whose three-point frequency estimates agree. Answers how many
 // were written to s.peaks.
 int buscarPicos(PitchTrackerState& s, const float* X, int n, float total) {
     int numeroPicos = 0;
     const double umbralVecino = 1e-5 * static_cast<double>(total);
     for (int m = 3; m <= n - 3 && numeroPicos < s.peakCount; ++m) {
-        const int i = 4 * m;
-        const float h = X[i + 2], h1 = X[i - 2], h2 = X[i + 6];
-        if (!(h >= h1 && h >= h2 && static_cast<double>(h1) >= umbralVecino &&
-              static_cast<double>(h2) >= umbralVecino)) {
+        if (!esMaximoLocal(X, m, umbralVecino)) {
             continue;
         }
-        const auto d = [](float v) { return static_cast<double>(v); };
-        const float f0 =
-            static_cast<float>(((2.0 * X[i] - X[i + 8] - X[i - 8]) * d(X[i - 8] - X[i + 8]) +
-                                (2.0 * X[i + 1] - X[i + 9] - X[i - 7]) * d(X[i - 7] - X[i + 9])) /
-                               (2.0 * h));
-        const float f1 =
-            static_cast<float>(((2.0 * X[i - 4] - X[i + 4] - X[i - 12]) * d(X[i - 12] - X[i + 4]) +
-                                (2.0 * X[i - 3] - X[i + 5] - X[i - 11]) * d(X[i - 11] - X[i + 5])) /
-                                   (2.0 * h1) -
-                               1.0);
-        const float f2 =
-            static_cast<float>(((2.0 * X[i + 4] - X[i + 12] - X[i - 4]) * d(X[i - 4] - X[i + 12]) +
-                                (2.0 * X[i + 5] - X[i + 13] - X[i - 3]) * d(X[i - 3] - X[i + 13])) /
-                                   (2.0 * h2) +
-                               1.0);
-        const float media = static_cast<float>((d(f0) + d(f1) + d(f2)) * 0.333333333333);
-        const float var =
-            0.5f * ((f0 - media) * (f0 - media) + (f1 - media) * (f1 - media) + (f2 - media) * (f2 - media));
+        const float h = X[4 * m + 2];
+        const auto [media, var] = estimarPico(X, m);
         // Written so that a NaN variance is skipped too.
         if (!(var >= 1e-30f && 10.0f * h >= total * var)) {
             continue;
@@ -173,7 +197,7 @@ int buscarPicos(PitchTrackerState& s, const float* X, int n, float total) {
         pico.frequency = std::max(static_cast<float>(m) + media, 4.0f);
         pico.width = std::sqrt(var);
         pico.power = h;
-        pico.loudness = static_cast<float>(std::sqrt(std::sqrt(d(h))));
+        pico.loudness = static_cast<float>(std::sqrt(std::sqrt(static_cast<double>(h))));
     }
     return numeroPicos;
 }
@@ -224,11 +248,72 @@ float votarFundamental(PitchTrackerState& s, int n, float sonoridadTotal) {
     return std::exp(static_cast<float>((ganador + 96) * 0.014440566262222353));
 }
 
-// Refine over the peaks that fit the candidate's harmonic series, trusting narrow peaks more. The
-// estimate changes only when enough partials agree.
-void refinarEstimacion(PitchTrackerState& s, float candidato, int n, float total) {
+// Weighted straight-line fit of f_n / n against n^2 - 1 over the partials of one series. A stiff
+// string's partials stretch sharp, f_n = n f0 sqrt(1 + B n^2), so f_n / n grows almost linearly in
+// n^2 and the line's value at n = 1 is the first partial, the pitch a guitarist tunes to; a mean of
+// f_n / n reads above it by the stretch of the upper partials.
+struct AjusteCuerdaRigida {
+    double sw = 0.0, swx = 0.0, swxx = 0.0, swy = 0.0, swxy = 0.0;
+    int menor = kNumeroParciales + 1, mayor = 0;
+
+    void sumar(int armonico, double frecuencia, double w) {
+        const double x = static_cast<double>(armonico) * armonico - 1.0;
+        const double y = frecuencia / armonico;
+        sw += w;
+        swx += w * x;
+        swxx += w * x * x;
+        swy += w * y;
+        swxy += w * x * y;
+        menor = std::min(menor, armonico);
+        mayor = std::max(mayor, armonico);
+    }
+
+    // The first partial, or `media` when the partials cannot place a line (one harmonic only) or
+    // the line's value strays beyond the harmonic match from it.
+    double primerParcial(double media) const {
+        const double det = sw * swxx - swx * swx;
+        if (mayor <= menor || !(det > 0.0)) {
+            return media;
+        }
+        const double pendiente = (sw * swxy - swx * swy) / det;
+        const double enUno = (swy - pendiente * swx) / sw;
+        return std::fabs(enUno - media) < kToleranciaArmonico * media ? enUno : media;
+    }
+};
+
+// The first partial of a low string can be too weak for its three estimates to agree well enough
+// to be recorded, while the series it heads is plain. It is then taken from the spectrum itself:
+// the strongest local maximum within the harmonic match of the candidate, weighted by its spread.
+void rescatarPrimerParcial(const float* X, int n, float total, float candidato, AjusteCuerdaRigida& ajuste) {
+    const double umbralVecino = 1e-5 * static_cast<double>(total);
+    const int desde = std::max(3, static_cast<int>(candidato * (1.0f - kToleranciaArmonico)));
+    const int hasta = std::min(n - 3, static_cast<int>(candidato * (1.0f + kToleranciaArmonico)) + 1);
+    int mejor = -1;
+    for (int m = desde; m <= hasta; ++m) {
+        if (esMaximoLocal(X, m, umbralVecino) && (mejor < 0 || X[4 * m + 2] > X[4 * mejor + 2])) {
+            mejor = m;
+        }
+    }
+    if (mejor < 0) {
+        return;
+    }
+    const EstimacionPico e = estimarPico(X, mejor);
+    const double frecuencia = mejor + static_cast<double>(e.media);
+    const double desvio = 1.0 - frecuencia / candidato;
+    if (!std::isfinite(e.varianza) || !(desvio > -kToleranciaArmonico && desvio < kToleranciaArmonico)) {
+        return;
+    }
+    const double desviacion = std::max(std::sqrt(static_cast<double>(e.varianza)), 0.03);
+    ajuste.sumar(1, frecuencia, kPesoPrimerParcial / (desviacion * desviacion));
+}
+
+// Refine over the peaks that fit the candidate's harmonic series, trusting narrow peaks and low
+// partials more. The estimate changes only when enough partials agree; it is then the series'
+// first partial.
+void refinarEstimacion(PitchTrackerState& s, const float* X, float candidato, int n, float total) {
     int parciales = 0, bajo8 = 0;
     float potenciaAcumulada = 0.0f, num = 0.0f, den = 0.0f;
+    AjusteCuerdaRigida ajuste;
     for (int p = 0; p < s.numeroPicos; ++p) {
         const PitchTrackerPeak& pico = s.peaks[p];
         const float razon = pico.frequency / candidato;
@@ -237,7 +322,7 @@ void refinarEstimacion(PitchTrackerState& s, float candidato, int n, float total
             continue;
         }
         const float desvio = 1.0f - razon / static_cast<float>(armonico);
-        if (!(desvio > -0.023f && desvio < 0.023f)) {
+        if (!(desvio > -kToleranciaArmonico && desvio < kToleranciaArmonico)) {
             continue;
         }
         ++parciales;
@@ -249,11 +334,16 @@ void refinarEstimacion(PitchTrackerState& s, float candidato, int n, float total
         const float w = 1.0f / ((desviacion * armonico) * (desviacion * armonico));
         den += w;
         num += w * pico.frequency / static_cast<float>(armonico);
+        ajuste.sumar(armonico, pico.frequency, armonico == 1 ? kPesoPrimerParcial * w : w);
     }
     const bool acordes = (bajo8 >= 4 && parciales >= 7) ||
                          static_cast<double>(potenciaAcumulada) >= 0.01 * static_cast<double>(total);
     if (acordes && den > 0.0f && num / den >= 5.0f) {
-        s.estimate = (s.sampleRate / static_cast<float>(2 * n)) * num / den;
+        if (ajuste.menor > 1) {
+            rescatarPrimerParcial(X, n, total, candidato, ajuste);
+        }
+        const double primero = ajuste.primerParcial(static_cast<double>(num / den));
+        s.estimate = (s.sampleRate / static_cast<float>(2 * n)) * static_cast<float>(primero);
     }
 }
 
@@ -277,7 +367,7 @@ void analizar(PitchTrackerState& s) {
         return;
     }
     s.numeroPicos = buscarPicos(s, X, n, total);
-    refinarEstimacion(s, votarFundamental(s, n, nivel.sonoridadTotal), n, total);
+    refinarEstimacion(s, X, votarFundamental(s, n, nivel.sonoridadTotal), n, total);
 }
 
 }  // namespace

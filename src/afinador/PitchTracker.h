@@ -11,8 +11,10 @@ namespace afinador {
 // 2x oversampled grid (n = 2H bins up to half the rate), a Hann window applied in the frequency
 // domain, up to peakCount spectral peaks, a histogram of 48 bins per octave in which every peak
 // votes for its 16 possible fundamentals, and a weighted refinement of the winner over the peaks
-// that fit its harmonic series. The estimate changes only when enough partials agree; between
-// analyses the last estimate and level are returned unchanged.
+// that fit its harmonic series. The estimate is the series' first partial: a stiff string's upper
+// partials run sharp, so they are fitted to the stretch of an inharmonic string rather than
+// averaged. The estimate changes only when enough partials agree; between analyses the last
+// estimate and level are returned unchanged.
 //
 // Every buffer is allocated by pitchTrackerInit: feeding samples never allocates or locks.
 

@@ -219,10 +219,24 @@ struct Timbre {
 const Timbre kTimbres[] = {
     {"seno", 0.5, [](double f) { return senales::seno(f, 0.5); }},
     {"8 armonicos", 0.5, [](double f) { return senales::armonico(f, 8, 0.5); }},
-    {"cuerda rigida", 2.0,
+    // Stiff strings: the upper partials stretch sharp, the estimate still follows the first one.
+    {"cuerda rigida", 0.5,
      [](double f) {
          auto t = senales::armonico(f, 12, 0.5);
          t.inarmonicidad = 1e-4;
+         return t;
+     }},
+    {"cuerda muy rigida", 0.5,
+     [](double f) {
+         auto t = senales::pulsada(f, 0.5);
+         t.inarmonicidad = 4e-4;
+         return t;
+     }},
+    {"cuerda rigida sin fundamental", 0.5,
+     [](double f) {
+         auto t = senales::armonico(f, 12, 0.5);
+         t.parciales[0].amplitud = 0.0;
+         t.inarmonicidad = 2e-4;
          return t;
      }},
     {"fundamental debil", 2.0,
