@@ -175,9 +175,10 @@ struct Recorrido {
 
 // The project's own sampled guitar notes, each on its string. Wherever the sample holds a fairly
 // steady pitch the display follows it (some samples glide by 20 cents after the attack). The truth
-// here is the first partial alone, while the engine hears all partials, and a sampled stiff string's
-// upper partials run sharp: on the lowest strings the engine itself reads up to 3 cents above the
-// first partial, so the bound is wider than for the synthetic strings.
+// here is the first partial alone, while the engine hears all partials, and a sampled string's upper
+// partials run sharp, less regularly than a synthetic stiff string's; the lowest strings' first
+// partial is also weak. The display still reads the first partial as closely as the synthetic
+// strings'.
 TEST(LecturaExtremoAExtremo, NotasMuestreadas) {
     constexpr double kSonando = 2.0;
     for (const Afinacion& a : kAfinaciones) {
@@ -201,7 +202,7 @@ TEST(LecturaExtremoAExtremo, NotasMuestreadas) {
             EXPECT_GE(m.afinada, 0.55);
             EXPECT_LE(m.afinada, kSonando);
             EXPECT_GT(comparadas, 10);
-            EXPECT_LE(m.peorCents, 3.5);
+            EXPECT_LE(m.peorCents, 2.0);
             EXPECT_GE(m.borrada, 0.0);
             EXPECT_LE(m.borrada, 0.3);
         }
