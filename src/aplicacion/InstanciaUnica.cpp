@@ -35,8 +35,10 @@ InstanciaUnica::InstanciaUnica(QString carpeta, QObject* padre)
     bloqueo_ = std::make_unique<QLockFile>(rutaBloqueo());
     // Held for the whole run, so only a lock whose process is gone is stale, however old it is.
     bloqueo_->setStaleLockTime(0);
-    principal_ = bloqueo_->tryLock(0);
-    if (!principal_)
+    // Only a lock a live process holds keeps this start out: a folder where no lock can be made
+    // must not stop the application from running at all.
+    principal_ = bloqueo_->tryLock(0) || bloqueo_->error() != QLockFile::LockFailedError;
+    if (!principal_ || !bloqueo_->isLocked())
         return;
     // Holding the lock, any socket at the path is a crashed run's: it is replaced.
     QLocalServer::removeServer(rutaSocket());

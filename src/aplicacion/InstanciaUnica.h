@@ -24,7 +24,8 @@ class InstanciaUnica : public QObject {
     InstanciaUnica(const InstanciaUnica&) = delete;
     InstanciaUnica& operator=(const InstanciaUnica&) = delete;
 
-    // True when this process is the one that runs: it holds the lock.
+    // True when this process is the one that runs: it holds the lock, or no lock could be made
+    // there at all (then it runs without keeping others out).
     bool esPrincipal() const { return principal_; }
     // From a later start: asks the running one to come forward, waiting at most `esperaMs` for it
     // to answer (it may be starting up itself). False when it could not be reached.

@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 
 #include <cstring>
+#include <fstream>
 
 #include "EntornoAplicacion.h"
 #include "aplicacion/InstanciaUnica.h"
@@ -56,6 +57,15 @@ TEST(InstanciaUnica, SinNadieQueEscucheElAvisoFallaSinBloquear) {
     InstanciaUnica segunda(carpetaDe(carpeta));
     EXPECT_FALSE(segunda.esPrincipal());
     EXPECT_FALSE(segunda.avisarPrincipal(200));
+}
+
+TEST(InstanciaUnica, SinCarpetaUtilizableLaAplicacionArrancaIgual) {
+    prueba::aplicacionQt();
+    comun::CarpetaTemporal carpeta{"dq_instancia_"};
+    const auto archivo = carpeta.ruta() / "archivo";
+    std::ofstream(archivo) << "not a folder";
+    InstanciaUnica instancia(QString::fromStdString((archivo / "sub").string()));
+    EXPECT_TRUE(instancia.esPrincipal());  // before, it would wait for a running one and exit
 }
 
 TEST(InstanciaUnica, ElBloqueoYElSocketDeUnaEjecucionCaidaNoImpidenArrancar) {
