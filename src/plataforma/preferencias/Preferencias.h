@@ -36,7 +36,8 @@ class Preferencias {
     virtual bool sincronizar() = 0;
 
     // Where something found at the settings path that was not a settings file (a FIFO, a device,
-    // a folder) was moved before reading, for the user to be told; empty when nothing was moved.
+    // a folder, a file holding a serialized value, which this application never writes) was moved
+    // before reading, for the user to be told; empty when nothing was moved.
     virtual QString archivoApartado() const { return {}; }
 
   protected:

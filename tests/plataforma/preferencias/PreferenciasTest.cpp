@@ -1,6 +1,7 @@
 #include "plataforma/preferencias/ClavesPreferencias.h"
 #include "plataforma/preferencias/PreferenciasMemoria.h"
 #include "plataforma/preferencias/internal/PreferenciasQSettings.h"
+#include "plataforma/preferencias/internal/ValoresSerializados.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -195,3 +196,73 @@ TEST(PreferenciasQSettings, AFifoOrFolderAtThePathIsMovedAsideWithoutBlocking) {
         EXPECT_TRUE(preferencias::PreferenciasQSettings(ruta).contiene("leGusta"));
     }
 }
+
+namespace preferencias {
+
+// A serialized value is rebuilt from its binary stream as the file is read, trusting the counts
+// in it; none of ours is ever written that way. It is found however a hand quotes, escapes or
+// splits it, and the other "@" forms, which the settings layer writes itself, are let be.
+TEST(ValoresSerializados, SeEncuentranComoQuieraQueSeEscriban) {
+    const std::vector<std::pair<const char*, bool>> casos = {
+        {"[General]\nconfigCapo=@Variant(\\0\\0\\0\\v\\x35\\0\\0\\0)\n", true},
+        {"configCapo = \"@DateTime(abc)\"", true},
+        {"configCapo=1, @Variant(x)", true},
+        {"configCapo=\\x40Variant(x)", true},
+        {"configCapo=\\100Variant(x)", true},
+        {"configCapo=\\x10040Variant(x)", true},  // the escape keeps 16 bits
+        {"configCapo=\\\n@Variant(x)", true},     // a value carried on to the next line
+        {"configCapo=3\r\nconfigModoZurdo=true\nconfigIdAfinacion=drop d\n", false},
+        {"configIdioma=@@es", false},                // a text that starts with "@"
+        {"configIdioma=\"@String(a\\0b)\"", false},  // how texts holding control characters are written
+        {"configIdioma=@ByteArray(x), @Rect(1 2 3 4)", false},
+        {"configIdioma=@@Variant(x)", false},
+        {"configIdioma=\"a, @b\"", false},
+        {"configIdioma=es@x, y", false},
+        {"[@General]\n", false},
+        {"", false},
+    };
+    for (const auto& [texto, esperado] : casos)
+        EXPECT_EQ(contieneValorSerializado(QByteArray(texto)), esperado) << texto;
+}
+
+TEST(PreferenciasQSettings, AFileHoldingASerializedValueIsMovedAsideUnread) {
+    QTemporaryDir carpeta;
+    const QString ruta = carpeta.filePath("DudavuQuillfret.ini");
+    // A billion strings announced in a few bytes: reading it would reserve gigabytes.
+    const QByteArray hostil =
+        "[General]\nconfigModoZurdo=true\nconfigCapo=@Variant(\\0\\0\\0\\v\\x35\\0\\0\\0)\n";
+    {
+        QFile archivo(ruta);
+        ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));
+        archivo.write(hostil);
+    }
+    {
+        PreferenciasQSettings ajustes(ruta);
+        ASSERT_FALSE(ajustes.archivoApartado().isEmpty());
+        QFile apartado(ajustes.archivoApartado());
+        ASSERT_TRUE(apartado.open(QIODevice::ReadOnly));
+        EXPECT_EQ(apartado.readAll(), hostil);
+        EXPECT_FALSE(ajustes.contiene(claves::configModoZurdo));
+        ajustes.escribirEntero(claves::configCapo, 2);
+        EXPECT_TRUE(ajustes.sincronizar());
+    }
+    // Our own texts, those that start with "@", hold commas or control characters included, are
+    // read back unmoved.
+    {
+        PreferenciasQSettings ajustes(ruta);
+        EXPECT_TRUE(ajustes.archivoApartado().isEmpty());
+        EXPECT_EQ(ajustes.enteroParaClave(claves::configCapo), 2);
+        ajustes.escribirTexto(claves::configIdioma, "@es, @fr");
+        ajustes.escribirTexto(claves::configIdAfinacion, "@");
+        ajustes.escribirTexto(claves::configSeccion, QString::fromUtf8("=@Variant(\0\0\0\\vCa5)", 19));
+        ASSERT_TRUE(ajustes.sincronizar());
+    }
+    PreferenciasQSettings ajustes(ruta);
+    EXPECT_TRUE(ajustes.archivoApartado().isEmpty());
+    EXPECT_EQ(ajustes.textoParaClave(claves::configIdioma), "@es, @fr");
+    EXPECT_EQ(ajustes.textoParaClave(claves::configIdAfinacion), "@");
+    EXPECT_EQ(ajustes.textoParaClave(claves::configSeccion),
+              QString::fromUtf8("=@Variant(\0\0\0\\vCa5)", 19));
+}
+
+}  // namespace preferencias

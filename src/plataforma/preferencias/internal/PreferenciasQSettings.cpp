@@ -1,5 +1,7 @@
 #include "plataforma/preferencias/internal/PreferenciasQSettings.h"
 
+#include "plataforma/preferencias/internal/ValoresSerializados.h"
+
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -11,12 +13,7 @@ namespace preferencias {
 
 namespace {
 
-// Reading a FIFO blocks until someone writes to it and a device or folder is no settings file:
-// anything at the path that is not a regular file is renamed aside before QSettings opens it.
-QString apartarSiNoEsArchivo(const QString& ruta) {
-    const QFileInfo info(ruta);
-    if (!info.exists() || info.isFile())
-        return {};
+QString moverAparte(const QString& ruta) {
     QString destino = ruta + QStringLiteral(".corrupto-") +
                       QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddTHHmmss"));
     for (int n = 2; QFileInfo(destino).exists() || QFileInfo(destino).isSymLink(); ++n)
@@ -28,6 +25,22 @@ QString apartarSiNoEsArchivo(const QString& ruta) {
     return destino;
 }
 
+// Reading a FIFO blocks until someone writes to it and a device or folder is no settings file;
+// a file holding a serialized value was not written by this application, and QSettings would
+// rebuild that value from its binary stream as it reads the file. Either is renamed aside before
+// QSettings opens the path.
+QString apartarSiNoEsNuestro(const QString& ruta) {
+    const QFileInfo info(ruta);
+    if (!info.exists())
+        return {};
+    if (info.isFile()) {
+        QFile archivo(ruta);
+        if (!archivo.open(QIODevice::ReadOnly) || !contieneValorSerializado(archivo.readAll()))
+            return {};
+    }
+    return moverAparte(ruta);
+}
+
 QString rutaPredeterminada() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
            QStringLiteral("/DudavuQuillfret/DudavuQuillfret.ini");
@@ -36,12 +49,12 @@ QString rutaPredeterminada() {
 }  // namespace
 
 PreferenciasQSettings::PreferenciasQSettings()
-    : apartado_(apartarSiNoEsArchivo(rutaPredeterminada())),
+    : apartado_(apartarSiNoEsNuestro(rutaPredeterminada())),
       ajustes_(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("DudavuQuillfret"),
                QStringLiteral("DudavuQuillfret")) {}
 
 PreferenciasQSettings::PreferenciasQSettings(const QString& rutaArchivo)
-    : apartado_(apartarSiNoEsArchivo(rutaArchivo)), ajustes_(rutaArchivo, QSettings::IniFormat) {}
+    : apartado_(apartarSiNoEsNuestro(rutaArchivo)), ajustes_(rutaArchivo, QSettings::IniFormat) {}
 
 bool PreferenciasQSettings::contiene(const QString& clave) const {
     return ajustes_.contains(clave);
