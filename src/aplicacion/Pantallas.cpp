@@ -42,6 +42,20 @@ ui::ViewController* crearSeccionAcordes() {
     return vc;
 }
 
+// Opened from the tablet's arpeggios screen, the settings screen reports to it, and it passes what
+// the user set on to the chords screen.
+ui::ViewController* crearSeccionArpegios() {
+    auto* vc = new arpegios::pantalla::SeccionArpegiosViewController(contextoSeccion());
+    vc->setFabricaConfiguracion([](const secciones::DiccionarioConfiguracion& actual,
+                                   secciones::ConfiguracionViewDelegate* delegado) -> ui::ViewController* {
+        auto* config = new ConfiguracionViewController;
+        config->establecerValores(actual);
+        config->setDelegado(delegado);
+        return config;
+    });
+    return vc;
+}
+
 ui::ViewController* crearMetronomo() {
     AppDelegate* d = AppDelegate::compartido();
     auto* vc = new metronomo::pantalla::MetronomoViewController(contextoSeccion());
@@ -106,8 +120,7 @@ void registrarPantallas(ui::RegistroPantallas& r) {
         const auto [storyboard, identificador] = AppDelegate::pantallaDeSeccion(I::Acordes, tableta);
         r.registrar(storyboard, identificador, [] { return crearSeccionAcordes(); });
         const auto [sArpegios, idArpegios] = AppDelegate::pantallaDeSeccion(I::Arpegios, tableta);
-        r.registrar(sArpegios, idArpegios,
-                    [] { return new arpegios::pantalla::SeccionArpegiosViewController(contextoSeccion()); });
+        r.registrar(sArpegios, idArpegios, crearSeccionArpegios);
         const auto [sEscalas, idEscalas] = AppDelegate::pantallaDeSeccion(I::Escalas, tableta);
         r.registrar(sEscalas, idEscalas,
                     [] { return new escalas::pantalla::SeccionEscalasViewController(contextoSeccion()); });

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "modelo/NotaNatural.h"
 #include "motorAcordes/BusquedaTiposAcorde.h"
 #include "plataforma/ui/GridView.h"
+#include "secciones/ConfiguracionViewDelegate.h"
 #include "secciones/ContextoSeccion.h"
 #include "secciones/PantallaSeccion.h"
 #include "secciones/SeleccionGridPosiciones.h"
@@ -55,13 +58,22 @@ namespace arpegios::pantalla {
 // Every operation reachable from outside does nothing before the screen has loaded, and any index
 // outside its table is ignored.
 class SeccionArpegiosViewController : public secciones::PantallaSeccion,
+                                      public secciones::ConfiguracionViewDelegate,
+                                      public secciones::FondoBlurDelegate,
                                       public vistas::BusquedaTiposAcordeDelegate,
                                       public ui::GridViewDataSource,
                                       public ui::GridViewActionDelegate {
     Q_OBJECT
   public:
+    // Builds the settings screen for a presenter: the current settings in, the presenter as its
+    // delegate. The shell supplies the real one; tests a fake.
+    using FabricaConfiguracion = std::function<ui::ViewController*(
+        const secciones::DiccionarioConfiguracion& actual, secciones::ConfiguracionViewDelegate* delegado)>;
+
     explicit SeccionArpegiosViewController(secciones::ContextoSeccion contexto, QWidget* parent = nullptr);
     ~SeccionArpegiosViewController() override;
+
+    void setFabricaConfiguracion(FabricaConfiguracion f) { fabricaConfiguracion_ = std::move(f); }
 
     // ---- Root, category, type ----
     void seleccionarNota(int tag);
@@ -112,6 +124,15 @@ class SeccionArpegiosViewController : public secciones::PantallaSeccion,
     void irASeccionEscalas();
     void irASeccionEscalasCompatibles();
     void ActualizarConfiguracionDesdeOtroControlador(const secciones::DiccionarioConfiguracion& d) override;
+    // The tablet's settings button: the settings screen as a popover over it, a dark blur behind.
+    void mostrarConfiguracion();
+    // What the settings screen opened here reports goes the chords screen's way: it re-tunes the
+    // shared instrument, writes the defaults and passes the settings on to this screen.
+    void ActualizarConfiguracion(const secciones::DiccionarioConfiguracion& d) override;
+    void mostrarFondoBlur() override;
+    void borrarFondoBlur() override;
+    // The settings as this screen holds them, for the settings screen.
+    secciones::DiccionarioConfiguracion diccionarioActual() const;
 
     // ---- Help ----
     void mostrarAyuda();
@@ -174,6 +195,8 @@ class SeccionArpegiosViewController : public secciones::PantallaSeccion,
     void mostrarAlerta(const QString& t) { textoDebug_ = t; }
 
     secciones::ContextoSeccion contexto_;
+    FabricaConfiguracion fabricaConfiguracion_;
+    QPointer<QWidget> fondoBlur_;
     motorAcordes::BusquedaTiposAcorde busqueda_;
 
     std::vector<std::shared_ptr<modelo::Notas>> arrayNotas_;

@@ -12,6 +12,7 @@
 #include "modelo/InterfazTipoAcorde.h"
 #include "plataforma/idiomas/BundleLocalization.h"
 #include "plataforma/preferencias/ClavesPreferencias.h"
+#include "secciones/ConfiguracionViewDelegate.h"
 #include "secciones/DelegadoFilaBusqueda.h"
 #include "secciones/VistaAyuda.h"
 #include "vistas/MastilDudavuraView.h"
@@ -349,6 +350,64 @@ TEST_F(SeccionArpegios, LaPistaDeAyudaSaleUnaSolaVezSobreElBotonDeAyuda) {
     // The key is the one the three sections share: a later visit shows nothing.
     pantalla->viewDidAppear(false);
     EXPECT_FALSE(pista());
+}
+
+// A chords screen that only takes the settings a settings screen reports to it.
+class AcordesQueRecibeAjustes : public prueba::SeccionFalsa, public secciones::ConfiguracionViewDelegate {
+  public:
+    explicit AcordesQueRecibeAjustes(QStringList& registro)
+        : SeccionFalsa(secciones::IndiceSeccion::Acordes, registro) {}
+    void ActualizarConfiguracion(const secciones::DiccionarioConfiguracion& d) override {
+        recibidos.push_back(d);
+    }
+    std::vector<secciones::DiccionarioConfiguracion> recibidos;
+};
+
+class SeccionArpegiosTableta : public FixturaArpegios {
+  protected:
+    SeccionArpegiosTableta() : FixturaArpegios(ui::Dispositivo::tableta()) {}
+};
+
+TEST_F(SeccionArpegiosTableta, ElBotonDeAjustesAbreLosAjustesYLoFijadoVaPorLaPantallaDeAcordes) {
+    secciones::DiccionarioConfiguracion actual;
+    secciones::ConfiguracionViewDelegate* delegado = nullptr;
+    int abiertos = 0;
+    pantalla->setFabricaConfiguracion(
+        [&](const secciones::DiccionarioConfiguracion& a, secciones::ConfiguracionViewDelegate* d) {
+            actual = a;
+            delegado = d;
+            ++abiertos;
+            return new ui::ViewController;
+        });
+    guitarra->setCapoEnTraste(2);
+    cargar();
+    auto* boton = hijo<QAbstractButton>("botonConfiguracion");
+    ASSERT_TRUE(boton->isVisible());
+    QTest::mouseClick(boton, Qt::LeftButton);
+    ASSERT_EQ(abiertos, 1);
+    ASSERT_NE(pantalla->presentado(), nullptr);
+    EXPECT_EQ(pantalla->presentado()->controladorPopover().vistaOrigen, boton);
+    EXPECT_NE(hijo("fondoBlur"), nullptr);
+    // The settings as the instrument holds them.
+    EXPECT_EQ(actual.afinacion, guitarra->afinacion());
+    EXPECT_EQ(actual.capo(), 2);
+    EXPECT_EQ(delegado, static_cast<secciones::ConfiguracionViewDelegate*>(pantalla.get()));
+
+    // What the user sets goes to the chords screen, which re-tunes, writes and passes it on.
+    AcordesQueRecibeAjustes acordes(navegador.registro);
+    navegador.otras[secciones::IndiceSeccion::Acordes] = &acordes;
+    secciones::DiccionarioConfiguracion d;
+    d.trasteCapo = 5;
+    delegado->ActualizarConfiguracion(d);
+    ASSERT_EQ(acordes.recibidos.size(), 1u);
+    EXPECT_EQ(acordes.recibidos[0].capo(), 5);
+    // Without a chords screen the settings still reach this one.
+    navegador.otras.clear();
+    delegado->ActualizarConfiguracion(d);
+    EXPECT_EQ(pantalla->capoEnTraste(), 5);
+    dynamic_cast<secciones::FondoBlurDelegate*>(delegado)->borrarFondoBlur();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(hijo("fondoBlur"), nullptr);
 }
 
 }  // namespace
