@@ -410,4 +410,26 @@ TEST_F(SeccionArpegiosTableta, ElBotonDeAjustesAbreLosAjustesYLoFijadoVaPorLaPan
     EXPECT_EQ(hijo("fondoBlur"), nullptr);
 }
 
+ui::Dispositivo telefonoHorizontal() {
+    auto d = ui::Dispositivo::telefono();
+    d.orientacion = 3;
+    return d;
+}
+
+class SeccionArpegiosTelefonoHorizontal : public FixturaArpegios {
+  protected:
+    SeccionArpegiosTelefonoHorizontal() : FixturaArpegios(telefonoHorizontal()) {}
+};
+
+TEST_F(SeccionArpegiosTelefonoHorizontal, CargadaSinVerseLaCajaPreseleccionadaYaEstaEnSuSitio) {
+    // Loaded before it is shown, as a tab is: the grid is already scrolled to the preselected box,
+    // with no scroll left to run once it appears. Its one row of boxes shows that box, not the pill.
+    pantalla->viewDidLoad();
+    const int item = pantalla->indicePosicionArpegioSeleccionadaEnGrid();
+    ASSERT_GT(item, 1);
+    pantalla->show();
+    EXPECT_NE(qobject_cast<vistas::TabArpegioView*>(pantalla->celdaVisible(item)), nullptr);
+    EXPECT_EQ(pantalla->celdaVisible(0), nullptr);
+}
+
 }  // namespace
