@@ -17,7 +17,10 @@ CarpetaFuzz& CarpetaFuzz::instancia() {
 
 CarpetaFuzz::CarpetaFuzz() {
     std::error_code ec;
-    fs::path base = "/dev/shm";
+    // libFuzzer's fork mode ends its worker processes without running their destructors, so
+    // scripts/fuzz names a folder of its own, removed when the run ends.
+    const char* elegida = std::getenv("DQ_FUZZ_TEMPORAL");
+    fs::path base = elegida && *elegida ? fs::path(elegida) : fs::path("/dev/shm");
     if (!fs::is_directory(base, ec) || access(base.c_str(), W_OK) != 0)
         base = fs::temp_directory_path(ec);
     std::string plantilla = (base / "dq-fuzz-XXXXXX").string();

@@ -8,8 +8,9 @@
 namespace soporte {
 
 // A scratch folder of one fuzzing process, for the readers that take a path: created empty on
-// first use (in /dev/shm when there is one, so millions of inputs do not wear a disk), emptied
-// by each input before it writes its files, removed when the process ends.
+// first use (inside $DQ_FUZZ_TEMPORAL when set, else in /dev/shm when there is one, so millions
+// of inputs do not wear a disk), emptied by each input before it writes its files, removed when
+// the process ends normally.
 class CarpetaFuzz {
   public:
     static CarpetaFuzz& instancia();
