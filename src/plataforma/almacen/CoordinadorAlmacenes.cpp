@@ -459,59 +459,63 @@ bool CoordinadorAlmacenes::conectarSoloLectura(std::string& motivo, int& codigo)
     return true;
 }
 
+bool CoordinadorAlmacenes::copiarLegibles(const fs::path& desde) {
+    recuperadas_.clear();
+    sqlite3* origen = nullptr;
+    if (sqlite3_open_v2(uriInmutable(desde).c_str(), &origen,
+                        SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+        sqlite3_close_v2(origen);
+        return true;  // nothing of it can be read: nothing to keep
+    }
+    configurarConexion(origen, opciones_.esperaOcupadoMs);
+    bool bien = ejecutarSql(usuario_, "BEGIN");
+    for (const auto& e : EsquemaModelo::instancia().entidades())
+        if (bien && e.esUsuario())
+            recuperadas_.emplace_back(e.nombre, copiarFilasLegibles(origen, usuario_, e));
+    bien = bien && ejecutarSql(usuario_, "COMMIT");
+    if (!bien) {
+        ejecutarSql(usuario_, "ROLLBACK");
+        recuperadas_.clear();
+    }
+    sqlite3_close_v2(origen);
+    return bien;
+}
+
 bool CoordinadorAlmacenes::recuperarUsuario(std::string& motivo) {
     const fs::path ruta = rutaUsuario();
     cerrarUsuario();
     std::error_code ec;
-    // The damaged file is copied, never moved, until a fresh store holding its rows can replace it:
+    // The damaged file is copied, never moved, until a fresh store holding its rows replaces it:
     // at every moment one of the two is at the store's path, and the copy aside stays.
     const fs::path destino = rutaApartada(ruta);
     const fs::path nuevo = ruta.string() + ".nuevo";
     int codigo = SQLITE_OK;
-    fs::remove(nuevo, ec);
-    fs::remove(nuevo.string() + "-journal", ec);
-    bool enDisco = fs::copy_file(ruta, destino, ec) && !ec;
-    if (enDisco && !conectarUsuario(nuevo.string(), motivo, codigo))
-        enDisco = false;
-    if (!enDisco) {
-        // No room for a copy: the file stays as it is, and this run keeps what it can read.
-        fs::remove(destino, ec);
+    const auto quitarNuevo = [&] {
+        cerrarUsuario();
         fs::remove(nuevo, ec);
-        enMemoria_ = true;
-        if (!conectarUsuario(":memory:", motivo, codigo))
-            return false;
-    }
-    sqlite3* origen = nullptr;
-    if (sqlite3_open_v2(uriInmutable(enDisco ? destino : ruta).c_str(), &origen,
-                        SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK) {
-        configurarConexion(origen, opciones_.esperaOcupadoMs);
-        ejecutarSql(usuario_, "BEGIN");
-        for (const auto& e : EsquemaModelo::instancia().entidades())
-            if (e.esUsuario())
-                recuperadas_.emplace_back(e.nombre, copiarFilasLegibles(origen, usuario_, e));
-        if (!ejecutarSql(usuario_, "COMMIT")) {
-            ejecutarSql(usuario_, "ROLLBACK");
-            recuperadas_.clear();
+        fs::remove(nuevo.string() + "-journal", ec);
+    };
+    quitarNuevo();
+    if (fs::copy_file(ruta, destino, ec) && !ec && conectarUsuario(nuevo.string(), motivo, codigo) &&
+        copiarLegibles(destino)) {
+        cerrarUsuario();
+        fs::rename(nuevo, ruta, ec);
+        if (!ec) {
+            // A journal left by the damaged file belongs to its copy, not to the fresh store.
+            const fs::path diario = ruta.string() + "-journal";
+            if (fs::exists(diario, ec))
+                fs::rename(diario, destino.string() + "-journal", ec);
+            apartado_ = destino;
+            return conectarUsuario(ruta.string(), motivo, codigo);
         }
-    }
-    sqlite3_close_v2(origen);
-    if (!enDisco)
-        return true;
-    cerrarUsuario();
-    fs::rename(nuevo, ruta, ec);
-    if (ec) {
         motivo = "cannot replace " + ruta.string() + ": " + ec.message();
-        fs::remove(nuevo, ec);
-        fs::remove(destino, ec);
-        recuperadas_.clear();
-        return false;
     }
-    // A journal left by the damaged file belongs to its copy, not to the fresh store.
-    const fs::path diario = ruta.string() + "-journal";
-    if (fs::exists(diario, ec))
-        fs::rename(diario, destino.string() + "-journal", ec);
-    apartado_ = destino;
-    return conectarUsuario(ruta.string(), motivo, codigo);
+    // No room for the copy or the fresh store: the damaged file stays exactly as it is, and this
+    // run keeps in memory what can be read of it.
+    quitarNuevo();
+    fs::remove(destino, ec);
+    enMemoria_ = true;
+    return conectarUsuario(":memory:", motivo, codigo) && copiarLegibles(ruta);
 }
 
 void CoordinadorAlmacenes::avisar(std::string aviso, std::string clave, std::vector<std::string> argumentos) {

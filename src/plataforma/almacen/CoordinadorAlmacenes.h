@@ -75,6 +75,7 @@ class CoordinadorAlmacenes {
     bool conectarSoloLectura(std::string& motivo, int& codigo);
     bool apartarUsuario(std::string& motivo);
     bool recuperarUsuario(std::string& motivo);
+    bool copiarLegibles(const std::filesystem::path& desde);
     bool tablasLegibles(std::string& motivo);
     void comprobarEscritura();
     void avisarSoloLectura(bool sinEspacio);
