@@ -1,6 +1,7 @@
 // The scales screen in its four arrangements (phone and tablet, portrait and landscape), in basic
 // mode, with a position chosen and shown in intervals, in search from notes with results, and with
-// the compatible filter of a C major chord, on the shipped base store with a silent instrument.
+// the compatible filter of a C major chord, and G♯ harmonic minor named with double signs, on the
+// shipped base store with a silent instrument.
 #include <filesystem>
 #include <memory>
 #include <random>
@@ -10,6 +11,7 @@
 #include "guitarra/Dudavura.h"
 #include "modelo/Acordes.h"
 #include "modelo/Afinaciones.h"
+#include "modelo/Escalas.h"
 #include "modelo/NotaNatural.h"
 #include "plataforma/almacen/ContextoObjetos.h"
 #include "plataforma/almacen/CoordinadorAlmacenes.h"
@@ -20,7 +22,7 @@
 
 namespace {
 
-enum class Estado { Inicial, PosicionIntervalos, Busqueda, Compatibles };
+enum class Estado { Inicial, PosicionIntervalos, Busqueda, Compatibles, SimbolosDobles };
 
 struct Variante {
     const char* nombre;
@@ -45,6 +47,10 @@ int pintarEscalas(const QString& carpeta) {
         if (auto a = std::dynamic_pointer_cast<modelo::Acordes>(o); a && a->texto("id_acorde") == "mayor")
             mayor = a;
 
+    std::shared_ptr<modelo::Escalas> menorArmonica;
+    for (const auto& o : contexto.objetosEntidad("Escalas"))
+        if (auto e = std::dynamic_pointer_cast<modelo::Escalas>(o); e && e->texto("en") == "Harmonic minor")
+            menorArmonica = e;
     const ui::Dispositivo previo = ui::Dispositivo::actual();
     const Variante variantes[] = {
         {"telefono-vertical", false, false, false, Estado::Inicial},
@@ -58,6 +64,8 @@ int pintarEscalas(const QString& carpeta) {
         {"telefono-vertical-busqueda", false, false, false, Estado::Busqueda},
         {"tableta-vertical-basico-compatibles", true, false, true, Estado::Compatibles},
         {"telefono-horizontal-compatibles", false, true, false, Estado::Compatibles},
+        {"tableta-vertical-simbolos-dobles", true, false, false, Estado::SimbolosDobles},
+        {"telefono-vertical-basico-simbolos-dobles", false, false, true, Estado::SimbolosDobles},
     };
     int fallos = 0;
     for (const auto& v : variantes) {
@@ -71,6 +79,7 @@ int pintarEscalas(const QString& carpeta) {
         g->afinar(std::shared_ptr<modelo::Afinaciones>());
         preferencias::PreferenciasMemoria prefs;
         prefs.escribirBool("configModo", v.basico);
+        prefs.escribirBool("configMostrarSimbolosDobles", v.estado == Estado::SimbolosDobles);
         secciones::ContextoSeccion c{&contexto, g, [] { return std::string("en"); }, [] { return 1; }};
         escalas::pantalla::SeccionEscalasViewController pantalla(c);
         pantalla.setPreferencias(&prefs);
@@ -88,6 +97,9 @@ int pintarEscalas(const QString& carpeta) {
             pantalla.seleccionarNota(9);
             pantalla.celdaDeGridPulsadaEnIndice(2);
             pantalla.mostrarIntervalosMastil();
+        } else if (v.estado == Estado::SimbolosDobles && menorArmonica) {
+            // G♯ harmonic minor: its seventh is F♯♯.
+            pantalla.seleccionarTipoEscalaConTonica(menorArmonica, 8);
         } else if (v.estado == Estado::Busqueda) {
             pantalla.conmutadorModoBusquedaEscalas();
             std::array<int, 12> tocadas{};

@@ -1,4 +1,5 @@
 // The fretboard's content: the chord, arpeggio and scale notes shown on it, and the modes.
+#include <QFontMetricsF>
 #include <QGraphicsItem>
 
 #include <algorithm>
@@ -360,11 +361,22 @@ void MastilDudavuraView::mostrarArpegioOEscala(const PatronCuerdasTrastes* todas
                                 texto(tipoAcorde->arraySimbolosNotasEnTipoDeAcordeSegunSeleccion()[nota]);
                     }
                 }
-                etiqueta->fijarTexto(textoEtiqueta, fuente, esTonica ? kRojoNota : kBlanco);
+                // A long label (a double sign, "♭13") shrinks to stay inside its circle.
+                int tamanoEtiqueta = tamano;
+                QFont fuenteEtiqueta = fuente;
+                if (textoEtiqueta.size() > 2) {
+                    const double ancho = QFontMetricsF(fuente).horizontalAdvance(textoEtiqueta);
+                    const double cabe = 2 * r - 4;
+                    if (ancho > cabe && cabe > 0) {
+                        tamanoEtiqueta = std::max(1, static_cast<int>(std::floor(tamano * cabe / ancho)));
+                        fuenteEtiqueta = ui::Fuentes::fuente(kFuenteEtiquetas, tamanoEtiqueta);
+                    }
+                }
+                etiqueta->fijarTexto(textoEtiqueta, fuenteEtiqueta, esTonica ? kRojoNota : kBlanco);
                 const QPointF c(puntoNota(s, f).x(), y);
                 circulo->fijarMarco(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), r);
                 anillo->fijarMarco(QRectF(c.x() - r + 1, c.y() - r + 1, 2 * (r - 1), 2 * (r - 1)), r - 1);
-                etiqueta->fijarMarco(marcoEtiqueta(c, tamano));
+                etiqueta->fijarMarco(marcoEtiqueta(c, tamanoEtiqueta));
                 const bool tocable = f >= capo && s < geo_.numeroCuerdas;
                 double op = 0;
                 if (conPosicion) {
