@@ -10,9 +10,7 @@ inline const QColor kFondoPentagrama{235, 235, 240};
 inline const QColor kFondoGrid{252, 252, 255};
 inline const QColor kFondoPantalla{40, 40, 45};
 inline const QColor kPrimerTramoBanner{240, 240, 245};
-inline const QColor kVerdeEncendido{49, 221, 94};        // the chosen sign of the sharp/flat switch
 inline const QColor kTituloSeccion{255, 255, 255, 204};  // the other sections' buttons, white at 0.8
-inline constexpr int kAlfaSignoNoElegido = 153;          // the sign not chosen, white at 0.6
 
 // Font sizes in pixels, before the section's size factor.
 inline constexpr double kTamanoTituloSeccion = 12;

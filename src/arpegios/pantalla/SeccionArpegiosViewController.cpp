@@ -21,6 +21,7 @@
 #include "plataforma/ui/Fuentes.h"
 #include "plataforma/ui/ScrollView.h"
 #include "secciones/AplicadorMarcos.h"
+#include "secciones/BotonesSeccion.h"
 #include "secciones/DelegadoFilaBusqueda.h"
 #include "secciones/DesplazamientoSeleccion.h"
 #include "vistas/BotonCircularView.h"
@@ -494,18 +495,8 @@ void SeccionArpegiosViewController::actualizarSelectorNotas() {
         vistas::BotonCircularView* b = botonesNota_[static_cast<std::size_t>(n)];
         const QString nombre = nombreNota(n, seleccionSostenidoOBemol_);
         const int intervalo = (n - t + 12) % 12;
-        const bool seleccionado = n == t && !estadoConmutadorModoBusqueda_;
-        // A button whose look is unchanged is left alone: restyling starts its colour animation.
-        const QString clave =
-            QStringLiteral("%1|%2|%3|%4").arg(nombre).arg(intervalo).arg(seleccionado).arg(tamano);
-        if (b->property("claveEstilo").toString() == clave)
-            continue;
-        b->setProperty("claveEstilo", clave);
-        b->setTexto(nombre);
-        b->setSizeTexto(tamano);
-        b->setProperty("intervalo", intervalo);
-        b->setProperty("seleccionado", seleccionado);
-        b->cambiarEstilo(intervalo, seleccionado);
+        secciones::estilizarBotonNota(*b, nombre, intervalo, n == t && !estadoConmutadorModoBusqueda_,
+                                      tamano);
     }
 }
 
@@ -635,18 +626,8 @@ void SeccionArpegiosViewController::tocarPatron() {
 // Display toggles
 
 void SeccionArpegiosViewController::actualizarBotonSostenidoBemol() {
-    // The chosen sign in green, the rest faded white.
-    using Tramo = vistas::BotonConPanDelegate::Tramo;
-    const QColor elegido = estilo::kVerdeEncendido;
-    const QColor resto(255, 255, 255, estilo::kAlfaSignoNoElegido);
-    botonSelectorBemolSostenido_->setText(QStringLiteral("♭/♯"));
-    botonSelectorBemolSostenido_->setTramosTitulo(
-        seleccionSostenidoOBemol_
-            ? QList<Tramo>{{QStringLiteral("♭/"), resto}, {QStringLiteral("♯"), elegido}}
-            : QList<Tramo>{{QStringLiteral("♭"), elegido}, {QStringLiteral("/♯"), resto}});
-    botonSelectorBemolSostenido_->setProperty("signoActivo", seleccionSostenidoOBemol_ ? 2 : 0);
-    botonSelectorBemolSostenido_->setFont(
-        fuente("HelveticaNeue", estilo::kTamanoBemolSostenido * factorTamanoSeccion()));
+    secciones::estilizarBotonBemolSostenido(*botonSelectorBemolSostenido_, seleccionSostenidoOBemol_,
+                                            estilo::kTamanoBemolSostenido * factorTamanoSeccion());
 }
 
 void SeccionArpegiosViewController::seleccionarSostenidoOBemol() {
@@ -748,12 +729,8 @@ void SeccionArpegiosViewController::ajustarInterfaz(int orientacion) {
 }
 
 double SeccionArpegiosViewController::ajustarBotonConfiguracion() {
-    const double ancho =
-        botonConfiguracion_->actualizarNotasAfinacionCapa(afinacionSeleccionada_.get(), nombresNotas_);
-    botonConfiguracion_->actualizarConfigCapa();
-    botonConfiguracion_->actualizarCapoCapa(capoEnTraste_);
-    botonConfiguracion_->actualizarModoZurdoCapa(modoZurdo_);
-    return ancho;
+    return secciones::ajustarBotonConfiguracion(*botonConfiguracion_, afinacionSeleccionada_.get(),
+                                                nombresNotas_, capoEnTraste_, modoZurdo_);
 }
 
 void SeccionArpegiosViewController::aplicarDisposicion() {

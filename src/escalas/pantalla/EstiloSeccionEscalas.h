@@ -11,8 +11,6 @@ inline const QColor kFondoGrid{252, 252, 255};
 inline const QColor kFondoPantalla{40, 40, 45};
 inline const QColor kTextoFilaBusqueda{100, 100, 100};
 inline const QColor kPrimerTramoBanner{240, 240, 245};
-inline const QColor kVerdeEncendido{49, 221, 94};
-inline constexpr int kAlfaSignoNoElegido = 153;   // the sign not chosen, white at 0.6
 inline const QColor kSegmento{250, 188, 2, 230};  // the pattern control's tint, alpha 0.9
 
 // Font sizes in pixels, before the section's size factor.

@@ -26,6 +26,7 @@
 #include "plataforma/ui/Fuentes.h"
 #include "plataforma/ui/ScrollView.h"
 #include "secciones/AplicadorMarcos.h"
+#include "secciones/BotonesSeccion.h"
 #include "secciones/DesplazamientoSeleccion.h"
 #include "secciones/VistaAyuda.h"
 #include "vistas/BotonCircularView.h"
@@ -611,17 +612,7 @@ void SeccionEscalasViewController::actualizarSelectorNotas() {
         const QString nombre = nombreNota(n, seleccionSostenidoOBemol_);
         // Coloured by the interval above the tonic; with no search tonic, all in the neutral entry.
         const int intervalo = t < 0 ? 12 : (n - t + 12) % 12;
-        const QString clave =
-            QStringLiteral("%1|%2|%3|%4").arg(nombre).arg(intervalo).arg(n == t).arg(tamano);
-        // A button whose look is unchanged is left alone: restyling starts its colour animation.
-        if (b->property("claveEstilo").toString() == clave)
-            continue;
-        b->setProperty("claveEstilo", clave);
-        b->setTexto(nombre);
-        b->setSizeTexto(tamano);
-        b->setProperty("intervalo", t < 0 ? -1 : intervalo);
-        b->setProperty("seleccionado", n == t);
-        b->cambiarEstilo(intervalo, n == t);
+        secciones::estilizarBotonNota(*b, nombre, intervalo, n == t, tamano);
     }
 }
 
@@ -768,27 +759,13 @@ void SeccionEscalasViewController::tocarPatron() {
 // Display toggles
 
 void SeccionEscalasViewController::actualizarBotonSostenidoBemol() {
-    // The chosen sign in green, the rest faded white.
-    using Tramo = vistas::BotonConPanDelegate::Tramo;
-    const QColor elegido = estilo::kVerdeEncendido;
-    const QColor resto(255, 255, 255, estilo::kAlfaSignoNoElegido);
-    botonSelectorBemolSostenido_->setText(QStringLiteral("♭/♯"));
-    botonSelectorBemolSostenido_->setTramosTitulo(
-        seleccionSostenidoOBemol_
-            ? QList<Tramo>{{QStringLiteral("♭/"), resto}, {QStringLiteral("♯"), elegido}}
-            : QList<Tramo>{{QStringLiteral("♭"), elegido}, {QStringLiteral("/♯"), resto}});
-    botonSelectorBemolSostenido_->setProperty("signoActivo", seleccionSostenidoOBemol_ ? 2 : 0);
-    botonSelectorBemolSostenido_->setFont(
-        fuente("HelveticaNeue", estilo::kTamanoBemolSostenido * factorTamanoSeccion()));
+    secciones::estilizarBotonBemolSostenido(*botonSelectorBemolSostenido_, seleccionSostenidoOBemol_,
+                                            estilo::kTamanoBemolSostenido * factorTamanoSeccion());
 }
 
 double SeccionEscalasViewController::ajustarBotonConfiguracion() {
-    const double ancho =
-        botonConfiguracion_->actualizarNotasAfinacionCapa(afinacionSeleccionada_.get(), nombresNotas_);
-    botonConfiguracion_->actualizarConfigCapa();
-    botonConfiguracion_->actualizarCapoCapa(capoEnTraste_);
-    botonConfiguracion_->actualizarModoZurdoCapa(modoZurdo_);
-    return ancho;
+    return secciones::ajustarBotonConfiguracion(*botonConfiguracion_, afinacionSeleccionada_.get(),
+                                                nombresNotas_, capoEnTraste_, modoZurdo_);
 }
 
 void SeccionEscalasViewController::seleccionarSostenidoOBemol() {
