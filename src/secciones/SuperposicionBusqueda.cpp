@@ -1,15 +1,19 @@
 #include "secciones/SuperposicionBusqueda.h"
 
+#include <QImage>
 #include <QLabel>
-#include <QPushButton>
+#include <QPainter>
+#include <QPixmap>
 
 #include <initializer_list>
 
 #include "plataforma/idiomas/BundleLocalization.h"
 #include "plataforma/ui/Fuentes.h"
+#include "plataforma/ui/Iconos.h"
 #include "secciones/AplicadorMarcos.h"
 #include "secciones/DisposicionSeccion.h"
 #include "secciones/EstiloSuperposicionBusqueda.h"
+#include "vistas/BotonConPanDelegate.h"
 
 namespace secciones {
 
@@ -23,8 +27,9 @@ QLabel* etiqueta(QWidget* padre, const char* nombre) {
     return l;
 }
 
-QPushButton* boton(QWidget* padre, const char* nombre) {
-    auto* b = new QPushButton(padre);
+// Drawn in the screen's own style rather than the desktop's.
+vistas::BotonConPanDelegate* boton(QWidget* padre, const char* nombre) {
+    auto* b = new vistas::BotonConPanDelegate(padre);
     b->setObjectName(QString::fromLatin1(nombre));
     b->setFocusPolicy(Qt::NoFocus);
     return b;
@@ -75,10 +80,9 @@ void SuperposicionBusqueda::fijarTextos(const QString& titulo, const QString& ti
     seleccionaNotas_->setText(texto("Selecciona notas en el Diapasón"));
     seleccionaNotas_->setFont(fuente(estilo::kTamanoSeleccionaNotas * f));
     colorTexto(seleccionaNotas_, estilo::kSeleccionaNotas);
-    mano_->setText(QStringLiteral("✋"));
     cerrar_->setText(texto("Cerrar"));
     limpiar_->setText(texto("Limpiar Diapasón"));
-    for (QPushButton* b : {cerrar_, limpiar_})
+    for (vistas::BotonConPanDelegate* b : {cerrar_, limpiar_})
         b->setFont(fuente(estilo::kTamanoBotonesBusqueda * f));
 }
 
@@ -120,6 +124,24 @@ void SuperposicionBusqueda::aplicarMarcos(const MarcosSeccion& d) {
     aplicarMarco(sinResultados_, d.labelSinResultados);
     aplicarMarco(seleccionaNotas_, d.labelSeleccionaNotas);
     aplicarMarco(mano_, d.imagenManoYDiapason);
+    // The hand-on-fretboard picture in the prompt's grey at 0.6: the results table behind it is white,
+    // so a white picture would not show. Drawn again only when its size changes.
+    const QSize lado = mano_->size();
+    if (lado.isEmpty() || mano_->property("ladoImagen").toSize() == lado)
+        return;
+    mano_->setProperty("ladoImagen", lado);
+    QImage img = ui::Iconos::plantilla(QStringLiteral("manoydiapason"), lado * 2);
+    if (img.isNull())
+        return;
+    QPainter p(&img);
+    p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    QColor c = estilo::kSeleccionaNotas;
+    c.setAlphaF(0.6);
+    p.fillRect(img.rect(), c);
+    p.end();
+    QPixmap pix = QPixmap::fromImage(img);
+    pix.setDevicePixelRatio(2);
+    mano_->setPixmap(pix);
 }
 
 void SuperposicionBusqueda::elevar() {

@@ -4,8 +4,11 @@
 
 class QColor;
 class QLabel;
-class QPushButton;
 class QWidget;
+
+namespace vistas {
+class BotonConPanDelegate;
+}
 
 namespace secciones {
 
@@ -39,8 +42,8 @@ class SuperposicionBusqueda {
     QWidget* fondo() const { return fondo_; }
     QWidget* tabla() const { return tabla_; }
     QLabel* titulo() const { return titulo_; }
-    QPushButton* cerrar() const { return cerrar_; }
-    QPushButton* limpiar() const { return limpiar_; }
+    vistas::BotonConPanDelegate* cerrar() const { return cerrar_; }
+    vistas::BotonConPanDelegate* limpiar() const { return limpiar_; }
     QLabel* sinResultados() const { return sinResultados_; }
     QLabel* seleccionaNotas() const { return seleccionaNotas_; }
     QLabel* mano() const { return mano_; }
@@ -50,8 +53,8 @@ class SuperposicionBusqueda {
     QWidget* fondo_ = nullptr;
     QWidget* tabla_ = nullptr;
     QLabel* titulo_ = nullptr;
-    QPushButton* cerrar_ = nullptr;
-    QPushButton* limpiar_ = nullptr;
+    vistas::BotonConPanDelegate* cerrar_ = nullptr;
+    vistas::BotonConPanDelegate* limpiar_ = nullptr;
     QLabel* sinResultados_ = nullptr;
     QLabel* seleccionaNotas_ = nullptr;
     QLabel* mano_ = nullptr;

@@ -176,9 +176,9 @@ void SeccionArpegiosViewController::construirArbol() {
             [this](int fila) { seleccionarTipoAcordeDesdeBusqueda(fila); });
     superposicionBusqueda_.construir(this, tiposAcordeBusquedaTableView_, "botonCerrarBusquedaTiposAcorde",
                                      estilo::kFondoPantalla);
-    connect(superposicionBusqueda_.cerrar(), &QPushButton::clicked, this,
+    connect(superposicionBusqueda_.cerrar(), &QAbstractButton::clicked, this,
             [this] { conmutadorModoBusquedaArpegios(); });
-    connect(superposicionBusqueda_.limpiar(), &QPushButton::clicked, this, [this] { limpiarDiapason(); });
+    connect(superposicionBusqueda_.limpiar(), &QAbstractButton::clicked, this, [this] { limpiarDiapason(); });
 
     panelFiltroBusqueda_ = new vistas::PanelFiltroBusquedaView(this);
     panelFiltroBusqueda_->setObjectName(QStringLiteral("panelFiltroBusqueda"));

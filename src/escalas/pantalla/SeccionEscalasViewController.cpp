@@ -221,9 +221,9 @@ void SeccionEscalasViewController::construirArbol() {
             [this](QListWidgetItem* it) { seleccionarFilaBusqueda(tiposEscalaBusquedaTableView_->row(it)); });
     superposicionBusqueda_.construir(this, tiposEscalaBusquedaTableView_, "botonCerrarBusquedaTiposEscala",
                                      estilo::kFondoPantalla);
-    connect(superposicionBusqueda_.cerrar(), &QPushButton::clicked, this,
+    connect(superposicionBusqueda_.cerrar(), &QAbstractButton::clicked, this,
             [this] { conmutadorModoBusquedaEscalas(); });
-    connect(superposicionBusqueda_.limpiar(), &QPushButton::clicked, this, [this] { limpiarDiapason(); });
+    connect(superposicionBusqueda_.limpiar(), &QAbstractButton::clicked, this, [this] { limpiarDiapason(); });
 
     panelFiltro_ = boton(this, "panelFiltro");
     connect(panelFiltro_, &QPushButton::clicked, this, [this] { salirDeModoEscalasCompatibles(); });
