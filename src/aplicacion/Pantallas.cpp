@@ -56,6 +56,20 @@ ui::ViewController* crearSeccionArpegios() {
     return vc;
 }
 
+// Opened from the tablet's scales screen, the settings screen reports to it, and it passes what the
+// user set on to the chords screen.
+ui::ViewController* crearSeccionEscalas() {
+    auto* vc = new escalas::pantalla::SeccionEscalasViewController(contextoSeccion());
+    vc->setFabricaConfiguracion([](const secciones::DiccionarioConfiguracion& actual,
+                                   secciones::ConfiguracionViewDelegate* delegado) -> ui::ViewController* {
+        auto* config = new ConfiguracionViewController;
+        config->establecerValores(actual);
+        config->setDelegado(delegado);
+        return config;
+    });
+    return vc;
+}
+
 ui::ViewController* crearMetronomo() {
     AppDelegate* d = AppDelegate::compartido();
     auto* vc = new metronomo::pantalla::MetronomoViewController(contextoSeccion());
@@ -122,8 +136,7 @@ void registrarPantallas(ui::RegistroPantallas& r) {
         const auto [sArpegios, idArpegios] = AppDelegate::pantallaDeSeccion(I::Arpegios, tableta);
         r.registrar(sArpegios, idArpegios, crearSeccionArpegios);
         const auto [sEscalas, idEscalas] = AppDelegate::pantallaDeSeccion(I::Escalas, tableta);
-        r.registrar(sEscalas, idEscalas,
-                    [] { return new escalas::pantalla::SeccionEscalasViewController(contextoSeccion()); });
+        r.registrar(sEscalas, idEscalas, crearSeccionEscalas);
         const auto [sbMetronomo, idMetronomo] = AppDelegate::pantallaDeSeccion(I::Metronomo, tableta);
         r.registrar(sbMetronomo, idMetronomo, [] { return crearMetronomo(); });
         const auto [sbAfinador, idAfinador] = AppDelegate::pantallaDeSeccion(I::Afinador, tableta);

@@ -260,6 +260,7 @@ void SeccionEscalasViewController::construirArbol() {
     botonConfiguracion_ = new vistas::BotonConfiguracionView(this);
     botonConfiguracion_->setObjectName(QStringLiteral("botonConfiguracion"));
     botonConfiguracion_->setFocusPolicy(Qt::NoFocus);
+    connect(botonConfiguracion_, &QAbstractButton::clicked, this, [this] { mostrarConfiguracion(); });
     botonAyuda_ = icono(this, "botonAyuda", "ayuda");
     connect(botonAyuda_, &QAbstractButton::clicked, this, [this] { mostrarAyuda(); });
 }

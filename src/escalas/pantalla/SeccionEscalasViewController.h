@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "escalas/pantalla/TamanoCeldasEscala.h"
 #include "modelo/NotaNatural.h"
 #include "plataforma/ui/GridView.h"
+#include "secciones/ConfiguracionViewDelegate.h"
 #include "secciones/ContextoSeccion.h"
 #include "secciones/PantallaSeccion.h"
 #include "secciones/SeleccionGridPosiciones.h"
@@ -56,13 +59,22 @@ namespace escalas::pantalla {
 // may have moved.
 class SeccionEscalasViewController : public secciones::PantallaSeccion,
                                      public secciones::ReceptorEscalasCompatibles,
+                                     public secciones::ConfiguracionViewDelegate,
+                                     public secciones::FondoBlurDelegate,
                                      public vistas::BusquedaTiposEscalaDelegate,
                                      public ui::GridViewDataSource,
                                      public ui::GridViewActionDelegate {
     Q_OBJECT
   public:
+    // Builds the settings screen for a presenter: the current settings in, the presenter as its
+    // delegate. The shell supplies the real one; tests a fake.
+    using FabricaConfiguracion = std::function<ui::ViewController*(
+        const secciones::DiccionarioConfiguracion& actual, secciones::ConfiguracionViewDelegate* delegado)>;
+
     explicit SeccionEscalasViewController(secciones::ContextoSeccion contexto, QWidget* parent = nullptr);
     ~SeccionEscalasViewController() override;
+
+    void setFabricaConfiguracion(FabricaConfiguracion f) { fabricaConfiguracion_ = std::move(f); }
 
     // ---- Tonic, category, scale, pattern ----
     void seleccionarNota(int tag);
@@ -120,6 +132,16 @@ class SeccionEscalasViewController : public secciones::PantallaSeccion,
     void irASeccionAcordes();
     void irASeccionArpegios();
     void ActualizarConfiguracionDesdeOtroControlador(const secciones::DiccionarioConfiguracion& d) override;
+    // The tablet's settings button: the settings screen as a popover over it, a dark blur behind.
+    void mostrarConfiguracion();
+    // What the settings screen opened here reports goes the chords screen's way: it re-tunes the
+    // shared instrument, writes the defaults and passes the settings on to this screen.
+    void ActualizarConfiguracion(const secciones::DiccionarioConfiguracion& d) override;
+    void mostrarFondoBlur() override;
+    void borrarFondoBlur() override;
+    // The settings as this screen holds them, for the settings screen.
+    secciones::DiccionarioConfiguracion diccionarioActual() const;
+    int capoEnTraste() const { return capoEnTraste_; }
     // The first-visit hint over the help button.
     void mostrarIndicadorAyuda();
     // The guided tour, from the first step that applies; and what step `paso` shows now.
@@ -200,6 +222,8 @@ class SeccionEscalasViewController : public secciones::PantallaSeccion,
     void mostrarAlerta(const QString& t) { textoDebug_ = t; }
 
     secciones::ContextoSeccion contexto_;
+    FabricaConfiguracion fabricaConfiguracion_;
+    QPointer<QWidget> fondoBlur_;
 
     std::vector<std::shared_ptr<modelo::Notas>> arrayNotas_;
     modelo::ListaNombresNotas nombresNotas_{};

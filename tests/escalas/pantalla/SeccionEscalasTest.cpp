@@ -613,3 +613,62 @@ TEST_F(SeccionEscalas, AlGirarLasTablasVuelvenASuFilaYElGridEmpiezaBajoLaEscalaC
 }
 
 }  // namespace
+
+namespace {
+
+// A chords screen that only takes the settings a settings screen reports to it.
+class AcordesQueRecibeAjustes : public prueba::SeccionFalsa, public secciones::ConfiguracionViewDelegate {
+  public:
+    explicit AcordesQueRecibeAjustes(QStringList& registro)
+        : SeccionFalsa(secciones::IndiceSeccion::Acordes, registro) {}
+    void ActualizarConfiguracion(const secciones::DiccionarioConfiguracion& d) override {
+        recibidos.push_back(d);
+    }
+    std::vector<secciones::DiccionarioConfiguracion> recibidos;
+};
+
+TEST_F(SeccionEscalasTableta, ElBotonDeAjustesAbreLosAjustesYLoFijadoVaPorLaPantallaDeAcordes) {
+    secciones::DiccionarioConfiguracion actual;
+    secciones::ConfiguracionViewDelegate* delegado = nullptr;
+    int abiertos = 0;
+    pantalla->setFabricaConfiguracion(
+        [&](const secciones::DiccionarioConfiguracion& a, secciones::ConfiguracionViewDelegate* d) {
+            actual = a;
+            delegado = d;
+            ++abiertos;
+            return new ui::ViewController;
+        });
+    guitarra->setCapoEnTraste(2);
+    cargar();
+    auto* boton = hijo<QAbstractButton>("botonConfiguracion");
+    QTest::mouseClick(boton, Qt::LeftButton);
+    ASSERT_EQ(abiertos, 1);
+    ASSERT_NE(pantalla->presentado(), nullptr);
+    EXPECT_EQ(pantalla->presentado()->controladorPopover().vistaOrigen, boton);
+    EXPECT_NE(hijo<QWidget>("fondoBlur"), nullptr);
+    // The settings as the instrument holds them, the double-sign switch as this screen spells.
+    EXPECT_EQ(actual.afinacion, guitarra->afinacion());
+    EXPECT_EQ(actual.capo(), 2);
+    EXPECT_EQ(actual.mostrarSimbolosDobles, false);
+
+    // What the user sets goes to the chords screen; the double-sign setting is written here.
+    AcordesQueRecibeAjustes acordes(navegador.registro);
+    navegador.otras[secciones::IndiceSeccion::Acordes] = &acordes;
+    secciones::DiccionarioConfiguracion d;
+    d.trasteCapo = 5;
+    d.mostrarSimbolosDobles = true;
+    delegado->ActualizarConfiguracion(d);
+    ASSERT_EQ(acordes.recibidos.size(), 1u);
+    EXPECT_EQ(acordes.recibidos[0].capo(), 5);
+    EXPECT_TRUE(prefs.boolParaClave(QString::fromLatin1(preferencias::claves::configMostrarSimbolosDobles)));
+    EXPECT_TRUE(pantalla->mostrarSimbolosDobles());
+    // Without a chords screen the settings still reach this one.
+    navegador.otras.clear();
+    delegado->ActualizarConfiguracion(d);
+    EXPECT_EQ(pantalla->capoEnTraste(), 5);
+    dynamic_cast<secciones::FondoBlurDelegate*>(delegado)->borrarFondoBlur();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(hijo<QWidget>("fondoBlur"), nullptr);
+}
+
+}  // namespace
