@@ -15,7 +15,6 @@ inline const QColor kTituloSeccion{255, 255, 255, 204};  // the other sections' 
 // Font sizes in pixels, before the section's size factor.
 inline constexpr double kTamanoTituloSeccion = 12;
 inline constexpr double kTamanoBemolSostenido = 22;
-inline constexpr double kTamanoFilaTabla = 15;
 inline constexpr double kTamanoSimboloCortoTableta = 13;
 inline constexpr double kTamanoSimboloCortoTelefono = 11;
 inline constexpr double kTamanoNotaIngles = 20;

@@ -23,6 +23,7 @@
 #include "secciones/AplicadorMarcos.h"
 #include "secciones/BotonesSeccion.h"
 #include "secciones/DelegadoFilaBusqueda.h"
+#include "secciones/DelegadoFilaTabla.h"
 #include "secciones/DesplazamientoSeleccion.h"
 #include "vistas/BotonCircularView.h"
 #include "vistas/BotonConPanDelegate.h"
@@ -130,6 +131,15 @@ void SeccionArpegiosViewController::construirArbol() {
     connect(categoriasAcordeTableView_, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* it) { seleccionarCategoriaAcorde(categoriasAcordeTableView_->row(it)); });
     tiposTableView_ = tabla(this, "tiposTableView");
+    // Both tables are drawn in the shared rows' colours; the type rows carry their short symbol.
+    categoriasAcordeTableView_->setItemDelegate(
+        new secciones::DelegadoFilaTabla(vistas::estiloCeldas::kCategoriaSeleccionada,
+                                         vistas::estiloCeldas::kCategoriaNormal, categoriasAcordeTableView_));
+    auto* delegadoTipos = new secciones::DelegadoFilaTabla(
+        vistas::estiloCeldas::kTipoSeleccionada, vistas::estiloCeldas::kTipoNormal, tiposTableView_);
+    delegadoTipos->setTamanoSecundario(esTelefono() ? estilo::kTamanoSimboloCortoTelefono
+                                                    : estilo::kTamanoSimboloCortoTableta);
+    tiposTableView_->setItemDelegate(delegadoTipos);
     connect(tiposTableView_, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* it) { seleccionarTipoAcorde(tiposTableView_->row(it)); });
 
@@ -347,9 +357,7 @@ void SeccionArpegiosViewController::seleccionarNota(int tag) {
 void SeccionArpegiosViewController::recargarTablaCategorias() {
     categoriasAcordeTableView_->clear();
     for (const auto& c : arrayCategoriasAcordes_) {
-        auto* it = new QListWidgetItem(QString::fromStdString(c->nombreCategoriaAcorde()));
-        it->setFont(fuente("HelveticaNeue", estilo::kTamanoFilaTabla));
-        categoriasAcordeTableView_->addItem(it);
+        categoriasAcordeTableView_->addItem(QString::fromStdString(c->nombreCategoriaAcorde()));
     }
 }
 
@@ -379,7 +387,7 @@ void SeccionArpegiosViewController::seleccionarCategoriaAcorde(int fila) {
                     nombre = QString::fromStdString(c->nombreCategoriaAcorde());
             auto* cabecera = new QListWidgetItem(nombre);
             cabecera->setFlags(Qt::NoItemFlags);
-            cabecera->setFont(fuente("HelveticaNeue-Medium", 14));
+            cabecera->setData(secciones::DelegadoFilaTabla::kRolCabecera, true);
             tiposTableView_->addItem(cabecera);
             filasTipos_.push_back({nullptr, a->categoria()});
             categoriaAnterior = a->categoria();
@@ -387,9 +395,9 @@ void SeccionArpegiosViewController::seleccionarCategoriaAcorde(int fila) {
         QString corto = sinPorcentaje(a->simbolo_corto_principal());
         if (modoBasico_ && pantallaPequena())
             corto.clear();
-        auto* it = new QListWidgetItem(
-            QStringLiteral("%1   %2").arg(sinPorcentaje(a->simbolo_largo_principal()), corto).trimmed());
-        it->setFont(fuente("HelveticaNeue", estilo::kTamanoFilaTabla));
+        // The long symbol, and beside it the short one.
+        auto* it = new QListWidgetItem(sinPorcentaje(a->simbolo_largo_principal()).trimmed());
+        it->setData(secciones::DelegadoFilaTabla::kRolSecundario, corto);
         tiposTableView_->addItem(it);
         filasTipos_.push_back({a, -1});
     }
