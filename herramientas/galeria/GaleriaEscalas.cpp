@@ -92,7 +92,9 @@ int pintarEscalas(const QString& carpeta) {
         const double ll = std::max(d.limitesPantalla.width(), d.limitesPantalla.height());
         pantalla.resize(QSizeF(v.horizontal ? ll : lc, v.horizontal ? lc : ll).toSize());
         pantalla.viewDidLoad();
-        pantalla.show();
+        // The search lays its rows out at the table's width, which only a shown screen has.
+        if (v.estado == Estado::Busqueda)
+            pantalla.show();
         if (v.estado == Estado::PosicionIntervalos) {
             pantalla.seleccionarNota(9);
             pantalla.celdaDeGridPulsadaEnIndice(2);
@@ -106,6 +108,9 @@ int pintarEscalas(const QString& carpeta) {
             tocadas[0] = tocadas[3] = tocadas[7] = 1;
             pantalla.buscarTiposDeEscalaParaNotasSeleccionadas(&tocadas);
         }
+        // The rest is shown only now: a screen off view moves its grid and neck at once instead of
+        // starting an animation the picture would catch at its first frame.
+        pantalla.show();
         if (!galeria::guardar(pantalla,
                               carpeta + QLatin1Char('/') + QLatin1String(v.nombre) + QStringLiteral(".png")))
             ++fallos;
