@@ -4,13 +4,16 @@
 
 #include <algorithm>
 
+#include "guitarra/Dudavura.h"
 #include "plataforma/audio/SesionAudio.h"
 #include "plataforma/idiomas/BundleLocalization.h"
 #include "plataforma/preferencias/ClavesPreferencias.h"
 #include "plataforma/preferencias/Preferencias.h"
+#include "plataforma/ui/BlurView.h"
 #include "plataforma/ui/CoordinadorTransicion.h"
 #include "plataforma/ui/Dispositivo.h"
 #include "plataforma/ui/Fuentes.h"
+#include "secciones/EstiloBotonesSeccion.h"
 #include "secciones/EstiloVistaAyuda.h"
 
 namespace secciones {
@@ -221,6 +224,68 @@ void PantallaSeccion::mostrarIndicadorAyudaSobre(QWidget* botonAyuda) {
     const AnclaAyuda a{AnclaAyuda::Horizontal::Medio, 0, AnclaAyuda::Vertical::Arriba, 0};
     mostrarAyudaEnPopover(botonAyuda, a.en(botonAyuda->size()), QSize(150, 100), FlechaAyuda::Abajo,
                           QStringLiteral("Indicador ayuda"), VistaAyuda::Forma::IndicadorAyuda);
+}
+
+void PantallaSeccion::presentarConfiguracion(QWidget* boton, const DiccionarioConfiguracion& actual,
+                                             ConfiguracionViewDelegate* delegado) {
+    if (!vistaCargada() || esTelefono() || !fabricaConfiguracion_ || !boton)
+        return;
+    mostrarFondoBlurBajo(boton);
+    ui::ViewController* vc = fabricaConfiguracion_(actual, delegado);
+    if (!vc) {
+        quitarFondoBlur();
+        return;
+    }
+    vc->setEstiloPresentacion(ui::EstiloPresentacion::Popover);
+    vc->setTamanoContenidoPreferido(
+        QSizeF(estilo::kAnchoPopoverConfiguracion, estilo::kAltoPopoverConfiguracion));
+    auto& p = vc->controladorPopover();
+    p.vistaOrigen = boton;
+    p.rectanguloOrigen = QRectF(boton->width() / 2.0, 1, 1, 1);
+    p.colorFondo = estilo::kFondoPopoverConfiguracion;
+    presentar(vc, true);
+}
+
+void PantallaSeccion::pasarConfiguracionPorAcordes(const DiccionarioConfiguracion& d) {
+    auto* acordes =
+        navegador_ ? dynamic_cast<ConfiguracionViewDelegate*>(navegador_->seccion(IndiceSeccion::Acordes))
+                   : nullptr;
+    // The chords screen itself, were it the caller, takes settings through its own receiver.
+    if (acordes && acordes != dynamic_cast<ConfiguracionViewDelegate*>(this)) {
+        acordes->ActualizarConfiguracion(d);
+        return;
+    }
+    ActualizarConfiguracionDesdeOtroControlador(d);
+}
+
+DiccionarioConfiguracion PantallaSeccion::diccionarioSeccion(const guitarra::Dudavura* guitarra) const {
+    DiccionarioConfiguracion d;
+    d.afinacion = guitarra ? guitarra->afinacion() : afinacionSeleccionada_;
+    d.trasteCapo = guitarra ? guitarra->capoEnTraste() : capoEnTraste_;
+    d.modoZurdo = guitarra ? guitarra->modoZurdo() : modoZurdo_;
+    d.modoAvanzado = modoAvanzado_;
+    d.modo = modoBasico_;
+    d.idiomaNotas = idiomaNotas_ != 0;
+    return d;
+}
+
+void PantallaSeccion::mostrarFondoBlurBajo(QWidget* boton) {
+    if (!vistaCargada())
+        return;
+    quitarFondoBlur();
+    auto* blur = new ui::BlurView(ui::BlurView::Estilo::Oscuro, this, boton);
+    blur->setObjectName(QStringLiteral("fondoBlur"));
+    blur->setOpacidad(0.9);
+    fondoBlur_ = blur;
+    blur->show();
+}
+
+void PantallaSeccion::quitarFondoBlur() {
+    if (fondoBlur_) {
+        fondoBlur_->hide();
+        fondoBlur_->deleteLater();
+        fondoBlur_ = nullptr;
+    }
 }
 
 void PantallaSeccion::irASeccion(IndiceSeccion indice) {

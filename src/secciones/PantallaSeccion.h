@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 
 #include <array>
@@ -9,6 +10,7 @@
 
 #include "motorAcordes/MotorAcordes.h"
 #include "plataforma/ui/ViewController.h"
+#include "secciones/ConfiguracionViewDelegate.h"
 #include "secciones/ContratoSeccion.h"
 #include "secciones/DisposicionSeccion.h"
 #include "secciones/IndicadoresPrimeraVisita.h"
@@ -16,6 +18,9 @@
 #include "secciones/RecorridoAyuda.h"
 #include "secciones/VistaAyuda.h"
 
+namespace guitarra {
+class Dudavura;
+}
 namespace preferencias {
 class Preferencias;
 }
@@ -31,7 +36,14 @@ namespace secciones {
 class PantallaSeccion : public ui::ViewController, public ContratoSeccion {
     Q_OBJECT
   public:
+    // Builds the settings screen for a presenter: the current settings in, the presenter as its
+    // delegate. The shell supplies the real one; tests a fake.
+    using FabricaConfiguracion = std::function<ui::ViewController*(const DiccionarioConfiguracion& actual,
+                                                                   ConfiguracionViewDelegate* delegado)>;
+
     explicit PantallaSeccion(IndiceSeccion indice, QWidget* parent = nullptr);
+
+    void setFabricaConfiguracion(FabricaConfiguracion f) { fabricaConfiguracion_ = std::move(f); }
 
     // The peers and the defaults; without them navigation does nothing and the standard defaults
     // are used.
@@ -76,6 +88,20 @@ class PantallaSeccion : public ui::ViewController, public ContratoSeccion {
     // tablet's settings button.
     void leerDispositivo(EntradaDisposicionSeccion& e, int orientacion,
                          const QString& nombresNotasAfinacion) const;
+
+    // The tablet's settings screen as a popover over `boton`, a dark blur behind it, `delegado` (the
+    // screen) receiving what is set. Nothing on a phone, whose settings open from home, or without a
+    // factory.
+    void presentarConfiguracion(QWidget* boton, const DiccionarioConfiguracion& actual,
+                                ConfiguracionViewDelegate* delegado);
+    // What the user set there goes the chords screen's way: it re-tunes the shared instrument, writes
+    // the defaults and passes the settings on to this screen. Without a chords screen, applied here.
+    void pasarConfiguracionPorAcordes(const DiccionarioConfiguracion& d);
+    // The instrument's settings (from `guitarra` when there is one) and the modes as this screen has them.
+    DiccionarioConfiguracion diccionarioSeccion(const guitarra::Dudavura* guitarra) const;
+    // One blur at a time, directly below `boton`, which stays visible above it.
+    void mostrarFondoBlurBajo(QWidget* boton);
+    void quitarFondoBlur();
 
     // A help popover over `origen` at `ancla` with the text of `clave`: a tour step (with its arrows)
     // or a first-visit hint (a pulsing bubble without them). It replaces one already shown.
@@ -139,6 +165,8 @@ class PantallaSeccion : public ui::ViewController, public ContratoSeccion {
     void reubicar(bool visible);
 
     IndiceSeccion indice_;
+    FabricaConfiguracion fabricaConfiguracion_;
+    QPointer<QWidget> fondoBlur_;
     NavegadorSecciones* navegador_ = nullptr;
     preferencias::Preferencias* preferencias_ = nullptr;
 };

@@ -24,9 +24,4 @@ inline constexpr double kRatioTrastesTelefono = 2.2;
 inline constexpr double kRatioTrastesTableta = 2.45;
 inline constexpr double kRadioCeldas = 18;
 
-// The settings screen's popover on a tablet, as the chords screen opens it.
-inline const QColor kFondoPopoverConfiguracion{149, 29, 29};
-inline constexpr double kAnchoPopoverConfiguracion = 540;
-inline constexpr double kAltoPopoverConfiguracion = 700;
-
 }  // namespace arpegios::pantalla::estilo

@@ -12,7 +12,6 @@
 #include "modelo/Afinaciones.h"
 #include "modelo/InterfazTipoAcorde.h"
 #include "modelo/Notas.h"
-#include "plataforma/ui/BlurView.h"
 #include "plataforma/ui/Fuentes.h"
 #include "plataforma/ui/TextoAtribuido.h"
 #include "secciones/DelegadoFilaBusqueda.h"
@@ -246,66 +245,23 @@ void SeccionArpegiosViewController::irASeccionEscalasCompatibles() {
 // The settings screen, opened from the tablet's settings button
 
 secciones::DiccionarioConfiguracion SeccionArpegiosViewController::diccionarioActual() const {
-    secciones::DiccionarioConfiguracion d;
-    d.afinacion = contexto_.guitarra ? contexto_.guitarra->afinacion() : afinacionSeleccionada_;
-    d.trasteCapo = contexto_.guitarra ? contexto_.guitarra->capoEnTraste() : capoEnTraste_;
-    d.modoZurdo = contexto_.guitarra ? contexto_.guitarra->modoZurdo() : modoZurdo_;
-    d.modoAvanzado = modoAvanzado_;
-    d.modo = modoBasico_;
-    d.idiomaNotas = idiomaNotas_ != 0;
-    return d;
+    return diccionarioSeccion(contexto_.guitarra.get());
 }
 
 void SeccionArpegiosViewController::mostrarConfiguracion() {
-    // The phone's settings button is not shown; its settings open from home.
-    if (!vistaCargada() || esTelefono() || !fabricaConfiguracion_)
-        return;
-    mostrarFondoBlur();
-    ui::ViewController* vc = fabricaConfiguracion_(diccionarioActual(), this);
-    if (!vc) {
-        borrarFondoBlur();
-        return;
-    }
-    vc->setEstiloPresentacion(ui::EstiloPresentacion::Popover);
-    vc->setTamanoContenidoPreferido(
-        QSizeF(estilo::kAnchoPopoverConfiguracion, estilo::kAltoPopoverConfiguracion));
-    auto& p = vc->controladorPopover();
-    p.vistaOrigen = botonConfiguracion_;
-    p.rectanguloOrigen = QRectF(botonConfiguracion_->width() / 2.0, 1, 1, 1);
-    p.colorFondo = estilo::kFondoPopoverConfiguracion;
-    presentar(vc, true);
+    presentarConfiguracion(botonConfiguracion_, diccionarioActual(), this);
 }
 
 void SeccionArpegiosViewController::ActualizarConfiguracion(const secciones::DiccionarioConfiguracion& d) {
-    auto* acordes = navegador() ? dynamic_cast<secciones::ConfiguracionViewDelegate*>(
-                                      navegador()->seccion(secciones::IndiceSeccion::Acordes))
-                                : nullptr;
-    if (acordes) {
-        acordes->ActualizarConfiguracion(d);
-        return;
-    }
-    // Without the chords screen the settings still reach this one.
-    ActualizarConfiguracionDesdeOtroControlador(d);
+    pasarConfiguracionPorAcordes(d);
 }
 
 void SeccionArpegiosViewController::mostrarFondoBlur() {
-    if (!vistaCargada())
-        return;
-    // One blur at a time, directly below the settings button, which stays visible above it.
-    borrarFondoBlur();
-    auto* blur = new ui::BlurView(ui::BlurView::Estilo::Oscuro, this, botonConfiguracion_);
-    blur->setObjectName(QStringLiteral("fondoBlur"));
-    blur->setOpacidad(0.9);
-    fondoBlur_ = blur;
-    blur->show();
+    mostrarFondoBlurBajo(botonConfiguracion_);
 }
 
 void SeccionArpegiosViewController::borrarFondoBlur() {
-    if (fondoBlur_) {
-        fondoBlur_->hide();
-        fondoBlur_->deleteLater();
-        fondoBlur_ = nullptr;
-    }
+    quitarFondoBlur();
 }
 
 void SeccionArpegiosViewController::irAHome() {

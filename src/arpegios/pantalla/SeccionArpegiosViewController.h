@@ -65,15 +65,8 @@ class SeccionArpegiosViewController : public secciones::PantallaSeccion,
                                       public ui::GridViewActionDelegate {
     Q_OBJECT
   public:
-    // Builds the settings screen for a presenter: the current settings in, the presenter as its
-    // delegate. The shell supplies the real one; tests a fake.
-    using FabricaConfiguracion = std::function<ui::ViewController*(
-        const secciones::DiccionarioConfiguracion& actual, secciones::ConfiguracionViewDelegate* delegado)>;
-
     explicit SeccionArpegiosViewController(secciones::ContextoSeccion contexto, QWidget* parent = nullptr);
     ~SeccionArpegiosViewController() override;
-
-    void setFabricaConfiguracion(FabricaConfiguracion f) { fabricaConfiguracion_ = std::move(f); }
 
     // ---- Root, category, type ----
     void seleccionarNota(int tag);
@@ -195,8 +188,6 @@ class SeccionArpegiosViewController : public secciones::PantallaSeccion,
     void mostrarAlerta(const QString& t) { textoDebug_ = t; }
 
     secciones::ContextoSeccion contexto_;
-    FabricaConfiguracion fabricaConfiguracion_;
-    QPointer<QWidget> fondoBlur_;
     motorAcordes::BusquedaTiposAcorde busqueda_;
 
     std::vector<std::shared_ptr<modelo::Notas>> arrayNotas_;

@@ -26,11 +26,6 @@ inline constexpr double kRatioTrastesTableta = 2.45;
 
 // Boxes of the grid.
 inline constexpr double kRadioCeldas = 18;
-
-// The settings screen's popover on a tablet, as the chords screen opens it.
-inline const QColor kFondoPopoverConfiguracion{149, 29, 29};
-inline constexpr double kAnchoPopoverConfiguracion = 540;
-inline constexpr double kAltoPopoverConfiguracion = 700;
 inline constexpr double kAltoCajaLargaTelefono = 230;
 inline constexpr double kAltoCajaCortaTelefono = 100;
 inline constexpr double kAltoCajaTabletaAlta = 150;

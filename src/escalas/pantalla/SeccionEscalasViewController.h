@@ -66,15 +66,8 @@ class SeccionEscalasViewController : public secciones::PantallaSeccion,
                                      public ui::GridViewActionDelegate {
     Q_OBJECT
   public:
-    // Builds the settings screen for a presenter: the current settings in, the presenter as its
-    // delegate. The shell supplies the real one; tests a fake.
-    using FabricaConfiguracion = std::function<ui::ViewController*(
-        const secciones::DiccionarioConfiguracion& actual, secciones::ConfiguracionViewDelegate* delegado)>;
-
     explicit SeccionEscalasViewController(secciones::ContextoSeccion contexto, QWidget* parent = nullptr);
     ~SeccionEscalasViewController() override;
-
-    void setFabricaConfiguracion(FabricaConfiguracion f) { fabricaConfiguracion_ = std::move(f); }
 
     // ---- Tonic, category, scale, pattern ----
     void seleccionarNota(int tag);
@@ -222,8 +215,6 @@ class SeccionEscalasViewController : public secciones::PantallaSeccion,
     void mostrarAlerta(const QString& t) { textoDebug_ = t; }
 
     secciones::ContextoSeccion contexto_;
-    FabricaConfiguracion fabricaConfiguracion_;
-    QPointer<QWidget> fondoBlur_;
 
     std::vector<std::shared_ptr<modelo::Notas>> arrayNotas_;
     modelo::ListaNombresNotas nombresNotas_{};
