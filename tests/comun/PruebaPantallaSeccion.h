@@ -5,6 +5,7 @@
 // peers. The chords, arpeggios and scales suites share it, each with its own screen type.
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -29,6 +30,7 @@
 #include "plataforma/despacho/DespachadorVirtual.h"
 #include "plataforma/preferencias/PreferenciasMemoria.h"
 #include "plataforma/recursos/Recursos.h"
+#include "plataforma/ui/TablaView.h"
 #include "secciones/ContextoSeccion.h"
 
 namespace prueba {
@@ -155,6 +157,52 @@ class FixturaPantallaSeccion : public ::testing::Test {
     static void clickFila(QListWidget* t, int fila) {
         t->scrollToItem(t->item(fila));
         QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualItemRect(t->item(fila)).center());
+    }
+    // A tap on a row of a table, brought into view first.
+    static void clickFila(ui::TablaView* t, ui::RutaIndice r) {
+        t->desplazarAFila(r, ui::PosicionDesplazamiento::Ninguna, false);
+        const QPointF p = t->rectanguloFila(r).center() - t->offsetContenido();
+        QTest::mouseClick(t, Qt::LeftButton, {}, p.toPoint());
+    }
+    // The index path of row `fila` counted over all the table's sections; invalid past the end.
+    static ui::RutaIndice rutaPlana(const ui::TablaView* t, int fila) {
+        for (int s = 0; s < t->numeroSecciones(); ++s) {
+            if (fila < t->numeroFilas(s))
+                return {s, fila};
+            fila -= t->numeroFilas(s);
+        }
+        return {};
+    }
+    static int filasTotales(const ui::TablaView* t) {
+        int n = 0;
+        for (int s = 0; s < t->numeroSecciones(); ++s)
+            n += t->numeroFilas(s);
+        return n;
+    }
+    // The selected row counted over all sections; -1 when none.
+    static int filaSeleccionadaPlana(const ui::TablaView* t) {
+        const auto sel = t->filaSeleccionada();
+        if (!sel.valida())
+            return -1;
+        int n = 0;
+        for (int s = 0; s < sel.seccion; ++s)
+            n += t->numeroFilas(s);
+        return n + sel.fila;
+    }
+    static void clickFila(ui::TablaView* t, int fila) { clickFila(t, rutaPlana(t, fila)); }
+    // The text of the label with `tag` in the row at `r`, as the row shows it (brought into view).
+    static QString textoFila(ui::TablaView* t, ui::RutaIndice r, int tag = 1) {
+        t->desplazarAFila(r, ui::PosicionDesplazamiento::Ninguna, false);
+        auto* c = t->celdaEnRuta(r);
+        auto* l = c ? c->contentView()->findChild<QLabel*>(QStringLiteral("linea%1").arg(tag)) : nullptr;
+        return l && l->isVisibleTo(c) ? l->text() : QString();
+    }
+    // The row (counted over all sections) whose first line is `texto`; -1 when none.
+    static int filaCon(ui::TablaView* t, const QString& texto) {
+        for (int i = 0; i < filasTotales(t); ++i)
+            if (textoFila(t, rutaPlana(t, i)) == texto)
+                return i;
+        return -1;
     }
     // The row of the list whose text is `texto`; -1 when none.
     static int filaCon(QListWidget* t, const QString& texto) {

@@ -17,6 +17,9 @@ inline constexpr double kTamanoTituloSeccion = 12;
 inline constexpr double kTamanoBemolSostenido = 22;
 inline constexpr double kTamanoSimboloCortoTableta = 13;
 inline constexpr double kTamanoSimboloCortoTelefono = 11;
+// The types table's category headers: the bar and the room under it for its shadow.
+inline constexpr double kAltoCabeceraTipos = 25;
+inline constexpr double kTamanoCabeceraTipos = 14;
 inline constexpr double kTamanoNotaIngles = 20;
 inline constexpr double kTamanoNota = 17;
 inline constexpr double kOpacidadSinTocar = 0.2;

@@ -1,7 +1,6 @@
 // The arpeggios screen's chord search from tapped notes, the take-over of a reading, the jump to
 // compatible scales, navigation and the settings other screens pass on.
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 
 #include <algorithm>
@@ -14,7 +13,6 @@
 #include "modelo/Notas.h"
 #include "plataforma/ui/Fuentes.h"
 #include "plataforma/ui/TextoAtribuido.h"
-#include "secciones/DelegadoFilaBusqueda.h"
 #include "vistas/BotonCircularView.h"
 #include "vistas/BotonConPanDelegate.h"
 #include "vistas/BotonConfiguracionView.h"
@@ -119,30 +117,19 @@ std::array<QString, 3> SeccionArpegiosViewController::textosFilaBusqueda(int fil
 }
 
 void SeccionArpegiosViewController::recargarTablaBusqueda() {
-    tiposAcordeBusquedaTableView_->clear();
-    const auto& lista = busqueda_.arrayTiposAcordeParaPosicionAcordeEnModoBusqueda;
-    for (int i = 0; i < static_cast<int>(lista.size()); ++i) {
-        const auto t = textosFilaBusqueda(i);
-        QStringList partes;
-        for (const QString& s : t)
-            if (!s.isEmpty())
-                partes << s;
-        auto* it = new QListWidgetItem(partes.join(QStringLiteral("\n")));
-        it->setData(secciones::DelegadoFilaBusqueda::kRolLineas, partes);
-        // A chord reading can be taken over (its arrow); a single note cannot.
-        it->setData(secciones::DelegadoFilaBusqueda::kRolConFlecha,
-                    lista[static_cast<std::size_t>(i)]->numeroNotas() >= 2);
-        tiposAcordeBusquedaTableView_->addItem(it);
-    }
+    tiposAcordeBusquedaTableView_->recargarDatos();
     if (filaBusquedaSeleccionada_ >= 0)
-        tiposAcordeBusquedaTableView_->setCurrentRow(filaBusquedaSeleccionada_);
+        tiposAcordeBusquedaTableView_->seleccionarFila({0, filaBusquedaSeleccionada_}, false,
+                                                       filaBusquedaSeleccionada_ == 0
+                                                           ? ui::PosicionDesplazamiento::Arriba
+                                                           : ui::PosicionDesplazamiento::Ninguna);
 }
 
 void SeccionArpegiosViewController::seleccionarFilaBusqueda(int fila) {
     if (!vistaCargada() || !busqueda_.seleccionarTipoAcordeEnTablaBusquedaTipoAcordes(fila))
         return;
     filaBusquedaSeleccionada_ = fila;
-    tiposAcordeBusquedaTableView_->setCurrentRow(fila);
+    tiposAcordeBusquedaTableView_->seleccionarFila({0, fila}, false, ui::PosicionDesplazamiento::Ninguna);
     actualizarContenidoMastilDudavura(false, true, true);
 }
 
@@ -158,12 +145,11 @@ void SeccionArpegiosViewController::seleccionarTipoAcordeDesdeBusqueda(int fila)
     modoFiltroBusqueda_ = true;
     busqueda_.seleccionarTipoAcordeEnTablaBusquedaTipoAcordes(fila);
     filaBusquedaSeleccionada_ = fila;
-    tiposAcordeBusquedaTableView_->setCurrentRow(fila);
+    tiposAcordeBusquedaTableView_->seleccionarFila({0, fila}, false, ui::PosicionDesplazamiento::Ninguna);
     if (estadoConmutadorModoBusqueda_)
         conmutadorModoBusquedaArpegios();
     // The reading itself becomes the type shown, on its own root; no stored type is looked up.
     tipoAcordeSeleccionado_ = r;
-    tiposTableView_->clearSelection();
     tonicaSeleccionadaInt_ = std::clamp(r->tonica(), 0, 11);
     actualizarSelectorNotas();
     actualizarPanelFiltroBusqueda();
@@ -220,7 +206,7 @@ void SeccionArpegiosViewController::limpiarDiapason() {
     notasBusqueda_.fill(0);
     busqueda_ = motorAcordes::BusquedaTiposAcorde();
     filaBusquedaSeleccionada_ = -1;
-    tiposAcordeBusquedaTableView_->clear();
+    tiposAcordeBusquedaTableView_->recargarDatos();
     if (!estadoConmutadorModoBusqueda_)
         return;
     superposicionBusqueda_.actualizarTocadas(false);
@@ -380,7 +366,7 @@ secciones::PasoAyuda SeccionArpegiosViewController::pasoAyuda(int paso) const {
                   "Ayuda seleccion resultado en modo busqueda");
             break;
         case 10:
-            fijar(tiposAcordeBusquedaTableView_, tiposAcordeBusquedaTableView_->count() > 0,
+            fijar(tiposAcordeBusquedaTableView_, tiposAcordeBusquedaTableView_->numeroFilas(0) > 0,
                   {H::Derecha, -25, V::Arriba, 35}, F::Arriba, {300, 150},
                   "Ayuda flecha modo busqueda arpegios");
             break;

@@ -2,7 +2,6 @@
 
 #include <QElapsedTimer>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 
 #include <algorithm>
@@ -22,9 +21,10 @@
 #include "plataforma/ui/ScrollView.h"
 #include "secciones/AplicadorMarcos.h"
 #include "secciones/BotonesSeccion.h"
-#include "secciones/DelegadoFilaBusqueda.h"
-#include "secciones/DelegadoFilaTabla.h"
+#include "secciones/CabeceraCategoriaView.h"
 #include "secciones/DesplazamientoSeleccion.h"
+#include "secciones/EstiloTablasSeccion.h"
+#include "secciones/FilasTablaSeccion.h"
 #include "vistas/BotonCircularView.h"
 #include "vistas/BotonConPanDelegate.h"
 #include "vistas/BotonConfiguracionView.h"
@@ -63,14 +63,6 @@ vistas::BotonVectorView* icono(QWidget* padre, const char* nombre, const char* i
     b->setFocusPolicy(Qt::NoFocus);
     b->cambiarEstado(false);
     return b;
-}
-
-QListWidget* tabla(QWidget* padre, const char* nombre) {
-    auto* t = new QListWidget(padre);
-    t->setObjectName(QString::fromLatin1(nombre));
-    t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    t->setFocusPolicy(Qt::NoFocus);
-    return t;
 }
 
 QFont fuente(const char* nombre, double tamano) {
@@ -127,21 +119,8 @@ void SeccionArpegiosViewController::construirArbol() {
     botonPentagrama_ = icono(this, "botonPentagrama", "pentagrama");
     connect(botonPentagrama_, &QAbstractButton::clicked, this, [this] { conmutarMostrarPentagrama(); });
 
-    categoriasAcordeTableView_ = tabla(this, "categoriasAcordeTableView");
-    connect(categoriasAcordeTableView_, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* it) { seleccionarCategoriaAcorde(categoriasAcordeTableView_->row(it)); });
-    tiposTableView_ = tabla(this, "tiposTableView");
-    // Both tables are drawn in the shared rows' colours; the type rows carry their short symbol.
-    categoriasAcordeTableView_->setItemDelegate(
-        new secciones::DelegadoFilaTabla(vistas::estiloCeldas::kCategoriaSeleccionada,
-                                         vistas::estiloCeldas::kCategoriaNormal, categoriasAcordeTableView_));
-    auto* delegadoTipos = new secciones::DelegadoFilaTabla(
-        vistas::estiloCeldas::kTipoSeleccionada, vistas::estiloCeldas::kTipoNormal, tiposTableView_);
-    delegadoTipos->setTamanoSecundario(esTelefono() ? estilo::kTamanoSimboloCortoTelefono
-                                                    : estilo::kTamanoSimboloCortoTableta);
-    tiposTableView_->setItemDelegate(delegadoTipos);
-    connect(tiposTableView_, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* it) { seleccionarTipoAcorde(tiposTableView_->row(it)); });
+    categoriasAcordeTableView_ = secciones::crearTablaSeccion(this, "categoriasAcordeTableView", this, this);
+    tiposTableView_ = secciones::crearTablaSeccion(this, "tiposTableView", this, this);
 
     pentagramaView_ = new vistas::PentagramaView(this);
     pentagramaView_->setObjectName(QStringLiteral("pentagramaView"));
@@ -175,15 +154,9 @@ void SeccionArpegiosViewController::construirArbol() {
     connect(botonConmutadorSonidoDudavura_, &QAbstractButton::clicked, this,
             [this] { conmutarSonidoDudavura(); });
 
-    tiposAcordeBusquedaTableView_ = tabla(this, "tiposAcordeBusquedaTableView");
-    connect(tiposAcordeBusquedaTableView_, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* it) { seleccionarFilaBusqueda(tiposAcordeBusquedaTableView_->row(it)); });
-    // A row's arrow takes its reading over; the rest of the row selects it.
-    delegadoFilaBusqueda_ =
-        new secciones::DelegadoFilaBusqueda(1.0, esTelefono() ? 25 : 35, tiposAcordeBusquedaTableView_);
-    tiposAcordeBusquedaTableView_->setItemDelegate(delegadoFilaBusqueda_);
-    connect(delegadoFilaBusqueda_, &secciones::DelegadoFilaBusqueda::flechaPulsada, this,
-            [this](int fila) { seleccionarTipoAcordeDesdeBusqueda(fila); });
+    tiposAcordeBusquedaTableView_ =
+        secciones::crearTablaSeccion(this, "tiposAcordeBusquedaTableView", this, this);
+    tiposAcordeBusquedaTableView_->setColorFondo(estilo::kFondoGrid);
     superposicionBusqueda_.construir(this, tiposAcordeBusquedaTableView_, "botonCerrarBusquedaTiposAcorde",
                                      estilo::kFondoPantalla);
     connect(superposicionBusqueda_.cerrar(), &QAbstractButton::clicked, this,
@@ -296,7 +269,6 @@ void SeccionArpegiosViewController::fijarTextos() {
     superposicionBusqueda_.fijarTextos(texto("Busqueda de Arpegios"),
                                        texto("Resultado de la Busqueda de Arpegios"),
                                        texto("No se encontraron patrones de arpegio"), f);
-    delegadoFilaBusqueda_->setFactor(f);
     const double tituloSeccion = estilo::kTamanoTituloSeccion * f * (pantallaPequena() ? 0.8 : 1.0);
     botonSeccionAcordes_->setText(texto("Acordes").toUpper());
     botonSeccionArpegios_->setText(texto("Arpegios").toUpper());
@@ -355,10 +327,7 @@ void SeccionArpegiosViewController::seleccionarNota(int tag) {
 }
 
 void SeccionArpegiosViewController::recargarTablaCategorias() {
-    categoriasAcordeTableView_->clear();
-    for (const auto& c : arrayCategoriasAcordes_) {
-        categoriasAcordeTableView_->addItem(QString::fromStdString(c->nombreCategoriaAcorde()));
-    }
+    categoriasAcordeTableView_->recargarDatos();
 }
 
 void SeccionArpegiosViewController::seleccionarCategoriaAcorde(int fila) {
@@ -366,65 +335,129 @@ void SeccionArpegiosViewController::seleccionarCategoriaAcorde(int fila) {
         return;
     const int id = arrayCategoriasAcordes_[static_cast<std::size_t>(fila)]->identificador();
     categoriaSeleccionadaId_ = id;
-    categoriasAcordeTableView_->setCurrentRow(fila);
-    if (fila == 0)
-        categoriasAcordeTableView_->scrollToTop();
-    // Advanced mode lists every type; otherwise only the basic ones. A category above 0 narrows it.
+    filaCategoriaSeleccionada_ = fila;
+    categoriasAcordeTableView_->seleccionarFila(
+        {0, fila}, false,
+        fila == 0 ? ui::PosicionDesplazamiento::Arriba : ui::PosicionDesplazamiento::Ninguna);
+    // Advanced mode lists every type; otherwise only the basic ones. A category above 0 narrows it;
+    // category 0 lists them all, under a header per category.
+    seccionesTipos_.clear();
     filasTipos_.clear();
-    tiposTableView_->clear();
-    int categoriaAnterior = -1;
-    const bool conCabeceras = id == 0;
+    filaTipoSeleccionada_ = -1;
+    cabecerasTipos_ = id == 0;
     for (const auto& a : todosLosAcordes_) {
         if (id > 0 && a->categoria() != id)
             continue;
         if (!modoAvanzado_ && a->basico() != 1)
             continue;
-        if (conCabeceras && a->categoria() != categoriaAnterior) {
-            // The header names its category by identifier: categories need not be numbered 1..N.
-            QString nombre;
-            for (const auto& c : arrayCategoriasAcordes_)
-                if (c->identificador() == a->categoria())
-                    nombre = QString::fromStdString(c->nombreCategoriaAcorde());
-            auto* cabecera = new QListWidgetItem(nombre);
-            cabecera->setFlags(Qt::NoItemFlags);
-            cabecera->setData(secciones::DelegadoFilaTabla::kRolCabecera, true);
-            tiposTableView_->addItem(cabecera);
-            filasTipos_.push_back({nullptr, a->categoria()});
-            categoriaAnterior = a->categoria();
-        }
-        QString corto = sinPorcentaje(a->simbolo_corto_principal());
-        if (modoBasico_ && pantallaPequena())
-            corto.clear();
-        // The long symbol, and beside it the short one.
-        auto* it = new QListWidgetItem(sinPorcentaje(a->simbolo_largo_principal()).trimmed());
-        it->setData(secciones::DelegadoFilaTabla::kRolSecundario, corto);
-        tiposTableView_->addItem(it);
-        filasTipos_.push_back({a, -1});
+        if (seccionesTipos_.empty() ||
+            (cabecerasTipos_ && a->categoria() != seccionesTipos_.back().categoria))
+            seccionesTipos_.push_back({a->categoria(), {}});
+        auto& sec = seccionesTipos_.back();
+        filasTipos_.push_back({a, ui::RutaIndice{static_cast<int>(seccionesTipos_.size()) - 1,
+                                                 static_cast<int>(sec.tipos.size())}});
+        sec.tipos.push_back(a);
     }
-    for (int i = 0; i < static_cast<int>(filasTipos_.size()); ++i)
-        if (filasTipos_[static_cast<std::size_t>(i)].tipo) {
-            seleccionarTipoAcorde(i);
-            // Row 0 goes to the top, unless a taken-over reading left the filter on past section 0.
-            if (i <= 1 && (!modoFiltroCompatibles_ || id == 0))
-                tiposTableView_->scrollToTop();
-            break;
-        }
+    tiposTableView_->recargarDatos();
+    if (!filasTipos_.empty()) {
+        seleccionarTipoAcorde(0);
+        // Row 0 goes to the top, unless a taken-over reading left the filter on past section 0.
+        if (!modoFiltroCompatibles_ || id == 0)
+            tiposTableView_->desplazarAFila(filasTipos_.front().ruta, ui::PosicionDesplazamiento::Arriba,
+                                            false);
+    }
 }
 
-void SeccionArpegiosViewController::seleccionarTipoAcorde(int filaPlana) {
-    if (filaPlana < 0 || filaPlana >= static_cast<int>(filasTipos_.size()))
+void SeccionArpegiosViewController::seleccionarTipoAcorde(int fila) {
+    if (fila < 0 || fila >= static_cast<int>(filasTipos_.size()))
         return;
-    const auto& fila = filasTipos_[static_cast<std::size_t>(filaPlana)];
-    if (!fila.tipo)
-        return;
-    tipoAcordeSeleccionado_ = fila.tipo;
-    tiposTableView_->setCurrentRow(filaPlana);
+    const auto& f = filasTipos_[static_cast<std::size_t>(fila)];
+    tipoAcordeSeleccionado_ = f.tipo;
+    filaTipoSeleccionada_ = fila;
+    tiposTableView_->seleccionarFila(f.ruta, false, ui::PosicionDesplazamiento::Ninguna);
     if (modoFiltroBusqueda_) {
         modoFiltroBusqueda_ = false;
         panelFiltroBusqueda_->hide();
         sombras_[5]->hide();
     }
     procesar();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The tables' rows
+
+int SeccionArpegiosViewController::numberOfSectionsInTableView(ui::TablaView& tabla) {
+    return &tabla == tiposTableView_ ? static_cast<int>(seccionesTipos_.size()) : 1;
+}
+
+int SeccionArpegiosViewController::tableViewNumberOfRowsInSection(ui::TablaView& tabla, int seccion) {
+    if (&tabla == categoriasAcordeTableView_)
+        return static_cast<int>(arrayCategoriasAcordes_.size());
+    if (&tabla == tiposTableView_)
+        return seccion >= 0 && seccion < static_cast<int>(seccionesTipos_.size())
+                   ? static_cast<int>(seccionesTipos_[static_cast<std::size_t>(seccion)].tipos.size())
+                   : 0;
+    return static_cast<int>(busqueda_.arrayTiposAcordeParaPosicionAcordeEnModoBusqueda.size());
+}
+
+ui::CeldaTabla* SeccionArpegiosViewController::tableViewCellForRowAtIndexPath(ui::TablaView& tabla,
+                                                                              ui::RutaIndice ruta) {
+    const auto i = static_cast<std::size_t>(ruta.fila);
+    if (&tabla == categoriasAcordeTableView_)
+        return secciones::celdaCategoria(
+            tabla, QString::fromStdString(arrayCategoriasAcordes_[i]->nombreCategoriaAcorde()));
+    if (&tabla == tiposTableView_) {
+        const auto& tipo = seccionesTipos_[static_cast<std::size_t>(ruta.seccion)].tipos[i];
+        // A small screen in basic mode has no room for the short symbol.
+        const QString corto =
+            modoBasico_ && pantallaPequena() ? QString() : sinPorcentaje(tipo->simbolo_corto_principal());
+        auto* c = secciones::celdaTipo(
+            tabla, sinPorcentaje(tipo->simbolo_largo_principal()), corto,
+            esTelefono() ? estilo::kTamanoSimboloCortoTelefono : estilo::kTamanoSimboloCortoTableta);
+        c->setProperty("identificador", tipo->identificador());
+        return c;
+    }
+    const auto& r = busqueda_.arrayTiposAcordeParaPosicionAcordeEnModoBusqueda[i];
+    // A chord reading can be taken over (its arrow); a single note cannot.
+    return secciones::celdaBusqueda(tabla, textosFilaBusqueda(ruta.fila), factorTamanoSeccion(),
+                                    r && r->numeroNotas() >= 2, esTelefono(),
+                                    [this](int f) { seleccionarTipoAcordeDesdeBusqueda(f); });
+}
+
+double SeccionArpegiosViewController::tableViewHeightForRowAtIndexPath(ui::TablaView& tabla, ui::RutaIndice) {
+    return &tabla == tiposAcordeBusquedaTableView_ ? secciones::estiloTablas::kAltoFilaBusqueda
+                                                   : secciones::estiloTablas::kAltoFila;
+}
+
+double SeccionArpegiosViewController::tableViewHeightForHeaderInSection(ui::TablaView& tabla, int) {
+    return &tabla == tiposTableView_ && cabecerasTipos_ ? estilo::kAltoCabeceraTipos : 0;
+}
+
+QWidget* SeccionArpegiosViewController::tableViewViewForHeaderInSection(ui::TablaView& tabla, int seccion) {
+    if (&tabla != tiposTableView_ || !cabecerasTipos_ || seccion < 0 ||
+        seccion >= static_cast<int>(seccionesTipos_.size()))
+        return nullptr;
+    // The header names its category by identifier: categories need not be numbered 1..N.
+    QString nombre;
+    for (const auto& c : arrayCategoriasAcordes_)
+        if (c->identificador() == seccionesTipos_[static_cast<std::size_t>(seccion)].categoria)
+            nombre = QString::fromStdString(c->nombreCategoriaAcorde());
+    auto* h = new secciones::CabeceraCategoriaView(nombre, {5, 3}, estilo::kTamanoCabeceraTipos);
+    h->setObjectName(QStringLiteral("cabeceraTipos%1").arg(seccion));
+    return h;
+}
+
+void SeccionArpegiosViewController::tableViewDidSelectRowAtIndexPath(ui::TablaView& tabla,
+                                                                     ui::RutaIndice ruta) {
+    if (&tabla == categoriasAcordeTableView_) {
+        seleccionarCategoriaAcorde(ruta.fila);
+    } else if (&tabla == tiposTableView_) {
+        for (int i = 0; i < static_cast<int>(filasTipos_.size()); ++i)
+            if (filasTipos_[static_cast<std::size_t>(i)].ruta == ruta)
+                seleccionarTipoAcorde(i);
+    } else {
+        seleccionarFilaBusqueda(ruta.fila);
+    }
 }
 
 std::vector<int> SeccionArpegiosViewController::idsTiposListados() const {
@@ -807,6 +840,19 @@ void SeccionArpegiosViewController::restaurarTrasRotacion() {
         if (objetivo)
             selectorNotasScroll_->setOffsetContenido(QPointF(*objetivo, 0), true);
     }
+    // The tables keep their selection: row 0 at the top, any other in the middle.
+    const auto mostrar = [](ui::TablaView* t, ui::RutaIndice r, bool primera) {
+        t->seleccionarFila(r, false,
+                           primera ? ui::PosicionDesplazamiento::Arriba : ui::PosicionDesplazamiento::Centro);
+    };
+    if (filaCategoriaSeleccionada_ >= 0)
+        mostrar(categoriasAcordeTableView_, {0, filaCategoriaSeleccionada_}, filaCategoriaSeleccionada_ == 0);
+    if (filaTipoSeleccionada_ >= 0 && filaTipoSeleccionada_ < static_cast<int>(filasTipos_.size()))
+        mostrar(tiposTableView_, filasTipos_[static_cast<std::size_t>(filaTipoSeleccionada_)].ruta,
+                filaTipoSeleccionada_ == 0);
+    if (filaBusquedaSeleccionada_ >= 0)
+        mostrar(tiposAcordeBusquedaTableView_, {0, filaBusquedaSeleccionada_},
+                filaBusquedaSeleccionada_ == 0);
     if (modoFiltroBusqueda_)
         actualizarPanelFiltroBusqueda();
 }

@@ -13,6 +13,7 @@
 #include "modelo/NotaNatural.h"
 #include "motorAcordes/BusquedaTiposAcorde.h"
 #include "plataforma/ui/GridView.h"
+#include "plataforma/ui/TablaView.h"
 #include "secciones/ConfiguracionViewDelegate.h"
 #include "secciones/ContextoSeccion.h"
 #include "secciones/PantallaSeccion.h"
@@ -21,7 +22,6 @@
 #include "vistas/BusquedaTiposAcordeDelegate.h"
 
 class QLabel;
-class QListWidget;
 class QPushButton;
 
 namespace modelo {
@@ -33,9 +33,6 @@ class Notas;
 }  // namespace modelo
 namespace ui {
 class ScrollView;
-}
-namespace secciones {
-class DelegadoFilaBusqueda;
 }
 namespace vistas {
 class BotonCircularView;
@@ -62,7 +59,9 @@ class SeccionArpegiosViewController : public secciones::PantallaSeccion,
                                       public secciones::FondoBlurDelegate,
                                       public vistas::BusquedaTiposAcordeDelegate,
                                       public ui::GridViewDataSource,
-                                      public ui::GridViewActionDelegate {
+                                      public ui::GridViewActionDelegate,
+                                      public ui::TablaViewDataSource,
+                                      public ui::TablaViewDelegate {
     Q_OBJECT
   public:
     explicit SeccionArpegiosViewController(secciones::ContextoSeccion contexto, QWidget* parent = nullptr);
@@ -71,8 +70,17 @@ class SeccionArpegiosViewController : public secciones::PantallaSeccion,
     // ---- Root, category, type ----
     void seleccionarNota(int tag);
     void seleccionarCategoriaAcorde(int fila);
-    // Flat row of the types table (section headers are rows and are ignored).
-    void seleccionarTipoAcorde(int filaPlana);
+    // Row of the types table counted over all its sections, headers left out.
+    void seleccionarTipoAcorde(int fila);
+
+    // ---- The three tables ----
+    int numberOfSectionsInTableView(ui::TablaView& tabla) override;
+    int tableViewNumberOfRowsInSection(ui::TablaView& tabla, int seccion) override;
+    ui::CeldaTabla* tableViewCellForRowAtIndexPath(ui::TablaView& tabla, ui::RutaIndice ruta) override;
+    double tableViewHeightForRowAtIndexPath(ui::TablaView& tabla, ui::RutaIndice ruta) override;
+    double tableViewHeightForHeaderInSection(ui::TablaView& tabla, int seccion) override;
+    QWidget* tableViewViewForHeaderInSection(ui::TablaView& tabla, int seccion) override;
+    void tableViewDidSelectRowAtIndexPath(ui::TablaView& tabla, ui::RutaIndice ruta) override;
 
     // ---- The request road ----
     void procesar();
@@ -195,11 +203,21 @@ class SeccionArpegiosViewController : public secciones::PantallaSeccion,
     std::vector<std::shared_ptr<modelo::CategoriasAcordes>> arrayCategoriasAcordes_;
     // Every stored chord type, by category then identifier; the tables filter it in memory.
     std::vector<std::shared_ptr<modelo::Acordes>> todosLosAcordes_;
+    // The types table: one section per category (several only when the first category lists them
+    // all), and the same rows counted straight through with the index path of each.
+    struct SeccionTipos {
+        int categoria = 0;
+        std::vector<std::shared_ptr<modelo::Acordes>> tipos;
+    };
     struct FilaTipo {
         std::shared_ptr<modelo::Acordes> tipo;
-        int categoriaCabecera = -1;
+        ui::RutaIndice ruta;
     };
+    std::vector<SeccionTipos> seccionesTipos_;
     std::vector<FilaTipo> filasTipos_;
+    bool cabecerasTipos_ = false;
+    int filaCategoriaSeleccionada_ = -1;
+    int filaTipoSeleccionada_ = -1;
 
     int tonicaSeleccionadaInt_ = 0;
     int categoriaSeleccionadaId_ = -1;
@@ -231,10 +249,9 @@ class SeccionArpegiosViewController : public secciones::PantallaSeccion,
     std::array<vistas::BotonCircularView*, 12> botonesNota_{};
     vistas::BotonConPanDelegate* botonSelectorBemolSostenido_ = nullptr;
     vistas::BotonVectorView* botonPentagrama_ = nullptr;
-    QListWidget* categoriasAcordeTableView_ = nullptr;
-    QListWidget* tiposTableView_ = nullptr;
-    QListWidget* tiposAcordeBusquedaTableView_ = nullptr;
-    secciones::DelegadoFilaBusqueda* delegadoFilaBusqueda_ = nullptr;
+    ui::TablaView* categoriasAcordeTableView_ = nullptr;
+    ui::TablaView* tiposTableView_ = nullptr;
+    ui::TablaView* tiposAcordeBusquedaTableView_ = nullptr;
     vistas::PentagramaView* pentagramaView_ = nullptr;
     ui::GridView* gridPosiscionesView_ = nullptr;
     vistas::MastilDudavuraView* mastilDudavura_ = nullptr;

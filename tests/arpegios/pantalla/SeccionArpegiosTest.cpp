@@ -2,7 +2,6 @@
 
 #include <QAbstractButton>
 #include <QLabel>
-#include <QListWidget>
 #include <QTest>
 
 #include <set>
@@ -12,8 +11,9 @@
 #include "modelo/InterfazTipoAcorde.h"
 #include "plataforma/idiomas/BundleLocalization.h"
 #include "plataforma/preferencias/ClavesPreferencias.h"
+#include "secciones/CabeceraCategoriaView.h"
 #include "secciones/ConfiguracionViewDelegate.h"
-#include "secciones/DelegadoFilaBusqueda.h"
+#include "secciones/FilasTablaSeccion.h"
 #include "secciones/VistaAyuda.h"
 #include "vistas/MastilDudavuraView.h"
 #include "vistas/TabArpegioView.h"
@@ -53,11 +53,14 @@ class SeccionArpegios : public FixturaArpegios {
 TEST_F(SeccionArpegios, RaizYTipoDesdeLaInterfazGeneranLasPosicionesDelMotor) {
     cargar();
     ASSERT_NE(pantalla->tipoAcordeSeleccionado(), nullptr);
-    auto* tipos = hijo<QListWidget>("tiposTableView");
-    ASSERT_GT(tipos->count(), 1);
+    auto* tipos = hijo<ui::TablaView>("tiposTableView");
+    const int n = filasTotales(tipos);
+    ASSERT_GT(n, 1);
     QTest::mouseClick(hijo<QAbstractButton>("botonNota9"), Qt::LeftButton);
-    const int fila = tipos->currentRow() + 1 < tipos->count() ? tipos->currentRow() + 1 : tipos->currentRow();
+    const int actual = filaSeleccionadaPlana(tipos);
+    const int fila = actual + 1 < n ? actual + 1 : actual;
     clickFila(tipos, fila);
+    EXPECT_EQ(filaSeleccionadaPlana(tipos), fila);
     EXPECT_EQ(pantalla->tonicaSeleccionadaInt(), 9);
     const auto tonos = tonosEnVista();
     ASSERT_TRUE(tonos.count(9));
@@ -134,34 +137,75 @@ TEST_F(SeccionArpegios, UnaPosicionSeOyeCuerdaACuerdaYVolverATocarlaMuestraElArp
     EXPECT_EQ(pantalla->indicePosicionArpegioSeleccionadaEnGrid(), -1);
 }
 
+TEST_F(SeccionArpegios, CadaCategoriaListaSusTiposYSoloLaQueLosListaTodosLlevaCabeceras) {
+    cargar();
+    auto* categorias = hijo<ui::TablaView>("categoriasAcordeTableView");
+    auto* tipos = hijo<ui::TablaView>("tiposTableView");
+    ASSERT_GT(categorias->numeroFilas(0), 1);
+    // A tap on a category row selects it and lists its types, the first one chosen and shown.
+    for (int c = 0; c < categorias->numeroFilas(0); ++c) {
+        clickFila(categorias, c);
+        EXPECT_EQ(categorias->filaSeleccionada(), (ui::RutaIndice{0, c}));
+        EXPECT_FALSE(textoFila(categorias, {0, c}).isEmpty());
+        if (filasTotales(tipos) == 0)
+            continue;
+        EXPECT_EQ(filaSeleccionadaPlana(tipos), 0);
+        ASSERT_NE(pantalla->tipoAcordeSeleccionado(), nullptr);
+        EXPECT_EQ(textoFila(tipos, tipos->filaSeleccionada()),
+                  QString::fromStdString(pantalla->tipoAcordeSeleccionado()->simbolo_largo_principal())
+                      .remove(QLatin1Char('%')));
+        EXPECT_EQ(static_cast<int>(pantalla->idsTiposListados().size()), filasTotales(tipos));
+        // Only a category listing every type splits it under a header per category, each naming
+        // its own category (the stored categories are all narrower: none shows headers).
+        if (tipos->numeroSecciones() > 1) {
+            std::set<QString> nombres;
+            for (int s = 0; s < tipos->numeroSecciones(); ++s) {
+                EXPECT_DOUBLE_EQ(tipos->rectanguloCabecera(s).height(), 25);
+                tipos->desplazarASeccion(s, false);
+                auto* h = qobject_cast<secciones::CabeceraCategoriaView*>(tipos->cabeceraEnSeccion(s));
+                ASSERT_NE(h, nullptr);
+                EXPECT_FALSE(h->nombre().isEmpty());
+                nombres.insert(h->nombre());
+            }
+            EXPECT_EQ(static_cast<int>(nombres.size()), tipos->numeroSecciones());
+        } else {
+            EXPECT_DOUBLE_EQ(tipos->rectanguloCabecera(0).height(), 0);
+        }
+    }
+}
+
 TEST_F(SeccionArpegios, BusquedaNombraLasNotasYUnResultadoPasaASerElArpegio) {
     cargar();
     QTest::mouseClick(hijo<QAbstractButton>("botonBuscar"), Qt::LeftButton);
     ASSERT_TRUE(pantalla->estadoConmutadorModoBusqueda());
-    EXPECT_TRUE(hijo<QListWidget>("tiposAcordeBusquedaTableView")->isVisible());
+    EXPECT_TRUE(hijo<ui::TablaView>("tiposAcordeBusquedaTableView")->isVisible());
     EXPECT_EQ(hijo<QLabel>("labelBusqueda")->text(), QStringLiteral("Arpeggio Search"));
     // D, F#, A, C: a D dominant seventh comes first.
     tocarNotas({2, 6, 9, 0});
-    auto* resultados = hijo<QListWidget>("tiposAcordeBusquedaTableView");
-    ASSERT_GT(resultados->count(), 0);
+    auto* resultados = hijo<ui::TablaView>("tiposAcordeBusquedaTableView");
+    ASSERT_GT(resultados->numeroFilas(0), 0);
     const auto textos = pantalla->textosFilaBusqueda(0);
+    // The row shows the texts the screen gives it, line by line.
+    for (int tag = 1; tag <= 3; ++tag)
+        EXPECT_EQ(textoFila(resultados, {0, 0}, tag), textos[static_cast<std::size_t>(tag - 1)]);
     EXPECT_TRUE(textos[0].startsWith(QStringLiteral("D"))) << textos[0].toStdString();
     EXPECT_TRUE(textos[0].contains(QStringLiteral("7"))) << textos[0].toStdString();
     EXPECT_TRUE(hijo<QAbstractButton>("botonLimpiarDiapason")->isVisible());
 
-    // A tap on the row only chooses it; the arrow drawn at its right edge takes it over.
-    auto* delegado = qobject_cast<secciones::DelegadoFilaBusqueda*>(resultados->itemDelegate());
-    ASSERT_NE(delegado, nullptr);
-    ASSERT_GT(resultados->count(), 1);
-    const QRect fila1 = resultados->visualItemRect(resultados->item(1));
-    QTest::mouseClick(resultados->viewport(), Qt::LeftButton, {}, fila1.topLeft() + QPoint(20, 10));
+    // A tap on the row only chooses it; the arrow at its right edge takes it over.
+    ASSERT_GT(resultados->numeroFilas(0), 1);
+    const QPointF fila1 = resultados->rectanguloFila({0, 1}).topLeft() - resultados->offsetContenido();
+    QTest::mouseClick(resultados, Qt::LeftButton, {}, (fila1 + QPointF(20, 10)).toPoint());
     EXPECT_TRUE(pantalla->estadoConmutadorModoBusqueda());
-    EXPECT_EQ(resultados->currentRow(), 1);
-    const QRect fila0 = resultados->visualItemRect(resultados->item(0));
-    const QRect flecha = delegado->marcoFlecha(fila0);
-    EXPECT_EQ(flecha.size(), QSize(24, 24));
-    EXPECT_EQ(flecha.left(), fila0.right() + 1 - 25);  // a phone's arrow, 25 from the edge
-    QTest::mouseClick(resultados->viewport(), Qt::LeftButton, {}, flecha.center());
+    EXPECT_EQ(resultados->filaSeleccionada(), (ui::RutaIndice{0, 1}));
+    auto* celda0 = resultados->celdaEnRuta({0, 0});
+    ASSERT_NE(celda0, nullptr);
+    auto* flecha = secciones::flechaDeCelda(celda0);
+    ASSERT_NE(flecha, nullptr);
+    EXPECT_TRUE(flecha->isVisibleTo(celda0));
+    EXPECT_EQ(flecha->size(), QSize(24, 24));
+    EXPECT_EQ(flecha->geometry().left(), celda0->width() - 25);  // a phone's arrow, 25 from the edge
+    QTest::mouseClick(flecha, Qt::LeftButton);
     EXPECT_FALSE(pantalla->estadoConmutadorModoBusqueda());
     EXPECT_EQ(pantalla->tipoAcordeSeleccionado(),
               pantalla->busqueda().arrayTiposAcordeParaPosicionAcordeEnModoBusqueda[0]);
@@ -186,21 +230,25 @@ TEST_F(SeccionArpegios, UnaSolaNotaNoSeTomaYLimpiarVaciaLaBusqueda) {
     const auto tipo = pantalla->tipoAcordeSeleccionado();
     QTest::mouseClick(hijo<QAbstractButton>("botonBuscar"), Qt::LeftButton);
     tocarNotas({4});
-    ASSERT_EQ(hijo<QListWidget>("tiposAcordeBusquedaTableView")->count(), 1);
+    auto* resultados = hijo<ui::TablaView>("tiposAcordeBusquedaTableView");
+    ASSERT_EQ(resultados->numeroFilas(0), 1);
     EXPECT_TRUE(pantalla->textosFilaBusqueda(0)[1].isEmpty());
-    EXPECT_FALSE(hijo<QListWidget>("tiposAcordeBusquedaTableView")->item(0)->data(Qt::UserRole).toBool());
+    EXPECT_EQ(textoFila(resultados, {0, 0}), pantalla->textosFilaBusqueda(0)[0]);
+    EXPECT_TRUE(textoFila(resultados, {0, 0}, 2).isEmpty());
     // No arrow: a tap where it would be only chooses the row.
-    auto* resultados = hijo<QListWidget>("tiposAcordeBusquedaTableView");
-    const QRect fila = resultados->visualItemRect(resultados->item(0));
-    QTest::mouseClick(resultados->viewport(), Qt::LeftButton, {},
-                      qobject_cast<secciones::DelegadoFilaBusqueda*>(resultados->itemDelegate())
-                          ->marcoFlecha(fila)
-                          .center());
+    auto* celda = resultados->celdaEnRuta({0, 0});
+    ASSERT_NE(celda, nullptr);
+    auto* flecha = secciones::flechaDeCelda(celda);
+    EXPECT_TRUE(!flecha || !flecha->isVisibleTo(celda));
+    const QRectF fila = resultados->rectanguloFila({0, 0}).translated(-resultados->offsetContenido());
+    QTest::mouseClick(resultados, Qt::LeftButton, {},
+                      QPoint(int(fila.right()) - 25 + 12, int(fila.center().y())));
+    EXPECT_EQ(resultados->filaSeleccionada(), (ui::RutaIndice{0, 0}));
     pantalla->seleccionarTipoAcordeDesdeBusqueda(0);
     EXPECT_EQ(pantalla->tipoAcordeSeleccionado(), tipo);
     EXPECT_TRUE(pantalla->estadoConmutadorModoBusqueda());
     QTest::mouseClick(hijo<QAbstractButton>("botonLimpiarDiapason"), Qt::LeftButton);
-    EXPECT_EQ(hijo<QListWidget>("tiposAcordeBusquedaTableView")->count(), 0);
+    EXPECT_EQ(resultados->numeroFilas(0), 0);
     EXPECT_TRUE(hijo<QLabel>("labelSeleccionaNotasEnDiapason")->isVisible());
     // Leaving search shows the arpeggio again.
     QTest::mouseClick(hijo<QAbstractButton>("botonCerrarBusquedaTiposAcorde"), Qt::LeftButton);
@@ -262,7 +310,8 @@ TEST_F(SeccionArpegios, OtraAfinacionOCejillaRegeneranSinPerderLaPeticion) {
     cargar();
     QTest::mouseClick(hijo<QAbstractButton>("botonNota7"), Qt::LeftButton);
     const auto tipo = pantalla->tipoAcordeSeleccionado();
-    const int fila = hijo<QListWidget>("tiposTableView")->currentRow();
+    const auto fila = hijo<ui::TablaView>("tiposTableView")->filaSeleccionada();
+    ASSERT_TRUE(fila.valida());
     // A seven-string tuning: same root and type, the positions on seven strings.
     std::shared_ptr<modelo::Afinaciones> siete;
     for (const auto& o : prueba::BaseArpegiosPantalla::instancia().contexto()->objetosEntidad("Afinaciones"))
@@ -276,7 +325,7 @@ TEST_F(SeccionArpegios, OtraAfinacionOCejillaRegeneranSinPerderLaPeticion) {
     EXPECT_EQ(pantalla->numeroCuerdasDudavura(), 7);
     EXPECT_EQ(pantalla->tonicaSeleccionadaInt(), 7);
     EXPECT_EQ(pantalla->tipoAcordeSeleccionado(), tipo);
-    EXPECT_EQ(hijo<QListWidget>("tiposTableView")->currentRow(), fila);
+    EXPECT_EQ(hijo<ui::TablaView>("tiposTableView")->filaSeleccionada(), fila);
     bool septima = false;
     for (const auto& p : pantalla->posiciones().posiciones)
         for (int f = 0; f < 26; ++f)
