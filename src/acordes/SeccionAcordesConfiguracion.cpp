@@ -40,6 +40,9 @@ DiccionarioConfiguracion SeccionAcordesViewController::diccionarioActual() const
     d.modoAvanzado = modoAvanzado_;
     d.modo = modoBasico_;
     d.idiomaNotas = idiomaNotas_ != 0;
+    // This screen spells no double signs itself, but the settings screen it opens shows the switch and
+    // hands the value on to the scales screen: it must start from what is stored.
+    d.mostrarSimbolosDobles = preferencias().boolParaClave(cl::configMostrarSimbolosDobles);
     // The phone's settings screen carries the chord-position options; the tablet has their own sheet.
     if (esTelefono()) {
         const auto& o = opciones_;
@@ -107,6 +110,9 @@ void SeccionAcordesViewController::aplicarConfiguracion(const DiccionarioConfigu
     // replace what the user chose (the tuning most of all).
     bool reinicializar = false, reconstruir = false, reprocesar = false;
     const bool conTipo = tipoAcordeSeleccionado_ != nullptr;
+    // Kept for the screens that spell with double signs; the user set it in the settings opened here.
+    if (!desdeOtro && d.mostrarSimbolosDobles)
+        preferencias().escribirBool(cl::configMostrarSimbolosDobles, *d.mostrarSimbolosDobles);
     auto* g = contexto_.guitarra.get();
 
     if (d.modo && *d.modo != modoBasico_) {

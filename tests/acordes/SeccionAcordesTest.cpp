@@ -452,6 +452,7 @@ class ConfiguracionFalsa : public ui::ViewController {
 };
 
 TEST_F(SeccionAcordes, ConfiguracionConFondoYReparto) {
+    prefs.escribirBool("configMostrarSimbolosDobles", true);
     cargar();
     auto& p = *pantalla;
     QPointer<ConfiguracionFalsa> abierta;
@@ -465,12 +466,15 @@ TEST_F(SeccionAcordes, ConfiguracionConFondoYReparto) {
     ASSERT_TRUE(abierta);
     EXPECT_EQ(abierta->diccionario.afinacion.get(), guitarra->afinacion().get());
     EXPECT_TRUE(abierta->diccionario.aperturaManoExtendida.has_value());  // a phone carries the options
+    // The double-sign switch starts as stored, though only the scales screen spells with it.
+    EXPECT_EQ(abierta->diccionario.mostrarSimbolosDobles, std::optional<bool>(true));
     EXPECT_EQ(pantalla->findChildren<ui::BlurView*>().size(), 1u);
     auto* blur = pantalla->findChild<ui::BlurView*>();
     EXPECT_EQ(blur->geometry(), pantalla->rect());
 
     // The capo moves; closing by a press outside reports, takes the blur down and passes it on.
     abierta->diccionario.trasteCapo = 2;
+    abierta->diccionario.mostrarSimbolosDobles = false;
     const std::string antes = p.textoDebug().toStdString();
     auto* popover = pantalla->window()->findChild<ui::PopoverView*>();
     ASSERT_TRUE(popover);
@@ -483,6 +487,8 @@ TEST_F(SeccionAcordes, ConfiguracionConFondoYReparto) {
     EXPECT_EQ(navegador.registro.filter("configuracion"),
               QStringList({"2:configuracion", "3:configuracion"}));
     EXPECT_EQ(navegador.arpegios.ultimoDiccionario.trasteCapo, std::optional<int>(2));
+    EXPECT_FALSE(prefs.boolParaClave("configMostrarSimbolosDobles"));
+    EXPECT_EQ(navegador.escalas.ultimoDiccionario.mostrarSimbolosDobles, std::optional<bool>(false));
 
     // Twice up, once down: none left.
     p.mostrarFondoBlur();
