@@ -33,16 +33,7 @@ using secciones::DiccionarioConfiguracion;
 // Settings
 
 DiccionarioConfiguracion SeccionAcordesViewController::diccionarioActual() const {
-    DiccionarioConfiguracion d;
-    d.afinacion = contexto_.guitarra ? contexto_.guitarra->afinacion() : afinacionSeleccionada_;
-    d.trasteCapo = contexto_.guitarra ? contexto_.guitarra->capoEnTraste() : capoEnTraste_;
-    d.modoZurdo = contexto_.guitarra ? contexto_.guitarra->modoZurdo() : modoZurdo_;
-    d.modoAvanzado = modoAvanzado_;
-    d.modo = modoBasico_;
-    d.idiomaNotas = idiomaNotas_ != 0;
-    // This screen spells no double signs itself, but the settings screen it opens shows the switch and
-    // hands the value on to the scales screen: it must start from what is stored.
-    d.mostrarSimbolosDobles = preferencias().boolParaClave(cl::configMostrarSimbolosDobles);
+    DiccionarioConfiguracion d = diccionarioSeccion(contexto_.guitarra.get());
     // The phone's settings screen carries the chord-position options; the tablet has their own sheet.
     if (esTelefono()) {
         const auto& o = opciones_;

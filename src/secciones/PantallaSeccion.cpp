@@ -266,6 +266,9 @@ DiccionarioConfiguracion PantallaSeccion::diccionarioSeccion(const guitarra::Dud
     d.modoAvanzado = modoAvanzado_;
     d.modo = modoBasico_;
     d.idiomaNotas = idiomaNotas_ != 0;
+    // The settings screen shows the double-sign switch and hands it back: it must start from what
+    // is stored, or a visit to the settings would turn it off.
+    d.mostrarSimbolosDobles = preferencias().boolParaClave(cl::configMostrarSimbolosDobles);
     return d;
 }
 

@@ -429,6 +429,7 @@ TEST_F(SeccionArpegiosTableta, ElBotonDeAjustesAbreLosAjustesYLoFijadoVaPorLaPan
             return new ui::ViewController;
         });
     guitarra->setCapoEnTraste(2);
+    prefs.escribirBool("configMostrarSimbolosDobles", true);
     cargar();
     auto* boton = hijo<QAbstractButton>("botonConfiguracion");
     ASSERT_TRUE(boton->isVisible());
@@ -440,6 +441,9 @@ TEST_F(SeccionArpegiosTableta, ElBotonDeAjustesAbreLosAjustesYLoFijadoVaPorLaPan
     // The settings as the instrument holds them.
     EXPECT_EQ(actual.afinacion, guitarra->afinacion());
     EXPECT_EQ(actual.capo(), 2);
+    // The double-sign switch as stored, though this screen spells none: handed back, it must not
+    // turn the scales screen's doubles off.
+    EXPECT_EQ(actual.mostrarSimbolosDobles, std::optional<bool>(true));
     EXPECT_EQ(delegado, static_cast<secciones::ConfiguracionViewDelegate*>(pantalla.get()));
 
     // What the user sets goes to the chords screen, which re-tunes, writes and passes it on.
