@@ -13,6 +13,17 @@ inline const QColor kTextoFilaBusqueda{100, 100, 100};
 inline const QColor kPrimerTramoBanner{240, 240, 245};
 inline const QColor kSegmento{250, 188, 2, 230};  // the pattern control's tint, alpha 0.9
 
+// The name-search field: light, rounded, its magnifier faint.
+inline const QColor kFondoCampoBusqueda{245, 245, 250};
+inline const QColor kTextoCampoBusqueda{40, 40, 45};
+inline const QColor kBordeCampoBusqueda{200, 200, 205};
+inline constexpr double kRadioCampoBusqueda = 5;
+inline constexpr double kOpacidadLupaCampoBusqueda = 0.2;
+
+// The types table's category headers.
+inline constexpr double kAltoCabeceraTipos = 20;
+inline constexpr double kTamanoCabeceraTipos = 11;
+
 // Font sizes in pixels, before the section's size factor.
 inline constexpr double kTamanoBemolSostenido = 22;
 inline constexpr double kTamanoTituloSeccion = 12;

@@ -1,7 +1,6 @@
 #include "escalas/pantalla/SeccionEscalasViewController.h"
 
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 
 #include "plataforma/idiomas/BundleLocalization.h"

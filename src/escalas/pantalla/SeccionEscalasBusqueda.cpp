@@ -1,11 +1,11 @@
 // The scales screen's search from notes, its compatible filter both ways, its settings receiver and
 // its navigation.
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 #include "escalas/pantalla/EstiloSeccionEscalas.h"
 #include "escalas/pantalla/SeccionEscalasViewController.h"
@@ -16,6 +16,7 @@
 #include "modelo/Notas.h"
 #include "plataforma/idiomas/BundleLocalization.h"
 #include "plataforma/ui/Fuentes.h"
+#include "secciones/FilasTablaSeccion.h"
 #include "vistas/BotonCircularView.h"
 #include "vistas/BotonConfiguracionView.h"
 #include "vistas/BotonVectorView.h"
@@ -143,40 +144,74 @@ QString SeccionEscalasViewController::textoFilaBusqueda(int fila) const {
 }
 
 void SeccionEscalasViewController::recargarTablaBusqueda() {
-    tiposEscalaBusquedaTableView_->clear();
+    textosBusqueda_.clear();
+    const double f = factorTamanoSeccion();
     for (int fila = 0; fila < static_cast<int>(resultadoBusqueda_.resultados.size()); ++fila) {
         const auto& r = resultadoBusqueda_.resultados[static_cast<std::size_t>(fila)];
         const auto& e = tipoEscalaResultado(fila);
-        // Spelled on the result's own tonic, so the row names the notes as that scale does.
-        deletrear(*e, r.tonica);
-        auto* item = new QListWidgetItem(tiposEscalaBusquedaTableView_);
-        auto* celda = new QWidget;
-        celda->setObjectName(QStringLiteral("filaBusqueda%1").arg(fila));
-        auto* l = new QLabel(textoFilaBusqueda(fila), celda);
-        l->setObjectName(QStringLiteral("textoFilaBusqueda"));
-        l->setTextFormat(Qt::PlainText);
-        l->setFont(ui::Fuentes::fuente(QStringLiteral("HelveticaNeue-Medium"), 13 * factorTamanoSeccion()));
-        auto* flecha = new QPushButton(QStringLiteral("➜"), celda);
-        flecha->setObjectName(QStringLiteral("flechaBusqueda%1").arg(fila));
-        flecha->setFocusPolicy(Qt::NoFocus);
-        connect(flecha, &QPushButton::clicked, this,
-                [this, fila] { seleccionarTipoEscalaDesdeBusqueda(fila); });
-        const int alto = esTelefono() ? 58 : 48;
-        const int ancho = std::max(tiposEscalaBusquedaTableView_->viewport()->width(), 100);
-        l->setGeometry(8, 2, ancho - 50, alto - 4);
-        flecha->setGeometry(ancho - (esTelefono() ? 25 : 35), alto / 2 - 12, 24, 24);
-        item->setSizeHint(QSize(ancho, alto));
-        tiposEscalaBusquedaTableView_->setItemWidget(item, celda);
+        TextosFilaBusqueda t;
+        if (e) {
+            // Spelled on the result's own tonic, so the row names the notes as that scale does.
+            deletrear(*e, r.tonica);
+            const auto& nombres = e->arrayNombresNotasEnTipoDeEscalaSegunSeleccion();
+            const auto& simbolos = e->arraySimbolosNotasEnTipoDeEscalaSegunSeleccion();
+            const auto tonica = static_cast<std::size_t>(std::clamp(r.tonica, 0, 11));
+            t.titulo = QStringLiteral("%1%2 %3").arg(QString::fromStdString(nombres[tonica]),
+                                                     QString::fromStdString(simbolos[tonica]),
+                                                     QString::fromStdString(e->nombreEscalaAlt()));
+            // The tapped notes stand out in a heavier, larger face than the others.
+            const auto& orden = e->getArrayNotasEnOrdenEscala();
+            QStringList notas;
+            for (int i = 0; i < e->numeroNotas(); ++i) {
+                const auto p = static_cast<std::size_t>(orden[static_cast<std::size_t>(i)]);
+                const bool tocada = p < notasBusqueda_.size() && notasBusqueda_[p] == 1;
+                notas << QStringLiteral("<span style=\"font-family:'%1'; font-size:%2px\">%3</span>")
+                             .arg(ui::Fuentes::fuente(QString::fromLatin1(tocada ? "HelveticaNeue-Medium"
+                                                                                 : "HelveticaNeue-Light"),
+                                                      12)
+                                      .family())
+                             .arg(std::lround((tocada ? 13 : 12) * f))
+                             .arg(QString::fromStdString(nombres[p] + simbolos[p]).toHtmlEscaped());
+            }
+            t.notas = notas.join(QStringLiteral("&nbsp;&nbsp;"));
+            if (!r.coincidenciaCompleta()) {
+                const QString parcial = QStringLiteral("%1 %2/%3 %4")
+                                            .arg(texto("coincidencia parcial"))
+                                            .arg(r.notasTocadas)
+                                            .arg(r.numeroNotas)
+                                            .arg(texto("notas"));
+                if (esTelefono())
+                    t.parcial = parcial;
+                else
+                    t.notas += QStringLiteral("&nbsp;&nbsp;&nbsp;(%1)").arg(parcial.toHtmlEscaped());
+            }
+        }
+        textosBusqueda_.push_back(std::move(t));
     }
+    tiposEscalaBusquedaTableView_->recargarDatos();
+}
+
+ui::CeldaTabla* SeccionEscalasViewController::celdaBusqueda(ui::TablaView& tabla, int fila) {
+    const auto& t = textosBusqueda_[static_cast<std::size_t>(fila)];
+    // Every result is a scale that can be taken over: each row has its arrow.
+    auto* c = secciones::celdaBusqueda(tabla, {t.titulo, QStringLiteral("-"), t.parcial},
+                                       factorTamanoSeccion(), true, esTelefono(),
+                                       [this](int f) { seleccionarTipoEscalaDesdeBusqueda(f); });
+    // The notes line mixes two faces, so it is rich text; the label keeps the row's colours.
+    if (auto* l = c->contentView()->findChild<QLabel*>(QStringLiteral("linea2"))) {
+        l->setTextFormat(Qt::RichText);
+        l->setText(t.notas);
+    }
+    return c;
 }
 
 void SeccionEscalasViewController::seleccionarFilaBusqueda(int fila) {
     if (!vistaCargada() || fila < 0 || fila >= static_cast<int>(resultadoBusqueda_.resultados.size()))
         return;
     filaBusquedaSeleccionada_ = fila;
-    tiposEscalaBusquedaTableView_->setCurrentRow(fila);
-    if (fila == 0)
-        tiposEscalaBusquedaTableView_->scrollToTop();
+    tiposEscalaBusquedaTableView_->seleccionarFila(
+        {0, fila}, false,
+        fila == 0 ? ui::PosicionDesplazamiento::Arriba : ui::PosicionDesplazamiento::Ninguna);
     actualizarContenidoMastilDudavura(false, true, false);
 }
 

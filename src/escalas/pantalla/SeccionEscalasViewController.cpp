@@ -4,13 +4,12 @@
 #include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
+#include "escalas/pantalla/CampoTextoBusqueda.h"
 #include "escalas/pantalla/EstiloSeccionEscalas.h"
 #include "guitarra/Dudavura.h"
 #include "modelo/Afinaciones.h"
@@ -27,7 +26,10 @@
 #include "plataforma/ui/ScrollView.h"
 #include "secciones/AplicadorMarcos.h"
 #include "secciones/BotonesSeccion.h"
+#include "secciones/CabeceraCategoriaView.h"
 #include "secciones/DesplazamientoSeleccion.h"
+#include "secciones/EstiloTablasSeccion.h"
+#include "secciones/FilasTablaSeccion.h"
 #include "secciones/VistaAyuda.h"
 #include "vistas/BotonCircularView.h"
 #include "vistas/BotonConPanDelegate.h"
@@ -80,14 +82,6 @@ QLabel* etiqueta(QWidget* padre, const char* nombre) {
     l->setObjectName(QString::fromLatin1(nombre));
     l->setTextFormat(Qt::PlainText);
     return l;
-}
-
-QListWidget* tabla(QWidget* padre, const char* nombre) {
-    auto* t = new QListWidget(padre);
-    t->setObjectName(QString::fromLatin1(nombre));
-    t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    t->setFocusPolicy(Qt::NoFocus);
-    return t;
 }
 
 QFont fuente(const char* nombre, double tamano) {
@@ -153,18 +147,13 @@ void SeccionEscalasViewController::construirArbol() {
     botonPentagrama_ = icono(this, "botonPentagrama", "pentagrama");
     connect(botonPentagrama_, &QAbstractButton::clicked, this, [this] { conmutarMostrarPentagrama(); });
 
-    campoTextoBusqueda_ = new QLineEdit(this);
+    campoTextoBusqueda_ = new CampoTextoBusqueda(this);
     campoTextoBusqueda_->setObjectName(QStringLiteral("campoTextoBusqueda"));
-    campoTextoBusqueda_->setClearButtonEnabled(true);
     connect(campoTextoBusqueda_, &QLineEdit::textEdited, this, [this](const QString& t) { buscarEscala(t); });
     connect(campoTextoBusqueda_, &QLineEdit::returnPressed, campoTextoBusqueda_, &QLineEdit::clearFocus);
 
-    categoriasEscalaTableView_ = tabla(this, "categoriasEscalaTableView");
-    connect(categoriasEscalaTableView_, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* it) { seleccionarCategoriaEscala(categoriasEscalaTableView_->row(it)); });
-    tiposTableView_ = tabla(this, "tiposTableView");
-    connect(tiposTableView_, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* it) { seleccionarTipoEscala(tiposTableView_->row(it)); });
+    categoriasEscalaTableView_ = secciones::crearTablaSeccion(this, "categoriasEscalaTableView", this, this);
+    tiposTableView_ = secciones::crearTablaSeccion(this, "tiposTableView", this, this);
 
     pentagramaView_ = new vistas::PentagramaEscalaView(this);
     pentagramaView_->setObjectName(QStringLiteral("pentagramaView"));
@@ -216,9 +205,9 @@ void SeccionEscalasViewController::construirArbol() {
     connect(botonConmutadorSonidoDudavura_, &QAbstractButton::clicked, this,
             [this] { conmutarSonidoDudavura(); });
 
-    tiposEscalaBusquedaTableView_ = tabla(this, "tiposEscalaBusquedaTableView");
-    connect(tiposEscalaBusquedaTableView_, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* it) { seleccionarFilaBusqueda(tiposEscalaBusquedaTableView_->row(it)); });
+    tiposEscalaBusquedaTableView_ =
+        secciones::crearTablaSeccion(this, "tiposEscalaBusquedaTableView", this, this);
+    tiposEscalaBusquedaTableView_->setColorFondo(estilo::kFondoGrid);
     superposicionBusqueda_.construir(this, tiposEscalaBusquedaTableView_, "botonCerrarBusquedaTiposEscala",
                                      estilo::kFondoPantalla);
     connect(superposicionBusqueda_.cerrar(), &QAbstractButton::clicked, this,
@@ -426,39 +415,25 @@ void SeccionEscalasViewController::seleccionarTonica(int nota) {
 }
 
 void SeccionEscalasViewController::recargarTablaCategorias() {
-    categoriasEscalaTableView_->clear();
-    for (const auto& c : arrayCategoriasEscalas_) {
-        auto* it = new QListWidgetItem(QString::fromStdString(c->nombreCategoriaEscala()));
-        it->setFont(fuente("HelveticaNeue", estilo::kTamanoFilaTabla));
-        categoriasEscalaTableView_->addItem(it);
-    }
+    categoriasEscalaTableView_->recargarDatos();
 }
 
 void SeccionEscalasViewController::listarTipos(const std::vector<std::shared_ptr<Escalas>>& tipos,
                                                bool conCabeceras) {
+    seccionesTipos_.clear();
     filasTipos_.clear();
-    tiposTableView_->clear();
-    int categoriaAnterior = -1;
+    filaTipoSeleccionada_ = -1;
+    cabecerasTipos_ = conCabeceras;
     for (const auto& e : tipos) {
         const int categoria = static_cast<int>(e->entero("categoria").value_or(0));
-        if (conCabeceras && categoria != categoriaAnterior) {
-            // The header names its category by identifier: categories need not be numbered 1..N.
-            QString nombre;
-            for (const auto& c : arrayCategoriasEscalas_)
-                if (c->identificador() == categoria)
-                    nombre = QString::fromStdString(c->nombreCategoriaEscala());
-            auto* cabecera = new QListWidgetItem(nombre);
-            cabecera->setFlags(Qt::NoItemFlags);
-            cabecera->setFont(fuente("HelveticaNeue-Medium", 11));
-            tiposTableView_->addItem(cabecera);
-            filasTipos_.push_back({nullptr, categoria});
-            categoriaAnterior = categoria;
-        }
-        auto* it = new QListWidgetItem(QString::fromStdString(e->nombreEscala()));
-        it->setFont(fuente("HelveticaNeue", estilo::kTamanoFilaTabla));
-        tiposTableView_->addItem(it);
-        filasTipos_.push_back({e, -1});
+        if (seccionesTipos_.empty() || (conCabeceras && categoria != seccionesTipos_.back().categoria))
+            seccionesTipos_.push_back({categoria, {}});
+        auto& sec = seccionesTipos_.back();
+        filasTipos_.push_back({e, ui::RutaIndice{static_cast<int>(seccionesTipos_.size()) - 1,
+                                                 static_cast<int>(sec.tipos.size())}});
+        sec.tipos.push_back(e);
     }
+    tiposTableView_->recargarDatos();
 }
 
 void SeccionEscalasViewController::seleccionarCategoriaEscala(int fila, bool sinTipoEscalaPorDefecto) {
@@ -467,31 +442,100 @@ void SeccionEscalasViewController::seleccionarCategoriaEscala(int fila, bool sin
     campoTextoBusqueda_->clear();
     const int id = arrayCategoriasEscalas_[static_cast<std::size_t>(fila)]->identificador();
     categoriaSeleccionadaId_ = id;
-    categoriasEscalaTableView_->setCurrentRow(fila);
-    if (fila == 0)
-        categoriasEscalaTableView_->scrollToTop();
+    filaCategoriaSeleccionada_ = fila;
+    categoriasEscalaTableView_->seleccionarFila(
+        {0, fila}, false,
+        fila == 0 ? ui::PosicionDesplazamiento::Arriba : ui::PosicionDesplazamiento::Ninguna);
     std::vector<std::shared_ptr<Escalas>> tipos;
     for (const auto& e : todasLasEscalas_)
         if (id <= 0 || e->entero("categoria").value_or(0) == id)
             tipos.push_back(e);
     listarTipos(tipos, !modoBasico_ && id <= 0);
-    if (!sinTipoEscalaPorDefecto)
-        for (int i = 0; i < static_cast<int>(filasTipos_.size()); ++i)
-            if (filasTipos_[static_cast<std::size_t>(i)].tipo) {
-                seleccionarTipoEscala(i);
-                break;
-            }
+    if (!sinTipoEscalaPorDefecto && !filasTipos_.empty())
+        seleccionarTipoEscala(0);
 }
 
-void SeccionEscalasViewController::seleccionarTipoEscala(int filaPlana) {
-    if (filaPlana < 0 || filaPlana >= static_cast<int>(filasTipos_.size()))
+void SeccionEscalasViewController::seleccionarTipoEscala(int fila) {
+    if (fila < 0 || fila >= static_cast<int>(filasTipos_.size()))
         return;
-    const auto& fila = filasTipos_[static_cast<std::size_t>(filaPlana)];
-    if (!fila.tipo)
-        return;
-    tipoEscalaSeleccionada_ = fila.tipo;
-    tiposTableView_->setCurrentRow(filaPlana);
+    const auto& f = filasTipos_[static_cast<std::size_t>(fila)];
+    tipoEscalaSeleccionada_ = f.tipo;
+    filaTipoSeleccionada_ = fila;
+    // Row 0 goes to the top, its header with it; any other is brought whole into view.
+    tiposTableView_->seleccionarFila(f.ruta, false, ui::PosicionDesplazamiento::Ninguna);
+    if (fila == 0)
+        tiposTableView_->setOffsetContenido(QPointF(0, 0), false);
+    else
+        tiposTableView_->desplazarAFila(f.ruta, ui::PosicionDesplazamiento::Ninguna, false);
     procesar();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The tables' rows
+
+int SeccionEscalasViewController::numberOfSectionsInTableView(ui::TablaView& tabla) {
+    return &tabla == tiposTableView_ ? static_cast<int>(seccionesTipos_.size()) : 1;
+}
+
+int SeccionEscalasViewController::tableViewNumberOfRowsInSection(ui::TablaView& tabla, int seccion) {
+    if (&tabla == categoriasEscalaTableView_)
+        return static_cast<int>(arrayCategoriasEscalas_.size());
+    if (&tabla == tiposTableView_)
+        return seccion >= 0 && seccion < static_cast<int>(seccionesTipos_.size())
+                   ? static_cast<int>(seccionesTipos_[static_cast<std::size_t>(seccion)].tipos.size())
+                   : 0;
+    return static_cast<int>(textosBusqueda_.size());
+}
+
+ui::CeldaTabla* SeccionEscalasViewController::tableViewCellForRowAtIndexPath(ui::TablaView& tabla,
+                                                                             ui::RutaIndice ruta) {
+    const auto i = static_cast<std::size_t>(ruta.fila);
+    if (&tabla == categoriasEscalaTableView_)
+        return secciones::celdaCategoria(
+            tabla, QString::fromStdString(arrayCategoriasEscalas_[i]->nombreCategoriaEscala()));
+    if (&tabla == tiposTableView_) {
+        const auto& e = seccionesTipos_[static_cast<std::size_t>(ruta.seccion)].tipos[i];
+        auto* c = secciones::celdaTipo(tabla, QString::fromStdString(e->nombreEscala()));
+        c->setProperty("identificador", static_cast<int>(e->entero("identificador").value_or(0)));
+        return c;
+    }
+    return celdaBusqueda(tabla, ruta.fila);
+}
+
+double SeccionEscalasViewController::tableViewHeightForRowAtIndexPath(ui::TablaView& tabla, ui::RutaIndice) {
+    return &tabla == tiposEscalaBusquedaTableView_ ? secciones::estiloTablas::kAltoFilaBusqueda
+                                                   : secciones::estiloTablas::kAltoFila;
+}
+
+double SeccionEscalasViewController::tableViewHeightForHeaderInSection(ui::TablaView& tabla, int) {
+    return &tabla == tiposTableView_ && cabecerasTipos_ ? estilo::kAltoCabeceraTipos : 0;
+}
+
+QWidget* SeccionEscalasViewController::tableViewViewForHeaderInSection(ui::TablaView& tabla, int seccion) {
+    if (&tabla != tiposTableView_ || !cabecerasTipos_ || seccion < 0 ||
+        seccion >= static_cast<int>(seccionesTipos_.size()))
+        return nullptr;
+    // The header names its category by identifier: categories need not be numbered 1..N.
+    QString nombre;
+    for (const auto& c : arrayCategoriasEscalas_)
+        if (c->identificador() == seccionesTipos_[static_cast<std::size_t>(seccion)].categoria)
+            nombre = QString::fromStdString(c->nombreCategoriaEscala());
+    auto* h = new secciones::CabeceraCategoriaView(nombre, {5, 2}, estilo::kTamanoCabeceraTipos);
+    h->setObjectName(QStringLiteral("cabeceraTipos%1").arg(seccion));
+    return h;
+}
+
+void SeccionEscalasViewController::tableViewDidSelectRowAtIndexPath(ui::TablaView& tabla,
+                                                                    ui::RutaIndice ruta) {
+    if (&tabla == categoriasEscalaTableView_) {
+        seleccionarCategoriaEscala(ruta.fila);
+    } else if (&tabla == tiposTableView_) {
+        for (int i = 0; i < static_cast<int>(filasTipos_.size()); ++i)
+            if (filasTipos_[static_cast<std::size_t>(i)].ruta == ruta)
+                seleccionarTipoEscala(i);
+    } else {
+        seleccionarFilaBusqueda(ruta.fila);
+    }
 }
 
 void SeccionEscalasViewController::seleccionarTipoEscalaConTonica(const std::shared_ptr<Escalas>& escala,
@@ -516,7 +560,8 @@ void SeccionEscalasViewController::seleccionarTipoEscalaConTonica(const std::sha
         }
     }
     tipoEscalaSeleccionada_ = escala;
-    tiposTableView_->clearSelection();
+    filaTipoSeleccionada_ = -1;
+    tiposTableView_->deseleccionarFila(false);
     procesar();
 }
 
@@ -544,8 +589,8 @@ void SeccionEscalasViewController::buscarEscala(const QString& t) {
     listarTipos(tipos, false);
     if (!filasTipos_.empty())
         seleccionarTipoEscala(0);
-    categoriasEscalaTableView_->clearSelection();
-    categoriasEscalaTableView_->setCurrentRow(-1);
+    filaCategoriaSeleccionada_ = -1;
+    categoriasEscalaTableView_->deseleccionarFila(true);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -787,7 +832,8 @@ void SeccionEscalasViewController::redeletrear() {
     // shows one of them.
     if (estadoConmutadorModoBusqueda_ && !resultadoBusqueda_.resultados.empty()) {
         recargarTablaBusqueda();
-        tiposEscalaBusquedaTableView_->setCurrentRow(filaBusquedaSeleccionada_);
+        tiposEscalaBusquedaTableView_->seleccionarFila({0, filaBusquedaSeleccionada_}, false,
+                                                       ui::PosicionDesplazamiento::Ninguna);
     }
     actualizarContenidoMastilDudavura(false, true, true);
     if (modoFiltroBusqueda_)
@@ -954,23 +1000,23 @@ void SeccionEscalasViewController::restaurarTrasRotacion() {
 }
 
 void SeccionEscalasViewController::restaurarDesplazamientoTablas() {
-    // A first row goes to the top (with its header, in the types table); any other to the middle.
-    auto traer = [](QListWidget* t, int fila, bool conCabecera) {
-        if (fila < 0 || fila >= t->count())
+    // A first row goes to the top (its header with it, in the types table); any other to the middle.
+    const auto traer = [](ui::TablaView* t, ui::RutaIndice r) {
+        if (r.seccion < 0 || r.seccion >= t->numeroSecciones() || r.fila < 0 ||
+            r.fila >= t->numeroFilas(r.seccion))
             return;
-        if (conCabecera)
-            t->scrollToItem(t->item(fila - 1), QAbstractItemView::PositionAtTop);
+        t->seleccionarFila(r, false, ui::PosicionDesplazamiento::Ninguna);
+        if (r.fila == 0)
+            t->desplazarASeccion(r.seccion, false);
         else
-            t->scrollToItem(t->item(fila), fila == 0 ? QAbstractItemView::PositionAtTop
-                                                     : QAbstractItemView::PositionAtCenter);
+            t->desplazarAFila(r, ui::PosicionDesplazamiento::Centro, false);
     };
-    traer(categoriasEscalaTableView_, categoriasEscalaTableView_->currentRow(), false);
-    const int tipo = tiposTableView_->currentRow();
-    const bool primeraDeSeccion = tipo >= 1 && tipo < static_cast<int>(filasTipos_.size()) &&
-                                  !filasTipos_[static_cast<std::size_t>(tipo - 1)].tipo;
-    traer(tiposTableView_, tipo, primeraDeSeccion);
+    if (filaCategoriaSeleccionada_ >= 0)
+        traer(categoriasEscalaTableView_, {0, filaCategoriaSeleccionada_});
+    if (filaTipoSeleccionada_ >= 0 && filaTipoSeleccionada_ < static_cast<int>(filasTipos_.size()))
+        traer(tiposTableView_, filasTipos_[static_cast<std::size_t>(filaTipoSeleccionada_)].ruta);
     if (!resultadoBusqueda_.resultados.empty())
-        traer(tiposEscalaBusquedaTableView_, filaBusquedaSeleccionada_, false);
+        traer(tiposEscalaBusquedaTableView_, {0, filaBusquedaSeleccionada_});
 }
 
 void SeccionEscalasViewController::ajustarScrollMinimoGrid() {

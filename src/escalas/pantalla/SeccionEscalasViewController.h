@@ -15,6 +15,7 @@
 #include "escalas/pantalla/TamanoCeldasEscala.h"
 #include "modelo/NotaNatural.h"
 #include "plataforma/ui/GridView.h"
+#include "plataforma/ui/TablaView.h"
 #include "secciones/ConfiguracionViewDelegate.h"
 #include "secciones/ContextoSeccion.h"
 #include "secciones/PantallaSeccion.h"
@@ -25,7 +26,6 @@
 class QButtonGroup;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
 
 namespace modelo {
@@ -63,7 +63,9 @@ class SeccionEscalasViewController : public secciones::PantallaSeccion,
                                      public secciones::FondoBlurDelegate,
                                      public vistas::BusquedaTiposEscalaDelegate,
                                      public ui::GridViewDataSource,
-                                     public ui::GridViewActionDelegate {
+                                     public ui::GridViewActionDelegate,
+                                     public ui::TablaViewDataSource,
+                                     public ui::TablaViewDelegate {
     Q_OBJECT
   public:
     explicit SeccionEscalasViewController(secciones::ContextoSeccion contexto, QWidget* parent = nullptr);
@@ -72,8 +74,8 @@ class SeccionEscalasViewController : public secciones::PantallaSeccion,
     // ---- Tonic, category, scale, pattern ----
     void seleccionarNota(int tag);
     void seleccionarCategoriaEscala(int fila, bool sinTipoEscalaPorDefecto = false);
-    // Flat row of the types table (section headers are rows and are ignored).
-    void seleccionarTipoEscala(int filaPlana);
+    // Row of the types table counted over all its sections, headers left out.
+    void seleccionarTipoEscala(int fila);
     // A scale on a tonic, as a search result's arrow makes it current.
     void seleccionarTipoEscalaConTonica(const std::shared_ptr<modelo::Escalas>& escala, int tonica);
     void conmutarModoPatronesEscala(ModoPatron modo);
@@ -110,6 +112,15 @@ class SeccionEscalasViewController : public secciones::PantallaSeccion,
     // The arrow of a result row: that scale on the search tonic becomes the current request.
     void seleccionarTipoEscalaDesdeBusqueda(int fila);
     void salirDeModoFiltroBusqueda();
+
+    // ---- The three tables ----
+    int numberOfSectionsInTableView(ui::TablaView& tabla) override;
+    int tableViewNumberOfRowsInSection(ui::TablaView& tabla, int seccion) override;
+    ui::CeldaTabla* tableViewCellForRowAtIndexPath(ui::TablaView& tabla, ui::RutaIndice ruta) override;
+    double tableViewHeightForRowAtIndexPath(ui::TablaView& tabla, ui::RutaIndice ruta) override;
+    double tableViewHeightForHeaderInSection(ui::TablaView& tabla, int seccion) override;
+    QWidget* tableViewViewForHeaderInSection(ui::TablaView& tabla, int seccion) override;
+    void tableViewDidSelectRowAtIndexPath(ui::TablaView& tabla, ui::RutaIndice ruta) override;
 
     // ---- Compatible filter, both ways ----
     void setModoFiltroCompatibles(bool modo) override { modoFiltroCompatibles_ = modo; }
@@ -190,6 +201,7 @@ class SeccionEscalasViewController : public secciones::PantallaSeccion,
     void listarTipos(const std::vector<std::shared_ptr<modelo::Escalas>>& tipos, bool conCabeceras);
     void recargarTablaCategorias();
     void recargarTablaBusqueda();
+    ui::CeldaTabla* celdaBusqueda(ui::TablaView& tabla, int fila);
     void conmutadorVisibilidadElementosModoBasico();
     void actualizarBotonSostenidoBemol();
     // The tablet's settings button sums up tuning, capo and hand; returns the tuning text's width.
@@ -221,11 +233,27 @@ class SeccionEscalasViewController : public secciones::PantallaSeccion,
     std::vector<std::shared_ptr<modelo::CategoriasEscalas>> arrayCategoriasEscalas_;
     // Every stored scale type, by category then identifier; the tables filter it in memory.
     std::vector<std::shared_ptr<modelo::Escalas>> todasLasEscalas_;
+    // The types table: one section per category (several only while headers show), and the same
+    // rows counted straight through with the index path of each.
+    struct SeccionTipos {
+        int categoria = 0;
+        std::vector<std::shared_ptr<modelo::Escalas>> tipos;
+    };
     struct FilaTipo {
         std::shared_ptr<modelo::Escalas> tipo;
-        int categoriaCabecera = -1;
+        ui::RutaIndice ruta;
     };
+    std::vector<SeccionTipos> seccionesTipos_;
     std::vector<FilaTipo> filasTipos_;
+    bool cabecerasTipos_ = false;
+    int filaCategoriaSeleccionada_ = -1;
+    int filaTipoSeleccionada_ = -1;
+    // The result rows' texts: the name, the notes (tapped ones in a heavier weight, as rich text)
+    // and the partial-match note, each result spelled on its own tonic when the list was made.
+    struct TextosFilaBusqueda {
+        QString titulo, notas, parcial;
+    };
+    std::vector<TextosFilaBusqueda> textosBusqueda_;
 
     int tonicaSeleccionadaInt_ = 0;
     int categoriaSeleccionadaId_ = -1;
@@ -267,9 +295,9 @@ class SeccionEscalasViewController : public secciones::PantallaSeccion,
     vistas::BotonConPanDelegate* botonSelectorBemolSostenido_ = nullptr;
     vistas::BotonVectorView* botonPentagrama_ = nullptr;
     QLineEdit* campoTextoBusqueda_ = nullptr;
-    QListWidget* categoriasEscalaTableView_ = nullptr;
-    QListWidget* tiposTableView_ = nullptr;
-    QListWidget* tiposEscalaBusquedaTableView_ = nullptr;
+    ui::TablaView* categoriasEscalaTableView_ = nullptr;
+    ui::TablaView* tiposTableView_ = nullptr;
+    ui::TablaView* tiposEscalaBusquedaTableView_ = nullptr;
     vistas::PentagramaEscalaView* pentagramaView_ = nullptr;
     std::array<QPushButton*, 3> segmentos_{};
     QButtonGroup* grupoSegmentos_ = nullptr;

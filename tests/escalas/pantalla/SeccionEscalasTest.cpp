@@ -4,7 +4,6 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 
@@ -12,6 +11,7 @@
 
 #include "PruebaPantallaEscalas.h"
 #include "escalas/GeneradorPosicionesEscala.h"
+#include "escalas/pantalla/CampoTextoBusqueda.h"
 #include "modelo/Acordes.h"
 #include "modelo/NotaNatural.h"
 #include "modelo/Notas.h"
@@ -19,6 +19,7 @@
 #include "plataforma/preferencias/ClavesPreferencias.h"
 #include "plataforma/ui/GridView.h"
 #include "secciones/AplicadorMarcos.h"
+#include "secciones/FilasTablaSeccion.h"
 #include "secciones/VistaAyuda.h"
 #include "vistas/BotonCircularView.h"
 #include "vistas/BotonConfiguracionView.h"
@@ -39,9 +40,9 @@ class SeccionEscalas : public FixturaEscalas {
   protected:
     void elegir(int tonica, const QString& categoria, const QString& escala) {
         QTest::mouseClick(hijo<QAbstractButton>(QStringLiteral("botonNota%1").arg(tonica)), Qt::LeftButton);
-        auto* categorias = hijo<QListWidget>("categoriasEscalaTableView");
+        auto* categorias = hijo<ui::TablaView>("categoriasEscalaTableView");
         clickFila(categorias, filaCon(categorias, categoria));
-        auto* tipos = hijo<QListWidget>("tiposTableView");
+        auto* tipos = hijo<ui::TablaView>("tiposTableView");
         const int fila = filaCon(tipos, escala);
         ASSERT_GE(fila, 0) << escala.toStdString();
         clickFila(tipos, fila);
@@ -69,10 +70,9 @@ class SeccionEscalas : public FixturaEscalas {
     }
     std::vector<std::string> nombresListados() const {
         std::vector<std::string> v;
-        auto* t = hijo<QListWidget>("tiposTableView");
-        for (int i = 0; i < t->count(); ++i)
-            if (t->item(i)->flags() != Qt::NoItemFlags)
-                v.push_back(t->item(i)->text().toStdString());
+        auto* t = hijo<ui::TablaView>("tiposTableView");
+        for (int i = 0; i < filasTotales(t); ++i)
+            v.push_back(textoFila(t, rutaPlana(t, i)).toStdString());
         return v;
     }
     static bool contiene(const std::vector<std::string>& v, const std::string& s) {
@@ -237,8 +237,11 @@ TEST_F(SeccionEscalas, BusquedaDesdeNotasYTomarUnResultado) {
     EXPECT_TRUE(fila0.startsWith("C ")) << fila0.toStdString();
     EXPECT_TRUE(fila0.contains(QStringLiteral("partial match 3/%1 notes").arg(primero.numeroNotas)))
         << fila0.toStdString();
-    EXPECT_EQ(hijo<QListWidget>("tiposEscalaBusquedaTableView")->count(),
-              static_cast<int>(pantalla->resultadoBusqueda().resultados.size()));
+    auto* resultados = hijo<ui::TablaView>("tiposEscalaBusquedaTableView");
+    EXPECT_EQ(resultados->numeroFilas(0), static_cast<int>(pantalla->resultadoBusqueda().resultados.size()));
+    // The row shows the result's title and, on a phone, the partial match on a line of its own.
+    EXPECT_EQ(textoFila(resultados, {0, 0}), fila0.section(QLatin1Char('\n'), 0, 0));
+    EXPECT_EQ(textoFila(resultados, {0, 0}, 3), fila0.section(QLatin1Char('\n'), 2, 2));
 
     // E as the search tonic: C E G over E, so E Phrygian qualifies and E Ionian does not.
     QTest::mouseClick(hijo<QAbstractButton>("botonNota4"), Qt::LeftButton);
@@ -254,7 +257,8 @@ TEST_F(SeccionEscalas, BusquedaDesdeNotasYTomarUnResultado) {
 
     // The arrow of a row: that scale on E becomes the request, search ends, its filter shows.
     const auto escogida = pantalla->tipoEscalaResultado(1);
-    auto* flecha = hijo<QPushButton>("flechaBusqueda1");
+    resultados->desplazarAFila({0, 1}, ui::PosicionDesplazamiento::Ninguna, false);
+    auto* flecha = secciones::flechaDeCelda(resultados->celdaEnRuta({0, 1}));
     ASSERT_NE(flecha, nullptr);
     QTest::mouseClick(flecha, Qt::LeftButton);
     EXPECT_FALSE(pantalla->estadoConmutadorModoBusqueda());
@@ -284,7 +288,7 @@ TEST_F(SeccionEscalas, BusquedaPorNombreSinMayusculasNiAcentos) {
         EXPECT_TRUE(contiene(v, "Dorian")) << texto;
         EXPECT_TRUE(contiene(v, "Dorian ♭2")) << texto;  // of another category
         EXPECT_EQ(pantalla->tipoEscalaSeleccionada()->nombreEscalaEnIdioma("en"), v.front());
-        EXPECT_EQ(hijo<QListWidget>("categoriasEscalaTableView")->currentRow(), -1);
+        EXPECT_FALSE(hijo<ui::TablaView>("categoriasEscalaTableView")->filaSeleccionada().valida());
     }
     // Text that reads like a query is only ever a name to look for.
     campo->clear();
@@ -293,6 +297,25 @@ TEST_F(SeccionEscalas, BusquedaPorNombreSinMayusculasNiAcentos) {
     campo->clear();
     pantalla->buscarEscala(QString());
     EXPECT_EQ(pantalla->categoriaSeleccionadaId(), 1);
+}
+
+TEST_F(SeccionEscalas, ElCampoDeBusquedaEsClaroYSuLupaSeApartaMientrasSeEscribe) {
+    cargar();
+    pantalla->activateWindow();
+    auto* campo = qobject_cast<escalas::pantalla::CampoTextoBusqueda*>(hijo<QLineEdit>("campoTextoBusqueda"));
+    ASSERT_NE(campo, nullptr);
+    EXPECT_TRUE(campo->lupaVisible());
+    // Drawn light: a pixel inside its rounded border is the field's own background.
+    const QImage img = campo->grab().toImage();
+    const qreal r = img.devicePixelRatio();
+    EXPECT_EQ(img.pixelColor(int(campo->width() * 0.7 * r), int(campo->height() / 2 * r)),
+              QColor(245, 245, 250));
+    campo->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(campo->hasFocus());
+    EXPECT_FALSE(campo->lupaVisible());
+    campo->clearFocus();
+    EXPECT_TRUE(campo->lupaVisible());
 }
 
 TEST_F(SeccionEscalas, EscalasCompatiblesConUnAcordePresetadoYSuSalida) {
@@ -590,22 +613,23 @@ namespace {
 
 TEST_F(SeccionEscalas, AlGirarLasTablasVuelvenASuFilaYElGridEmpiezaBajoLaEscalaCompleta) {
     cargar();
-    auto* categorias = hijo<QListWidget>("categoriasEscalaTableView");
-    auto* tipos = hijo<QListWidget>("tiposTableView");
-    const int ultima = categorias->count() - 1;
+    auto* categorias = hijo<ui::TablaView>("categoriasEscalaTableView");
+    auto* tipos = hijo<ui::TablaView>("tiposTableView");
+    const int ultima = categorias->numeroFilas(0) - 1;
     clickFila(categorias, ultima);
-    clickFila(tipos, tipos->count() - 1);
-    ASSERT_EQ(tipos->currentRow(), tipos->count() - 1);
+    clickFila(tipos, filasTotales(tipos) - 1);
+    ASSERT_EQ(filaSeleccionadaPlana(tipos), filasTotales(tipos) - 1);
     // Scrolled away from both selections, then turned to landscape.
-    categorias->scrollToTop();
-    tipos->scrollToTop();
+    categorias->setOffsetContenido({0, 0}, false);
+    tipos->setOffsetContenido({0, 0}, false);
     auto d = ui::Dispositivo::telefono();
     d.orientacion = 3;
     comun::DispositivoTemporal horizontal(d);
     pantalla->transicionarATamano({667, 375});
-    for (QListWidget* t : {categorias, tipos})
-        EXPECT_TRUE(t->viewport()->rect().contains(t->visualItemRect(t->currentItem())))
-            << t->objectName().toStdString();
+    for (ui::TablaView* t : {categorias, tipos}) {
+        const QRectF fila = t->rectanguloFila(t->filaSeleccionada()).translated(-t->offsetContenido());
+        EXPECT_TRUE(QRectF(t->rect()).contains(fila)) << t->objectName().toStdString();
+    }
     // The grid shows the positions first: the whole-scale item is scrolled past.
     ASSERT_FALSE(pantalla->posiciones().posiciones.empty());
     EXPECT_GE(hijo<ui::GridView>("gridPosiscionesView")->offsetContenido().y(),
