@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 
@@ -154,10 +153,6 @@ class FixturaPantallaSeccion : public ::testing::Test {
         return pantalla->template findChild<W*>(QString::fromLatin1(nombre));
     }
 
-    static void clickFila(QListWidget* t, int fila) {
-        t->scrollToItem(t->item(fila));
-        QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualItemRect(t->item(fila)).center());
-    }
     // A tap on a row of a table, brought into view first.
     static void clickFila(ui::TablaView* t, ui::RutaIndice r) {
         t->desplazarAFila(r, ui::PosicionDesplazamiento::Ninguna, false);
@@ -201,13 +196,6 @@ class FixturaPantallaSeccion : public ::testing::Test {
     static int filaCon(ui::TablaView* t, const QString& texto) {
         for (int i = 0; i < filasTotales(t); ++i)
             if (textoFila(t, rutaPlana(t, i)) == texto)
-                return i;
-        return -1;
-    }
-    // The row of the list whose text is `texto`; -1 when none.
-    static int filaCon(QListWidget* t, const QString& texto) {
-        for (int i = 0; i < t->count(); ++i)
-            if (t->item(i)->text() == texto)
                 return i;
         return -1;
     }
