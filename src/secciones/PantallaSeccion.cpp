@@ -15,6 +15,8 @@
 #include "plataforma/ui/Fuentes.h"
 #include "secciones/EstiloBotonesSeccion.h"
 #include "secciones/EstiloVistaAyuda.h"
+#include "vistas/BotonConPanDelegate.h"
+#include "vistas/FondoView.h"
 
 namespace secciones {
 
@@ -270,6 +272,17 @@ DiccionarioConfiguracion PantallaSeccion::diccionarioSeccion(const guitarra::Dud
     // is stored, or a visit to the settings would turn it off.
     d.mostrarSimbolosDobles = preferencias().boolParaClave(cl::configMostrarSimbolosDobles);
     return d;
+}
+
+void PantallaSeccion::entregarArrastresAlMastil(ui::PanDelegate* mastil,
+                                                std::initializer_list<vistas::FondoView*> fondos,
+                                                std::initializer_list<vistas::BotonConPanDelegate*> botones) {
+    for (vistas::FondoView* f : fondos) {
+        f->setPanDelegate(mastil);
+        f->setModoPanDelegate(0);
+    }
+    for (vistas::BotonConPanDelegate* b : botones)
+        b->setPanDelegate(mastil);
 }
 
 void PantallaSeccion::mostrarFondoBlurBajo(QWidget* boton) {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -24,6 +25,13 @@ class Dudavura;
 namespace preferencias {
 class Preferencias;
 }
+namespace ui {
+class PanDelegate;
+}
+namespace vistas {
+class BotonConPanDelegate;
+class FondoView;
+}  // namespace vistas
 
 namespace secciones {
 
@@ -99,6 +107,11 @@ class PantallaSeccion : public ui::ViewController, public ContratoSeccion {
     void pasarConfiguracionPorAcordes(const DiccionarioConfiguracion& d);
     // The instrument's settings (from `guitarra` when there is one) and the modes as this screen has them.
     DiccionarioConfiguracion diccionarioSeccion(const guitarra::Dudavura* guitarra) const;
+    // A vertical drag that starts on the background, the search backdrop or a button beside the
+    // neck still moves the neck (strums or scrolls it): each hands its pans to `mastil`.
+    static void entregarArrastresAlMastil(ui::PanDelegate* mastil,
+                                          std::initializer_list<vistas::FondoView*> fondos,
+                                          std::initializer_list<vistas::BotonConPanDelegate*> botones);
     // One blur at a time, directly below `boton`, which stays visible above it.
     void mostrarFondoBlurBajo(QWidget* boton);
     void quitarFondoBlur();

@@ -14,6 +14,7 @@
 #include "secciones/DisposicionSeccion.h"
 #include "secciones/EstiloSuperposicionBusqueda.h"
 #include "vistas/BotonConPanDelegate.h"
+#include "vistas/FondoView.h"
 
 namespace secciones {
 
@@ -49,14 +50,9 @@ QString texto(const char* clave) {
 
 }  // namespace
 
-void SuperposicionBusqueda::construir(QWidget* padre, QWidget* tablaResultados, const char* nombreCerrar,
-                                      const QColor& fondo) {
-    fondo_ = new QWidget(padre);
+void SuperposicionBusqueda::construir(QWidget* padre, QWidget* tablaResultados, const char* nombreCerrar) {
+    fondo_ = new vistas::FondoView(padre);
     fondo_->setObjectName(QStringLiteral("panelAtrasTablaBusqueda"));
-    fondo_->setAutoFillBackground(true);
-    QPalette p = fondo_->palette();
-    p.setColor(QPalette::Window, fondo);
-    fondo_->setPalette(p);
     tabla_ = tablaResultados;
     titulo_ = etiqueta(padre, "labelBusqueda");
     cerrar_ = boton(padre, nombreCerrar);
@@ -87,23 +83,25 @@ void SuperposicionBusqueda::fijarTextos(const QString& titulo, const QString& ti
 }
 
 void SuperposicionBusqueda::ocultarTodo() {
-    for (QWidget* w : {fondo_, tabla_, static_cast<QWidget*>(titulo_), static_cast<QWidget*>(cerrar_),
-                       static_cast<QWidget*>(limpiar_), static_cast<QWidget*>(sinResultados_),
-                       static_cast<QWidget*>(seleccionaNotas_), static_cast<QWidget*>(mano_)})
+    for (QWidget* w : {static_cast<QWidget*>(fondo_), tabla_, static_cast<QWidget*>(titulo_),
+                       static_cast<QWidget*>(cerrar_), static_cast<QWidget*>(limpiar_),
+                       static_cast<QWidget*>(sinResultados_), static_cast<QWidget*>(seleccionaNotas_),
+                       static_cast<QWidget*>(mano_)})
         w->hide();
 }
 
 void SuperposicionBusqueda::mostrar(bool hayTocadas) {
-    for (QWidget* w : {fondo_, tabla_, static_cast<QWidget*>(titulo_), static_cast<QWidget*>(cerrar_)})
+    for (QWidget* w : {static_cast<QWidget*>(fondo_), tabla_, static_cast<QWidget*>(titulo_),
+                       static_cast<QWidget*>(cerrar_)})
         w->show();
     sinResultados_->hide();
     actualizarTocadas(hayTocadas);
 }
 
 void SuperposicionBusqueda::ocultar(bool sinPosiciones) {
-    for (QWidget* w : {fondo_, tabla_, static_cast<QWidget*>(titulo_), static_cast<QWidget*>(cerrar_),
-                       static_cast<QWidget*>(limpiar_), static_cast<QWidget*>(seleccionaNotas_),
-                       static_cast<QWidget*>(mano_)})
+    for (QWidget* w : {static_cast<QWidget*>(fondo_), tabla_, static_cast<QWidget*>(titulo_),
+                       static_cast<QWidget*>(cerrar_), static_cast<QWidget*>(limpiar_),
+                       static_cast<QWidget*>(seleccionaNotas_), static_cast<QWidget*>(mano_)})
         w->hide();
     sinResultados_->setVisible(sinPosiciones);
 }
@@ -145,9 +143,9 @@ void SuperposicionBusqueda::aplicarMarcos(const MarcosSeccion& d) {
 }
 
 void SuperposicionBusqueda::elevar() {
-    for (QWidget* w : {fondo_, tabla_, static_cast<QWidget*>(titulo_), static_cast<QWidget*>(cerrar_),
-                       static_cast<QWidget*>(limpiar_), static_cast<QWidget*>(seleccionaNotas_),
-                       static_cast<QWidget*>(mano_)})
+    for (QWidget* w : {static_cast<QWidget*>(fondo_), tabla_, static_cast<QWidget*>(titulo_),
+                       static_cast<QWidget*>(cerrar_), static_cast<QWidget*>(limpiar_),
+                       static_cast<QWidget*>(seleccionaNotas_), static_cast<QWidget*>(mano_)})
         w->raise();
 }
 

@@ -2,13 +2,13 @@
 
 #include <QString>
 
-class QColor;
 class QLabel;
 class QWidget;
 
 namespace vistas {
 class BotonConPanDelegate;
-}
+class FondoView;
+}  // namespace vistas
 
 namespace secciones {
 
@@ -22,7 +22,7 @@ class SuperposicionBusqueda {
   public:
     // Builds the widgets on `padre` around `tablaResultados`; the close button is named `nombreCerrar`.
     // The screen connects the buttons to its own actions.
-    void construir(QWidget* padre, QWidget* tablaResultados, const char* nombreCerrar, const QColor& fondo);
+    void construir(QWidget* padre, QWidget* tablaResultados, const char* nombreCerrar);
     // The section's texts: the title while nothing is tapped, the title over results, no results.
     void fijarTextos(const QString& titulo, const QString& tituloResultado, const QString& sinResultados,
                      double factor);
@@ -39,7 +39,7 @@ class SuperposicionBusqueda {
     // Stacks the overlay above the screen's other widgets.
     void elevar();
 
-    QWidget* fondo() const { return fondo_; }
+    vistas::FondoView* fondo() const { return fondo_; }
     QWidget* tabla() const { return tabla_; }
     QLabel* titulo() const { return titulo_; }
     vistas::BotonConPanDelegate* cerrar() const { return cerrar_; }
@@ -50,7 +50,7 @@ class SuperposicionBusqueda {
 
   private:
     QString textoTitulo_, textoTituloResultado_;
-    QWidget* fondo_ = nullptr;
+    vistas::FondoView* fondo_ = nullptr;
     QWidget* tabla_ = nullptr;
     QLabel* titulo_ = nullptr;
     vistas::BotonConPanDelegate* cerrar_ = nullptr;

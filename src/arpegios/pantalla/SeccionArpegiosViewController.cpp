@@ -30,6 +30,7 @@
 #include "vistas/BotonConfiguracionView.h"
 #include "vistas/BotonVectorColorView.h"
 #include "vistas/BotonVectorView.h"
+#include "vistas/FondoView.h"
 #include "vistas/MastilDudavuraView.h"
 #include "vistas/ModoMastil.h"
 #include "vistas/PanelFiltroBusquedaView.h"
@@ -95,12 +96,8 @@ void SeccionArpegiosViewController::cargarVista() {
 }
 
 void SeccionArpegiosViewController::construirArbol() {
-    fondo_ = new QWidget(this);
+    fondo_ = new vistas::FondoView(this);
     fondo_->setObjectName(QStringLiteral("fondo"));
-    fondo_->setAutoFillBackground(true);
-    QPalette p = fondo_->palette();
-    p.setColor(QPalette::Window, estilo::kFondoPantalla);
-    fondo_->setPalette(p);
 
     selectorNotasScroll_ = new ui::ScrollView(this);
     selectorNotasScroll_->setObjectName(QStringLiteral("selectorNotasScroll"));
@@ -157,8 +154,7 @@ void SeccionArpegiosViewController::construirArbol() {
     tiposAcordeBusquedaTableView_ =
         secciones::crearTablaSeccion(this, "tiposAcordeBusquedaTableView", this, this);
     tiposAcordeBusquedaTableView_->setColorFondo(estilo::kFondoGrid);
-    superposicionBusqueda_.construir(this, tiposAcordeBusquedaTableView_, "botonCerrarBusquedaTiposAcorde",
-                                     estilo::kFondoPantalla);
+    superposicionBusqueda_.construir(this, tiposAcordeBusquedaTableView_, "botonCerrarBusquedaTiposAcorde");
     connect(superposicionBusqueda_.cerrar(), &QAbstractButton::clicked, this,
             [this] { conmutadorModoBusquedaArpegios(); });
     connect(superposicionBusqueda_.limpiar(), &QAbstractButton::clicked, this, [this] { limpiarDiapason(); });
@@ -201,11 +197,9 @@ void SeccionArpegiosViewController::construirArbol() {
     botonAyuda_ = icono(this, "botonAyuda", "ayuda");
     connect(botonAyuda_, &QAbstractButton::clicked, this, [this] { mostrarAyuda(); });
 
-    // A vertical drag that starts on a button beside the neck still moves the neck.
-    for (vistas::BotonConPanDelegate* b : std::initializer_list<vistas::BotonConPanDelegate*>{
-             botonConfiguracion_, botonSeccionAcordes_, botonSeccionArpegios_, botonSeccionEscalas_,
-             botonSeccionEscalasCompatibles_})
-        b->setPanDelegate(mastilDudavura_);
+    entregarArrastresAlMastil(mastilDudavura_, {fondo_, superposicionBusqueda_.fondo()},
+                              {botonConfiguracion_, botonSeccionAcordes_, botonSeccionArpegios_,
+                               botonSeccionEscalas_, botonSeccionEscalasCompatibles_});
 }
 
 // ---------------------------------------------------------------------------------------------------

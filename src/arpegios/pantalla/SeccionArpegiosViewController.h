@@ -40,6 +40,7 @@ class BotonConPanDelegate;
 class BotonConfiguracionView;
 class BotonVectorColorView;
 class BotonVectorView;
+class FondoView;
 class MastilDudavuraView;
 class PanelFiltroBusquedaView;
 class PentagramaView;
@@ -244,7 +245,7 @@ class SeccionArpegiosViewController : public secciones::PantallaSeccion,
     TamanoCeldasArpegio celdas_;
 
     // ---- Widgets, built once ----
-    QWidget* fondo_ = nullptr;
+    vistas::FondoView* fondo_ = nullptr;
     ui::ScrollView* selectorNotasScroll_ = nullptr;
     std::array<vistas::BotonCircularView*, 12> botonesNota_{};
     vistas::BotonConPanDelegate* botonSelectorBemolSostenido_ = nullptr;

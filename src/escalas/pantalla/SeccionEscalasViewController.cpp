@@ -36,6 +36,7 @@
 #include "vistas/BotonConfiguracionView.h"
 #include "vistas/BotonVectorColorView.h"
 #include "vistas/BotonVectorView.h"
+#include "vistas/FondoView.h"
 #include "vistas/MastilDudavuraView.h"
 #include "vistas/ModoMastil.h"
 #include "vistas/PentagramaEscalaView.h"
@@ -121,12 +122,8 @@ void SeccionEscalasViewController::cargarVista() {
 }
 
 void SeccionEscalasViewController::construirArbol() {
-    fondo_ = new QWidget(this);
+    fondo_ = new vistas::FondoView(this);
     fondo_->setObjectName(QStringLiteral("fondo"));
-    fondo_->setAutoFillBackground(true);
-    QPalette p = fondo_->palette();
-    p.setColor(QPalette::Window, estilo::kFondoPantalla);
-    fondo_->setPalette(p);
 
     selectorNotasScroll_ = new ui::ScrollView(this);
     selectorNotasScroll_->setObjectName(QStringLiteral("selectorNotasScroll"));
@@ -208,8 +205,7 @@ void SeccionEscalasViewController::construirArbol() {
     tiposEscalaBusquedaTableView_ =
         secciones::crearTablaSeccion(this, "tiposEscalaBusquedaTableView", this, this);
     tiposEscalaBusquedaTableView_->setColorFondo(estilo::kFondoGrid);
-    superposicionBusqueda_.construir(this, tiposEscalaBusquedaTableView_, "botonCerrarBusquedaTiposEscala",
-                                     estilo::kFondoPantalla);
+    superposicionBusqueda_.construir(this, tiposEscalaBusquedaTableView_, "botonCerrarBusquedaTiposEscala");
     connect(superposicionBusqueda_.cerrar(), &QAbstractButton::clicked, this,
             [this] { conmutadorModoBusquedaEscalas(); });
     connect(superposicionBusqueda_.limpiar(), &QAbstractButton::clicked, this, [this] { limpiarDiapason(); });
@@ -252,6 +248,10 @@ void SeccionEscalasViewController::construirArbol() {
     connect(botonConfiguracion_, &QAbstractButton::clicked, this, [this] { mostrarConfiguracion(); });
     botonAyuda_ = icono(this, "botonAyuda", "ayuda");
     connect(botonAyuda_, &QAbstractButton::clicked, this, [this] { mostrarAyuda(); });
+
+    entregarArrastresAlMastil(mastilDudavura_, {fondo_, superposicionBusqueda_.fondo()},
+                              {botonConfiguracion_, botonSeccionAcordes_, botonSeccionArpegios_,
+                               botonSeccionEscalas_, botonSeccionAcordesCompatibles_});
 }
 
 // ---------------------------------------------------------------------------------------------------

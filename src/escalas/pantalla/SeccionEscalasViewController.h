@@ -44,6 +44,7 @@ class BotonConPanDelegate;
 class BotonConfiguracionView;
 class BotonVectorColorView;
 class BotonVectorView;
+class FondoView;
 class MastilDudavuraView;
 class PentagramaEscalaView;
 }  // namespace vistas
@@ -289,7 +290,7 @@ class SeccionEscalasViewController : public secciones::PantallaSeccion,
     TamanoCeldasEscala celdas_;
 
     // ---- Widgets, built once ----
-    QWidget* fondo_ = nullptr;
+    vistas::FondoView* fondo_ = nullptr;
     ui::ScrollView* selectorNotasScroll_ = nullptr;
     std::array<vistas::BotonCircularView*, 12> botonesNota_{};
     vistas::BotonConPanDelegate* botonSelectorBemolSostenido_ = nullptr;

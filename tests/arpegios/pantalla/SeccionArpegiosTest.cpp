@@ -15,6 +15,8 @@
 #include "secciones/ConfiguracionViewDelegate.h"
 #include "secciones/FilasTablaSeccion.h"
 #include "secciones/VistaAyuda.h"
+#include "vistas/BotonConPanDelegate.h"
+#include "vistas/FondoView.h"
 #include "vistas/MastilDudavuraView.h"
 #include "vistas/TabArpegioView.h"
 
@@ -95,6 +97,25 @@ TEST_F(SeccionArpegios, RaizYTipoDesdeLaInterfazGeneranLasPosicionesDelMotor) {
     auto* tab = qobject_cast<vistas::TabArpegioView*>(pantalla->celdaVisible(item));
     if (tab) {
         EXPECT_EQ(*tab->posicionArpegio(), antes[static_cast<std::size_t>(item - 1)]);
+    }
+}
+
+// A drag that starts on the background, the search backdrop or the buttons beside the neck
+// reaches the neck.
+TEST_F(SeccionArpegios, ElFondoYLosBotonesPasanSusArrastresAlMastil) {
+    cargar();
+    auto* mastil = hijo<vistas::MastilDudavuraView>("mastilDudavura");
+    for (const char* nombre : {"fondo", "panelAtrasTablaBusqueda"}) {
+        auto* f = hijo<vistas::FondoView>(nombre);
+        ASSERT_TRUE(f) << nombre;
+        EXPECT_EQ(f->panDelegate(), mastil) << nombre;
+        EXPECT_EQ(f->modoPanDelegate(), 0) << nombre;
+    }
+    for (const char* nombre : {"botonConfiguracion", "botonSeccionAcordes", "botonSeccionArpegios",
+                               "botonSeccionEscalas", "botonSeccionEscalasCompatibles"}) {
+        auto* b = hijo<vistas::BotonConPanDelegate>(nombre);
+        ASSERT_TRUE(b) << nombre;
+        EXPECT_EQ(b->panDelegate(), mastil) << nombre;
     }
 }
 

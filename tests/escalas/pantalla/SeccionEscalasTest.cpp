@@ -22,9 +22,11 @@
 #include "secciones/FilasTablaSeccion.h"
 #include "secciones/VistaAyuda.h"
 #include "vistas/BotonCircularView.h"
+#include "vistas/BotonConPanDelegate.h"
 #include "vistas/BotonConfiguracionView.h"
 #include "vistas/ElementoCirculo.h"
 #include "vistas/ElementoTexto.h"
+#include "vistas/FondoView.h"
 #include "vistas/MastilDudavuraView.h"
 #include "vistas/PentagramaEscalaView.h"
 #include "vistas/TabEscalaView.h"
@@ -101,6 +103,25 @@ TEST_F(SeccionEscalas, LaPrimeraCargaMuestraDoMayorConSuPosicionDeTonica) {
     // The layout is applied as computed.
     EXPECT_EQ(hijo<QWidget>("gridPosiscionesView")->geometry(),
               secciones::redondearMarco(pantalla->disposicion().grid));
+}
+
+// A drag that starts on the background, the search backdrop or the buttons beside the neck
+// reaches the neck.
+TEST_F(SeccionEscalas, ElFondoYLosBotonesPasanSusArrastresAlMastil) {
+    cargar();
+    auto* mastil = hijo<vistas::MastilDudavuraView>("mastilDudavura");
+    for (const char* nombre : {"fondo", "panelAtrasTablaBusqueda"}) {
+        auto* f = hijo<vistas::FondoView>(nombre);
+        ASSERT_TRUE(f) << nombre;
+        EXPECT_EQ(f->panDelegate(), mastil) << nombre;
+        EXPECT_EQ(f->modoPanDelegate(), 0) << nombre;
+    }
+    for (const char* nombre : {"botonConfiguracion", "botonSeccionAcordes", "botonSeccionArpegios",
+                               "botonSeccionEscalas", "botonSeccionAcordesCompatibles"}) {
+        auto* b = hijo<vistas::BotonConPanDelegate>(nombre);
+        ASSERT_TRUE(b) << nombre;
+        EXPECT_EQ(b->panDelegate(), mastil) << nombre;
+    }
 }
 
 TEST_F(SeccionEscalas, TonicaCategoriaEscalaYModoDesdeLaInterfaz) {
