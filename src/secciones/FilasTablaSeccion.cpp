@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QFontMetricsF>
 #include <QLabel>
+#include <QVariant>
 
 #include <algorithm>
 #include <cmath>
@@ -136,6 +137,17 @@ ui::CeldaTabla* celdaBusqueda(ui::TablaView& tabla, const std::array<QString, 3>
     flecha->setGeometry(int(tabla.width() - margen), int(e::kAltoFilaBusqueda / 2 - e::kLadoFlecha / 2),
                         int(e::kLadoFlecha), int(e::kLadoFlecha));
     return c;
+}
+
+void ajustarFilasAlAncho(ui::TablaView* tabla) {
+    static constexpr const char* kAncho = "anchoFilas";
+    const QVariant anterior = tabla->property(kAncho);
+    tabla->setProperty(kAncho, tabla->width());
+    if (anterior.isValid() && anterior.toInt() == tabla->width())
+        return;
+    const auto seleccionada = tabla->filaSeleccionada();
+    tabla->recargarDatos();
+    tabla->seleccionarFila(seleccionada, false, ui::PosicionDesplazamiento::Ninguna);
 }
 
 QWidget* flechaDeCelda(const ui::CeldaTabla* celda) {

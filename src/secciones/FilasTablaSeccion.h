@@ -45,6 +45,10 @@ ui::CeldaTabla* celdaTipo(ui::TablaView& tabla, const QString& largo, const QStr
 ui::CeldaTabla* celdaBusqueda(ui::TablaView& tabla, const std::array<QString, 3>& lineas, double factor,
                               bool conFlecha, bool telefono, const std::function<void(int fila)>& alFlecha);
 
+// The rows lay their labels out for the table's width when they are made: after a new frame has
+// changed that width the table is reloaded, keeping its offset and its selected row.
+void ajustarFilasAlAncho(ui::TablaView* tabla);
+
 // The arrow of a result row, or null.
 QWidget* flechaDeCelda(const ui::CeldaTabla* celda);
 

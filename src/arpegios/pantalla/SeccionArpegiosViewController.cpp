@@ -797,6 +797,8 @@ void SeccionArpegiosViewController::aplicarDisposicion() {
     aplicarMarco(botonBuscar_, d.botonBuscar);
     aplicarMarco(botonConmutadorSonidoDudavura_, d.botonSonido);
     superposicionBusqueda_.aplicarMarcos(d);
+    for (ui::TablaView* t : {categoriasAcordeTableView_, tiposTableView_, tiposAcordeBusquedaTableView_})
+        secciones::ajustarFilasAlAncho(t);
     aplicarMarco(nullptr, d.tablaBusqueda, sombras_[4]);
     aplicarMarco(botonHome_, d.barra.home);
     aplicarMarco(botonSeccionAcordes_, d.barra.acordes);

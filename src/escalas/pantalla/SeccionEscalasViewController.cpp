@@ -968,6 +968,8 @@ void SeccionEscalasViewController::aplicarDisposicion() {
     aplicarMarco(botonBuscar_, d.botonBuscar);
     aplicarMarco(botonConmutadorSonidoDudavura_, d.botonSonido);
     superposicionBusqueda_.aplicarMarcos(d);
+    for (ui::TablaView* t : {categoriasEscalaTableView_, tiposTableView_, tiposEscalaBusquedaTableView_})
+        secciones::ajustarFilasAlAncho(t);
     aplicarMarco(botonHome_, d.barra.home);
     aplicarMarco(botonSeccionAcordes_, d.barra.acordes);
     aplicarMarco(botonSeccionArpegios_, d.barra.arpegios);

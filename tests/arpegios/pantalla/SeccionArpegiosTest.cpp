@@ -8,6 +8,7 @@
 
 #include "PruebaPantallaArpegios.h"
 #include "arpegios/GeneradorPosicionesArpegio.h"
+#include "comun/DispositivoTemporal.h"
 #include "modelo/InterfazTipoAcorde.h"
 #include "plataforma/idiomas/BundleLocalization.h"
 #include "plataforma/preferencias/ClavesPreferencias.h"
@@ -193,6 +194,36 @@ TEST_F(SeccionArpegios, CadaCategoriaListaSusTiposYSoloLaQueLosListaTodosLlevaCa
             EXPECT_DOUBLE_EQ(tipos->rectanguloCabecera(0).height(), 0);
         }
     }
+}
+
+TEST_F(SeccionArpegios, AlGirarLasFilasSiguenElAnchoDeSuTablaYConservanLaSeleccion) {
+    cargar();
+    QTest::mouseClick(hijo<QAbstractButton>("botonBuscar"), Qt::LeftButton);
+    tocarNotas({2, 6, 9, 0});
+    auto* resultados = hijo<ui::TablaView>("tiposAcordeBusquedaTableView");
+    auto* tipos = hijo<ui::TablaView>("tiposTableView");
+    ASSERT_GT(resultados->numeroFilas(0), 1);
+    pantalla->seleccionarFilaBusqueda(1);
+    const auto tipo = tipos->filaSeleccionada();
+    const int anchoAntes = resultados->width();
+    auto d = ui::Dispositivo::telefono();
+    d.orientacion = 3;
+    comun::DispositivoTemporal horizontal(d);
+    pantalla->transicionarATamano({667, 375});
+    ASSERT_NE(resultados->width(), anchoAntes);
+    EXPECT_EQ(resultados->filaSeleccionada(), (ui::RutaIndice{0, 1}));
+    EXPECT_EQ(tipos->filaSeleccionada(), tipo);
+    // The arrow and the lines are laid out for the new width, not the old one.
+    resultados->desplazarAFila({0, 0}, ui::PosicionDesplazamiento::Ninguna, false);
+    auto* celda = resultados->celdaEnRuta({0, 0});
+    ASSERT_NE(celda, nullptr);
+    EXPECT_EQ(secciones::flechaDeCelda(celda)->geometry().left(), resultados->width() - 25);
+    auto* l = celda->contentView()->findChild<QLabel*>(QStringLiteral("linea1"));
+    EXPECT_EQ(l->width(), resultados->width() - 50);
+    auto* celdaTipo = tipos->celdaEnRuta(tipo);
+    ASSERT_NE(celdaTipo, nullptr);
+    EXPECT_LE(celdaTipo->contentView()->findChild<QLabel*>(QStringLiteral("linea3"))->geometry().right(),
+              tipos->width());
 }
 
 TEST_F(SeccionArpegios, BusquedaNombraLasNotasYUnResultadoPasaASerElArpegio) {
