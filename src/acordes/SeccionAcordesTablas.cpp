@@ -17,6 +17,7 @@
 #include "plataforma/ui/Iconos.h"
 #include "plataforma/ui/ScrollView.h"
 #include "secciones/AplicadorMarcos.h"
+#include "secciones/FilasTablaSeccion.h"
 #include "vistas/BotonCircularView.h"
 #include "vistas/BotonConPanDelegate.h"
 #include "vistas/BotonConfiguracionView.h"
@@ -359,6 +360,9 @@ void SeccionAcordesViewController::aplicarDisposicion() {
     aplicarMarco(botonConmutadorSonidoDudavura_, d.botonSonido);
     aplicarMarco(panelAtrasTablaBusqueda_, d.panelAtrasTablaBusqueda);
     aplicarMarco(tiposAcordeBusquedaTableView_, d.tablaBusqueda, sombras_[4]);
+    // Rows lay their labels and arrows out for the width they were made at: a turn reloads them.
+    for (ui::TablaView* t : {categoriasAcordeTableView_, tiposTableView_, tiposAcordeBusquedaTableView_})
+        secciones::ajustarFilasAlAncho(t);
     aplicarMarco(labelBusqueda_, d.labelBusqueda);
     aplicarMarco(botonCerrarBusquedaTiposAcorde_, d.botonCerrarBusqueda);
     aplicarMarco(botonLimpiarDiapason_, d.botonLimpiarDiapason);

@@ -624,6 +624,12 @@ TEST_F(SeccionAcordes, LaDisposicionSeAplicaConBordesRedondeadosYSombras) {
 
 TEST_F(SeccionAcordes, RotacionVisibleReenviaAArpegiosYEscalas) {
     cargar();
+    QTest::mouseClick(hijo<QAbstractButton>("botonBuscar"), Qt::LeftButton);
+    const std::array<int, 7> doMayor{0, 1, 0, 2, 3, -1, -1};
+    pantalla->buscarTiposDeAcordeParaPosibles(&doMayor);
+    QTest::mouseClick(hijo<QAbstractButton>("botonCerrarBusquedaTiposAcorde"), Qt::LeftButton);
+    auto* resultados = hijo<ui::TablaView>("tiposAcordeBusquedaTableView");
+    const int anchoAntes = resultados->width();
     auto d = ui::Dispositivo::telefono();
     d.orientacion = 3;
     comun::DispositivoTemporal horizontal(d);
@@ -633,6 +639,12 @@ TEST_F(SeccionAcordes, RotacionVisibleReenviaAArpegiosYEscalas) {
     EXPECT_EQ(hijo("mastilDudavura")->geometry(), QRect(35, 250, 597, 100));
     // The selection stays and is in view.
     EXPECT_EQ(pantalla->indicePosicionAcordeSeleccionadoEnGrid(), 0);
+    // The result rows are laid out for the new width: the arrow at its right end, not the old one's.
+    QTest::mouseClick(hijo<QAbstractButton>("botonBuscar"), Qt::LeftButton);
+    ASSERT_NE(resultados->width(), anchoAntes);
+    auto* celda = resultados->celdaEnRuta({0, 0});
+    ASSERT_NE(celda, nullptr);
+    EXPECT_EQ(celda->findChild<QAbstractButton*>("flecha")->geometry().left(), resultados->width() - 25);
 }
 
 }  // namespace

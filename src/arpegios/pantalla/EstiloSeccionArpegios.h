@@ -8,7 +8,6 @@ namespace arpegios::pantalla::estilo {
 inline const QColor kAmarillo{254, 254, 51};  // search title, the section's own button
 inline const QColor kFondoPentagrama{235, 235, 240};
 inline const QColor kFondoGrid{252, 252, 255};
-inline const QColor kFondoPantalla{40, 40, 45};
 inline const QColor kPrimerTramoBanner{240, 240, 245};
 inline const QColor kTituloSeccion{255, 255, 255, 204};  // the other sections' buttons, white at 0.8
 

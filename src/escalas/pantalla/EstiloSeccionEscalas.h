@@ -8,7 +8,6 @@ namespace escalas::pantalla::estilo {
 inline const QColor kAmarillo{254, 254, 51};  // search title, the section's own button
 inline const QColor kFondoPentagrama{235, 235, 240};
 inline const QColor kFondoGrid{252, 252, 255};
-inline const QColor kFondoPantalla{40, 40, 45};
 inline const QColor kTextoFilaBusqueda{100, 100, 100};
 inline const QColor kPrimerTramoBanner{240, 240, 245};
 inline const QColor kSegmento{250, 188, 2, 230};  // the pattern control's tint, alpha 0.9
