@@ -21,15 +21,11 @@
 #include "vistas/BotonCircularView.h"
 #include "vistas/BotonConPanDelegate.h"
 #include "vistas/BotonConfiguracionView.h"
-#include "vistas/BotonFlechaView.h"
 #include "vistas/BotonNotaMiniView.h"
 #include "vistas/BotonNotasMasBajasView.h"
 #include "vistas/BotonSugerenciasView.h"
 #include "vistas/BotonVectorColorView.h"
 #include "vistas/BotonVectorView.h"
-#include "vistas/CeldaBusquedaView.h"
-#include "vistas/CeldaCategoriaAcordeView.h"
-#include "vistas/CeldaTipoAcordeView.h"
 #include "vistas/FondoView.h"
 #include "vistas/MastilDudavuraView.h"
 #include "vistas/PanelFiltroBusquedaView.h"
@@ -114,77 +110,30 @@ int SeccionAcordesViewController::tableViewNumberOfRowsInSection(ui::TablaView& 
     return static_cast<int>(busqueda_.arrayTiposAcordeParaPosicionAcordeEnModoBusqueda.size());
 }
 
-namespace {
-
-QLabel* etiquetaCelda(ui::CeldaTabla* celda, int tag, const QString& texto, const QFont& f) {
-    auto* l = celda->contentView()->findChild<QLabel*>(QStringLiteral("linea%1").arg(tag));
-    if (!l) {
-        l = new QLabel(celda->contentView());
-        l->setObjectName(QStringLiteral("linea%1").arg(tag));
-        l->setProperty(vistas::CeldaColoreada::kPropiedadTag, tag);
-    }
-    l->setText(texto);
-    l->setFont(f);
-    l->show();
-    return l;
-}
-
-}  // namespace
-
 ui::CeldaTabla* SeccionAcordesViewController::tableViewCellForRowAtIndexPath(ui::TablaView& tabla,
                                                                              ui::RutaIndice ruta) {
-    const auto fuenteRow = [](double t) { return ui::Fuentes::fuente(QStringLiteral("HelveticaNeue"), t); };
-    const double ancho = tabla.width();
     if (&tabla == categoriasAcordeTableView_) {
-        auto* c = tabla.celdaReutilizable(QStringLiteral("Cell1"));
-        if (!c)
-            c = new vistas::CeldaCategoriaAcordeView(QStringLiteral("Cell1"));
         const auto& cat = arrayCategoriasAcordes_[static_cast<std::size_t>(ruta.fila)];
-        etiquetaCelda(c, 1, cat ? QString::fromStdString(cat->nombreCategoriaAcorde()) : QString(),
-                      fuenteRow(15))
-            ->setGeometry(10, 0, static_cast<int>(ancho) - 15, 44);
+        auto* c = secciones::celdaCategoria(
+            tabla, cat ? QString::fromStdString(cat->nombreCategoriaAcorde()) : QString());
         c->setSelected(ruta.fila == categoriaSeleccionada_, false);
         return c;
     }
     if (&tabla == tiposTableView_) {
-        auto* c = tabla.celdaReutilizable(QStringLiteral("Cell2"));
-        if (!c)
-            c = new vistas::CeldaTipoAcordeView(QStringLiteral("Cell2"));
         const auto& tipo = seccionesTipos_[static_cast<std::size_t>(ruta.seccion)]
                                .tipos[static_cast<std::size_t>(ruta.fila)];
-        etiquetaCelda(c, 1, sinPorcentaje(tipo->simbolo_largo_principal()), fuenteRow(15))
-            ->setGeometry(10, 0, static_cast<int>(ancho * 0.6), 44);
-        etiquetaCelda(c, 3, sinPorcentaje(tipo->simbolo_corto_principal()), fuenteRow(esTelefono() ? 11 : 13))
-            ->setGeometry(static_cast<int>(ancho * 0.6) + 10, 0, static_cast<int>(ancho * 0.4) - 15, 44);
+        auto* c =
+            secciones::celdaTipo(tabla, sinPorcentaje(tipo->simbolo_largo_principal()),
+                                 sinPorcentaje(tipo->simbolo_corto_principal()), esTelefono() ? 11 : 13);
         c->setProperty("identificador", tipo->identificador());
         return c;
     }
-    auto* c = tabla.celdaReutilizable(QStringLiteral("Cell3"));
-    if (!c)
-        c = new vistas::CeldaBusquedaView(QStringLiteral("Cell3"));
-    const auto textos = textosFilaBusqueda(ruta.fila);
-    const double f = factorTamanoSeccion();
-    etiquetaCelda(c, 1, textos[0], ui::Fuentes::fuente(QStringLiteral("HelveticaNeue-Medium"), 15 * f))
-        ->setGeometry(10, 4, static_cast<int>(ancho) - 50, 20);
-    etiquetaCelda(c, 2, textos[1], fuenteRow(13 * f))->setGeometry(10, 24, static_cast<int>(ancho) - 50, 18);
-    etiquetaCelda(c, 3, textos[2], fuenteRow(13 * f))->setGeometry(10, 42, static_cast<int>(ancho) - 50, 18);
     // The arrow takes the reading over; a single note has nothing to take over.
-    auto* flecha = c->contentView()->findChild<vistas::BotonFlechaView*>(QStringLiteral("flecha"));
-    if (!flecha) {
-        flecha = new vistas::BotonFlechaView(c->contentView());
-        flecha->setObjectName(QStringLiteral("flecha"));
-        flecha->setFocusPolicy(Qt::NoFocus);
-        connect(flecha, &QAbstractButton::clicked, this, [this, flecha] {
-            const auto ruta = tiposAcordeBusquedaTableView_->rutaDeVista(flecha);
-            if (ruta.valida())
-                seleccionarTipoAcordeDesdeBusqueda(ruta.fila);
-        });
-    }
     const auto& r =
         busqueda_.arrayTiposAcordeParaPosicionAcordeEnModoBusqueda[static_cast<std::size_t>(ruta.fila)];
-    flecha->setVisible(r && r->numeroNotas() >= 2);
-    flecha->setGeometry(static_cast<int>(ancho) - (esTelefono() ? 25 : 35), 64 / 2 - 12, 24, 24);
-    return c;
+    return secciones::celdaBusqueda(tabla, textosFilaBusqueda(ruta.fila), factorTamanoSeccion(),
+                                    r && r->numeroNotas() >= 2, esTelefono(),
+                                    [this](int fila) { seleccionarTipoAcordeDesdeBusqueda(fila); });
 }
 
 double SeccionAcordesViewController::tableViewHeightForRowAtIndexPath(ui::TablaView& tabla, ui::RutaIndice) {
