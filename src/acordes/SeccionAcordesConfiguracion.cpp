@@ -349,117 +349,111 @@ secciones::PasoAyuda SeccionAcordesViewController::pasoAyuda(int paso) const {
     const bool pentagramaOculto =
         !pentagramaView_->isVisibleTo(const_cast<SeccionAcordesViewController*>(this));
     secciones::PasoAyuda p;
-    auto fijar = [&](QWidget* w, bool aplica, secciones::AnclaAyuda a, unsigned flechas, QSize t,
-                     const char* clave) {
-        p.widget = w;
-        p.aplica = aplica;
-        p.ancla = a;
-        p.flechas = flechas;
-        p.tamano = t;
-        p.clave = QString::fromUtf8(clave);
-    };
     const secciones::AnclaAyuda abajo5{H::Medio, 0, V::Abajo, -5};
     const secciones::AnclaAyuda izquierda10{H::Izquierda, 0, V::Arriba, 10};
     const secciones::AnclaAyuda lado{tel && hor ? H::Derecha : H::Izquierda, 0, V::Arriba, 10};
     const secciones::AnclaAyuda barra{H::Medio, 0, V::Arriba, 5};
     switch (paso) {
         case 1:
-            fijar(tel ? static_cast<QWidget*>(selectorNotasScroll_) : static_cast<QWidget*>(botonesNota_[3]),
-                  !busq && selectorNotasScroll_->isVisibleTo(const_cast<SeccionAcordesViewController*>(this)),
-                  abajo5, F::Arriba, {300, 220}, "Ayuda fundamental");
+            p.fijar(
+                tel ? static_cast<QWidget*>(selectorNotasScroll_) : static_cast<QWidget*>(botonesNota_[3]),
+                !busq && selectorNotasScroll_->isVisibleTo(const_cast<SeccionAcordesViewController*>(this)),
+                abajo5, F::Arriba, {300, 220}, "Ayuda fundamental");
             break;
         case 2:
-            fijar(botonSelectorBemolSostenido_, !busq, abajo5, F::Arriba, {250, 125},
-                  "Ayuda bemol o sostenido");
+            p.fijar(botonSelectorBemolSostenido_, !busq, abajo5, F::Arriba, {250, 125},
+                    "Ayuda bemol o sostenido");
             break;
         case 3:
-            fijar(botonPentagrama_, tel && !busq, {H::Medio, 0, V::Abajo, -10}, F::Arriba, {250, 140},
-                  "Ayuda boton pentagrama acorde");
+            p.fijar(botonPentagrama_, tel && !busq, {H::Medio, 0, V::Abajo, -10}, F::Arriba, {250, 140},
+                    "Ayuda boton pentagrama acorde");
             break;
         case 4:
-            fijar(categoriasAcordeTableView_,
-                  tel && !modoBasico_ && pentagramaOculto && !busq && !modoFiltroBusqueda_ &&
-                      !modoFiltroCompatibles_,
-                  {H::Medio, 0, V::Arriba, 20}, F::Arriba, {200, 130}, "Ayuda categoria acorde");
+            p.fijar(categoriasAcordeTableView_,
+                    tel && !modoBasico_ && pentagramaOculto && !busq && !modoFiltroBusqueda_ &&
+                        !modoFiltroCompatibles_,
+                    {H::Medio, 0, V::Arriba, 20}, F::Arriba, {200, 130}, "Ayuda categoria acorde");
             break;
         case 5:
-            fijar(tiposTableView_, tel && !modoBasico_ && pentagramaOculto && !busq && !modoFiltroBusqueda_,
-                  {H::Medio, 0, V::Arriba, 20}, F::Arriba, {200, 130}, "Ayuda tipo acorde");
+            p.fijar(tiposTableView_, tel && !modoBasico_ && pentagramaOculto && !busq && !modoFiltroBusqueda_,
+                    {H::Medio, 0, V::Arriba, 20}, F::Arriba, {200, 130}, "Ayuda tipo acorde");
             break;
         case 6:
-            fijar(pentagramaView_, !busq && !(tel && modoFiltroCompatibles_ && modoBasico_),
-                  hor ? secciones::AnclaAyuda{H::Derecha, -25, V::Medio, 0} : abajo5,
-                  hor ? F::Izquierda : F::Arriba, {300, 200}, "Ayuda pentagrama");
+            p.fijar(pentagramaView_, !busq && !(tel && modoFiltroCompatibles_ && modoBasico_),
+                    hor ? secciones::AnclaAyuda{H::Derecha, -25, V::Medio, 0} : abajo5,
+                    hor ? F::Izquierda : F::Arriba, {300, 200}, "Ayuda pentagrama");
             break;
         case 7:
-            fijar(botonNotasMasBajas_, !modoBasico_ && !busq,
-                  hor ? secciones::AnclaAyuda{H::Derecha, 0, V::Medio, 0} : abajo5,
-                  hor ? F::Izquierda : F::Arriba, {300, 290}, "Ayuda nota grave o aguda");
+            p.fijar(botonNotasMasBajas_, !modoBasico_ && !busq,
+                    hor ? secciones::AnclaAyuda{H::Derecha, 0, V::Medio, 0} : abajo5,
+                    hor ? F::Izquierda : F::Arriba, {300, 290}, "Ayuda nota grave o aguda");
             break;
         case 8:
-            fijar(tel ? static_cast<QWidget*>(selectorNotasMasBajasScroll_)
-                      : static_cast<QWidget*>(botonesNotaMasBaja_[0]),
-                  !modoBasico_ && !busq,
-                  tel && hor ? secciones::AnclaAyuda{H::Medio, 0, V::Arriba, 0} : abajo5,
-                  tel && hor ? F::Abajo : F::Arriba, {300, 160}, "Ayuda seleccion nota grave o aguda");
+            p.fijar(tel ? static_cast<QWidget*>(selectorNotasMasBajasScroll_)
+                        : static_cast<QWidget*>(botonesNotaMasBaja_[0]),
+                    !modoBasico_ && !busq,
+                    tel && hor ? secciones::AnclaAyuda{H::Medio, 0, V::Arriba, 0} : abajo5,
+                    tel && hor ? F::Abajo : F::Arriba, {300, 160}, "Ayuda seleccion nota grave o aguda");
             break;
         case 9:
-            fijar(botonSugerencias_, !modoBasico_ && !busq,
-                  hor ? secciones::AnclaAyuda{H::Izquierda, 0, V::Medio, 0} : abajo5,
-                  hor ? F::Derecha : F::Arriba, {300, 220}, "Ayuda posiciones comunes");
+            p.fijar(botonSugerencias_, !modoBasico_ && !busq,
+                    hor ? secciones::AnclaAyuda{H::Izquierda, 0, V::Medio, 0} : abajo5,
+                    hor ? F::Derecha : F::Arriba, {300, 220}, "Ayuda posiciones comunes");
             break;
         case 10:
-            fijar(gridPosiscionesView_, !busq, {H::Medio, 0, V::Arriba, 100}, F::Cualquiera, {300, 290},
-                  "Ayuda grid acorde");
+            p.fijar(gridPosiscionesView_, !busq, {H::Medio, 0, V::Arriba, 100}, F::Cualquiera, {300, 290},
+                    "Ayuda grid acorde");
             break;
         case 11:
-            fijar(mastilDudavura_, true, {H::Medio, 0, V::Arriba, 10}, F::Abajo, {300, 180},
-                  busq ? "Ayuda diapason modo busqueda acorde" : "Ayuda diapason acorde");
+            p.fijar(mastilDudavura_, true, {H::Medio, 0, V::Arriba, 10}, F::Abajo, {300, 180},
+                    busq ? "Ayuda diapason modo busqueda acorde" : "Ayuda diapason acorde");
             p.sinAtras = busq;
             break;
         case 12:
-            fijar(tiposAcordeBusquedaTableView_, true, {H::Medio, 0, V::Arriba, 100}, F::Arriba, {300, 200},
-                  "Ayuda seleccion resultado en modo busqueda");
+            p.fijar(tiposAcordeBusquedaTableView_, true, {H::Medio, 0, V::Arriba, 100}, F::Arriba, {300, 200},
+                    "Ayuda seleccion resultado en modo busqueda");
             break;
         case 13:
-            fijar(tiposAcordeBusquedaTableView_, busqueda_.contadorTiposAcordeEncontradosEnBusqueda >= 1,
-                  {H::Derecha, -25, V::Arriba, 35}, F::Arriba, {300, 150},
-                  "Ayuda flecha modo busqueda acordes");
+            p.fijar(tiposAcordeBusquedaTableView_, busqueda_.contadorTiposAcordeEncontradosEnBusqueda >= 1,
+                    {H::Derecha, -25, V::Arriba, 35}, F::Arriba, {300, 150},
+                    "Ayuda flecha modo busqueda acordes");
             break;
         case 14:
-            fijar(botonMastilNotas_, true, izquierda10, F::Cualquiera, {300, 140}, "Ayuda icono nota acorde");
+            p.fijar(botonMastilNotas_, true, izquierda10, F::Cualquiera, {300, 140},
+                    "Ayuda icono nota acorde");
             break;
         case 15:
-            fijar(botonMastilIntervalos_, true, izquierda10, F::Cualquiera, {300, 150},
-                  "Ayuda icono intervalo acorde");
+            p.fijar(botonMastilIntervalos_, true, izquierda10, F::Cualquiera, {300, 150},
+                    "Ayuda icono intervalo acorde");
             break;
         case 16:
-            fijar(botonMastilMano_, true, izquierda10, F::Cualquiera, {300, 330}, "Ayuda icono dedos");
+            p.fijar(botonMastilMano_, true, izquierda10, F::Cualquiera, {300, 330}, "Ayuda icono dedos");
             break;
         case 17:
-            fijar(botonConmutadorSonidoDudavura_, true, lado, F::Cualquiera, {300, 120},
-                  "Ayuda icono sonido");
+            p.fijar(botonConmutadorSonidoDudavura_, true, lado, F::Cualquiera, {300, 120},
+                    "Ayuda icono sonido");
             break;
         case 18:
-            fijar(botonBuscar_, true, lado, F::Cualquiera, {300, 120}, "Ayuda icono lupa acorde");
+            p.fijar(botonBuscar_, true, lado, F::Cualquiera, {300, 120}, "Ayuda icono lupa acorde");
             break;
         case 19:
-            fijar(botonSeccionAcordes_, true, barra, F::Abajo, {200, 120},
-                  "Ayuda botón seccion acordes actual");
+            p.fijar(botonSeccionAcordes_, true, barra, F::Abajo, {200, 120},
+                    "Ayuda botón seccion acordes actual");
             break;
         case 20:
-            fijar(botonSeccionArpegios_, true, barra, F::Abajo, {200, 120},
-                  "Ayuda botón ir seccion arpegios");
+            p.fijar(botonSeccionArpegios_, true, barra, F::Abajo, {200, 120},
+                    "Ayuda botón ir seccion arpegios");
             break;
         case 21:
-            fijar(botonSeccionEscalas_, true, barra, F::Abajo, {200, 120}, "Ayuda botón ir seccion escalas");
+            p.fijar(botonSeccionEscalas_, true, barra, F::Abajo, {200, 120},
+                    "Ayuda botón ir seccion escalas");
             break;
         case 22:
-            fijar(botonSeccionEscalasCompatibles_, true, barra, F::Abajo, {300, 170},
-                  "Ayuda botón escalas compatibles");
+            p.fijar(botonSeccionEscalasCompatibles_, true, barra, F::Abajo, {300, 170},
+                    "Ayuda botón escalas compatibles");
             break;
         case 23:
-            fijar(botonConfiguracion_, !tel, barra, F::Abajo, {250, 150}, "Ayuda botón configuración");
+            p.fijar(botonConfiguracion_, !tel, barra, F::Abajo, {250, 150}, "Ayuda botón configuración");
             break;
         default:
             break;

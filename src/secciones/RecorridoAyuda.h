@@ -36,6 +36,16 @@ struct PasoAyuda {
     QSize tamano;
     QString clave;          // text key
     bool sinAtras = false;  // no back arrow on this step
+
+    // Every field but sinAtras at once, as the screens' step tables write them.
+    void fijar(QWidget* w, bool aplicaPaso, AnclaAyuda a, unsigned f, QSize t, const char* claveTexto) {
+        widget = w;
+        aplica = aplicaPaso;
+        ancla = a;
+        flechas = f;
+        tamano = t;
+        clave = QString::fromUtf8(claveTexto);
+    }
 };
 
 // The first step from `desde` on, walking `direccion` (+1 or -1) within 1..ultimo, that `visible`

@@ -310,15 +310,6 @@ secciones::PasoAyuda SeccionArpegiosViewController::pasoAyuda(int paso) const {
     const bool banner = panelFiltroBusqueda_->isVisibleTo(yo);
     const bool pentagramaVisible = pentagramaView_->isVisibleTo(yo);
     secciones::PasoAyuda p;
-    auto fijar = [&](QWidget* w, bool aplica, secciones::AnclaAyuda a, unsigned flechas, QSize t,
-                     const char* clave) {
-        p.widget = w;
-        p.aplica = aplica;
-        p.ancla = a;
-        p.flechas = flechas;
-        p.tamano = t;
-        p.clave = QString::fromUtf8(clave);
-    };
     const secciones::AnclaAyuda abajo5{H::Medio, 0, V::Abajo, -5};
     const secciones::AnclaAyuda arriba20{H::Medio, 0, V::Arriba, 20};
     const secciones::AnclaAyuda arriba100{H::Medio, 0, V::Arriba, 100};
@@ -329,82 +320,85 @@ secciones::PasoAyuda SeccionArpegiosViewController::pasoAyuda(int paso) const {
     const bool tablasVisibles = !busq && !banner && !(tel && !modoBasico_ && pentagramaVisible);
     switch (paso) {
         case 1:
-            fijar(tel ? static_cast<QWidget*>(selectorNotasScroll_) : static_cast<QWidget*>(botonesNota_[3]),
-                  !busq, abajo5, F::Arriba, {300, 230}, "Ayuda fundamental");
+            p.fijar(
+                tel ? static_cast<QWidget*>(selectorNotasScroll_) : static_cast<QWidget*>(botonesNota_[3]),
+                !busq, abajo5, F::Arriba, {300, 230}, "Ayuda fundamental");
             break;
         case 2:
-            fijar(botonSelectorBemolSostenido_, !busq, abajo5, F::Arriba, {250, 125},
-                  "Ayuda bemol o sostenido");
+            p.fijar(botonSelectorBemolSostenido_, !busq, abajo5, F::Arriba, {250, 125},
+                    "Ayuda bemol o sostenido");
             break;
         case 3:
-            fijar(botonPentagrama_, tel && !busq, {H::Medio, 0, V::Abajo, -10}, F::Arriba, {250, 140},
-                  "Ayuda boton pentagrama acorde");
+            p.fijar(botonPentagrama_, tel && !busq, {H::Medio, 0, V::Abajo, -10}, F::Arriba, {250, 140},
+                    "Ayuda boton pentagrama acorde");
             break;
         case 4:
-            fijar(categoriasAcordeTableView_, tablasVisibles, arriba20, F::Arriba, {200, 130},
-                  "Ayuda categoria acorde");
+            p.fijar(categoriasAcordeTableView_, tablasVisibles, arriba20, F::Arriba, {200, 130},
+                    "Ayuda categoria acorde");
             break;
         case 5:
-            fijar(tiposTableView_, tablasVisibles, arriba20, F::Arriba, {200, 130}, "Ayuda tipo acorde");
+            p.fijar(tiposTableView_, tablasVisibles, arriba20, F::Arriba, {200, 130}, "Ayuda tipo acorde");
             break;
         case 6:
-            fijar(pentagramaView_, !busq && !(tel && modoFiltroCompatibles_ && modoBasico_),
-                  hor ? secciones::AnclaAyuda{H::Derecha, -25, V::Medio, 0} : abajo5,
-                  hor ? F::Izquierda : F::Arriba, {300, 200}, "Ayuda pentagrama");
+            p.fijar(pentagramaView_, !busq && !(tel && modoFiltroCompatibles_ && modoBasico_),
+                    hor ? secciones::AnclaAyuda{H::Derecha, -25, V::Medio, 0} : abajo5,
+                    hor ? F::Izquierda : F::Arriba, {300, 200}, "Ayuda pentagrama");
             break;
         case 7:
-            fijar(gridPosiscionesView_, !busq, arriba100, F::Cualquiera, {300, 260}, "Ayuda grid arpegio");
+            p.fijar(gridPosiscionesView_, !busq, arriba100, F::Cualquiera, {300, 260}, "Ayuda grid arpegio");
             break;
         case 8:
-            fijar(mastilDudavura_, true, {H::Medio, 0, V::Arriba, 10}, F::Abajo, {300, 180},
-                  busq ? "Ayuda diapason modo busqueda arpegio" : "Ayuda diapason arpegio");
+            p.fijar(mastilDudavura_, true, {H::Medio, 0, V::Arriba, 10}, F::Abajo, {300, 180},
+                    busq ? "Ayuda diapason modo busqueda arpegio" : "Ayuda diapason arpegio");
             // The first step a search tour can show has nothing before it.
             p.sinAtras = busq;
             break;
         case 9:
-            fijar(tiposAcordeBusquedaTableView_, true, arriba100, F::Arriba, {300, 200},
-                  "Ayuda seleccion resultado en modo busqueda");
+            p.fijar(tiposAcordeBusquedaTableView_, true, arriba100, F::Arriba, {300, 200},
+                    "Ayuda seleccion resultado en modo busqueda");
             break;
         case 10:
-            fijar(tiposAcordeBusquedaTableView_, tiposAcordeBusquedaTableView_->numeroFilas(0) > 0,
-                  {H::Derecha, -25, V::Arriba, 35}, F::Arriba, {300, 150},
-                  "Ayuda flecha modo busqueda arpegios");
+            p.fijar(tiposAcordeBusquedaTableView_, tiposAcordeBusquedaTableView_->numeroFilas(0) > 0,
+                    {H::Derecha, -25, V::Arriba, 35}, F::Arriba, {300, 150},
+                    "Ayuda flecha modo busqueda arpegios");
             break;
         case 11:
-            fijar(botonMastilNotas_, true, izquierda10, F::Cualquiera, {300, 140},
-                  "Ayuda icono nota arpegio");
+            p.fijar(botonMastilNotas_, true, izquierda10, F::Cualquiera, {300, 140},
+                    "Ayuda icono nota arpegio");
             break;
         case 12:
-            fijar(botonMastilIntervalos_, true, izquierda10, F::Cualquiera, {300, 150},
-                  "Ayuda icono intervalo arpegio");
+            p.fijar(botonMastilIntervalos_, true, izquierda10, F::Cualquiera, {300, 150},
+                    "Ayuda icono intervalo arpegio");
             break;
         case 13:
-            fijar(botonMastilPlay_, true, izquierda10, F::Cualquiera, {300, 120},
-                  "Ayuda icono reproducir arpegio");
+            p.fijar(botonMastilPlay_, true, izquierda10, F::Cualquiera, {300, 120},
+                    "Ayuda icono reproducir arpegio");
             break;
         case 14:
-            fijar(botonConmutadorSonidoDudavura_, true, lado, F::Cualquiera, {300, 120},
-                  "Ayuda icono sonido");
+            p.fijar(botonConmutadorSonidoDudavura_, true, lado, F::Cualquiera, {300, 120},
+                    "Ayuda icono sonido");
             break;
         case 15:
-            fijar(botonBuscar_, true, lado, F::Cualquiera, {300, 120}, "Ayuda icono lupa arpegio");
+            p.fijar(botonBuscar_, true, lado, F::Cualquiera, {300, 120}, "Ayuda icono lupa arpegio");
             break;
         case 16:
-            fijar(botonSeccionAcordes_, true, barra, F::Abajo, {200, 120}, "Ayuda botón ir seccion acordes");
+            p.fijar(botonSeccionAcordes_, true, barra, F::Abajo, {200, 120},
+                    "Ayuda botón ir seccion acordes");
             break;
         case 17:
-            fijar(botonSeccionArpegios_, true, barra, F::Abajo, {200, 120},
-                  "Ayuda botón seccion arpegios actual");
+            p.fijar(botonSeccionArpegios_, true, barra, F::Abajo, {200, 120},
+                    "Ayuda botón seccion arpegios actual");
             break;
         case 18:
-            fijar(botonSeccionEscalas_, true, barra, F::Abajo, {200, 120}, "Ayuda botón ir seccion escalas");
+            p.fijar(botonSeccionEscalas_, true, barra, F::Abajo, {200, 120},
+                    "Ayuda botón ir seccion escalas");
             break;
         case 19:
-            fijar(botonSeccionEscalasCompatibles_, true, barra, F::Abajo, {300, 170},
-                  "Ayuda botón escalas compatibles");
+            p.fijar(botonSeccionEscalasCompatibles_, true, barra, F::Abajo, {300, 170},
+                    "Ayuda botón escalas compatibles");
             break;
         case 20:
-            fijar(botonConfiguracion_, !tel, barra, F::Abajo, {250, 150}, "Ayuda botón configuración");
+            p.fijar(botonConfiguracion_, !tel, barra, F::Abajo, {250, 150}, "Ayuda botón configuración");
             break;
         default:
             break;

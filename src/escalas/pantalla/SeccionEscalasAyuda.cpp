@@ -30,15 +30,6 @@ secciones::PasoAyuda SeccionEscalasViewController::pasoAyuda(int paso) const {
     const bool tel = esTelefono(), hor = esHorizontal(), busq = estadoConmutadorModoBusqueda_;
     const bool pentagramaVisible = pentagramaView_->isVisibleTo(yo);
     secciones::PasoAyuda p;
-    auto fijar = [&](QWidget* w, bool aplica, secciones::AnclaAyuda a, unsigned flechas, QSize t,
-                     const char* clave) {
-        p.widget = w;
-        p.aplica = aplica;
-        p.ancla = a;
-        p.flechas = flechas;
-        p.tamano = t;
-        p.clave = QString::fromUtf8(clave);
-    };
     const secciones::AnclaAyuda arriba20{H::Medio, 0, V::Arriba, 20};
     const secciones::AnclaAyuda izquierda10{H::Izquierda, 0, V::Arriba, 10};
     const secciones::AnclaAyuda lado{tel && hor ? H::Derecha : H::Izquierda, 0, V::Arriba, 10};
@@ -49,27 +40,28 @@ secciones::PasoAyuda SeccionEscalasViewController::pasoAyuda(int paso) const {
                         !modoFiltroBusqueda_;
     switch (paso) {
         case 1:
-            fijar(tel ? static_cast<QWidget*>(selectorNotasScroll_) : static_cast<QWidget*>(botonesNota_[3]),
-                  !busq, {H::Medio, 0, V::Abajo, -5}, F::Arriba, {300, 160}, "Ayuda tónica");
+            p.fijar(
+                tel ? static_cast<QWidget*>(selectorNotasScroll_) : static_cast<QWidget*>(botonesNota_[3]),
+                !busq, {H::Medio, 0, V::Abajo, -5}, F::Arriba, {300, 160}, "Ayuda tónica");
             break;
         case 2:
-            fijar(botonSelectorBemolSostenido_, !busq, {H::Medio, 0, V::Abajo, -5}, F::Arriba, {250, 125},
-                  "Ayuda bemol o sostenido");
+            p.fijar(botonSelectorBemolSostenido_, !busq, {H::Medio, 0, V::Abajo, -5}, F::Arriba, {250, 125},
+                    "Ayuda bemol o sostenido");
             break;
         case 3:
-            fijar(botonPentagrama_, tel && !busq, {H::Medio, 0, V::Abajo, -10}, F::Arriba, {250, 140},
-                  "Ayuda boton pentagrama escala");
+            p.fijar(botonPentagrama_, tel && !busq, {H::Medio, 0, V::Abajo, -10}, F::Arriba, {250, 140},
+                    "Ayuda boton pentagrama escala");
             break;
         case 4:
-            fijar(campoTextoBusqueda_, tablas, arriba20, F::Arriba, {200, 130}, "Ayuda buscar escala");
+            p.fijar(campoTextoBusqueda_, tablas, arriba20, F::Arriba, {200, 130}, "Ayuda buscar escala");
             break;
         case 5:
-            fijar(categoriasEscalaTableView_, tablas, arriba20, F::Arriba, {200, 130},
-                  "Ayuda categoria escala");
+            p.fijar(categoriasEscalaTableView_, tablas, arriba20, F::Arriba, {200, 130},
+                    "Ayuda categoria escala");
             break;
         case 6:
-            fijar(tiposTableView_, !(modoBasico_ && modoFiltroBusqueda_) && !busq, arriba20, F::Arriba,
-                  {200, 130}, "Ayuda tipo escala");
+            p.fijar(tiposTableView_, !(modoBasico_ && modoFiltroBusqueda_) && !busq, arriba20, F::Arriba,
+                    {200, 130}, "Ayuda tipo escala");
             break;
         case 7: {
             // Beside the staff in landscape, above or below it in portrait, on the side with room.
@@ -84,69 +76,71 @@ secciones::PasoAyuda SeccionEscalasViewController::pasoAyuda(int paso) const {
                                 : secciones::AnclaAyuda{H::Medio, 0, V::Arriba, 5};
                 flecha = modoBasico_ ? F::Arriba : F::Abajo;
             }
-            fijar(pentagramaView_, !busq && !(tel && modoFiltroCompatibles_ && modoBasico_), a, flecha,
-                  {300, 150}, "Ayuda pentagrama escala");
+            p.fijar(pentagramaView_, !busq && !(tel && modoFiltroCompatibles_ && modoBasico_), a, flecha,
+                    {300, 150}, "Ayuda pentagrama escala");
             break;
         }
         case 8:
-            fijar(notasPorCuerdaSegementedControl_, !busq, {H::Medio, 0, V::Arriba, 0}, F::Abajo, {250, 150},
-                  "Ayuda modo patrón escala");
+            p.fijar(notasPorCuerdaSegementedControl_, !busq, {H::Medio, 0, V::Arriba, 0}, F::Abajo,
+                    {250, 150}, "Ayuda modo patrón escala");
             break;
         case 9:
             // On a phone outside basic mode the staff, while shown, covers the grid.
-            fijar(gridPosiscionesView_, !busq && (!tel || !pentagramaVisible || modoBasico_),
-                  {H::Medio, 0, V::Arriba, 100}, F::Cualquiera, {300, 260}, "Ayuda grid escala");
+            p.fijar(gridPosiscionesView_, !busq && (!tel || !pentagramaVisible || modoBasico_),
+                    {H::Medio, 0, V::Arriba, 100}, F::Cualquiera, {300, 260}, "Ayuda grid escala");
             break;
         case 10:
-            fijar(mastilDudavura_, true, {H::Medio, 0, V::Arriba, 10}, F::Abajo, {300, 180},
-                  busq ? "Ayuda diapason modo busqueda escala" : "Ayuda diapason escala");
+            p.fijar(mastilDudavura_, true, {H::Medio, 0, V::Arriba, 10}, F::Abajo, {300, 180},
+                    busq ? "Ayuda diapason modo busqueda escala" : "Ayuda diapason escala");
             // The first step a search tour can show has nothing before it.
             p.sinAtras = busq;
             break;
         case 11:
-            fijar(tiposEscalaBusquedaTableView_, true, {H::Medio, 0, V::Arriba, 100}, F::Arriba, {300, 200},
-                  "Ayuda seleccion resultado en modo busqueda");
+            p.fijar(tiposEscalaBusquedaTableView_, true, {H::Medio, 0, V::Arriba, 100}, F::Arriba, {300, 200},
+                    "Ayuda seleccion resultado en modo busqueda");
             break;
         case 12:
-            fijar(tiposEscalaBusquedaTableView_, !resultadoBusqueda_.resultados.empty(),
-                  {H::Derecha, -25, V::Arriba, 35}, F::Arriba, {300, 150},
-                  "Ayuda flecha modo busqueda escalas");
+            p.fijar(tiposEscalaBusquedaTableView_, !resultadoBusqueda_.resultados.empty(),
+                    {H::Derecha, -25, V::Arriba, 35}, F::Arriba, {300, 150},
+                    "Ayuda flecha modo busqueda escalas");
             break;
         case 13:
-            fijar(botonMastilNotas_, true, izquierda10, F::Cualquiera, {300, 140}, "Ayuda icono nota escala");
+            p.fijar(botonMastilNotas_, true, izquierda10, F::Cualquiera, {300, 140},
+                    "Ayuda icono nota escala");
             break;
         case 14:
-            fijar(botonMastilIntervalos_, true, izquierda10, F::Cualquiera, {300, 150},
-                  "Ayuda icono intervalo escala");
+            p.fijar(botonMastilIntervalos_, true, izquierda10, F::Cualquiera, {300, 150},
+                    "Ayuda icono intervalo escala");
             break;
         case 15:
-            fijar(botonMastilPlay_, true, izquierda10, F::Cualquiera, {300, 120},
-                  "Ayuda icono reproducir escala");
+            p.fijar(botonMastilPlay_, true, izquierda10, F::Cualquiera, {300, 120},
+                    "Ayuda icono reproducir escala");
             break;
         case 16:
-            fijar(botonConmutadorSonidoDudavura_, true, lado, F::Cualquiera, {300, 120},
-                  "Ayuda icono sonido");
+            p.fijar(botonConmutadorSonidoDudavura_, true, lado, F::Cualquiera, {300, 120},
+                    "Ayuda icono sonido");
             break;
         case 17:
-            fijar(botonBuscar_, true, lado, F::Cualquiera, {300, 120}, "Ayuda icono lupa escala");
+            p.fijar(botonBuscar_, true, lado, F::Cualquiera, {300, 120}, "Ayuda icono lupa escala");
             break;
         case 18:
-            fijar(botonSeccionAcordes_, true, barra, F::Abajo, {200, 120}, "Ayuda botón ir seccion acordes");
+            p.fijar(botonSeccionAcordes_, true, barra, F::Abajo, {200, 120},
+                    "Ayuda botón ir seccion acordes");
             break;
         case 19:
-            fijar(botonSeccionArpegios_, true, barra, F::Abajo, {200, 120},
-                  "Ayuda botón ir seccion arpegios");
+            p.fijar(botonSeccionArpegios_, true, barra, F::Abajo, {200, 120},
+                    "Ayuda botón ir seccion arpegios");
             break;
         case 20:
-            fijar(botonSeccionEscalas_, true, barra, F::Abajo, {200, 120},
-                  "Ayuda botón seccion escalas actual");
+            p.fijar(botonSeccionEscalas_, true, barra, F::Abajo, {200, 120},
+                    "Ayuda botón seccion escalas actual");
             break;
         case 21:
-            fijar(botonSeccionAcordesCompatibles_, true, barra, F::Abajo, {300, 170},
-                  "Ayuda botón acordes compatibles");
+            p.fijar(botonSeccionAcordesCompatibles_, true, barra, F::Abajo, {300, 170},
+                    "Ayuda botón acordes compatibles");
             break;
         case 22:
-            fijar(botonConfiguracion_, !tel, barra, F::Abajo, {250, 150}, "Ayuda botón configuración");
+            p.fijar(botonConfiguracion_, !tel, barra, F::Abajo, {250, 150}, "Ayuda botón configuración");
             break;
         default:
             break;
