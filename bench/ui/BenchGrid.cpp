@@ -17,7 +17,7 @@
 #include "plataforma/ui/Dispositivo.h"
 #include "plataforma/ui/Fuentes.h"
 #include "plataforma/ui/GridView.h"
-#include "vistas/DiagramaPosicionAcordeView.h"
+#include "vistas/notacion/DiagramaPosicionAcordeView.h"
 
 using guitarra::RegistroPosicionAcorde;
 using vistas::DiagramaPosicionAcordeView;

@@ -16,7 +16,7 @@
 #include "plataforma/recursos/Recursos.h"
 #include "plataforma/ui/Dispositivo.h"
 #include "plataforma/ui/GestoToque.h"
-#include "vistas/MastilDudavuraView.h"
+#include "vistas/mastil/MastilDudavuraView.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "plataforma/animacion/ConductorAnimacionVirtual.h"
 #include "plataforma/ui/Dispositivo.h"
 #include "plataforma/ui/Fuentes.h"
-#include "vistas/MastilDudavuraView.h"
+#include "vistas/mastil/MastilDudavuraView.h"
 
 using guitarra::Dudavura;
 using guitarra::PatronCuerdasTrastes;

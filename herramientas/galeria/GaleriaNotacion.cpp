@@ -17,14 +17,14 @@
 #include "plataforma/animacion/ConductorAnimacionVirtual.h"
 #include "plataforma/recursos/Recursos.h"
 #include "plataforma/ui/Dispositivo.h"
-#include "vistas/BotonCircularView.h"
-#include "vistas/BotonNotaMiniView.h"
-#include "vistas/CBBezier.h"
-#include "vistas/DiagramaPosicionAcordeView.h"
-#include "vistas/PentagramaEscalaView.h"
-#include "vistas/PentagramaView.h"
-#include "vistas/TabArpegioView.h"
-#include "vistas/TabEscalaView.h"
+#include "vistas/botones/BotonCircularView.h"
+#include "vistas/botones/BotonNotaMiniView.h"
+#include "vistas/botones/CBBezier.h"
+#include "vistas/notacion/DiagramaPosicionAcordeView.h"
+#include "vistas/notacion/PentagramaEscalaView.h"
+#include "vistas/notacion/PentagramaView.h"
+#include "vistas/notacion/TabArpegioView.h"
+#include "vistas/notacion/TabEscalaView.h"
 
 using guitarra::RegistroPosicionAcorde;
 

@@ -23,7 +23,7 @@
 #include "plataforma/ui/PopoverView.h"
 #include "plataforma/ui/TablaView.h"
 #include "plataforma/ui/ViewController.h"
-#include "vistas/DiagramaPosicionAcordeView.h"
+#include "vistas/notacion/DiagramaPosicionAcordeView.h"
 
 using guitarra::RegistroPosicionAcorde;
 

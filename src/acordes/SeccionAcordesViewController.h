@@ -10,14 +10,14 @@
 
 #include "acordes/DisposicionAcordes.h"
 #include "modelo/NotaNatural.h"
-#include "motorAcordes/BusquedaTiposAcorde.h"
 #include "motorAcordes/MotorAcordes.h"
+#include "motorAcordes/nombrado/BusquedaTiposAcorde.h"
 #include "plataforma/ui/GridView.h"
 #include "plataforma/ui/TablaView.h"
 #include "secciones/ConfiguracionViewDelegate.h"
 #include "secciones/ContextoSeccion.h"
 #include "secciones/PantallaSeccion.h"
-#include "vistas/BusquedaTiposAcordeDelegate.h"
+#include "vistas/mastil/BusquedaTiposAcordeDelegate.h"
 
 class QLabel;
 class QWidget;

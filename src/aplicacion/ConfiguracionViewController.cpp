@@ -32,10 +32,10 @@
 #include "plataforma/ui/Iconos.h"
 #include "plataforma/ui/RegistroPantallas.h"
 #include "plataforma/ui/TextoConNegritas.h"
-#include "vistas/BotonEditarView.h"
-#include "vistas/BotonFavoritoView.h"
-#include "vistas/BotonVectorView.h"
-#include "vistas/CeldaAfinacionView.h"
+#include "vistas/botones/BotonEditarView.h"
+#include "vistas/botones/BotonFavoritoView.h"
+#include "vistas/botones/BotonVectorView.h"
+#include "vistas/celdas/CeldaAfinacionView.h"
 
 namespace aplicacion {
 

@@ -28,7 +28,7 @@
 #include "plataforma/ui/TabBarController.h"
 #include "plataforma/ui/TextoConNegritas.h"
 #include "secciones/ContratoSeccion.h"
-#include "vistas/BotonVectorColorView.h"
+#include "vistas/botones/BotonVectorColorView.h"
 
 namespace aplicacion {
 

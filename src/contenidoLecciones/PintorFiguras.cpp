@@ -14,11 +14,11 @@
 #include "plataforma/audio/DispositivoNulo.h"
 #include "plataforma/ui/Dispositivo.h"
 #include "plataforma/ui/Fuentes.h"
-#include "vistas/DiagramaPosicionAcordeView.h"
-#include "vistas/MastilDudavuraView.h"
-#include "vistas/ModoMastil.h"
-#include "vistas/PentagramaEscalaView.h"
-#include "vistas/PentagramaView.h"
+#include "vistas/mastil/MastilDudavuraView.h"
+#include "vistas/mastil/ModoMastil.h"
+#include "vistas/notacion/DiagramaPosicionAcordeView.h"
+#include "vistas/notacion/PentagramaEscalaView.h"
+#include "vistas/notacion/PentagramaView.h"
 
 namespace contenidoLecciones {
 namespace {

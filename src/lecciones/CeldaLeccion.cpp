@@ -5,7 +5,7 @@
 #include "lecciones/DisposicionLecciones.h"
 #include "lecciones/EstiloLecciones.h"
 #include "plataforma/ui/Fuentes.h"
-#include "vistas/BotonVectorColorView.h"
+#include "vistas/botones/BotonVectorColorView.h"
 
 namespace lecciones {
 

@@ -14,7 +14,7 @@
 #include "plataforma/ui/Fuentes.h"
 #include "plataforma/web/SondaConexion.h"
 #include "plataforma/web/VistaWeb.h"
-#include "vistas/BotonVectorColorView.h"
+#include "vistas/botones/BotonVectorColorView.h"
 
 namespace lecciones {
 

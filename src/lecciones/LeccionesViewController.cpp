@@ -14,7 +14,7 @@
 #include "plataforma/ui/Dispositivo.h"
 #include "plataforma/ui/Fuentes.h"
 #include "secciones/ContratoSeccion.h"
-#include "vistas/BotonVectorColorView.h"
+#include "vistas/botones/BotonVectorColorView.h"
 
 namespace lecciones {
 

@@ -4,9 +4,9 @@
 
 #include "plataforma/ui/Fuentes.h"
 #include "secciones/EstiloBotonesSeccion.h"
-#include "vistas/BotonCircularView.h"
-#include "vistas/BotonConPanDelegate.h"
-#include "vistas/BotonConfiguracionView.h"
+#include "vistas/botones/BotonCircularView.h"
+#include "vistas/botones/BotonConPanDelegate.h"
+#include "vistas/botones/BotonConfiguracionView.h"
 
 namespace secciones {
 

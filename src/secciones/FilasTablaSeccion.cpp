@@ -11,10 +11,10 @@
 #include "plataforma/ui/Fuentes.h"
 #include "plataforma/ui/TablaView.h"
 #include "secciones/EstiloTablasSeccion.h"
-#include "vistas/BotonFlechaView.h"
-#include "vistas/CeldaBusquedaView.h"
-#include "vistas/CeldaCategoriaAcordeView.h"
-#include "vistas/CeldaTipoAcordeView.h"
+#include "vistas/botones/BotonFlechaView.h"
+#include "vistas/celdas/CeldaBusquedaView.h"
+#include "vistas/celdas/CeldaCategoriaAcordeView.h"
+#include "vistas/celdas/CeldaTipoAcordeView.h"
 
 namespace secciones {
 

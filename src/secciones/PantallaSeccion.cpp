@@ -15,8 +15,8 @@
 #include "plataforma/ui/Fuentes.h"
 #include "secciones/EstiloBotonesSeccion.h"
 #include "secciones/EstiloVistaAyuda.h"
-#include "vistas/BotonConPanDelegate.h"
-#include "vistas/FondoView.h"
+#include "vistas/botones/BotonConPanDelegate.h"
+#include "vistas/fondos/FondoView.h"
 
 namespace secciones {
 

@@ -6,7 +6,7 @@
 #include "plataforma/ui/Fuentes.h"
 #include "plataforma/ui/GridView.h"
 #include "secciones/EstiloGridPosiciones.h"
-#include "vistas/TabPosicionView.h"
+#include "vistas/notacion/TabPosicionView.h"
 
 namespace secciones {
 

@@ -13,8 +13,8 @@
 #include "secciones/AplicadorMarcos.h"
 #include "secciones/DisposicionSeccion.h"
 #include "secciones/EstiloSuperposicionBusqueda.h"
-#include "vistas/BotonConPanDelegate.h"
-#include "vistas/FondoView.h"
+#include "vistas/botones/BotonConPanDelegate.h"
+#include "vistas/fondos/FondoView.h"
 
 namespace secciones {
 

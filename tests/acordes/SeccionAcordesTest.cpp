@@ -14,13 +14,13 @@
 #include "plataforma/ui/TablaView.h"
 #include "secciones/AplicadorMarcos.h"
 #include "secciones/VistaAyuda.h"
-#include "vistas/BotonConPanDelegate.h"
-#include "vistas/BotonNotasMasBajasView.h"
-#include "vistas/BotonSugerenciasView.h"
-#include "vistas/BotonVectorView.h"
-#include "vistas/DiagramaPosicionAcordeView.h"
-#include "vistas/FondoView.h"
-#include "vistas/MastilDudavuraView.h"
+#include "vistas/botones/BotonConPanDelegate.h"
+#include "vistas/botones/BotonNotasMasBajasView.h"
+#include "vistas/botones/BotonSugerenciasView.h"
+#include "vistas/botones/BotonVectorView.h"
+#include "vistas/fondos/FondoView.h"
+#include "vistas/mastil/MastilDudavuraView.h"
+#include "vistas/notacion/DiagramaPosicionAcordeView.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "aplicacion/ListaAfinaciones.h"
 #include "modelo/SeleccionIdiomas.h"
 #include "plataforma/ui/TabBarController.h"
-#include "vistas/BotonFavoritoView.h"
+#include "vistas/botones/BotonFavoritoView.h"
 
 using aplicacion::ListaAfinaciones;
 

@@ -7,7 +7,7 @@
 #include <QImage>
 #include <QRectF>
 
-#include "vistas/CapaImagen.h"
+#include "vistas/notacion/CapaImagen.h"
 
 namespace tinta {
 

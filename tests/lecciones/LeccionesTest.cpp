@@ -10,7 +10,7 @@
 #include "lecciones/CeldaLeccion.h"
 #include "lecciones/LeccionViewController.h"
 #include "lecciones/LeccionesViewController.h"
-#include "vistas/BotonVectorColorView.h"
+#include "vistas/botones/BotonVectorColorView.h"
 
 using lecciones::CeldaLeccion;
 using lecciones::LeccionesViewController;

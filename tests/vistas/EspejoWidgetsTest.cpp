@@ -9,11 +9,11 @@
 #include "comun/NotasIngles.h"
 #include "plataforma/animacion/ConductorAnimacionVirtual.h"
 #include "plataforma/ui/Fuentes.h"
-#include "vistas/BotonCircularMiniView.h"
-#include "vistas/BotonConPanDelegate.h"
-#include "vistas/BotonConfiguracionView.h"
-#include "vistas/BotonSugerenciasView.h"
-#include "vistas/PanelFiltroView.h"
+#include "vistas/botones/BotonCircularMiniView.h"
+#include "vistas/botones/BotonConPanDelegate.h"
+#include "vistas/botones/BotonConfiguracionView.h"
+#include "vistas/botones/BotonSugerenciasView.h"
+#include "vistas/celdas/PanelFiltroView.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "comun/NotasIngles.h"
 #include "plataforma/animacion/ConductorAnimacionVirtual.h"
 #include "plataforma/ui/GestoPan.h"
-#include "vistas/MastilDudavuraView.h"
+#include "vistas/mastil/MastilDudavuraView.h"
 
 namespace vistas {
 

@@ -2,10 +2,10 @@
 
 #include "PruebaMastil.h"
 #include "comun/DispositivoTemporal.h"
-#include "vistas/BotonConPanDelegate.h"
-#include "vistas/BotonConfiguracionView.h"
-#include "vistas/BotonNotasMasBajasView.h"
-#include "vistas/FondoView.h"
+#include "vistas/botones/BotonConPanDelegate.h"
+#include "vistas/botones/BotonConfiguracionView.h"
+#include "vistas/botones/BotonNotasMasBajasView.h"
+#include "vistas/fondos/FondoView.h"
 
 namespace vistas {
 namespace {

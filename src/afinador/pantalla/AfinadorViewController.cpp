@@ -17,10 +17,10 @@
 #include "plataforma/idiomas/BundleLocalization.h"
 #include "plataforma/ui/Fuentes.h"
 #include "plataforma/ui/PopoverView.h"
-#include "vistas/BotonVectorColorView.h"
-#include "vistas/MastilDudavuraView.h"
-#include "vistas/ModoMastil.h"
-#include "vistas/SombraPanelAfinadorView.h"
+#include "vistas/botones/BotonVectorColorView.h"
+#include "vistas/fondos/SombraPanelAfinadorView.h"
+#include "vistas/mastil/MastilDudavuraView.h"
+#include "vistas/mastil/ModoMastil.h"
 
 namespace afinador::pantalla {
 

@@ -15,7 +15,7 @@
 #include "plataforma/despacho/Despachador.h"
 #include "plataforma/ui/ViewController.h"
 #include "secciones/ContextoSeccion.h"
-#include "vistas/MastilDudavuraAfinadorDelegate.h"
+#include "vistas/mastil/MastilDudavuraAfinadorDelegate.h"
 
 class QLabel;
 class QPushButton;

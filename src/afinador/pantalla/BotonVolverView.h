@@ -3,7 +3,7 @@
 #include <QFont>
 #include <QString>
 
-#include "vistas/BotonConPanDelegate.h"
+#include "vistas/botones/BotonConPanDelegate.h"
 
 namespace afinador::pantalla {
 

@@ -28,10 +28,10 @@
 #include "plataforma/idiomas/BundleLocalization.h"
 #include "plataforma/ui/Fuentes.h"
 #include "plataforma/ui/PaginadorView.h"
-#include "vistas/BotonConPanDelegate.h"
-#include "vistas/FondoView.h"
-#include "vistas/MastilDudavuraView.h"
-#include "vistas/ModoMastil.h"
+#include "vistas/botones/BotonConPanDelegate.h"
+#include "vistas/fondos/FondoView.h"
+#include "vistas/mastil/MastilDudavuraView.h"
+#include "vistas/mastil/ModoMastil.h"
 
 namespace afinador::pantalla {
 

@@ -16,7 +16,7 @@
 #include "modelo/NotaNatural.h"
 #include "plataforma/ui/ViewController.h"
 #include "secciones/ContextoSeccion.h"
-#include "vistas/EdicionAfinacionDelegate.h"
+#include "vistas/mastil/EdicionAfinacionDelegate.h"
 
 class QButtonGroup;
 class QLabel;

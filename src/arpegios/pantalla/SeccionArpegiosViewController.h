@@ -11,7 +11,7 @@
 #include "arpegios/GeneradorPosicionesArpegio.h"
 #include "arpegios/pantalla/DisposicionArpegios.h"
 #include "modelo/NotaNatural.h"
-#include "motorAcordes/BusquedaTiposAcorde.h"
+#include "motorAcordes/nombrado/BusquedaTiposAcorde.h"
 #include "plataforma/ui/GridView.h"
 #include "plataforma/ui/TablaView.h"
 #include "secciones/ConfiguracionViewDelegate.h"
@@ -19,7 +19,7 @@
 #include "secciones/PantallaSeccion.h"
 #include "secciones/SeleccionGridPosiciones.h"
 #include "secciones/SuperposicionBusqueda.h"
-#include "vistas/BusquedaTiposAcordeDelegate.h"
+#include "vistas/mastil/BusquedaTiposAcordeDelegate.h"
 
 class QLabel;
 class QPushButton;

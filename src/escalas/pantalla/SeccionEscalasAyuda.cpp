@@ -6,12 +6,12 @@
 #include "plataforma/idiomas/BundleLocalization.h"
 #include "plataforma/ui/ScrollView.h"
 #include "secciones/VistaAyuda.h"
-#include "vistas/BotonCircularView.h"
-#include "vistas/BotonConfiguracionView.h"
-#include "vistas/BotonVectorColorView.h"
-#include "vistas/BotonVectorView.h"
-#include "vistas/MastilDudavuraView.h"
-#include "vistas/PentagramaEscalaView.h"
+#include "vistas/botones/BotonCircularView.h"
+#include "vistas/botones/BotonConfiguracionView.h"
+#include "vistas/botones/BotonVectorColorView.h"
+#include "vistas/botones/BotonVectorView.h"
+#include "vistas/mastil/MastilDudavuraView.h"
+#include "vistas/notacion/PentagramaEscalaView.h"
 
 namespace escalas::pantalla {
 

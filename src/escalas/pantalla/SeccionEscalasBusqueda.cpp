@@ -17,12 +17,12 @@
 #include "plataforma/idiomas/BundleLocalization.h"
 #include "plataforma/ui/Fuentes.h"
 #include "secciones/FilasTablaSeccion.h"
-#include "vistas/BotonCircularView.h"
-#include "vistas/BotonConfiguracionView.h"
-#include "vistas/BotonVectorView.h"
-#include "vistas/MastilDudavuraView.h"
-#include "vistas/ModoMastil.h"
-#include "vistas/PentagramaEscalaView.h"
+#include "vistas/botones/BotonCircularView.h"
+#include "vistas/botones/BotonConfiguracionView.h"
+#include "vistas/botones/BotonVectorView.h"
+#include "vistas/mastil/MastilDudavuraView.h"
+#include "vistas/mastil/ModoMastil.h"
+#include "vistas/notacion/PentagramaEscalaView.h"
 
 namespace escalas::pantalla {
 

@@ -5,7 +5,7 @@
 #include "guitarra/Dudavura.h"
 #include "plataforma/preferencias/ClavesPreferencias.h"
 #include "plataforma/preferencias/Preferencias.h"
-#include "vistas/BotonConfiguracionView.h"
+#include "vistas/botones/BotonConfiguracionView.h"
 
 namespace escalas::pantalla {
 

@@ -21,7 +21,7 @@
 #include "secciones/PantallaSeccion.h"
 #include "secciones/SeleccionGridPosiciones.h"
 #include "secciones/SuperposicionBusqueda.h"
-#include "vistas/BusquedaTiposEscalaDelegate.h"
+#include "vistas/mastil/BusquedaTiposEscalaDelegate.h"
 
 class QButtonGroup;
 class QLabel;

@@ -2,7 +2,7 @@
 
 #include <QColor>
 
-#include "vistas/BotonDibujado.h"
+#include "vistas/botones/BotonDibujado.h"
 
 namespace metronomo::pantalla {
 

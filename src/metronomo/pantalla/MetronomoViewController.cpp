@@ -27,9 +27,9 @@
 #include "plataforma/ui/Fuentes.h"
 #include "plataforma/ui/SelectorRuedas.h"
 #include "secciones/ContratoSeccion.h"
-#include "vistas/BotonConPanDelegate.h"
-#include "vistas/BotonVectorColorView.h"
-#include "vistas/FondoView.h"
+#include "vistas/botones/BotonConPanDelegate.h"
+#include "vistas/botones/BotonVectorColorView.h"
+#include "vistas/fondos/FondoView.h"
 
 namespace metronomo::pantalla {
 

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "vistas/EstiloFondos.h"
+#include "vistas/fondos/EstiloFondos.h"
 #include "vistas/internal/CacheImagenes.h"
 
 namespace vistas::internal {

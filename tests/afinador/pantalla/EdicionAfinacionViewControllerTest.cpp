@@ -22,8 +22,8 @@
 #include "plataforma/audio/DispositivoNulo.h"
 #include "plataforma/idiomas/BundleLocalization.h"
 #include "plataforma/ui/PaginadorView.h"
-#include "vistas/ElementoCirculo.h"
-#include "vistas/MastilDudavuraView.h"
+#include "vistas/mastil/ElementoCirculo.h"
+#include "vistas/mastil/MastilDudavuraView.h"
 
 #include "AlmacenEdicion.h"
 

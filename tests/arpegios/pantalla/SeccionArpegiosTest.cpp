@@ -16,10 +16,10 @@
 #include "secciones/ConfiguracionViewDelegate.h"
 #include "secciones/FilasTablaSeccion.h"
 #include "secciones/VistaAyuda.h"
-#include "vistas/BotonConPanDelegate.h"
-#include "vistas/FondoView.h"
-#include "vistas/MastilDudavuraView.h"
-#include "vistas/TabArpegioView.h"
+#include "vistas/botones/BotonConPanDelegate.h"
+#include "vistas/fondos/FondoView.h"
+#include "vistas/mastil/MastilDudavuraView.h"
+#include "vistas/notacion/TabArpegioView.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "plataforma/ui/ControlKnob.h"
 #include "plataforma/ui/Dispositivo.h"
 #include "plataforma/ui/GestoPan.h"
-#include "vistas/BotonConPanDelegate.h"
-#include "vistas/BotonVectorColorView.h"
+#include "vistas/botones/BotonConPanDelegate.h"
+#include "vistas/botones/BotonVectorColorView.h"
 
 namespace metronomo::pantalla::prueba {
 namespace {

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRectF>
+#include <QString>
+
+#include <optional>
+
+#include "modelo/NotaNatural.h"
+#include "vistas/botones/BotonConPanDelegate.h"
+
+namespace modelo {
+class Afinaciones;
+}
+
+namespace vistas {
+
+// The sections' settings button. On a phone a white gear. On a tablet a strip that also sums up
+// the instrument: the tuning's notes (green, bottom left), the capo (top left), the left-handed
+// mode when it is on (between them) and the gear (top right). Whether it is the tablet kind is
+// fixed when it is made. Mostly vertical pans go on to the fretboard.
+class BotonConfiguracionView : public BotonConPanDelegate {
+    Q_OBJECT
+  public:
+    struct CapaTexto {
+        QString texto;
+        QFont fuente;
+        QColor color;
+        double opacidad = 1;
+        QRectF marco;
+        bool oculta = false;
+    };
+
+    explicit BotonConfiguracionView(QWidget* padre = nullptr);
+
+    bool esTableta() const { return tableta_; }
+    double margenVertical() const { return margenVertical_; }
+
+    // Lays out the tuning text and returns its width (the screen makes the button that wide). On a
+    // phone nothing is drawn but the width of the note names is still measured. No tuning: no notes.
+    double actualizarNotasAfinacionCapa(const modelo::Afinaciones* afinacion,
+                                        const modelo::ListaNombresNotas& notas);
+    void actualizarConfigCapa();
+    void actualizarCapoCapa(int trasteCapo);
+    void actualizarModoZurdoCapa(bool zurdo);
+
+    // The text layers exist on a tablet only.
+    const std::optional<CapaTexto>& textoNotasAfinacionCapa() const { return afinacion_; }
+    const std::optional<CapaTexto>& textoCapoCapa() const { return capo_; }
+    const std::optional<CapaTexto>& textoModoZurdoCapa() const { return zurdo_; }
+    // Until a screen places the gear, it sits where the button's frame puts it at creation.
+    QRectF configCapa() const;
+
+    // "Sin Capo" below fret 1, else "Capo" and the fret, in the interface language.
+    static QString textoCapo(int trasteCapo);
+
+  protected:
+    void pintarContenido(QPainter& p) const override;
+
+  private:
+    static QSizeF medir(const QString& texto, const QFont& fuente, QSizeF dentro);
+
+    const bool tableta_;
+    const double margenVertical_;
+    std::optional<CapaTexto> afinacion_, capo_, zurdo_;
+    QRectF engranaje_;
+    bool engranajeColocado_ = false;
+};
+
+}  // namespace vistas

@@ -1,0 +1,76 @@
+#include "vistas/botones/BotonTextoConmutable.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include "plataforma/animacion/AnimacionBasica.h"
+#include "plataforma/animacion/Animador.h"
+#include "plataforma/ui/Fuentes.h"
+#include "vistas/botones/EstiloBotones.h"
+
+namespace vistas {
+
+using namespace estiloBotones;
+using animacion::AnimacionBasica;
+using animacion::Animador;
+
+BotonTextoConmutable::BotonTextoConmutable(QColor encendido, QColor apagado, bool pulsa, QWidget* padre)
+    : BotonConPanDelegate(padre),
+      encendido_(encendido),
+      apagado_(apagado),
+      pulsa_(pulsa),
+      colorTexto_(apagado) {
+    setOpacidad(kOpacidadApagado);
+}
+
+void BotonTextoConmutable::cambiarEstado(bool encendido) {
+    estado_ = encendido;
+    textoDibujado_ = texto_;
+    sizeDibujado_ = sizeTexto_;
+    setAccessibleName(texto_);
+    const QFont fuente = ui::Fuentes::fuente(QLatin1String(kFuenteConmutador), sizeTexto_);
+    const QSizeF medido =
+        textoDibujado_.isEmpty()
+            ? QSizeF()
+            : QFontMetricsF(fuente)
+                  .boundingRect(QRectF(rect()), Qt::TextWordWrap | Qt::AlignLeft, textoDibujado_)
+                  .size();
+    marcoTexto_ =
+        QRectF(origenTextoConmutador(size(), medido, alineacionDesdeTexto(alineacionTexto_)), medido);
+
+    for (const QString& clave : Animador::claves(this))
+        Animador::quitar(this, clave);
+    pulso_ = 1;
+    setOpacidad(encendido ? kOpacidadEncendido : kOpacidadApagado);
+
+    const QColor desde = encendido ? apagado_ : encendido_;
+    const QColor hasta = encendido ? encendido_ : apagado_;
+    colorTexto_ = desde;
+    Animador::anadir(
+        this, kClaveColor,
+        AnimacionBasica::colores(this, desde, hasta, {kDuracionColorMs, AnimacionBasica::Curva::Lineal},
+                                 [this](QColor c) {
+                                     colorTexto_ = c;
+                                     update();
+                                 }));
+    if (pulsa_ && encendido)
+        Animador::anadir(
+            this, kClavePulso,
+            AnimacionBasica::numeros(this, 1.0, kOpacidadPulso,
+                                     {kDuracionPulsoMs, AnimacionBasica::Curva::EntradaSalida, true, true},
+                                     [this](double o) {
+                                         pulso_ = o;
+                                         update();
+                                     }));
+    update();
+}
+
+void BotonTextoConmutable::pintarContenido(QPainter& p) const {
+    if (textoDibujado_.isEmpty())
+        return;
+    p.setFont(ui::Fuentes::fuente(QLatin1String(kFuenteConmutador), sizeDibujado_));
+    p.setPen(colorTexto_);
+    p.drawText(marcoTexto_, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, textoDibujado_);
+}
+
+}  // namespace vistas

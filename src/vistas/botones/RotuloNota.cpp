@@ -1,0 +1,100 @@
+#include "vistas/botones/RotuloNota.h"
+
+#include <QAbstractButton>
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <cmath>
+
+#include "plataforma/animacion/AnimacionBasica.h"
+#include "plataforma/animacion/Animador.h"
+#include "plataforma/ui/Fuentes.h"
+#include "vistas/botones/PaletaIntervalos.h"
+
+namespace vistas {
+
+namespace {
+
+constexpr int kDuracionColorMs = 300;
+constexpr int kDuracionPulsoMs = 500;
+
+}  // namespace
+
+RotuloNota::RotuloNota(QAbstractButton* boton, const PaletaIntervalos& paleta, QString fuente)
+    : boton_(boton), paleta_(paleta), fuente_(std::move(fuente)) {
+    colorModelo_ = colorPresentado_ = paleta_.color(0);
+}
+
+void RotuloNota::cambiarEstilo(int indice, bool seleccionado, const QString& texto, double tamano) {
+    const int previo = estilo_;
+    indice = PaletaIntervalos::indiceValido(indice);
+    texto_ = texto;
+    tamano_ = tamano;
+    const double W = boton_->width(), H = boton_->height();
+    const QFont f = ui::Fuentes::fuente(fuente_, tamano);
+    const QSizeF t = texto.isEmpty()
+                         ? QSizeF(0, 0)
+                         : QFontMetricsF(f).boundingRect(QRectF(0, 0, W, H), Qt::TextWordWrap, texto).size();
+    marco_ = QRectF(std::floor((W - t.width()) / 2), std::floor((H - t.height()) / 2), t.width(), t.height());
+
+    animacion::Animador::quitar(boton_, QString::fromLatin1(kClaveColor));
+    animacion::Animador::quitar(boton_, QString::fromLatin1(kClaveSubrayado));
+    const QColor desde = paleta_.color(previo), hasta = paleta_.color(indice);
+    estilo_ = indice;
+    colorModelo_ = hasta;
+    colorPresentado_ = desde;
+    QPointer<QAbstractButton> b(boton_);
+    auto* color =
+        animacion::AnimacionBasica::colores(boton_, desde, hasta, {kDuracionColorMs}, [this, b](QColor c) {
+            colorPresentado_ = c;
+            if (b)
+                b->update();
+        });
+    animacion::Animador::anadir(boton_, QString::fromLatin1(kClaveColor), color);
+
+    subrayado_ = seleccionado;
+    if (seleccionado) {
+        const double y = std::ceil(H / 2 + t.height() / 2);
+        linea_ = QLineF(std::floor(W / 2 - t.width() / 2), y, std::ceil(W / 2 + t.width() / 2), y);
+        colorSubrayado_ = hasta;
+        animacion::AnimacionBasica::Opciones pulso{
+            kDuracionPulsoMs, animacion::AnimacionBasica::Curva::EntradaSalida, true, true};
+        auto* latido =
+            animacion::AnimacionBasica::colores(boton_, hasta, Qt::white, pulso, [this, b](QColor c) {
+                colorSubrayado_ = c;
+                if (b)
+                    b->update();
+            });
+        animacion::Animador::anadir(boton_, QString::fromLatin1(kClaveSubrayado), latido);
+    }
+    boton_->update();
+}
+
+animacion::AnimacionBasica* RotuloNota::animacionColor() const {
+    return qobject_cast<animacion::AnimacionBasica*>(
+        animacion::Animador::buscar(boton_, QString::fromLatin1(kClaveColor)));
+}
+
+animacion::AnimacionBasica* RotuloNota::animacionSubrayado() const {
+    return qobject_cast<animacion::AnimacionBasica*>(
+        animacion::Animador::buscar(boton_, QString::fromLatin1(kClaveSubrayado)));
+}
+
+void RotuloNota::pintar(QPainter& p) const {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    if (!texto_.isEmpty()) {
+        p.setFont(ui::Fuentes::fuente(fuente_, tamano_));
+        p.setPen(colorPresentado_);
+        p.drawText(marco_, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, texto_);
+    }
+    if (subrayado_) {
+        QPen pluma(colorSubrayado_, 1, Qt::CustomDashLine, Qt::FlatCap, Qt::RoundJoin);
+        pluma.setDashPattern({1, 1});
+        p.setPen(pluma);
+        p.drawLine(linea_);
+    }
+    p.restore();
+}
+
+}  // namespace vistas

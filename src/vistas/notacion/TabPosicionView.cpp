@@ -1,0 +1,179 @@
+#include "vistas/notacion/TabPosicionView.h"
+
+#include <QHash>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "plataforma/ui/Dispositivo.h"
+#include "plataforma/ui/Fuentes.h"
+#include "vistas/notacion/ContextoImagen.h"
+#include "vistas/notacion/EstiloTab.h"
+
+namespace vistas {
+
+using guitarra::PatronCuerdasTrastes;
+using namespace estiloTab;
+
+namespace {
+
+enum Barras { kIzquierda = 1, kDerecha = 2 };
+
+// The strips of a grid are rebuilt on every reload and share a handful of looks: each background,
+// band and label is drawn once per look and screen scale.
+QPixmap enCache(const QString& clave, const std::function<QPixmap()>& dibujar) {
+    static QHash<QString, QPixmap> cache;
+    const QString k = clave + QLatin1Char('@') + QString::number(ui::Dispositivo::actual().escala);
+    if (auto it = cache.constFind(k); it != cache.constEnd())
+        return *it;
+    if (cache.size() > 500)
+        cache.clear();
+    return *cache.insert(k, dibujar());
+}
+
+QPixmap dibujarFondo(double W, double H, int M, int barras) {
+    ContextoImagen ci(QSizeF(W, GeometriaTab::altoEstribo(H)), false);
+    QPainter& p = ci.pintor();
+    const int paso = GeometriaTab::pasoLineas(H);
+    p.setPen(QPen(kColorLinea, kGrosorLinea));
+    for (int i = 0; i < M; ++i)
+        p.drawLine(QPointF(0, 1 + i * paso), QPointF(W, 1 + i * paso));
+    if (M > 0) {
+        p.setPen(QPen(kColorLinea, kAnchoBarra * H, Qt::SolidLine, Qt::FlatCap));
+        const double y1 = 1 + paso * (M - 1);
+        if (barras & kIzquierda)
+            p.drawLine(QPointF(2 * H, 1), QPointF(2 * H, y1));
+        if (barras & kDerecha)
+            p.drawLine(QPointF(W - 2 * H, 1), QPointF(W - 2 * H, y1));
+    }
+    return ci.terminar();
+}
+
+QPixmap fondo(double W, double H, int M, int barras) {
+    return enCache(QStringLiteral("fondo|%1|%2|%3|%4").arg(W).arg(H).arg(M).arg(barras),
+                   [&] { return dibujarFondo(W, H, M, barras); });
+}
+
+QPixmap seleccion(double W, double H, int M) {
+    return enCache(QStringLiteral("seleccion|%1|%2|%3").arg(W).arg(H).arg(M), [&] {
+        ContextoImagen ci(QSizeF(W, GeometriaTab::altoEstribo(H)), false);
+        ci.pintor().fillRect(QRectF(0, 0, W, H * (kPasoCuerdas * M - kPasoCuerdas)), kFondoSeleccionado);
+        return ci.terminar();
+    });
+}
+
+QPixmap texto(double ancho, const QString& t) {
+    return enCache(QStringLiteral("texto|%1|").arg(ancho) + t, [&] {
+        ContextoImagen ci(QSizeF(ancho, kAltoEtiqueta));
+        ContextoImagen::dibujarTexto(ci.pintor(), QRectF(1, 1, ancho, kAltoEtiqueta), t,
+                                     ui::Fuentes::fuente(kFuente, kTamanoEtiqueta), kColorTexto);
+        return ci.terminar();
+    });
+}
+
+}  // namespace
+
+TabPosicionView::TabPosicionView(QWidget* padre) : QWidget(padre) {
+    setAttribute(Qt::WA_TranslucentBackground);
+}
+
+void TabPosicionView::construir(const Entrada& e, Fijas& fijas) {
+    capas_.vaciar();
+    notas_.clear();
+    const bool telefono = !ui::Dispositivo::actual().esTableta();
+    const double H = telefono ? kHTelefono : kHTableta;
+    const double D = telefono ? kDTelefono : kDTableta;
+    const int M = std::clamp(e.cuerdas, 0, PatronCuerdasTrastes::kCuerdas);
+    const double W = std::max(0, static_cast<int>(e.ancho));
+    longitud_ = static_cast<int>(W);
+    dosLineas_ = !e.arpegio && GeometriaTab::usaDosLineas(telefono, e.notasTipo, M);
+
+    const double escala = ui::Dispositivo::actual().escala;
+    if (fijas.escala != escala) {
+        fijas.escala = escala;
+        const QFont f = ui::Fuentes::fuente(kFuente, kTamanoNumero);
+        for (int i = 0; i < PatronCuerdasTrastes::kTrastes; ++i) {
+            ContextoImagen ci(QSizeF(kAnchoNumero, kAltoNumero));
+            ContextoImagen::dibujarTexto(ci.pintor(), QRectF(1, 1, kAnchoNumero, kAltoNumero),
+                                         QString::number(i), f, kColorTexto);
+            fijas.numeros[static_cast<std::size_t>(i)] = ci.terminar();
+        }
+    }
+
+    const double Z = GeometriaTab::bajada(H);
+    const double T = GeometriaTab::altoEstribo(H);
+    const QPixmap sel = seleccion(W, H, M);
+    capas_.anadir(QStringLiteral("fondoSeleccionado"), sel, QPointF(0, Z)).oculta = true;
+    if (dosLineas_) {
+        capas_.anadir(QStringLiteral("fondo"), fondo(W, H, M, kIzquierda), QPointF(0, Z), 0);
+        capas_.anadir(QStringLiteral("fondoSeleccionado2"), sel, QPointF(0, Z + T)).oculta = true;
+        capas_.anadir(QStringLiteral("fondo"), fondo(W, H, M, kDerecha), QPointF(0, Z + T), 1);
+    } else {
+        capas_.anadir(QStringLiteral("fondo"), fondo(W, H, M, kIzquierda | kDerecha), QPointF(0, Z), 0);
+    }
+    alto_ = Z + (dosLineas_ ? T : 0) + kBajadaEtiqueta * H + kPasoCuerdas * H * (M - 1) + kAltoEtiqueta;
+
+    if (!e.posicion || M == 0)
+        return;
+    const bool intervalos = e.modo == 3;
+    GeometriaTab::Parametros p;
+    p.cuerdas = M;
+    p.ancho = W;
+    p.H = H;
+    p.D = D;
+    p.margen = e.arpegio ? kMargenArpegio : (telefono ? kMargenTelefono : kMargenTableta);
+    p.retrocesoNumero = kRetrocesoNumero;
+    p.resta = e.arpegio ? kRestaArpegio : (dosLineas_ ? kRestaDosLineas : kRestaLinea);
+    p.dosLineas = dosLineas_;
+    p.puedeDoblar = !e.arpegio && telefono;
+    p.anchoEtiqueta = intervalos ? kAnchoIntervalo : kAnchoNombre;
+    notas_ = GeometriaTab::disponer(*e.posicion, p);
+
+    // Label pictures of this strip's own type, drawn once per pitch class or interval it uses.
+    std::array<QPixmap, 12> etiquetas;
+    std::array<bool, 12> hechas{};
+    for (const GeometriaTab::Nota& n : notas_) {
+        const int i = intervalos ? (e.intervalo ? e.intervalo(n.nota) : -1) : n.nota;
+        if (i >= 0 && i < 12 &&
+            !(intervalos ? e.intervalos : e.nombres)[static_cast<std::size_t>(i)].isEmpty()) {
+            const auto u = static_cast<std::size_t>(i);
+            if (!hechas[u]) {
+                etiquetas[u] = texto(p.anchoEtiqueta, intervalos ? e.intervalos[u] : e.nombres[u]);
+                hechas[u] = true;
+            }
+            capas_
+                .anadir(intervalos ? QStringLiteral("intervalo") : QStringLiteral("nota"), etiquetas[u],
+                        n.etiqueta, i)
+                .texto = intervalos ? e.intervalos[u] : e.nombres[u];
+        }
+        capas_
+            .anadir(QStringLiteral("numeroTraste"), fijas.numeros[static_cast<std::size_t>(n.traste)],
+                    n.numero, n.traste)
+            .texto = QString::number(n.traste);
+    }
+}
+
+void TabPosicionView::conmutadorSeleccion(bool seleccionado) {
+    for (CapaImagen& c : capas_.todas())
+        if (c.rol == QLatin1String("fondoSeleccionado") || c.rol == QLatin1String("fondoSeleccionado2"))
+            c.oculta = !seleccionado;
+    update();
+}
+
+bool TabPosicionView::seleccionado() const {
+    const CapaImagen* c = capas_.buscar(QStringLiteral("fondoSeleccionado"));
+    return c && !c->oculta;
+}
+
+QSize TabPosicionView::sizeHint() const {
+    return QSize(longitud_, static_cast<int>(std::ceil(alto_)));
+}
+
+void TabPosicionView::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    capas_.pintar(p);
+}
+
+}  // namespace vistas

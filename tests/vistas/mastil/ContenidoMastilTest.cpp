@@ -1,0 +1,433 @@
+#include <QGraphicsPixmapItem>
+#include <QGraphicsRectItem>
+
+#include "PruebaMastil.h"
+#include "comun/DispositivoTemporal.h"
+#include "plataforma/idiomas/BundleLocalization.h"
+#include "plataforma/ui/Dispositivo.h"
+#include "vistas/mastil/ElementoCirculo.h"
+#include "vistas/mastil/ElementoCuerda.h"
+#include "vistas/mastil/ElementoTexto.h"
+
+using guitarra::DescripcionAfinacion;
+using guitarra::PatronCuerdasTrastes;
+using guitarra::RegistroPosicionAcorde;
+
+namespace vistas {
+
+namespace {
+
+QColor kRojo() {
+    return {200, 40, 40};
+}
+QColor kBlancoPuro() {
+    return {255, 255, 255};
+}
+
+bool leeDerecho(const QGraphicsItem* item, const QGraphicsItem* raiz) {
+    const QTransform t = item->transform() * raiz->transform();
+    return std::abs(t.m11() - 1) < 1e-9 && std::abs(t.m12()) < 1e-9 && std::abs(t.m21()) < 1e-9 &&
+           std::abs(t.m22() - 1) < 1e-9;
+}
+
+using Contenido = PruebaMastil;
+
+TEST_F(Contenido, CuerdasVisiblesSegunLaAfinacionYCapo) {
+    preparar(modoMastilPosicionAcorde, 6);
+    EXPECT_FALSE(vista->cuerda(6)->isVisible());
+    EXPECT_FALSE(vista->guiaCuerda(6)->isVisible());
+    EXPECT_TRUE(vista->cuerda(5)->isVisible());
+    EXPECT_FALSE(vista->capo()->isVisible());
+    // A new tuning and a capo, then init again: the seventh string and the capo appear.
+    DescripcionAfinacion siete = guitarra->descripcionAfinacion();
+    siete.numeroCuerdas = 7;
+    siete.arrayCuerdasNotas[6] = 11;
+    siete.arrayCuerdasOctavas[6] = 1;
+    ASSERT_TRUE(guitarra->afinar(siete));
+    guitarra->setCapoEnTraste(3);
+    vista->initMastil();
+    EXPECT_TRUE(vista->cuerda(6)->isVisible());
+    EXPECT_TRUE(vista->guiaCuerda(6)->isVisible());
+    EXPECT_TRUE(vista->capo()->isVisible());
+    EXPECT_EQ(vista->capo()->pos().x(), vista->obtenerCoordenadaTraste(3) - 40);
+    // The string bands follow the new count: floor(200 / 7).
+    EXPECT_EQ(vista->cuerda(0)->banda().height(), 28);
+}
+
+TEST_F(Contenido, SinDosCuerdasNoHayCuerdas) {
+    preparar(modoMastilPosicionAcorde, 1);
+    for (int i = 0; i < 7; ++i)
+        EXPECT_FALSE(vista->cuerda(i)->isVisible()) << i;
+    tocar(punto(3, 0));
+    EXPECT_TRUE(sonadas.empty());
+}
+
+TEST_F(Contenido, ElCapoNoSeVeEnElCuelloGrande) {
+    preparar(modoMastilAfinador, 6, 2, false, {340, 640});
+    EXPECT_FALSE(vista->capo()->isVisible());
+}
+
+TEST_F(Contenido, LosNumerosDeTrasteLeenDerechoEnLasCuatroVariantes) {
+    for (bool zurdo : {false, true})
+        for (int modo : {modoMastilPosicionEscala, modoMastilAfinador}) {
+            preparar(modo, 6, 0, zurdo, modo == modoMastilAfinador ? QSize(340, 640) : QSize(667, 220));
+            for (int i = 0; i < 10; ++i)
+                EXPECT_TRUE(leeDerecho(vista->numeroTraste(i), vista->raiz())) << zurdo << modo << i;
+        }
+}
+
+TEST_F(Contenido, AcordeConCuerdaMutedaTonicaYEtiquetas) {
+    preparar(modoMastilPosicionAcorde);
+    const RegistroPosicionAcorde r = fixtura::doMayorAbierto();
+    auto tipo = fixtura::acordeMayor(0);
+    const QString R = QString::fromStdString(tipo->arraySimbolosIntervalosEnTipoDeAcorde()[0]);
+    struct Caso {
+        int modo;
+        std::vector<QString> textos;
+        bool tonicaMarcada;
+    };
+    for (const Caso& c :
+         {Caso{modoNotas, {"E", "C", "G", "E", "C"}, true}, Caso{modoIntervalos, {"3", R, "5", "3", R}, true},
+          Caso{modoDedos, {"", "1", "", "2", "3"}, false}}) {
+        vista->mostrarPosicionAcorde(&r, c.modo, tipo, nullptr, notas, false, false, true);
+        EXPECT_DOUBLE_EQ(vista->cuerda(5)->opacity(), 0.2);
+        EXPECT_EQ(vista->circuloAcorde(5)->opacity(), 0);
+        EXPECT_EQ(vista->tonicaAcorde(5)->opacity(), 0);
+        EXPECT_EQ(vista->textoAcorde(5)->opacity(), 0);
+        for (int s = 0; s < 5; ++s) {
+            EXPECT_EQ(vista->cuerda(s)->opacity(), 1);
+            EXPECT_EQ(vista->circuloAcorde(s)->opacity(), 1);
+            EXPECT_EQ(vista->textoAcorde(s)->texto(), c.textos[s]) << c.modo << " " << s;
+            const bool tonica = r.arrayCuerdasNotas[s] == 0;
+            EXPECT_EQ(vista->tonicaAcorde(s)->opacity(), c.tonicaMarcada && tonica ? 1 : 0) << s;
+            EXPECT_EQ(vista->textoAcorde(s)->color(), c.tonicaMarcada && tonica ? kRojo() : kBlancoPuro())
+                << s;
+            const QPointF p = punto(r.arrayCuerdasTrastes[s], s);
+            EXPECT_EQ(vista->circuloAcorde(s)->marco(), QRectF(p.x() - 14, p.y() - 14, 28, 28));
+        }
+    }
+    // No chord type at hand (a search before any result): empty labels, no crash.
+    vista->mostrarPosicionAcorde(&r, modoNotas, nullptr, nullptr, notas, false, false, true);
+    EXPECT_EQ(vista->textoAcorde(1)->texto(), "");
+}
+
+TEST_F(Contenido, CejillaUnaCapsulaConUnDedoEnMedio) {
+    preparar(modoMastilPosicionAcorde);
+    const RegistroPosicionAcorde r = fixtura::faMayorCejilla();
+    vista->mostrarPosicionAcorde(&r, modoDedos, fixtura::acordeMayor(5), nullptr, notas, false, false, true);
+    const double x = vista->obtenerCoordenadaCentroTraste(1);
+    const double y0 = vista->obtenerCoordenadaCentroCuerda(0), y5 = vista->obtenerCoordenadaCentroCuerda(5);
+    EXPECT_EQ(vista->circuloAcorde(0)->marco(), QRectF(x - 14, y0 - 14, 28, y5 - y0 + 28));
+    EXPECT_EQ(vista->circuloAcorde(0)->radioEsquina(), 14);
+    for (int s : {1, 5}) {
+        EXPECT_EQ(vista->circuloAcorde(s)->opacity(), 0) << s;
+        EXPECT_EQ(vista->textoAcorde(s)->opacity(), 0) << s;
+    }
+    // Strings pressed by other fingers keep their own circle.
+    EXPECT_EQ(vista->circuloAcorde(2)->opacity(), 1);
+    const int S = 15;  // English, radius 14
+    EXPECT_EQ(vista->textoAcorde(0)->texto(), "1");
+    EXPECT_EQ(vista->textoAcorde(0)->marco().top(), y0 + (y5 - y0 - 3 * S) * 0.5 + std::floor(12.0 * S / 14));
+    EXPECT_EQ(vista->textoAcorde(0)->marco().center().x(), x);
+
+    // With note names the barred strings keep their labels over the capsule.
+    vista->mostrarPosicionAcorde(&r, modoNotas, fixtura::acordeMayor(5), nullptr, notas, false, false, true);
+    for (int s : {1, 5}) {
+        EXPECT_EQ(vista->circuloAcorde(s)->opacity(), 0);
+        EXPECT_EQ(vista->textoAcorde(s)->opacity(), 1);
+    }
+    EXPECT_EQ(vista->textoAcorde(5)->texto(), "F");
+
+    // A flagged row that marks no string changes nothing.
+    RegistroPosicionAcorde sinCuerdas = fixtura::doMayorAbierto();
+    sinCuerdas.arrayCejillaEsPosibleEnTrastes[1] = 1;
+    vista->mostrarPosicionAcorde(&sinCuerdas, modoDedos, fixtura::acordeMayor(0), nullptr, notas, false,
+                                 false, true);
+    EXPECT_EQ(vista->circuloAcorde(1)->marco().height(), 28);
+}
+
+TEST_F(Contenido, ElPulgarSoloFueraDeCejillaYEnPosicionValida) {
+    preparar(modoMastilPosicionAcorde);
+    const QString pulgar = idiomas::localizado(QStringLiteral("SimboloPulgar"));
+    RegistroPosicionAcorde r = fixtura::faMayorCejilla();
+    r.arrayDedosEnUsoPorTrasteCuerda[2][4] = 5;  // thumb on fret 3, string 4
+    vista->mostrarPosicionAcorde(&r, modoDedos, nullptr, nullptr, notas, false, false, true);
+    EXPECT_EQ(vista->textoAcorde(4)->texto(), pulgar);
+    r.arrayCejillaSeUsaEnTrastesCuerdas[2][4] = 1;  // a barre cell
+    vista->mostrarPosicionAcorde(&r, modoDedos, nullptr, nullptr, notas, false, false, true);
+    EXPECT_EQ(vista->textoAcorde(4)->texto(), "");
+    r.arrayCejillaSeUsaEnTrastesCuerdas[2][4] = 0;
+    r.esValida = 0;  // no fingering is trusted in an invalid position
+    vista->mostrarPosicionAcorde(&r, modoDedos, nullptr, nullptr, notas, false, false, true);
+    EXPECT_EQ(vista->textoAcorde(4)->texto(), "");
+    EXPECT_EQ(vista->textoAcorde(2)->texto(), "");
+}
+
+TEST_F(Contenido, UnaNotaEnElTrasteDelCapoSeDibujaJuntoAlCapo) {
+    preparar(modoMastilPosicionAcorde, 6, 3);
+    const RegistroPosicionAcorde r = fixtura::faMayorCejilla(3);
+    vista->mostrarPosicionAcorde(&r, modoNotas, fixtura::acordeMayor(7), nullptr, notas, false, false, true);
+    const double xCapo = vista->capo()->pos().x();
+    EXPECT_EQ(vista->circuloAcorde(1)->marco().center().x(), xCapo - 14 - 2);
+    EXPECT_EQ(vista->circuloAcorde(2)->marco().center().x(), vista->obtenerCoordenadaCentroTraste(4));
+}
+
+TEST_F(Contenido, EscalaOpacidadesPorPosicionCapoYTonica) {
+    preparar(modoMastilPosicionEscala, 6, 2);
+    auto todas =
+        std::make_shared<PatronCuerdasTrastes>(fixtura::patron(*guitarra, {0, 2, 4, 5, 7, 9, 11}, 0));
+    auto pos =
+        std::make_shared<PatronCuerdasTrastes>(fixtura::patron(*guitarra, {0, 2, 4, 5, 7, 9, 11}, 0, 7, 10));
+    vista->mostrarPosicionEscala(todas, pos, modoNotas, fixtura::escalaMayor(0), notas, 0, false, false,
+                                 true);
+    for (int s = 0; s < 6; ++s)
+        for (int f = 0; f < 25; ++f) {
+            const int n = todas->nota(s, f);
+            double esperado = 0;
+            if (f >= 2 && pos->nota(s, f) != -1)
+                esperado = 1;
+            else if (f >= 2 && n != -1)
+                esperado = 0.2;
+            EXPECT_DOUBLE_EQ(vista->circuloArpegioOEscala(s, f)->opacity(), esperado) << s << " " << f;
+            EXPECT_DOUBLE_EQ(vista->textoArpegioOEscala(s, f)->opacity(), esperado);
+            EXPECT_DOUBLE_EQ(vista->tonicaArpegioOEscala(s, f)->opacity(), n == 0 ? esperado : 0);
+            if (n == 0) {
+                EXPECT_EQ(vista->textoArpegioOEscala(s, f)->color(), kRojo());
+            }
+        }
+    // String 1 fret 8 is G: a position note; string 0 fret 3 is G too, outside it.
+    EXPECT_EQ(vista->textoArpegioOEscala(1, 8)->texto(), "G");
+    // Without a position (search mode) every playable note is full.
+    vista->setModoMastil(modoMastilBusquedaEscala);
+    vista->mostrarPosicionEscala(todas, nullptr, modoIntervalos, fixtura::escalaMayor(0), notas, 0, false,
+                                 false, true);
+    EXPECT_EQ(vista->circuloArpegioOEscala(0, 3)->opacity(), 1);
+    EXPECT_EQ(vista->textoArpegioOEscala(0, 3)->texto(), "5");
+    EXPECT_EQ(vista->circuloArpegioOEscala(0, 1)->opacity(), 0);  // below the capo
+    // No grid hides the family.
+    vista->mostrarPosicionEscala(nullptr, nullptr, modoNotas, nullptr, notas, 0, false, false, true);
+    EXPECT_EQ(vista->circuloArpegioOEscala(0, 3)->opacity(), 0);
+}
+
+TEST_F(Contenido, ArpegioEnBusquedaSinPosicionYColumna25) {
+    preparar(modoMastilBusquedaArpegio);
+    auto todas = std::make_shared<PatronCuerdasTrastes>(fixtura::patron(*guitarra, {0, 4, 7}, 0));
+    auto pos = std::make_shared<PatronCuerdasTrastes>(fixtura::patron(*guitarra, {0, 4, 7}, 0, 7, 10));
+    todas->fijar(0, 25, 0);
+    auto p = std::make_shared<PatronCuerdasTrastes>(*todas);
+    vista->mostrarPosicionArpegio(p, pos, modoNotas, nullptr, fixtura::acordeMayor(0), notas, 0, false, false,
+                                  true);
+    // Mode 4 ignores a position: every note at full opacity, labelled from the search result.
+    EXPECT_EQ(vista->circuloArpegioOEscala(0, 1)->opacity(), 0);  // F is not in C major
+    EXPECT_EQ(vista->circuloArpegioOEscala(0, 0)->opacity(), 1);  // E
+    EXPECT_EQ(vista->textoArpegioOEscala(0, 0)->texto(), "E");
+    EXPECT_EQ(vista->circuloArpegioOEscala(0, 25), nullptr);  // column 25 has no layer at all
+}
+
+TEST_F(Contenido, TamanosDeEtiqueta) {
+    EXPECT_EQ(MastilDudavuraView::tamanoEtiquetaAcorde(14, true), 15);
+    EXPECT_EQ(MastilDudavuraView::tamanoEtiquetaArpegioOEscala(14, true), 15);
+    EXPECT_EQ(MastilDudavuraView::tamanoEtiquetaAcorde(14, false), 12);
+    EXPECT_EQ(MastilDudavuraView::tamanoEtiquetaArpegioOEscala(14, false), 11);
+    EXPECT_EQ(MastilDudavuraView::tamanoEtiquetaAcorde(13, false), 11);
+    preparar(modoMastilPosicionEscala, 7);
+    auto todas =
+        std::make_shared<PatronCuerdasTrastes>(fixtura::patron(*guitarra, {0, 2, 4, 5, 7, 9, 11}, 0));
+    vista->mostrarPosicionEscala(todas, nullptr, modoNotas, fixtura::escalaMayor(0), notas, 0, false, false,
+                                 true);
+    EXPECT_EQ(vista->radius(), 13);
+    EXPECT_EQ(vista->textoArpegioOEscala(6, 1)->tamanoFuente(), 14);  // 13 x 13 / 12 = 14.08
+}
+
+TEST_F(Contenido, SeleccionarModoRedibujaLaUltimaEscalaConSuTonica) {
+    preparar(modoMastilPosicionEscala);
+    auto todas =
+        std::make_shared<PatronCuerdasTrastes>(fixtura::patron(*guitarra, {0, 2, 4, 5, 7, 9, 11}, 7));
+    vista->mostrarPosicionEscala(todas, nullptr, modoNotas, fixtura::escalaMayor(7), notas, 7, false, false,
+                                 true);
+    vista->SeleccionarModo(modoMastilBusquedaEscala);
+    EXPECT_EQ(vista->circuloArpegioOEscala(0, 3)->opacity(), 0);  // hidden on the switch
+    auto otra = std::make_shared<PatronCuerdasTrastes>(fixtura::patron(*guitarra, {0, 3, 7}, 2));
+    vista->mostrarPosicionEscala(otra, nullptr, modoNotas, fixtura::escalaMayor(2), notas, 2, false, false,
+                                 true);
+    vista->SeleccionarModo(modoMastilPosicionEscala);
+    EXPECT_EQ(vista->tonicaEscalaSeleccionada(), 7);
+    EXPECT_EQ(vista->escalaEnBusqueda(), nullptr);
+    EXPECT_EQ(vista->tonicaArpegioOEscala(0, 3)->opacity(), 1);   // G, the stored tonic
+    EXPECT_EQ(vista->circuloArpegioOEscala(0, 2)->opacity(), 1);  // F#: G major, not D minor
+    EXPECT_EQ(vista->circuloArpegioOEscala(0, 1)->opacity(), 0);  // F: D minor, not G major
+}
+
+TEST_F(Contenido, DesplazaParaMostrarLoQueEnsena) {
+    preparar(modoMastilPosicionEscala);
+    auto todas =
+        std::make_shared<PatronCuerdasTrastes>(fixtura::patron(*guitarra, {0, 2, 4, 5, 7, 9, 11}, 0));
+    vista->setContentOffset({300, 0}, false);
+    auto desde0 =
+        std::make_shared<PatronCuerdasTrastes>(fixtura::patron(*guitarra, {0, 2, 4, 5, 7, 9, 11}, 0, 0, 3));
+    vista->mostrarPosicionEscala(todas, desde0, modoNotas, fixtura::escalaMayor(0), notas, 0, false, false,
+                                 false);
+    EXPECT_EQ(vista->contentOffset().x(), 0);
+
+    vista->setModoMastil(modoMastilPosicionArpegio);
+    vista->setContentOffset({400, 0}, false);
+    auto arpegio = std::make_shared<PatronCuerdasTrastes>(fixtura::patron(*guitarra, {0, 4, 7}, 0));
+    auto desde5 = std::make_shared<PatronCuerdasTrastes>(fixtura::patron(*guitarra, {0, 4, 7}, 0, 5, 8));
+    vista->mostrarPosicionArpegio(arpegio, desde5, modoNotas, fixtura::acordeMayor(0), nullptr, notas, 0,
+                                  true, false, false);
+    reloj.avanzar(400, 16);  // the animated scroll
+    EXPECT_EQ(vista->contentOffset().x(), vista->obtenerCoordenadaCentroTraste(4));
+
+    // Kept in place when asked, and in the search modes unless after a rotation.
+    vista->setContentOffset({400, 0}, false);
+    vista->mostrarPosicionArpegio(arpegio, desde5, modoNotas, fixtura::acordeMayor(0), nullptr, notas, 0,
+                                  false, false, true);
+    EXPECT_EQ(vista->contentOffset().x(), 400);
+    vista->setModoMastil(modoMastilBusquedaArpegio);
+    vista->mostrarPosicionArpegio(arpegio, nullptr, modoNotas, nullptr, nullptr, notas, 0, false, false,
+                                  false);
+    EXPECT_EQ(vista->contentOffset().x(), 400);
+    vista->mostrarPosicionArpegio(arpegio, nullptr, modoNotas, nullptr, nullptr, notas, 0, false, true,
+                                  false);
+    EXPECT_EQ(vista->contentOffset().x(), 0);
+}
+
+TEST_F(Contenido, AfinacionConCuerdaSinUsarSeleccionYAfinadas) {
+    for (bool zurdo : {false, true}) {
+        preparar(modoMastilAfinador, 6, 0, zurdo, {340, 640});
+        auto a = fixtura::afinacionEstandar(6);
+        const std::array<int, 7> afinadas{1, 0, 0, 0, 0, 1, 0};
+        vista->mostrarAfinacionEnAfinador(*a, 2, notas, &afinadas);
+        EXPECT_EQ(vista->circuloAfinacion(6)->opacity(), 0);
+        EXPECT_EQ(vista->textoAfinacion(6)->opacity(), 0);
+        EXPECT_EQ(vista->cuerda(6)->opacity(), 0);
+        EXPECT_EQ(vista->guiaCuerda(6)->opacity(), 0);
+        for (int s = 0; s < 6; ++s) {
+            EXPECT_EQ(vista->circuloAfinacion(s)->opacity(), 1);
+            EXPECT_EQ(vista->circuloAfinacion(s)->colorFondo(), afinadas[s] ? QColor(49, 221, 94) : kRojo())
+                << s;
+            EXPECT_EQ(vista->anilloAfinacion(s)->opacity(), s == 2 ? 1 : 0);
+            EXPECT_EQ(vista->textoAfinacion(s)->color(), s == 2 ? kRojo() : kBlancoPuro());
+            EXPECT_TRUE(leeDerecho(vista->textoAfinacion(s), vista->raiz())) << zurdo << s;
+        }
+        const auto& tramos = vista->textoAfinacion(5)->tramos();
+        ASSERT_EQ(tramos.size(), 2u);
+        EXPECT_EQ(tramos[0].texto, "E");
+        EXPECT_EQ(tramos[1].texto, "2");
+        EXPECT_EQ(tramos[0].fuente.pixelSize(), 18);  // English, radius 20
+        EXPECT_EQ(tramos[1].fuente.pixelSize(), 12);
+        EXPECT_EQ(tramos[1].desplazamientoLineaBase, -2);
+    }
+    // Other languages: 13 and 8.
+    ui::Dispositivo d = ui::Dispositivo::telefono();
+    d.idiomaPreferido = "es";
+    comun::DispositivoTemporal espanol(d);
+    vista->mostrarAfinacion(*fixtura::afinacionEstandar(6), 0, notas);
+    EXPECT_EQ(vista->textoAfinacion(0)->tramos()[0].fuente.pixelSize(), 13);
+    EXPECT_EQ(vista->textoAfinacion(0)->tramos()[1].fuente.pixelSize(), 8);
+}
+
+TEST_F(Contenido, UnaAfinacionQueGuardaMasCuerdasQueElInstrumento) {
+    // The stored seventh string is ignored on a six-string instrument.
+    preparar(modoMastilEdicionAfinacion, 6, 0, false, {340, 640});
+    vista->mostrarAfinacion(*fixtura::afinacionEstandar(7), 0, notas);
+    EXPECT_EQ(vista->circuloAfinacion(6)->opacity(), 0);
+    EXPECT_EQ(vista->circuloAfinacion(5)->opacity(), 1);
+}
+
+TEST_F(Contenido, OcultarEnModoAcordeOlvidaLaPosicion) {
+    preparar(modoMastilPosicionAcorde);
+    const RegistroPosicionAcorde r = fixtura::doMayorAbierto();
+    vista->mostrarPosicionAcorde(&r, modoNotas, fixtura::acordeMayor(0), nullptr, notas, false, false, true);
+    vista->ocultarContenidoMastil();
+    EXPECT_EQ(vista->posicionAcordeMostrandose(), nullptr);
+    for (int s = 0; s < 6; ++s) {
+        EXPECT_DOUBLE_EQ(vista->cuerda(s)->opacity(), 0.2);
+        EXPECT_EQ(vista->circuloAcorde(s)->opacity(), 0);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Contenido, EtiquetasDeNotasDerechasEnUnMastilZurdo) {
+    preparar(modoMastilPosicionAcorde, 6, 0, true);
+    const RegistroPosicionAcorde r = fixtura::faMayorCejilla();
+    vista->mostrarPosicionAcorde(&r, modoNotas, fixtura::acordeMayor(5), nullptr, notas, false, false, true);
+    for (int s = 0; s < 6; ++s)
+        EXPECT_TRUE(leeDerecho(vista->textoAcorde(s), vista->raiz())) << s;
+    vista->setModoMastil(modoMastilPosicionEscala);
+    auto todas =
+        std::make_shared<PatronCuerdasTrastes>(fixtura::patron(*guitarra, {0, 2, 4, 5, 7, 9, 11}, 0));
+    vista->mostrarPosicionEscala(todas, nullptr, modoNotas, fixtura::escalaMayor(0), notas, 0, false, false,
+                                 true);
+    for (int f : {0, 5, 24})
+        EXPECT_TRUE(leeDerecho(vista->textoArpegioOEscala(2, f), vista->raiz())) << f;
+}
+
+TEST_F(Contenido, ElMastilSePintaDondeDicenSusCoordenadas) {
+    // Pixel probes on a real render: wood between frets, a red note circle, its white label.
+    preparar(modoMastilPosicionAcorde);
+    const RegistroPosicionAcorde r = fixtura::doMayorAbierto();
+    vista->mostrarPosicionAcorde(&r, modoDedos, nullptr, nullptr, notas, false, false, true);
+    QImage img(vista->size() * 2, QImage::Format_ARGB32_Premultiplied);
+    img.setDevicePixelRatio(2);
+    img.fill(Qt::black);
+    static_cast<QWidget&>(*vista).render(&img);
+    auto pixel = [&](QPointF bounds) { return img.pixelColor((vista->mapearAWidget(bounds) * 2).toPoint()); };
+    const QColor madera =
+        pixel({(vista->obtenerCoordenadaTraste(5) + vista->obtenerCoordenadaTraste(6)) / 2,
+               (vista->obtenerCoordenadaCentroCuerda(1) + vista->obtenerCoordenadaCentroCuerda(2)) / 2});
+    EXPECT_GT(madera.red(), madera.blue());  // brown, not the black background
+    EXPECT_LT(madera.red(), 150);
+    const QPointF nota = punto(2, 3);  // finger 2 on the fourth string
+    const QColor circulo = pixel(nota + QPointF(-10, -6));
+    EXPECT_GT(circulo.red(), 150);
+    EXPECT_LT(circulo.green(), 90);
+    // The neck sits centred across the view: above it, nothing is painted.
+    EXPECT_EQ(pixel({300, 2}), QColor(Qt::black));
+}
+
+TEST_F(Contenido, EnBusquedaDeAcordeLasEtiquetasSalenDelResultado) {
+    preparar(modoMastilBusquedaAcorde);
+    const RegistroPosicionAcorde r = fixtura::doMayorAbierto();
+    // The chord type argument is for chord mode; a search reads the search result.
+    vista->mostrarPosicionAcorde(&r, modoNotas, fixtura::acordeMayor(2), fixtura::acordeMayor(0), notas,
+                                 false, false, true);
+    EXPECT_EQ(vista->textoAcorde(1)->texto(), "C");
+    EXPECT_EQ(vista->textoAcorde(2)->texto(), "G");
+    EXPECT_EQ(vista->posicionAcordeMostrandose(), nullptr);  // only chord mode keeps its voicing
+}
+
+}  // namespace
+
+namespace {
+
+using ContenidoAlRedimensionar = PruebaMastil;
+
+TEST_F(ContenidoAlRedimensionar, LasNotasSiguenALasCuerdasCuandoCambiaLaAltura) {
+    // A screen shows its content before its layout has given the neck its final height; the neck
+    // is centred again on the resize and the notes must move with its strings.
+    preparar(modoMastilPosicionAcorde);
+    const RegistroPosicionAcorde r = fixtura::doMayorAbierto();
+    vista->mostrarPosicionAcorde(&r, modoNotas, fixtura::acordeMayor(0), nullptr, notas, false, false, true);
+    auto escala = std::make_shared<PatronCuerdasTrastes>(fixtura::patron(*guitarra, {0, 4, 7}, 0));
+    vista->setModoMastil(modoMastilPosicionArpegio);
+    vista->mostrarPosicionArpegio(escala, nullptr, modoNotas, fixtura::acordeMayor(0), nullptr, notas, 0,
+                                  false, false, true);
+    for (int alto : {300, 200}) {
+        vista->resize(667, alto);
+        for (int s = 0; s < 5; ++s) {
+            const double y = vista->obtenerCoordenadaCentroCuerda(s);
+            EXPECT_EQ(vista->circuloAcorde(s)->marco().center().y(), y) << alto << " " << s;
+            EXPECT_EQ(vista->circuloArpegioOEscala(s, 8)->marco().center().y(), y) << alto << " " << s;
+            EXPECT_EQ(vista->textoArpegioOEscala(s, 8)->marco().center().x(),
+                      vista->circuloArpegioOEscala(s, 8)->marco().center().x());
+        }
+    }
+}
+
+}  // namespace
+
+}  // namespace vistas
