@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "nombrado/BusquedaPrueba.h"
+#include "BusquedaPrueba.h"
 
 namespace motorAcordes {
 

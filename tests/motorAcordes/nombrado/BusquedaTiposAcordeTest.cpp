@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "BusquedaPrueba.h"
 #include "guitarra/DescripcionAfinacion.h"
 #include "guitarra/Dudavura.h"
 #include "modelo/Localizador.h"
 #include "motorAcordes/MotorAcordes.h"
-#include "nombrado/BusquedaPrueba.h"
 #include "plataforma/audio/DispositivoNulo.h"
 
 using guitarra::DescripcionAfinacion;

@@ -2,9 +2,9 @@
 
 #include <map>
 
+#include "BusquedaPrueba.h"
 #include "modelo/Localizador.h"
 #include "motorAcordes/nombrado/GeneracionRecursivaTipoAcordeBusqueda.h"
-#include "nombrado/BusquedaPrueba.h"
 
 namespace motorAcordes {
 

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "nombrado/BusquedaPrueba.h"
+#include "BusquedaPrueba.h"
 
 namespace motorAcordes {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "BusquedaPrueba.h"
 #include "modelo/Localizador.h"
 #include "motorAcordes/nombrado/TipoAcordeBusqueda.h"
-#include "nombrado/BusquedaPrueba.h"
 
 using guitarra::RegistroPosicionAcorde;
 
