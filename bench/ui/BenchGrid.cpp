@@ -42,10 +42,10 @@ QApplication& aplicacion() {
 
 // What a diagram needs besides its record, shared by all of them.
 struct Contexto {
-    std::shared_ptr<modelo::InterfazTipoAcorde> tipo = fixtura::tipoAcorde("1 3 5", 0);
-    std::shared_ptr<guitarra::Dudavura> guitarra = fixtura::crearDudavura(6);
-    std::shared_ptr<modelo::Notas> tonica = fixtura::nota(0);
-    std::vector<std::shared_ptr<modelo::Notas>> notas = fixtura::doceNotas();
+    std::shared_ptr<modelo::InterfazTipoAcorde> tipo = comun::tipoAcorde("1 3 5", 0);
+    std::shared_ptr<guitarra::Dudavura> guitarra = comun::crearDudavura(6);
+    std::shared_ptr<modelo::Notas> tonica = comun::nota(0);
+    std::vector<std::shared_ptr<modelo::Notas>> notas = comun::doceNotas();
 
     void iniciar(DiagramaPosicionAcordeView& d, const RegistroPosicionAcorde& r, int indice) const {
         d.initDiagramaPosicion(&r, 6, tonica, notas, 1, 2, tipo, guitarra, indice, false, false);
@@ -61,9 +61,9 @@ struct FuenteDiagramas : ui::GridViewDataSource {
     QSizeF tamano{182, 197};
 
     FuenteDiagramas() {
-        const RegistroPosicionAcorde modelos[] = {fixtura::doMayorAbierto(), fixtura::faMayorCejilla(1),
-                                                  fixtura::siMayorCejilla(), fixtura::laMayorPulgar(),
-                                                  fixtura::faMayorCejilla(5)};
+        const RegistroPosicionAcorde modelos[] = {comun::doMayorAbierto(), comun::faMayorCejilla(1),
+                                                  comun::siMayorCejilla(), comun::laMayorPulgar(),
+                                                  comun::faMayorCejilla(5)};
         for (int i = 0; i < 2000; ++i)
             registros.push_back(modelos[i % 5]);
     }
@@ -154,8 +154,8 @@ void primerPintado(benchmark::State& estado, bool conCache) {
     // and seven strings draws them all again for every diagram, as the first diagram after
     // start-up or after a change of tuning does.
     Contexto seis, siete;
-    siete.guitarra = fixtura::crearDudavura(7);
-    const RegistroPosicionAcorde r = fixtura::siMayorCejilla();
+    siete.guitarra = comun::crearDudavura(7);
+    const RegistroPosicionAcorde r = comun::siMayorCejilla();
     QImage lienzo(QSize(182, 197) * 2, QImage::Format_ARGB32_Premultiplied);
     lienzo.setDevicePixelRatio(2);
     int vuelta = 0;

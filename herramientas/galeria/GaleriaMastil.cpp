@@ -39,46 +39,45 @@ int pintarMastiles(const QString& carpeta) {
     animacion::ConductorAnimacionVirtual reloj;
     const auto notas = comun::notasIngles();
 
-    static RegistroPosicionAcorde doMayor = fixtura::doMayorAbierto();
-    static RegistroPosicionAcorde faMayor = fixtura::faMayorCejilla();
-    static RegistroPosicionAcorde laMayor = fixtura::faMayorCejilla(5);
+    static RegistroPosicionAcorde doMayor = comun::doMayorAbierto();
+    static RegistroPosicionAcorde faMayor = comun::faMayorCejilla();
+    static RegistroPosicionAcorde laMayor = comun::faMayorCejilla(5);
     static std::array<int, 7> afinadas{1, 0, 1, 0, 0, 1, 0};
 
     auto escala = [&](int modoEtiquetas, int lo, int hi) {
         return [=](MastilDudavuraView& v, Dudavura& d) {
-            auto todas =
-                std::make_shared<PatronCuerdasTrastes>(fixtura::patron(d, {0, 2, 4, 5, 7, 9, 11}, 0));
+            auto todas = std::make_shared<PatronCuerdasTrastes>(comun::patron(d, {0, 2, 4, 5, 7, 9, 11}, 0));
             auto pos =
-                std::make_shared<PatronCuerdasTrastes>(fixtura::patron(d, {0, 2, 4, 5, 7, 9, 11}, 0, lo, hi));
-            v.mostrarPosicionEscala(todas, pos, modoEtiquetas, fixtura::escalaMayor(0), notas, 0, false,
-                                    false, false);
+                std::make_shared<PatronCuerdasTrastes>(comun::patron(d, {0, 2, 4, 5, 7, 9, 11}, 0, lo, hi));
+            v.mostrarPosicionEscala(todas, pos, modoEtiquetas, comun::escalaMayor(0), notas, 0, false, false,
+                                    false);
         };
     };
     auto acorde = [&](const RegistroPosicionAcorde* r, int modoEtiquetas, int tonica) {
         return [=](MastilDudavuraView& v, Dudavura&) {
-            v.mostrarPosicionAcorde(r, modoEtiquetas, fixtura::acordeMayor(tonica), nullptr, notas, false,
+            v.mostrarPosicionAcorde(r, modoEtiquetas, comun::acordeMayor(tonica), nullptr, notas, false,
                                     false, false);
         };
     };
     auto arpegio = [&](MastilDudavuraView& v, Dudavura& d) {
-        auto todas = std::make_shared<PatronCuerdasTrastes>(fixtura::patron(d, {0, 4, 7}, 0));
-        auto pos = std::make_shared<PatronCuerdasTrastes>(fixtura::patron(d, {0, 4, 7}, 0, 7, 10));
-        v.mostrarPosicionArpegio(todas, pos, modoNotas, fixtura::acordeMayor(0), nullptr, notas, 0, false,
+        auto todas = std::make_shared<PatronCuerdasTrastes>(comun::patron(d, {0, 4, 7}, 0));
+        auto pos = std::make_shared<PatronCuerdasTrastes>(comun::patron(d, {0, 4, 7}, 0, 7, 10));
+        v.mostrarPosicionArpegio(todas, pos, modoNotas, comun::acordeMayor(0), nullptr, notas, 0, false,
                                  false, false);
     };
     auto busquedaAcorde = [&](MastilDudavuraView& v, Dudavura&) {
-        static RegistroPosicionAcorde elegidos = fixtura::doMayorAbierto();
-        v.mostrarPosicionAcorde(&elegidos, modoNotas, nullptr, fixtura::acordeMayor(0), notas, false, false,
+        static RegistroPosicionAcorde elegidos = comun::doMayorAbierto();
+        v.mostrarPosicionAcorde(&elegidos, modoNotas, nullptr, comun::acordeMayor(0), notas, false, false,
                                 false);
     };
     auto busquedaEscala = [&](MastilDudavuraView& v, Dudavura& d) {
-        auto notasElegidas = std::make_shared<PatronCuerdasTrastes>(fixtura::patron(d, {0, 4, 7, 11}, 2));
-        v.mostrarPosicionEscala(notasElegidas, nullptr, modoIntervalos, fixtura::escalaMayor(2), notas, 2,
+        auto notasElegidas = std::make_shared<PatronCuerdasTrastes>(comun::patron(d, {0, 4, 7, 11}, 2));
+        v.mostrarPosicionEscala(notasElegidas, nullptr, modoIntervalos, comun::escalaMayor(2), notas, 2,
                                 false, false, false);
     };
     auto afinacion = [&](bool afinador, int cuerdas) {
         return [=](MastilDudavuraView& v, Dudavura&) {
-            auto a = fixtura::afinacionEstandar(cuerdas);
+            auto a = comun::afinacionEstandar(cuerdas);
             if (afinador)
                 v.mostrarAfinacionEnAfinador(*a, 2, notas, &afinadas);
             else
@@ -170,7 +169,7 @@ int pintarMastiles(const QString& carpeta) {
                                 ? ui::Dispositivo::tableta()
                                 : ui::Dispositivo::telefono();
         ui::Dispositivo::establecer(d);
-        auto guitarra = fixtura::crearDudavura(var.cuerdas, var.capo);
+        auto guitarra = comun::crearDudavura(var.cuerdas, var.capo);
         MastilDudavuraView vista;
         vista.resize(var.tamano);
         vista.show();

@@ -62,23 +62,23 @@ struct VarianteDiagrama {
 
 int pintarDiagramas(const QString& carpeta) {
     animacion::ConductorAnimacionVirtual reloj;
-    const auto doMaj = [] { return fixtura::tipoAcorde("1 3 5", 0); };
-    const auto siMaj = [] { return fixtura::tipoAcorde("1 3 5", 11); };
-    const auto laMaj = [] { return fixtura::tipoAcorde("1 3 5", 9); };
-    const auto doMaj7 = [] { return fixtura::tipoAcorde("1 3 5 7", 0); };
+    const auto doMaj = [] { return comun::tipoAcorde("1 3 5", 0); };
+    const auto siMaj = [] { return comun::tipoAcorde("1 3 5", 11); };
+    const auto laMaj = [] { return comun::tipoAcorde("1 3 5", 9); };
+    const auto doMaj7 = [] { return comun::tipoAcorde("1 3 5 7", 0); };
 
-    RegistroPosicionAcorde doAbierto = fixtura::doMayorAbierto();
+    RegistroPosicionAcorde doAbierto = comun::doMayorAbierto();
     RegistroPosicionAcorde doBasico = doAbierto;
     doBasico.esBasico = 1;
     // Cmaj7 on seven strings: the low B muted, x32000 with the low E muted too.
-    RegistroPosicionAcorde doMaj7Siete = fixtura::voicing({0, 0, 0, 2, 3, -1, -1}, 0, 0);
+    RegistroPosicionAcorde doMaj7Siete = comun::voicing({0, 0, 0, 2, 3, -1, -1}, 0, 0);
     // D shape with the capo on 2 (sounds E): open strings at the capo, notes from fret 3.
-    RegistroPosicionAcorde reCapo = fixtura::voicing({4, 5, 4, 2, -1, -1}, 2, 4);
+    RegistroPosicionAcorde reCapo = comun::voicing({4, 5, 4, 2, -1, -1}, 2, 4);
     reCapo.arrayDedosEnUsoPorTrasteCuerda[2][0] = 2;
     reCapo.arrayDedosEnUsoPorTrasteCuerda[3][1] = 3;
     reCapo.arrayDedosEnUsoPorTrasteCuerda[2][2] = 1;
     // A wide stretch that needs six rows: 8 x 7 9 10 x from the high string... (C6/9 shape)
-    RegistroPosicionAcorde seisFilas = fixtura::voicing({12, 10, 9, 7, -1, 8}, 7, 0);
+    RegistroPosicionAcorde seisFilas = comun::voicing({12, 10, 9, 7, -1, 8}, 7, 0);
     seisFilas.arrayDedosEnUsoPorTrasteCuerda[5][0] = 4;
     seisFilas.arrayDedosEnUsoPorTrasteCuerda[3][1] = 3;
     seisFilas.arrayDedosEnUsoPorTrasteCuerda[2][2] = 2;
@@ -89,34 +89,34 @@ int pintarDiagramas(const QString& carpeta) {
         {"diagrama_do_notas_tableta", true, false, false, 6, 0, 2, doAbierto, doMaj, 0, false},
         {"diagrama_do_intervalos_tableta", true, false, false, 6, 0, 3, doAbierto, doMaj, 0, false},
         {"diagrama_do_dedos_zurdo_tableta", true, false, true, 6, 0, 1, doBasico, doMaj, 0, false},
-        {"diagrama_si_cejilla_notas_tableta", true, false, false, 6, 0, 2, fixtura::siMayorCejilla(), siMaj,
-         0, true},
-        {"diagrama_la_pulgar_primer_segundo_tableta", true, false, false, 6, 0, 2, fixtura::laMayorPulgar(),
+        {"diagrama_si_cejilla_notas_tableta", true, false, false, 6, 0, 2, comun::siMayorCejilla(), siMaj, 0,
+         true},
+        {"diagrama_la_pulgar_primer_segundo_tableta", true, false, false, 6, 0, 2, comun::laMayorPulgar(),
          laMaj, 500, false},
-        {"diagrama_la_pulgar_segundo_segundo_tableta", true, false, false, 6, 0, 2, fixtura::laMayorPulgar(),
+        {"diagrama_la_pulgar_segundo_segundo_tableta", true, false, false, 6, 0, 2, comun::laMayorPulgar(),
          laMaj, 1500, false},
         {"diagrama_domaj7_7cuerdas_tableta", true, false, false, 7, 0, 3, doMaj7Siete, doMaj7, 0, false},
         {"diagrama_capo2_notas_tableta", true, false, false, 6, 2, 2, reCapo,
-         [] { return fixtura::tipoAcorde("1 3 5", 4); }, 0, false},
+         [] { return comun::tipoAcorde("1 3 5", 4); }, 0, false},
         {"diagrama_seis_filas_intervalos_tableta", true, false, false, 6, 0, 3, seisFilas,
-         [] { return fixtura::tipoAcorde("1 3 5 6 9", 0); }, 0, false},
+         [] { return comun::tipoAcorde("1 3 5 6 9", 0); }, 0, false},
         {"diagrama_do_notas_basico_telefono", false, true, false, 6, 0, 2, doBasico, doMaj, 0, false},
-        {"diagrama_si_cejilla_basico_zurdo_telefono", false, true, true, 6, 0, 3, fixtura::siMayorCejilla(),
+        {"diagrama_si_cejilla_basico_zurdo_telefono", false, true, true, 6, 0, 3, comun::siMayorCejilla(),
          siMaj, 0, true},
         {"diagrama_do_avanzado_telefono", false, false, false, 6, 0, 2, doBasico, doMaj, 0, false},
-        {"diagrama_la_pulgar_avanzado_telefono", false, false, false, 6, 0, 2, fixtura::laMayorPulgar(),
-         laMaj, 500, false},
+        {"diagrama_la_pulgar_avanzado_telefono", false, false, false, 6, 0, 2, comun::laMayorPulgar(), laMaj,
+         500, false},
         {"diagrama_domaj7_7cuerdas_avanzado_zurdo_telefono", false, false, true, 7, 0, 2, doMaj7Siete, doMaj7,
          0, true},
     };
     int fallos = 0;
     for (const VarianteDiagrama& v : variantes) {
         ui::Dispositivo::establecer(v.tableta ? ui::Dispositivo::tableta() : ui::Dispositivo::telefono());
-        auto guitarra = fixtura::crearDudavura(v.cuerdas, v.capo);
+        auto guitarra = comun::crearDudavura(v.cuerdas, v.capo);
         auto registro = std::make_unique<RegistroPosicionAcorde>(v.registro);
         auto* diagrama = new vistas::DiagramaPosicionAcordeView;
-        diagrama->initDiagramaPosicion(registro.get(), v.cuerdas, fixtura::nota(registro->tonica),
-                                       fixtura::doceNotas(), 1, v.modo, v.tipo(), guitarra, 0, v.zurdo,
+        diagrama->initDiagramaPosicion(registro.get(), v.cuerdas, comun::nota(registro->tonica),
+                                       comun::doceNotas(), 1, v.modo, v.tipo(), guitarra, 0, v.zurdo,
                                        v.basico);
         diagrama->conmutadorSeleccion(v.seleccionado);
         const QSize t = diagrama->sizeHint();
@@ -174,8 +174,8 @@ int pintarPentagramas(const QString& carpeta) {
         auto* pentagrama = new vistas::PentagramaView(&celda);
         pentagrama->setGeometry(QRect(QPoint(0, 0), v.tamano));
         pentagrama->initPentagrama(
-            fixtura::tipoAcorde(v.grados, v.tonica, v.sostenido, v.simbolo, v.nombreAcorde),
-            fixtura::nota(v.tonica), fixtura::doceNotas(), v.sostenido);
+            comun::tipoAcorde(v.grados, v.tonica, v.sostenido, v.simbolo, v.nombreAcorde),
+            comun::nota(v.tonica), comun::doceNotas(), v.sostenido);
         celda.show();
         if (!guardarEn(celda, carpeta, v.nombre))
             fallos++;
@@ -311,7 +311,7 @@ int pintarTabs(const QString& carpeta) {
     int fallos = 0;
     for (const VarianteTab& v : variantes) {
         ui::Dispositivo::establecer(v.tableta ? ui::Dispositivo::tableta() : ui::Dispositivo::telefono());
-        auto guitarra = fixtura::crearDudavura(v.cuerdas, 0);
+        auto guitarra = comun::crearDudavura(v.cuerdas, 0);
         auto posicion =
             std::make_shared<guitarra::PatronCuerdasTrastes>(guitarra::PatronCuerdasTrastes::vacio());
         for (int s = 0; s < v.cuerdas; ++s)
@@ -324,13 +324,13 @@ int pintarTabs(const QString& carpeta) {
         vistas::TabPosicionView* tab = nullptr;
         if (v.arpegio) {
             auto* a = new vistas::TabArpegioView;
-            a->initTabArpegio(fixtura::tipoAcorde(v.grados, v.tonica), fixtura::nota(v.tonica),
-                              fixtura::doceNotas(), 1, guitarra, v.modo, posicion, v.ancho);
+            a->initTabArpegio(comun::tipoAcorde(v.grados, v.tonica), comun::nota(v.tonica),
+                              comun::doceNotas(), 1, guitarra, v.modo, posicion, v.ancho);
             tab = a;
         } else {
             auto* e = new vistas::TabEscalaView;
-            e->initTabEscala(fixtura::tipoEscala(v.grados, v.tonica), fixtura::nota(v.tonica),
-                             fixtura::doceNotas(), 1, guitarra, v.modo, posicion, v.ancho);
+            e->initTabEscala(comun::tipoEscala(v.grados, v.tonica), comun::nota(v.tonica), comun::doceNotas(),
+                             1, guitarra, v.modo, posicion, v.ancho);
             tab = e;
         }
         tab->conmutadorSeleccion(v.seleccionado);
@@ -403,7 +403,7 @@ int pintarPentagramasEscala(const QString& carpeta) {
          true},
     };
     int fallos = 0;
-    const auto notas = fixtura::doceNotas();
+    const auto notas = comun::doceNotas();
     for (const VarianteEscala& v : variantes) {
         ui::Dispositivo::establecer(v.dispositivo);
         auto escala = buscar(v.identificador);

@@ -59,14 +59,14 @@ struct FuenteDiagramas : ui::GridViewDataSource {
     ui::GridView* grid = nullptr;
     QSizeF tamano;
     std::vector<RegistroPosicionAcorde> registros;
-    std::shared_ptr<modelo::InterfazTipoAcorde> tipo = fixtura::tipoAcorde("1 3 5", 0);
-    std::shared_ptr<guitarra::Dudavura> guitarra = fixtura::crearDudavura(6);
+    std::shared_ptr<modelo::InterfazTipoAcorde> tipo = comun::tipoAcorde("1 3 5", 0);
+    std::shared_ptr<guitarra::Dudavura> guitarra = comun::crearDudavura(6);
     bool basico = false;
 
     FuenteDiagramas() {
-        const RegistroPosicionAcorde modelos[] = {fixtura::doMayorAbierto(), fixtura::faMayorCejilla(1),
-                                                  fixtura::siMayorCejilla(), fixtura::laMayorPulgar(),
-                                                  fixtura::faMayorCejilla(5)};
+        const RegistroPosicionAcorde modelos[] = {comun::doMayorAbierto(), comun::faMayorCejilla(1),
+                                                  comun::siMayorCejilla(), comun::laMayorPulgar(),
+                                                  comun::faMayorCejilla(5)};
         for (int i = 0; i < 40; ++i)
             registros.push_back(modelos[i % 5]);
     }
@@ -77,7 +77,7 @@ struct FuenteDiagramas : ui::GridViewDataSource {
         if (!c)
             c = new ui::CeldaGrid;
         auto* d = new vistas::DiagramaPosicionAcordeView;
-        d->initDiagramaPosicion(&registros[size_t(i)], 6, fixtura::nota(0), fixtura::doceNotas(), 1, 2, tipo,
+        d->initDiagramaPosicion(&registros[size_t(i)], 6, comun::nota(0), comun::doceNotas(), 1, 2, tipo,
                                 guitarra, i, false, basico);
         d->conmutadorSeleccion(i == grid->indiceSeleccionado());
         QObject::connect(c, &ui::CeldaGrid::seleccionCambiada, d,

@@ -355,7 +355,7 @@ int pintarConfiguracion(const QString& carpeta) {
     Hoja h(raiz);
     for (const Caso& c : casos) {
         auto* b = h.poner(new BotonConfiguracionView, {200, 40}, QString::fromUtf8(c.nombre));
-        auto afinacion = fixtura::afinacionEstandar(c.cuerdas);
+        auto afinacion = comun::afinacionEstandar(c.cuerdas);
         const double ancho = b->actualizarNotasAfinacionCapa(afinacion.get(), notas);
         b->resize(static_cast<int>(std::ceil(ancho)), 40);
         b->actualizarConfigCapa();

@@ -12,14 +12,14 @@
 
 namespace prueba {
 
-using BaseAcordes = BasePantallaSeccion;
+using BaseAcordes = comun::BasePantallaSeccion;
 
 constexpr int kSilencio = 1440;  // the instrument's 0.03 s settle
 
-class FixturaAcordes : public FixturaPantallaSeccion<acordes::SeccionAcordesViewController> {
+class FixturaAcordes : public comun::FixturaPantallaSeccion<acordes::SeccionAcordesViewController> {
   protected:
     explicit FixturaAcordes(ui::Dispositivo d = ui::Dispositivo::telefono())
-        : FixturaPantallaSeccion(d, OpcionesFixturaSeccion{100, ""}) {}
+        : FixturaPantallaSeccion(d, comun::OpcionesFixturaSeccion{100, ""}) {}
 };
 
 }  // namespace prueba

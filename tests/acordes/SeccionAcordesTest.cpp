@@ -47,8 +47,8 @@ class SeccionAcordes : public FixturaAcordes {
         for (int s = guitarra->numeroCuerdas() - 1; s >= 0; --s) {
             const int t = r.arrayCuerdasTrastes[s];
             if (t >= 0)
-                c.push_back(prueba::codigo(guitarra->obtenerNotaEnTraste(t, s),
-                                           guitarra->obtenerOctavaEnTraste(t, s)));
+                c.push_back(comun::codigo(guitarra->obtenerNotaEnTraste(t, s),
+                                          guitarra->obtenerOctavaEnTraste(t, s)));
         }
         return c;
     }

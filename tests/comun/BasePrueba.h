@@ -14,7 +14,7 @@
 #include "plataforma/almacen/SqlEsquema.h"
 #include "plataforma/almacen/Valor.h"
 
-namespace prueba {
+namespace comun {
 
 using Fila = std::map<std::string, almacen::Valor>;
 using FilasPorEntidad = std::map<std::string, std::vector<Fila>>;
@@ -52,4 +52,4 @@ inline void escribirBase(const std::filesystem::path& ruta, const FilasPorEntida
     sqlite3_close(db);
 }
 
-}  // namespace prueba
+}  // namespace comun

@@ -15,7 +15,7 @@
 #include "plataforma/almacen/ObjetoSuelto.h"
 #include "plataforma/audio/DispositivoNulo.h"
 
-namespace fixtura {
+namespace comun {
 
 // Standard tuning from the first string: E4 B3 G3 D3 A2 E2, and B1 on a seventh.
 inline std::shared_ptr<guitarra::Dudavura> crearDudavura(int cuerdas = 6, int capo = 0) {
@@ -132,11 +132,11 @@ inline guitarra::RegistroPosicionAcorde faMayorCejilla(int inicio = 1) {
     return r;
 }
 
-}  // namespace fixtura
+}  // namespace comun
 
 #include "modelo/Afinaciones.h"
 
-namespace fixtura {
+namespace comun {
 
 // The standard tuning as stored, with the strings the instrument lacks stored as -1.
 inline std::shared_ptr<modelo::Afinaciones> afinacionEstandar(int cuerdas = 6) {
@@ -152,4 +152,4 @@ inline std::shared_ptr<modelo::Afinaciones> afinacionEstandar(int cuerdas = 6) {
     return almacen::crearObjetoSuelto<modelo::Afinaciones>("Afinaciones", v);
 }
 
-}  // namespace fixtura
+}  // namespace comun

@@ -18,7 +18,7 @@
 #include "modelo/Notas.h"
 #include "plataforma/almacen/ObjetoSuelto.h"
 
-namespace fixtura {
+namespace comun {
 
 // A stored chord type placed on `tonica` (sharps when `sostenido` is 1).
 inline std::shared_ptr<modelo::Acordes> tipoAcorde(const std::string& degrees, int tonica, int sostenido = 1,
@@ -124,4 +124,4 @@ inline guitarra::RegistroPosicionAcorde laMayorPulgar() {
     return r;
 }
 
-}  // namespace fixtura
+}  // namespace comun

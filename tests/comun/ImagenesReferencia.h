@@ -17,7 +17,7 @@
 #include <cstdlib>
 #include <string>
 
-namespace referencias {
+namespace comun::referencias {
 
 inline QImage renderizar(QWidget& w, QColor fondo = Qt::white, double escala = 2) {
     QImage img(w.size() * escala, QImage::Format_ARGB32_Premultiplied);
@@ -70,4 +70,4 @@ inline ::testing::AssertionResult comparar(const QImage& actual, const QString& 
     return ::testing::AssertionSuccess();
 }
 
-}  // namespace referencias
+}  // namespace comun::referencias

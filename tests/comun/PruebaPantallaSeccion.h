@@ -32,7 +32,7 @@
 #include "plataforma/ui/TablaView.h"
 #include "secciones/ContextoSeccion.h"
 
-namespace prueba {
+namespace comun {
 
 // The shipped base store, opened once for the program.
 class BasePantallaSeccion {
@@ -241,4 +241,4 @@ class FixturaPantallaSeccion : public ::testing::Test {
     OpcionesFixturaSeccion opciones_;
 };
 
-}  // namespace prueba
+}  // namespace comun

@@ -10,7 +10,7 @@
 
 #include "secciones/ContratoSeccion.h"
 
-namespace prueba {
+namespace comun {
 
 class SeccionFalsa : public secciones::ContratoSeccion,
                      public secciones::ReceptorEscalasCompatibles,
@@ -99,4 +99,4 @@ class NavegadorFalso : public secciones::NavegadorSecciones {
     void ocultarMoreNavigationController() override { registro << "ocultarMore"; }
 };
 
-}  // namespace prueba
+}  // namespace comun

@@ -9,7 +9,7 @@
 
 #include "vistas/notacion/CapaImagen.h"
 
-namespace tinta {
+namespace comun::tinta {
 
 inline QRectF deCapa(const vistas::CapaImagen& c) {
     const QImage img = c.imagen.toImage();
@@ -36,4 +36,4 @@ inline bool dentro(const vistas::CapaImagen& c, const QRectF& area) {
     return t.isEmpty() || area.contains(t);
 }
 
-}  // namespace tinta
+}  // namespace comun::tinta

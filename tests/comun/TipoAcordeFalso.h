@@ -9,7 +9,7 @@
 #include "modelo/Acordes.h"
 #include "modelo/InterfazTipoAcorde.h"
 
-namespace fixtura {
+namespace comun {
 
 class TipoAcordeFalso : public modelo::InterfazTipoAcorde {
   public:
@@ -68,4 +68,4 @@ class TipoAcordeFalso : public modelo::InterfazTipoAcorde {
     std::optional<Textos12> nombres_;
 };
 
-}  // namespace fixtura
+}  // namespace comun

@@ -47,12 +47,12 @@ class AlmacenAfinacionesPrueba {
 
   private:
     void escribirBase(const std::vector<Afinacion>& afinaciones) {
-        prueba::FilasPorEntidad filas;
+        comun::FilasPorEntidad filas;
         for (const auto& a : afinaciones) {
-            prueba::Fila f{{"identificador", a.identificador},
-                           {"categoria", 0},
-                           {"id_afinacion", a.clave},
-                           {"numero_cuerdas", static_cast<int>(a.cuerdas.size())}};
+            comun::Fila f{{"identificador", a.identificador},
+                          {"categoria", 0},
+                          {"id_afinacion", a.clave},
+                          {"numero_cuerdas", static_cast<int>(a.cuerdas.size())}};
             for (int c = 0; c < 8; ++c) {
                 const bool hay = c < static_cast<int>(a.cuerdas.size());
                 f["cuerda" + std::to_string(c + 1)] = hay ? a.cuerdas[c].first : -1;
@@ -60,7 +60,7 @@ class AlmacenAfinacionesPrueba {
             }
             filas["Afinaciones"].push_back(std::move(f));
         }
-        prueba::escribirBase(carpeta_.ruta() / "Base.sqlite", filas);
+        comun::escribirBase(carpeta_.ruta() / "Base.sqlite", filas);
     }
 
     comun::CarpetaTemporal carpeta_{"dq_guitarra_"};

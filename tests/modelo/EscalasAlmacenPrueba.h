@@ -23,7 +23,7 @@
 // so the classes under test are built exactly as at run time.
 class EscalasAlmacenPrueba {
   public:
-    using Fila = prueba::Fila;
+    using Fila = comun::Fila;
 
     EscalasAlmacenPrueba() {
         std::filesystem::create_directories(carpeta_.ruta() / "usuario");
@@ -70,10 +70,10 @@ class EscalasAlmacenPrueba {
     }
 
   private:
-    void escribirBase() const { prueba::escribirBase(carpeta_.ruta() / "Base.sqlite", filas_); }
+    void escribirBase() const { comun::escribirBase(carpeta_.ruta() / "Base.sqlite", filas_); }
 
     comun::CarpetaTemporal carpeta_{"dq_modelo_"};
-    prueba::FilasPorEntidad filas_;
+    comun::FilasPorEntidad filas_;
     std::unique_ptr<almacen::CoordinadorAlmacenes> coordinador_;
     std::unique_ptr<almacen::ContextoObjetos> contexto_;
 };

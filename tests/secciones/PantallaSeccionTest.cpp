@@ -51,7 +51,7 @@ class PantallaPrueba : public PantallaSeccion {
 
 struct PantallaSeccionTest : ::testing::Test {
     preferencias::PreferenciasMemoria prefs;
-    prueba::NavegadorFalso navegador;
+    comun::NavegadorFalso navegador;
     comun::DispositivoTemporal dispositivo{ui::Dispositivo::telefono()};
     PantallaPrueba pantalla;
     void SetUp() override {

@@ -24,7 +24,7 @@ using namespace vistas;
 TEST(EspejoWidgets, LosTextosNoSeReflejanEnDisenosDeDerechaAIzquierda) {
     animacion::ConductorAnimacionVirtual reloj;
     comun::DispositivoTemporal tableta(ui::Dispositivo::tableta());
-    const auto afinacion = fixtura::afinacionEstandar(6);
+    const auto afinacion = comun::afinacionEstandar(6);
     std::vector<std::function<std::unique_ptr<QWidget>()>> fabricas = {
         [] {
             auto b = std::make_unique<BotonSugerenciasView>();

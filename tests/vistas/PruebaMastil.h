@@ -23,7 +23,7 @@ class PruebaMastil : public ::testing::Test {
 
     void preparar(int modo, int cuerdas = 6, int capo = 0, bool zurdo = false, QSize tamano = {667, 220},
                   double ratio = 2.2) {
-        guitarra = fixtura::crearDudavura(cuerdas, capo);
+        guitarra = comun::crearDudavura(cuerdas, capo);
         vista = std::make_unique<MastilDudavuraView>();
         vista->resize(tamano);
         vista->setModoMastil(modo);

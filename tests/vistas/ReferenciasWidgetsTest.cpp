@@ -64,7 +64,7 @@ TEST(ReferenciasWidgets, HojaDeBotonesYSombras) {
     (new SombraPanelAfinadorView(&hoja))->setGeometry(10, 76, 100, 24);
     reloj.avanzar(300);
     hoja.show();
-    EXPECT_TRUE(referencias::comparar(prueba::foto(hoja), DQ_CARPETA_REFERENCIAS, "hoja_widgets"));
+    EXPECT_TRUE(comun::referencias::comparar(prueba::foto(hoja), DQ_CARPETA_REFERENCIAS, "hoja_widgets"));
 }
 
 // The tablet's settings button, a selected search row, a filter banner and the selector's notch.
@@ -74,7 +74,7 @@ TEST(ReferenciasWidgets, HojaDeFilasPanelesYConfiguracion) {
     hoja.resize(260, 200);
     auto* config = new BotonConfiguracionView(&hoja);
     config->setGeometry(10, 6, 200, 40);
-    const auto afinacion = fixtura::afinacionEstandar(6);
+    const auto afinacion = comun::afinacionEstandar(6);
     const double ancho = config->actualizarNotasAfinacionCapa(afinacion.get(), comun::notasIngles());
     config->resize(static_cast<int>(std::ceil(ancho)), 40);
     config->actualizarConfigCapa();
@@ -112,7 +112,8 @@ TEST(ReferenciasWidgets, HojaDeFilasPanelesYConfiguracion) {
     nota->setGeometry(90, 165, 24, 24);
     selector->moverSelector(nota);
     hoja.show();
-    EXPECT_TRUE(referencias::comparar(prueba::foto(hoja), DQ_CARPETA_REFERENCIAS, "hoja_filas_paneles"));
+    EXPECT_TRUE(
+        comun::referencias::comparar(prueba::foto(hoja), DQ_CARPETA_REFERENCIAS, "hoja_filas_paneles"));
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ QApplication& aplicacion() {
 }
 
 struct Escena {
-    std::shared_ptr<Dudavura> guitarra = fixtura::crearDudavura(7);
+    std::shared_ptr<Dudavura> guitarra = comun::crearDudavura(7);
     MastilDudavuraView vista;
     QImage lienzo;
 
@@ -49,9 +49,9 @@ struct Escena {
         vista.initMastil();
         vista.show();
         const std::initializer_list<int> mayor{0, 2, 4, 5, 7, 9, 11};
-        auto todas = std::make_shared<PatronCuerdasTrastes>(fixtura::patron(*guitarra, mayor, 0));
-        auto pos = std::make_shared<PatronCuerdasTrastes>(fixtura::patron(*guitarra, mayor, 0, 5, 9));
-        vista.mostrarPosicionEscala(todas, pos, modoNotas, fixtura::escalaMayor(0), comun::notasIngles(), 0,
+        auto todas = std::make_shared<PatronCuerdasTrastes>(comun::patron(*guitarra, mayor, 0));
+        auto pos = std::make_shared<PatronCuerdasTrastes>(comun::patron(*guitarra, mayor, 0, 5, 9));
+        vista.mostrarPosicionEscala(todas, pos, modoNotas, comun::escalaMayor(0), comun::notasIngles(), 0,
                                     false, false, true);
         lienzo = QImage(QSize(1024, 300) * 2, QImage::Format_ARGB32_Premultiplied);
         lienzo.setDevicePixelRatio(2);

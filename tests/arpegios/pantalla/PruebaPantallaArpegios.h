@@ -6,7 +6,7 @@
 
 namespace prueba {
 
-using BaseArpegiosPantalla = BasePantallaSeccion;
-using FixturaArpegios = FixturaPantallaSeccion<arpegios::pantalla::SeccionArpegiosViewController>;
+using BaseArpegiosPantalla = comun::BasePantallaSeccion;
+using FixturaArpegios = comun::FixturaPantallaSeccion<arpegios::pantalla::SeccionArpegiosViewController>;
 
 }  // namespace prueba

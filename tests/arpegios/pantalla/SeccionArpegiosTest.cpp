@@ -133,8 +133,8 @@ TEST_F(SeccionArpegios, UnaPosicionSeOyeCuerdaACuerdaYVolverATocarlaMuestraElArp
     for (int s = 6; s >= 0; --s)
         for (int f = 0; f < 26; ++f)
             if (p.nota(s, f) != -1)
-                esperados.push_back(prueba::codigo(guitarra->obtenerNotaEnTraste(f, s),
-                                                   guitarra->obtenerOctavaEnTraste(f, s)));
+                esperados.push_back(comun::codigo(guitarra->obtenerNotaEnTraste(f, s),
+                                                  guitarra->obtenerOctavaEnTraste(f, s)));
     ejecutar(0.1);
     const std::size_t desde = salida->salida().size();
     QTest::mouseClick(hijo<QAbstractButton>("botonMastilPlay"), Qt::LeftButton);
@@ -144,7 +144,7 @@ TEST_F(SeccionArpegios, UnaPosicionSeOyeCuerdaACuerdaYVolverATocarlaMuestraElArp
     for (std::size_t i = 0; i < oidas.size(); ++i) {
         EXPECT_EQ(oidas[i].codigo, esperados[i]) << i;
         if (i > 0) {
-            EXPECT_NEAR(oidas[i].inicio - oidas[i - 1].inicio, 0.3 * prueba::kTasa, 2 * prueba::kBloque) << i;
+            EXPECT_NEAR(oidas[i].inicio - oidas[i - 1].inicio, 0.3 * comun::kTasa, 2 * comun::kBloque) << i;
         }
     }
     // The same box again: the whole arpeggio, no play button, and play sounds nothing.
@@ -454,7 +454,7 @@ TEST_F(SeccionArpegios, LaPistaDeAyudaSaleUnaSolaVezSobreElBotonDeAyuda) {
 }
 
 // A chords screen that only takes the settings a settings screen reports to it.
-class AcordesQueRecibeAjustes : public prueba::SeccionFalsa, public secciones::ConfiguracionViewDelegate {
+class AcordesQueRecibeAjustes : public comun::SeccionFalsa, public secciones::ConfiguracionViewDelegate {
   public:
     explicit AcordesQueRecibeAjustes(QStringList& registro)
         : SeccionFalsa(secciones::IndiceSeccion::Acordes, registro) {}

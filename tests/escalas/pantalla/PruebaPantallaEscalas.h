@@ -7,7 +7,7 @@
 
 namespace prueba {
 
-using BaseEscalasPantalla = BasePantallaSeccion;
-using FixturaEscalas = FixturaPantallaSeccion<escalas::pantalla::SeccionEscalasViewController>;
+using BaseEscalasPantalla = comun::BasePantallaSeccion;
+using FixturaEscalas = comun::FixturaPantallaSeccion<escalas::pantalla::SeccionEscalasViewController>;
 
 }  // namespace prueba

@@ -162,8 +162,8 @@ TEST_F(SeccionEscalas, UnaPosicionSeOyeCuerdaACuerdaYVolverATocarlaMuestraLaEsca
     for (int s = 6; s >= 0; --s)
         for (int f = 0; f < 26; ++f)
             if (p.nota(s, f) != -1)
-                esperados.push_back(prueba::codigo(guitarra->obtenerNotaEnTraste(f, s),
-                                                   guitarra->obtenerOctavaEnTraste(f, s)));
+                esperados.push_back(comun::codigo(guitarra->obtenerNotaEnTraste(f, s),
+                                                  guitarra->obtenerOctavaEnTraste(f, s)));
     ejecutar(0.1);
     const std::size_t desde = salida->salida().size();
     QTest::mouseClick(hijo<QAbstractButton>("botonMastilPlay"), Qt::LeftButton);
@@ -173,7 +173,7 @@ TEST_F(SeccionEscalas, UnaPosicionSeOyeCuerdaACuerdaYVolverATocarlaMuestraLaEsca
     for (std::size_t i = 0; i < oidas.size(); ++i) {
         EXPECT_EQ(oidas[i].codigo, esperados[i]) << i;
         if (i > 0) {
-            EXPECT_NEAR(oidas[i].inicio - oidas[i - 1].inicio, 0.3 * prueba::kTasa, 2 * prueba::kBloque) << i;
+            EXPECT_NEAR(oidas[i].inicio - oidas[i - 1].inicio, 0.3 * comun::kTasa, 2 * comun::kBloque) << i;
         }
     }
 
@@ -383,7 +383,7 @@ TEST_F(SeccionEscalas, EscalasCompatiblesConUnAcordePresetadoYSuSalida) {
 }
 
 TEST_F(SeccionEscalas, SaltoAAcordesCompatiblesConYSinPantallaCargada) {
-    prueba::SeccionFalsa acordes(secciones::IndiceSeccion::Acordes, navegador.registro);
+    comun::SeccionFalsa acordes(secciones::IndiceSeccion::Acordes, navegador.registro);
     navegador.acordes = &acordes;
     navegador.otras[secciones::IndiceSeccion::Acordes] = &acordes;
     cargar();
@@ -662,7 +662,7 @@ TEST_F(SeccionEscalas, AlGirarLasTablasVuelvenASuFilaYElGridEmpiezaBajoLaEscalaC
 namespace {
 
 // A chords screen that only takes the settings a settings screen reports to it.
-class AcordesQueRecibeAjustes : public prueba::SeccionFalsa, public secciones::ConfiguracionViewDelegate {
+class AcordesQueRecibeAjustes : public comun::SeccionFalsa, public secciones::ConfiguracionViewDelegate {
   public:
     explicit AcordesQueRecibeAjustes(QStringList& registro)
         : SeccionFalsa(secciones::IndiceSeccion::Acordes, registro) {}

@@ -18,7 +18,7 @@
 // A temporary folder with a small base store written from rows given as attribute -> value.
 class AlmacenesPrueba {
   public:
-    using Fila = prueba::Fila;
+    using Fila = comun::Fila;
 
     AlmacenesPrueba() {
         std::random_device r;
@@ -43,7 +43,7 @@ class AlmacenesPrueba {
 
     // Writes the base store with every base table (empty unless rows were added).
     void escribirBase(const std::vector<std::string>& omitir = {}) const {
-        prueba::escribirBase(rutaBase(), filas_, omitir);
+        comun::escribirBase(rutaBase(), filas_, omitir);
     }
 
     static std::string leerArchivo(const std::filesystem::path& p) {
@@ -57,5 +57,5 @@ class AlmacenesPrueba {
 
   private:
     std::filesystem::path carpeta_;
-    prueba::FilasPorEntidad filas_;
+    comun::FilasPorEntidad filas_;
 };

@@ -49,7 +49,7 @@ TEST(BotonConfiguracion, EnTabletaResumeAfinacionCapoYMano) {
     EXPECT_EQ(b.margenVertical(), 4);
     EXPECT_EQ(b.configCapa(), QRectF(95, 4, 12, 12));
     // The order the section screens use: tuning, width from it, gear, capo, hand.
-    const auto afinacion = fixtura::afinacionEstandar(6);
+    const auto afinacion = comun::afinacionEstandar(6);
     const double ancho = b.actualizarNotasAfinacionCapa(afinacion.get(), comun::notasIngles());
     const auto& afin = *b.textoNotasAfinacionCapa();
     EXPECT_EQ(afin.texto, "Tuning :: E A D G B E");
@@ -96,7 +96,7 @@ TEST(BotonConfiguracion, EnTelefonoSoloElEngranaje) {
     EXPECT_FALSE(b.textoCapoCapa().has_value());
     EXPECT_FALSE(b.textoModoZurdoCapa().has_value());
     // Stray updates of the tablet's texts are harmless; the note names are still measured.
-    const auto afinacion = fixtura::afinacionEstandar(7);
+    const auto afinacion = comun::afinacionEstandar(7);
     EXPECT_GT(b.actualizarNotasAfinacionCapa(afinacion.get(), comun::notasIngles()), 20);
     b.actualizarCapoCapa(5);
     b.actualizarModoZurdoCapa(true);

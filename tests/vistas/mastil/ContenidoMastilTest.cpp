@@ -78,8 +78,8 @@ TEST_F(Contenido, LosNumerosDeTrasteLeenDerechoEnLasCuatroVariantes) {
 
 TEST_F(Contenido, AcordeConCuerdaMutedaTonicaYEtiquetas) {
     preparar(modoMastilPosicionAcorde);
-    const RegistroPosicionAcorde r = fixtura::doMayorAbierto();
-    auto tipo = fixtura::acordeMayor(0);
+    const RegistroPosicionAcorde r = comun::doMayorAbierto();
+    auto tipo = comun::acordeMayor(0);
     const QString R = QString::fromStdString(tipo->arraySimbolosIntervalosEnTipoDeAcorde()[0]);
     struct Caso {
         int modo;
@@ -113,8 +113,8 @@ TEST_F(Contenido, AcordeConCuerdaMutedaTonicaYEtiquetas) {
 
 TEST_F(Contenido, CejillaUnaCapsulaConUnDedoEnMedio) {
     preparar(modoMastilPosicionAcorde);
-    const RegistroPosicionAcorde r = fixtura::faMayorCejilla();
-    vista->mostrarPosicionAcorde(&r, modoDedos, fixtura::acordeMayor(5), nullptr, notas, false, false, true);
+    const RegistroPosicionAcorde r = comun::faMayorCejilla();
+    vista->mostrarPosicionAcorde(&r, modoDedos, comun::acordeMayor(5), nullptr, notas, false, false, true);
     const double x = vista->obtenerCoordenadaCentroTraste(1);
     const double y0 = vista->obtenerCoordenadaCentroCuerda(0), y5 = vista->obtenerCoordenadaCentroCuerda(5);
     EXPECT_EQ(vista->circuloAcorde(0)->marco(), QRectF(x - 14, y0 - 14, 28, y5 - y0 + 28));
@@ -131,7 +131,7 @@ TEST_F(Contenido, CejillaUnaCapsulaConUnDedoEnMedio) {
     EXPECT_EQ(vista->textoAcorde(0)->marco().center().x(), x);
 
     // With note names the barred strings keep their labels over the capsule.
-    vista->mostrarPosicionAcorde(&r, modoNotas, fixtura::acordeMayor(5), nullptr, notas, false, false, true);
+    vista->mostrarPosicionAcorde(&r, modoNotas, comun::acordeMayor(5), nullptr, notas, false, false, true);
     for (int s : {1, 5}) {
         EXPECT_EQ(vista->circuloAcorde(s)->opacity(), 0);
         EXPECT_EQ(vista->textoAcorde(s)->opacity(), 1);
@@ -139,17 +139,17 @@ TEST_F(Contenido, CejillaUnaCapsulaConUnDedoEnMedio) {
     EXPECT_EQ(vista->textoAcorde(5)->texto(), "F");
 
     // A flagged row that marks no string changes nothing.
-    RegistroPosicionAcorde sinCuerdas = fixtura::doMayorAbierto();
+    RegistroPosicionAcorde sinCuerdas = comun::doMayorAbierto();
     sinCuerdas.arrayCejillaEsPosibleEnTrastes[1] = 1;
-    vista->mostrarPosicionAcorde(&sinCuerdas, modoDedos, fixtura::acordeMayor(0), nullptr, notas, false,
-                                 false, true);
+    vista->mostrarPosicionAcorde(&sinCuerdas, modoDedos, comun::acordeMayor(0), nullptr, notas, false, false,
+                                 true);
     EXPECT_EQ(vista->circuloAcorde(1)->marco().height(), 28);
 }
 
 TEST_F(Contenido, ElPulgarSoloFueraDeCejillaYEnPosicionValida) {
     preparar(modoMastilPosicionAcorde);
     const QString pulgar = idiomas::localizado(QStringLiteral("SimboloPulgar"));
-    RegistroPosicionAcorde r = fixtura::faMayorCejilla();
+    RegistroPosicionAcorde r = comun::faMayorCejilla();
     r.arrayDedosEnUsoPorTrasteCuerda[2][4] = 5;  // thumb on fret 3, string 4
     vista->mostrarPosicionAcorde(&r, modoDedos, nullptr, nullptr, notas, false, false, true);
     EXPECT_EQ(vista->textoAcorde(4)->texto(), pulgar);
@@ -165,8 +165,8 @@ TEST_F(Contenido, ElPulgarSoloFueraDeCejillaYEnPosicionValida) {
 
 TEST_F(Contenido, UnaNotaEnElTrasteDelCapoSeDibujaJuntoAlCapo) {
     preparar(modoMastilPosicionAcorde, 6, 3);
-    const RegistroPosicionAcorde r = fixtura::faMayorCejilla(3);
-    vista->mostrarPosicionAcorde(&r, modoNotas, fixtura::acordeMayor(7), nullptr, notas, false, false, true);
+    const RegistroPosicionAcorde r = comun::faMayorCejilla(3);
+    vista->mostrarPosicionAcorde(&r, modoNotas, comun::acordeMayor(7), nullptr, notas, false, false, true);
     const double xCapo = vista->capo()->pos().x();
     EXPECT_EQ(vista->circuloAcorde(1)->marco().center().x(), xCapo - 14 - 2);
     EXPECT_EQ(vista->circuloAcorde(2)->marco().center().x(), vista->obtenerCoordenadaCentroTraste(4));
@@ -174,12 +174,10 @@ TEST_F(Contenido, UnaNotaEnElTrasteDelCapoSeDibujaJuntoAlCapo) {
 
 TEST_F(Contenido, EscalaOpacidadesPorPosicionCapoYTonica) {
     preparar(modoMastilPosicionEscala, 6, 2);
-    auto todas =
-        std::make_shared<PatronCuerdasTrastes>(fixtura::patron(*guitarra, {0, 2, 4, 5, 7, 9, 11}, 0));
+    auto todas = std::make_shared<PatronCuerdasTrastes>(comun::patron(*guitarra, {0, 2, 4, 5, 7, 9, 11}, 0));
     auto pos =
-        std::make_shared<PatronCuerdasTrastes>(fixtura::patron(*guitarra, {0, 2, 4, 5, 7, 9, 11}, 0, 7, 10));
-    vista->mostrarPosicionEscala(todas, pos, modoNotas, fixtura::escalaMayor(0), notas, 0, false, false,
-                                 true);
+        std::make_shared<PatronCuerdasTrastes>(comun::patron(*guitarra, {0, 2, 4, 5, 7, 9, 11}, 0, 7, 10));
+    vista->mostrarPosicionEscala(todas, pos, modoNotas, comun::escalaMayor(0), notas, 0, false, false, true);
     for (int s = 0; s < 6; ++s)
         for (int f = 0; f < 25; ++f) {
             const int n = todas->nota(s, f);
@@ -199,7 +197,7 @@ TEST_F(Contenido, EscalaOpacidadesPorPosicionCapoYTonica) {
     EXPECT_EQ(vista->textoArpegioOEscala(1, 8)->texto(), "G");
     // Without a position (search mode) every playable note is full.
     vista->setModoMastil(modoMastilBusquedaEscala);
-    vista->mostrarPosicionEscala(todas, nullptr, modoIntervalos, fixtura::escalaMayor(0), notas, 0, false,
+    vista->mostrarPosicionEscala(todas, nullptr, modoIntervalos, comun::escalaMayor(0), notas, 0, false,
                                  false, true);
     EXPECT_EQ(vista->circuloArpegioOEscala(0, 3)->opacity(), 1);
     EXPECT_EQ(vista->textoArpegioOEscala(0, 3)->texto(), "5");
@@ -211,11 +209,11 @@ TEST_F(Contenido, EscalaOpacidadesPorPosicionCapoYTonica) {
 
 TEST_F(Contenido, ArpegioEnBusquedaSinPosicionYColumna25) {
     preparar(modoMastilBusquedaArpegio);
-    auto todas = std::make_shared<PatronCuerdasTrastes>(fixtura::patron(*guitarra, {0, 4, 7}, 0));
-    auto pos = std::make_shared<PatronCuerdasTrastes>(fixtura::patron(*guitarra, {0, 4, 7}, 0, 7, 10));
+    auto todas = std::make_shared<PatronCuerdasTrastes>(comun::patron(*guitarra, {0, 4, 7}, 0));
+    auto pos = std::make_shared<PatronCuerdasTrastes>(comun::patron(*guitarra, {0, 4, 7}, 0, 7, 10));
     todas->fijar(0, 25, 0);
     auto p = std::make_shared<PatronCuerdasTrastes>(*todas);
-    vista->mostrarPosicionArpegio(p, pos, modoNotas, nullptr, fixtura::acordeMayor(0), notas, 0, false, false,
+    vista->mostrarPosicionArpegio(p, pos, modoNotas, nullptr, comun::acordeMayor(0), notas, 0, false, false,
                                   true);
     // Mode 4 ignores a position: every note at full opacity, labelled from the search result.
     EXPECT_EQ(vista->circuloArpegioOEscala(0, 1)->opacity(), 0);  // F is not in C major
@@ -231,9 +229,8 @@ TEST_F(Contenido, TamanosDeEtiqueta) {
     EXPECT_EQ(MastilDudavuraView::tamanoEtiquetaArpegioOEscala(14, false), 11);
     EXPECT_EQ(MastilDudavuraView::tamanoEtiquetaAcorde(13, false), 11);
     preparar(modoMastilPosicionEscala, 7);
-    auto todas =
-        std::make_shared<PatronCuerdasTrastes>(fixtura::patron(*guitarra, {0, 2, 4, 5, 7, 9, 11}, 0));
-    vista->mostrarPosicionEscala(todas, nullptr, modoNotas, fixtura::escalaMayor(0), notas, 0, false, false,
+    auto todas = std::make_shared<PatronCuerdasTrastes>(comun::patron(*guitarra, {0, 2, 4, 5, 7, 9, 11}, 0));
+    vista->mostrarPosicionEscala(todas, nullptr, modoNotas, comun::escalaMayor(0), notas, 0, false, false,
                                  true);
     EXPECT_EQ(vista->radius(), 13);
     EXPECT_EQ(vista->textoArpegioOEscala(6, 1)->tamanoFuente(), 14);  // 13 x 13 / 12 = 14.08
@@ -241,14 +238,13 @@ TEST_F(Contenido, TamanosDeEtiqueta) {
 
 TEST_F(Contenido, SeleccionarModoRedibujaLaUltimaEscalaConSuTonica) {
     preparar(modoMastilPosicionEscala);
-    auto todas =
-        std::make_shared<PatronCuerdasTrastes>(fixtura::patron(*guitarra, {0, 2, 4, 5, 7, 9, 11}, 7));
-    vista->mostrarPosicionEscala(todas, nullptr, modoNotas, fixtura::escalaMayor(7), notas, 7, false, false,
+    auto todas = std::make_shared<PatronCuerdasTrastes>(comun::patron(*guitarra, {0, 2, 4, 5, 7, 9, 11}, 7));
+    vista->mostrarPosicionEscala(todas, nullptr, modoNotas, comun::escalaMayor(7), notas, 7, false, false,
                                  true);
     vista->SeleccionarModo(modoMastilBusquedaEscala);
     EXPECT_EQ(vista->circuloArpegioOEscala(0, 3)->opacity(), 0);  // hidden on the switch
-    auto otra = std::make_shared<PatronCuerdasTrastes>(fixtura::patron(*guitarra, {0, 3, 7}, 2));
-    vista->mostrarPosicionEscala(otra, nullptr, modoNotas, fixtura::escalaMayor(2), notas, 2, false, false,
+    auto otra = std::make_shared<PatronCuerdasTrastes>(comun::patron(*guitarra, {0, 3, 7}, 2));
+    vista->mostrarPosicionEscala(otra, nullptr, modoNotas, comun::escalaMayor(2), notas, 2, false, false,
                                  true);
     vista->SeleccionarModo(modoMastilPosicionEscala);
     EXPECT_EQ(vista->tonicaEscalaSeleccionada(), 7);
@@ -260,28 +256,27 @@ TEST_F(Contenido, SeleccionarModoRedibujaLaUltimaEscalaConSuTonica) {
 
 TEST_F(Contenido, DesplazaParaMostrarLoQueEnsena) {
     preparar(modoMastilPosicionEscala);
-    auto todas =
-        std::make_shared<PatronCuerdasTrastes>(fixtura::patron(*guitarra, {0, 2, 4, 5, 7, 9, 11}, 0));
+    auto todas = std::make_shared<PatronCuerdasTrastes>(comun::patron(*guitarra, {0, 2, 4, 5, 7, 9, 11}, 0));
     vista->setContentOffset({300, 0}, false);
     auto desde0 =
-        std::make_shared<PatronCuerdasTrastes>(fixtura::patron(*guitarra, {0, 2, 4, 5, 7, 9, 11}, 0, 0, 3));
-    vista->mostrarPosicionEscala(todas, desde0, modoNotas, fixtura::escalaMayor(0), notas, 0, false, false,
+        std::make_shared<PatronCuerdasTrastes>(comun::patron(*guitarra, {0, 2, 4, 5, 7, 9, 11}, 0, 0, 3));
+    vista->mostrarPosicionEscala(todas, desde0, modoNotas, comun::escalaMayor(0), notas, 0, false, false,
                                  false);
     EXPECT_EQ(vista->contentOffset().x(), 0);
 
     vista->setModoMastil(modoMastilPosicionArpegio);
     vista->setContentOffset({400, 0}, false);
-    auto arpegio = std::make_shared<PatronCuerdasTrastes>(fixtura::patron(*guitarra, {0, 4, 7}, 0));
-    auto desde5 = std::make_shared<PatronCuerdasTrastes>(fixtura::patron(*guitarra, {0, 4, 7}, 0, 5, 8));
-    vista->mostrarPosicionArpegio(arpegio, desde5, modoNotas, fixtura::acordeMayor(0), nullptr, notas, 0,
-                                  true, false, false);
+    auto arpegio = std::make_shared<PatronCuerdasTrastes>(comun::patron(*guitarra, {0, 4, 7}, 0));
+    auto desde5 = std::make_shared<PatronCuerdasTrastes>(comun::patron(*guitarra, {0, 4, 7}, 0, 5, 8));
+    vista->mostrarPosicionArpegio(arpegio, desde5, modoNotas, comun::acordeMayor(0), nullptr, notas, 0, true,
+                                  false, false);
     reloj.avanzar(400, 16);  // the animated scroll
     EXPECT_EQ(vista->contentOffset().x(), vista->obtenerCoordenadaCentroTraste(4));
 
     // Kept in place when asked, and in the search modes unless after a rotation.
     vista->setContentOffset({400, 0}, false);
-    vista->mostrarPosicionArpegio(arpegio, desde5, modoNotas, fixtura::acordeMayor(0), nullptr, notas, 0,
-                                  false, false, true);
+    vista->mostrarPosicionArpegio(arpegio, desde5, modoNotas, comun::acordeMayor(0), nullptr, notas, 0, false,
+                                  false, true);
     EXPECT_EQ(vista->contentOffset().x(), 400);
     vista->setModoMastil(modoMastilBusquedaArpegio);
     vista->mostrarPosicionArpegio(arpegio, nullptr, modoNotas, nullptr, nullptr, notas, 0, false, false,
@@ -295,7 +290,7 @@ TEST_F(Contenido, DesplazaParaMostrarLoQueEnsena) {
 TEST_F(Contenido, AfinacionConCuerdaSinUsarSeleccionYAfinadas) {
     for (bool zurdo : {false, true}) {
         preparar(modoMastilAfinador, 6, 0, zurdo, {340, 640});
-        auto a = fixtura::afinacionEstandar(6);
+        auto a = comun::afinacionEstandar(6);
         const std::array<int, 7> afinadas{1, 0, 0, 0, 0, 1, 0};
         vista->mostrarAfinacionEnAfinador(*a, 2, notas, &afinadas);
         EXPECT_EQ(vista->circuloAfinacion(6)->opacity(), 0);
@@ -322,7 +317,7 @@ TEST_F(Contenido, AfinacionConCuerdaSinUsarSeleccionYAfinadas) {
     ui::Dispositivo d = ui::Dispositivo::telefono();
     d.idiomaPreferido = "es";
     comun::DispositivoTemporal espanol(d);
-    vista->mostrarAfinacion(*fixtura::afinacionEstandar(6), 0, notas);
+    vista->mostrarAfinacion(*comun::afinacionEstandar(6), 0, notas);
     EXPECT_EQ(vista->textoAfinacion(0)->tramos()[0].fuente.pixelSize(), 13);
     EXPECT_EQ(vista->textoAfinacion(0)->tramos()[1].fuente.pixelSize(), 8);
 }
@@ -330,15 +325,15 @@ TEST_F(Contenido, AfinacionConCuerdaSinUsarSeleccionYAfinadas) {
 TEST_F(Contenido, UnaAfinacionQueGuardaMasCuerdasQueElInstrumento) {
     // The stored seventh string is ignored on a six-string instrument.
     preparar(modoMastilEdicionAfinacion, 6, 0, false, {340, 640});
-    vista->mostrarAfinacion(*fixtura::afinacionEstandar(7), 0, notas);
+    vista->mostrarAfinacion(*comun::afinacionEstandar(7), 0, notas);
     EXPECT_EQ(vista->circuloAfinacion(6)->opacity(), 0);
     EXPECT_EQ(vista->circuloAfinacion(5)->opacity(), 1);
 }
 
 TEST_F(Contenido, OcultarEnModoAcordeOlvidaLaPosicion) {
     preparar(modoMastilPosicionAcorde);
-    const RegistroPosicionAcorde r = fixtura::doMayorAbierto();
-    vista->mostrarPosicionAcorde(&r, modoNotas, fixtura::acordeMayor(0), nullptr, notas, false, false, true);
+    const RegistroPosicionAcorde r = comun::doMayorAbierto();
+    vista->mostrarPosicionAcorde(&r, modoNotas, comun::acordeMayor(0), nullptr, notas, false, false, true);
     vista->ocultarContenidoMastil();
     EXPECT_EQ(vista->posicionAcordeMostrandose(), nullptr);
     for (int s = 0; s < 6; ++s) {
@@ -353,14 +348,13 @@ namespace {
 
 TEST_F(Contenido, EtiquetasDeNotasDerechasEnUnMastilZurdo) {
     preparar(modoMastilPosicionAcorde, 6, 0, true);
-    const RegistroPosicionAcorde r = fixtura::faMayorCejilla();
-    vista->mostrarPosicionAcorde(&r, modoNotas, fixtura::acordeMayor(5), nullptr, notas, false, false, true);
+    const RegistroPosicionAcorde r = comun::faMayorCejilla();
+    vista->mostrarPosicionAcorde(&r, modoNotas, comun::acordeMayor(5), nullptr, notas, false, false, true);
     for (int s = 0; s < 6; ++s)
         EXPECT_TRUE(leeDerecho(vista->textoAcorde(s), vista->raiz())) << s;
     vista->setModoMastil(modoMastilPosicionEscala);
-    auto todas =
-        std::make_shared<PatronCuerdasTrastes>(fixtura::patron(*guitarra, {0, 2, 4, 5, 7, 9, 11}, 0));
-    vista->mostrarPosicionEscala(todas, nullptr, modoNotas, fixtura::escalaMayor(0), notas, 0, false, false,
+    auto todas = std::make_shared<PatronCuerdasTrastes>(comun::patron(*guitarra, {0, 2, 4, 5, 7, 9, 11}, 0));
+    vista->mostrarPosicionEscala(todas, nullptr, modoNotas, comun::escalaMayor(0), notas, 0, false, false,
                                  true);
     for (int f : {0, 5, 24})
         EXPECT_TRUE(leeDerecho(vista->textoArpegioOEscala(2, f), vista->raiz())) << f;
@@ -369,7 +363,7 @@ TEST_F(Contenido, EtiquetasDeNotasDerechasEnUnMastilZurdo) {
 TEST_F(Contenido, ElMastilSePintaDondeDicenSusCoordenadas) {
     // Pixel probes on a real render: wood between frets, a red note circle, its white label.
     preparar(modoMastilPosicionAcorde);
-    const RegistroPosicionAcorde r = fixtura::doMayorAbierto();
+    const RegistroPosicionAcorde r = comun::doMayorAbierto();
     vista->mostrarPosicionAcorde(&r, modoDedos, nullptr, nullptr, notas, false, false, true);
     QImage img(vista->size() * 2, QImage::Format_ARGB32_Premultiplied);
     img.setDevicePixelRatio(2);
@@ -391,10 +385,10 @@ TEST_F(Contenido, ElMastilSePintaDondeDicenSusCoordenadas) {
 
 TEST_F(Contenido, EnBusquedaDeAcordeLasEtiquetasSalenDelResultado) {
     preparar(modoMastilBusquedaAcorde);
-    const RegistroPosicionAcorde r = fixtura::doMayorAbierto();
+    const RegistroPosicionAcorde r = comun::doMayorAbierto();
     // The chord type argument is for chord mode; a search reads the search result.
-    vista->mostrarPosicionAcorde(&r, modoNotas, fixtura::acordeMayor(2), fixtura::acordeMayor(0), notas,
-                                 false, false, true);
+    vista->mostrarPosicionAcorde(&r, modoNotas, comun::acordeMayor(2), comun::acordeMayor(0), notas, false,
+                                 false, true);
     EXPECT_EQ(vista->textoAcorde(1)->texto(), "C");
     EXPECT_EQ(vista->textoAcorde(2)->texto(), "G");
     EXPECT_EQ(vista->posicionAcordeMostrandose(), nullptr);  // only chord mode keeps its voicing
@@ -410,12 +404,12 @@ TEST_F(ContenidoAlRedimensionar, LasNotasSiguenALasCuerdasCuandoCambiaLaAltura) 
     // A screen shows its content before its layout has given the neck its final height; the neck
     // is centred again on the resize and the notes must move with its strings.
     preparar(modoMastilPosicionAcorde);
-    const RegistroPosicionAcorde r = fixtura::doMayorAbierto();
-    vista->mostrarPosicionAcorde(&r, modoNotas, fixtura::acordeMayor(0), nullptr, notas, false, false, true);
-    auto escala = std::make_shared<PatronCuerdasTrastes>(fixtura::patron(*guitarra, {0, 4, 7}, 0));
+    const RegistroPosicionAcorde r = comun::doMayorAbierto();
+    vista->mostrarPosicionAcorde(&r, modoNotas, comun::acordeMayor(0), nullptr, notas, false, false, true);
+    auto escala = std::make_shared<PatronCuerdasTrastes>(comun::patron(*guitarra, {0, 4, 7}, 0));
     vista->setModoMastil(modoMastilPosicionArpegio);
-    vista->mostrarPosicionArpegio(escala, nullptr, modoNotas, fixtura::acordeMayor(0), nullptr, notas, 0,
-                                  false, false, true);
+    vista->mostrarPosicionArpegio(escala, nullptr, modoNotas, comun::acordeMayor(0), nullptr, notas, 0, false,
+                                  false, true);
     for (int alto : {300, 200}) {
         vista->resize(667, alto);
         for (int s = 0; s < 5; ++s) {

@@ -188,7 +188,7 @@ TEST_F(Entrada, ElDesplazamientoDeUnToqueDeBusquedaSobreviveAlResultadoQueSeMues
     struct Pantalla : BusquedaTiposAcordeDelegate {
         MastilDudavuraView* mastil = nullptr;
         modelo::ListaNombresNotas notas;
-        RegistroPosicionAcorde registro = fixtura::registroVacio();
+        RegistroPosicionAcorde registro = comun::registroVacio();
         void buscarTiposDeAcordeParaPosibles(const std::array<int, 7>* t) override {
             for (int s = 0; s < 7; ++s)
                 registro.arrayCuerdasTrastes[s] = (*t)[s];
@@ -241,7 +241,7 @@ TEST_F(Entrada, AcordeMostradoSuenaSuTrasteYCallaLaCuerdaSinTocar) {
     preparar(modoMastilPosicionAcorde);
     tocar(punto(5, 5));
     EXPECT_EQ(sonadas, std::vector<Nota>({{0, 5}}));  // nothing shown: the open string
-    const RegistroPosicionAcorde r = fixtura::doMayorAbierto();
+    const RegistroPosicionAcorde r = comun::doMayorAbierto();
     vista->mostrarPosicionAcorde(&r, modoNotas, nullptr, nullptr, notas, false, false, true);
     sonadas.clear();
     tocar(punto(5, 5));
@@ -251,7 +251,7 @@ TEST_F(Entrada, AcordeMostradoSuenaSuTrasteYCallaLaCuerdaSinTocar) {
 
 TEST_F(Entrada, UnRasgueoSuenaCadaCuerdaUnaVezEnOrden) {
     preparar(modoMastilPosicionAcorde);
-    const RegistroPosicionAcorde r = fixtura::doMayorAbierto();
+    const RegistroPosicionAcorde r = comun::doMayorAbierto();
     vista->mostrarPosicionAcorde(&r, modoNotas, nullptr, nullptr, notas, false, false, true);
     sonadas.clear();
     const double x = 300;

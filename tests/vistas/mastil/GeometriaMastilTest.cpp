@@ -10,7 +10,7 @@ namespace vistas {
 namespace {
 
 std::array<float, 26> milimetros() {
-    auto d = fixtura::crearDudavura();
+    auto d = comun::crearDudavura();
     std::array<float, 26> mm{};
     for (int i = 0; i < 26; ++i)
         mm[i] = d->obtenerCoordenadaTraste(i);

@@ -33,9 +33,9 @@ Diagrama crear(const RegistroPosicionAcorde& r, int modo = 2, bool zurdo = false
                bool sinTipo = false) {
     Diagrama d{std::make_unique<RegistroPosicionAcorde>(r), std::make_unique<DiagramaPosicionAcordeView>()};
     if (!tipo && !sinTipo)
-        tipo = fixtura::tipoAcorde("1 3 5", r.tonica >= 0 && r.tonica < 12 ? r.tonica : 0);
-    d.vista->initDiagramaPosicion(d.registro.get(), cuerdas, fixtura::nota(0), fixtura::doceNotas(), 1, modo,
-                                  tipo, fixtura::crearDudavura(cuerdas, capo), 0, zurdo, basico);
+        tipo = comun::tipoAcorde("1 3 5", r.tonica >= 0 && r.tonica < 12 ? r.tonica : 0);
+    d.vista->initDiagramaPosicion(d.registro.get(), cuerdas, comun::nota(0), comun::doceNotas(), 1, modo,
+                                  tipo, comun::crearDudavura(cuerdas, capo), 0, zurdo, basico);
     d.vista->resize(d.vista->sizeHint());
     return d;
 }
@@ -78,14 +78,14 @@ TEST(GeometriaDiagramaAcorde, VentanaDeTrastesYElevacion) {
         r.arrayCejillaEsPosibleEnTrastes[i] = 1;
         return r;
     };
-    const RegistroPosicionAcorde doAbierto = fixtura::doMayorAbierto();
-    const RegistroPosicionAcorde quinto = fixtura::voicing({5, 5, 6, 7, 7, 5}, 5, 9);
-    const RegistroPosicionAcorde conCapo = fixtura::voicing({4, 5, 4, 2, -1, -1}, 2, 4);
-    RegistroPosicionAcorde seisFilas = fixtura::voicing({12, 10, 9, 7, -1, 8}, 7, 0);
+    const RegistroPosicionAcorde doAbierto = comun::doMayorAbierto();
+    const RegistroPosicionAcorde quinto = comun::voicing({5, 5, 6, 7, 7, 5}, 5, 9);
+    const RegistroPosicionAcorde conCapo = comun::voicing({4, 5, 4, 2, -1, -1}, 2, 4);
+    RegistroPosicionAcorde seisFilas = comun::voicing({12, 10, 9, 7, -1, 8}, 7, 0);
     // Without a capo a voicing from fret 0 reaching fret 6 would start at fret 0 and put fret 6
     // below the last row; it starts at its lowest fretted note instead.
-    const RegistroPosicionAcorde desborde = fixtura::voicing({0, 2, 4, 6, -1, -1}, 0, 4);
-    const RegistroPosicionAcorde desbordeDesdeUno = fixtura::voicing({1, 3, 6, -1, -1, -1}, 0, 4);
+    const RegistroPosicionAcorde desborde = comun::voicing({0, 2, 4, 6, -1, -1}, 0, 4);
+    const RegistroPosicionAcorde desbordeDesdeUno = comun::voicing({1, 3, 6, -1, -1, -1}, 0, 4);
     const Caso casos[] = {
         {"open C: nut, no number", doAbierto, 0, 1, 1, true, false, 5, 0},
         {"start 5, highest 7: number 5", quinto, 0, 1, 5, false, true, 5, 0},
@@ -95,8 +95,8 @@ TEST(GeometriaDiagramaAcorde, VentanaDeTrastesYElevacion) {
         {"overflow from fret 1 keeps the nut", desbordeDesdeUno, 0, 1, 1, true, false, 6, 0},
         {"nut, start 0, barre on 1", conPosible(doAbierto, 1), 0, 1, 1, true, false, 5, 6},
         {"nut, start 0, barre on 0 only", conPosible(doAbierto, 0), 0, 1, 1, true, false, 5, 0},
-        {"nut, start 1, barre on 0", conPosible(fixtura::faMayorCejilla(1), 0), 0, 0.9, 1, true, false, 5, 5},
-        {"nut, start 2: never", conPosible(fixtura::siMayorCejilla(), 0), 0, 1, 1, true, false, 5, 0},
+        {"nut, start 1, barre on 0", conPosible(comun::faMayorCejilla(1), 0), 0, 0.9, 1, true, false, 5, 5},
+        {"nut, start 2: never", conPosible(comun::siMayorCejilla(), 0), 0, 1, 1, true, false, 5, 0},
         {"capo at start, barre on 1", conPosible(conCapo, 1), 2, 0.5, 3, false, true, 5, 3},
         {"capo at start, barre on 0", conPosible(conCapo, 0), 2, 0.9, 3, false, true, 5, 1},
         {"no nut, barre on 0", conPosible(quinto, 0), 0, 1, 5, false, true, 5, 2},
@@ -133,7 +133,7 @@ TEST(GeometriaDiagramaAcorde, TablasDePosicionesPorManoYTamano) {
 
 TEST(DiagramaPosicionAcorde, DoAbiertoEnTableta) {
     DispositivoTemporal t(ui::Dispositivo::tableta());
-    Diagrama d = crear(fixtura::doMayorAbierto());
+    Diagrama d = crear(comun::doMayorAbierto());
     const ListaCapas& capas = d.vista->capas();
 
     // The muted sixth string gets a cross over its column and nothing else.
@@ -158,7 +158,7 @@ TEST(DiagramaPosicionAcorde, DoAbiertoEnTableta) {
 
 TEST(DiagramaPosicionAcorde, ZurdoEspejaLasColumnasYLaEstrellaQuedaALaDerecha) {
     DispositivoTemporal t(ui::Dispositivo::tableta());
-    RegistroPosicionAcorde r = fixtura::doMayorAbierto();
+    RegistroPosicionAcorde r = comun::doMayorAbierto();
     r.esBasico = 1;
     Diagrama diestro = crear(r);
     Diagrama zurdo = crear(r, 2, true);
@@ -181,21 +181,21 @@ TEST(DiagramaPosicionAcorde, ZurdoEspejaLasColumnasYLaEstrellaQuedaALaDerecha) {
 
 TEST(DiagramaPosicionAcorde, CejillaDeLaCuerdaUnoALaCinco) {
     DispositivoTemporal t(ui::Dispositivo::tableta());
-    Diagrama d = crear(fixtura::siMayorCejilla());
+    Diagrama d = crear(comun::siMayorCejilla());
     const auto cejillas = d.vista->capas().conRol("cejilla");
     ASSERT_EQ(cejillas.size(), 1u);
     EXPECT_EQ(cejillas[0]->indice, 4);  // four gaps: strings 1 to 5
     // From the fifth string's column, over the second row (fret 2 under the nut).
     EXPECT_EQ(cejillas[0]->marco.topLeft(), QPointF(56, 30 + 0.5));
     EXPECT_EQ(cejillas[0]->parpadeo, vistas::Parpadeo::Ninguno);
-    Diagrama zurdo = crear(fixtura::siMayorCejilla(), 2, true);
+    Diagrama zurdo = crear(comun::siMayorCejilla(), 2, true);
     EXPECT_EQ(zurdo.vista->capas().buscar("cejilla")->marco.left(), 36);
 }
 
 TEST(DiagramaPosicionAcorde, PulgarYCejillaSeTurnanCadaSegundo) {
     DispositivoTemporal t(ui::Dispositivo::tableta());
     animacion::ConductorAnimacionVirtual reloj;
-    Diagrama d = crear(fixtura::laMayorPulgar());
+    Diagrama d = crear(comun::laMayorPulgar());
     const ListaCapas& capas = d.vista->capas();
     auto visibles = [&](const char* rol) {
         std::vector<int> v;
@@ -217,7 +217,7 @@ TEST(DiagramaPosicionAcorde, PulgarYCejillaSeTurnanCadaSegundo) {
 
 TEST(DiagramaPosicionAcorde, TelefonoAvanzadoSinDedosNiEtiquetasPeroConCejillaQueParpadea) {
     animacion::ConductorAnimacionVirtual reloj;
-    Diagrama d = crear(fixtura::laMayorPulgar(), 2, false, false);
+    Diagrama d = crear(comun::laMayorPulgar(), 2, false, false);
     EXPECT_DOUBLE_EQ(d.vista->factores().S, 0.5);
     const ListaCapas& capas = d.vista->capas();
     EXPECT_TRUE(capas.conRol("dedo").empty());
@@ -230,11 +230,11 @@ TEST(DiagramaPosicionAcorde, TelefonoAvanzadoSinDedosNiEtiquetasPeroConCejillaQu
 TEST(DiagramaPosicionAcorde, EtiquetasPorModo) {
     DispositivoTemporal t(ui::Dispositivo::tableta());
     // Intervals above the record's root in mode 3, spelled names in modes 1 and 2.
-    Diagrama intervalos = crear(fixtura::siMayorCejilla(), 3);
+    Diagrama intervalos = crear(comun::siMayorCejilla(), 3);
     EXPECT_TRUE(intervalos.vista->capas().conRol("nota").empty());
     EXPECT_EQ(indices(intervalos.vista->capas(), "intervalo"), (std::vector<int>{0, 1, 2, 3, 4}));
     for (int modo : {1, 2}) {
-        Diagrama notas = crear(fixtura::siMayorCejilla(), modo);
+        Diagrama notas = crear(comun::siMayorCejilla(), modo);
         EXPECT_TRUE(notas.vista->capas().conRol("intervalo").empty());
         EXPECT_EQ(notas.vista->capas().conRol("nota").size(), 5u);
     }
@@ -242,17 +242,17 @@ TEST(DiagramaPosicionAcorde, EtiquetasPorModo) {
 
 TEST(DiagramaPosicionAcorde, CadaDiagramaConservaLasEtiquetasDeSuTipo) {
     DispositivoTemporal t(ui::Dispositivo::tableta());
-    Diagrama doMayor = crear(fixtura::doMayorAbierto());
-    const QImage antes = referencias::renderizar(*doMayor.vista);
-    RegistroPosicionAcorde otro = fixtura::doMayorAbierto();
+    Diagrama doMayor = crear(comun::doMayorAbierto());
+    const QImage antes = comun::referencias::renderizar(*doMayor.vista);
+    RegistroPosicionAcorde otro = comun::doMayorAbierto();
     otro.tonica = 9;
-    Diagrama laMenor = crear(otro, 2, false, false, 6, 0, fixtura::tipoAcorde("1 b3 5", 9));
-    EXPECT_EQ(referencias::renderizar(*doMayor.vista), antes);
-    EXPECT_NE(referencias::renderizar(*laMenor.vista), antes);
+    Diagrama laMenor = crear(otro, 2, false, false, 6, 0, comun::tipoAcorde("1 b3 5", 9));
+    EXPECT_EQ(comun::referencias::renderizar(*doMayor.vista), antes);
+    EXPECT_NE(comun::referencias::renderizar(*laMenor.vista), antes);
 }
 
 TEST(DiagramaPosicionAcorde, SeleccionMuestraElFondo) {
-    Diagrama d = crear(fixtura::doMayorAbierto());
+    Diagrama d = crear(comun::doMayorAbierto());
     EXPECT_FALSE(d.vista->seleccionado());
     d.vista->conmutadorSeleccion(true);
     EXPECT_TRUE(d.vista->seleccionado());
@@ -269,24 +269,24 @@ TEST(DiagramaPosicionAcorde, EntradasMalasNoDibujanNadaIndebido) {
         EXPECT_TRUE(v.capas().todas().empty());
     }
     for (int cuerdas : {0, -1, 8}) {
-        Diagrama d = crear(fixtura::doMayorAbierto(), 2, false, false, cuerdas);
+        Diagrama d = crear(comun::doMayorAbierto(), 2, false, false, cuerdas);
         EXPECT_TRUE(d.vista->capas().todas().empty()) << cuerdas;
     }
     // No chord type: the chart without labels.
-    Diagrama sinTipo = crear(fixtura::doMayorAbierto(), 2, false, false, 6, 0, nullptr, true);
+    Diagrama sinTipo = crear(comun::doMayorAbierto(), 2, false, false, 6, 0, nullptr, true);
     EXPECT_EQ(sinTipo.vista->capas().conRol("punto").size(), 3u);
     EXPECT_TRUE(sinTipo.vista->capas().conRol("nota").empty());
 
     // Fingers outside 0..5, pitch classes outside 0..11, a seventh slot and barre marks on a
     // six-string instrument, and barre tables beyond the chart: skipped, never indexed.
-    RegistroPosicionAcorde r = fixtura::siMayorCejilla();
+    RegistroPosicionAcorde r = comun::siMayorCejilla();
     r.arrayDedosEnUsoPorTrasteCuerda[2][1] = -1;
     r.arrayDedosEnUsoPorTrasteCuerda[2][2] = 9;
     r.arrayCuerdasNotas[3] = 14;
     r.arrayCuerdasTrastes[6] = 3;
     r.arrayCejillaSeUsaEnTrastesCuerdas[0][6] = 1;
     r.tonica = 11 + 12;  // read modulo 12, never as an index
-    Diagrama d = crear(r, 3, false, false, 6, 0, fixtura::tipoAcorde("1 3 5", 11));
+    Diagrama d = crear(r, 3, false, false, 6, 0, comun::tipoAcorde("1 3 5", 11));
     const ListaCapas& capas = d.vista->capas();
     EXPECT_EQ(indices(capas, "dedo"), (std::vector<int>{1, 2, 1}));
     EXPECT_EQ(indices(capas, "intervalo"), (std::vector<int>{0, 1, 2, 4}));
@@ -294,10 +294,10 @@ TEST(DiagramaPosicionAcorde, EntradasMalasNoDibujanNadaIndebido) {
     EXPECT_EQ(capas.buscar("cejilla")->indice, 4);
 
     // A note at fret 25 on a chart that cannot hold it stays off the chart.
-    RegistroPosicionAcorde lejos = fixtura::voicing({25, 1, 0, -1, -1, -1}, 0, 0);
+    RegistroPosicionAcorde lejos = comun::voicing({25, 1, 0, -1, -1, -1}, 0, 0);
     Diagrama l = crear(lejos);
     for (const CapaImagen& c : l.vista->capas().todas())
-        EXPECT_TRUE(tinta::dentro(c, QRectF(QPointF(0, 0), l.vista->size()))) << c.rol.toStdString();
+        EXPECT_TRUE(comun::tinta::dentro(c, QRectF(QPointF(0, 0), l.vista->size()))) << c.rol.toStdString();
 }
 
 TEST(DiagramaPosicionAcorde, NadaSeDibujaFueraDeLaVista) {
@@ -306,27 +306,27 @@ TEST(DiagramaPosicionAcorde, NadaSeDibujaFueraDeLaVista) {
         int cuerdas;
         RegistroPosicionAcorde r;
     };
-    RegistroPosicionAcorde basico = fixtura::doMayorAbierto();
+    RegistroPosicionAcorde basico = comun::doMayorAbierto();
     basico.esBasico = 1;
-    RegistroPosicionAcorde seis = fixtura::voicing({12, 10, 9, 7, -1, 8}, 7, 0);
+    RegistroPosicionAcorde seis = comun::voicing({12, 10, 9, 7, -1, 8}, 7, 0);
     seis.esBasico = 1;
-    RegistroPosicionAcorde siete = fixtura::voicing({0, 0, 0, 2, 3, 3, 3}, 0, 0);
+    RegistroPosicionAcorde siete = comun::voicing({0, 0, 0, 2, 3, 3, 3}, 0, 0);
     siete.esBasico = 1;
     const Caso casos[] = {
         {true, false, false, 6, basico}, {true, false, true, 6, seis},
         {true, false, false, 7, siete},  {false, true, true, 6, basico},
         {false, true, false, 7, siete},  {false, false, false, 6, seis},
-        {false, false, true, 7, siete},  {true, false, false, 6, fixtura::laMayorPulgar()},
+        {false, false, true, 7, siete},  {true, false, false, 6, comun::laMayorPulgar()},
     };
     for (const Caso& c : casos) {
         DispositivoTemporal t(c.tableta ? ui::Dispositivo::tableta() : ui::Dispositivo::telefono());
         Diagrama d = crear(c.r, 3, c.zurdo, c.basico, c.cuerdas);
         const QRectF vista(QPointF(0, 0), d.vista->size());
         for (const CapaImagen& capa : d.vista->capas().todas())
-            EXPECT_TRUE(tinta::dentro(capa, vista))
-                << capa.rol.toStdString() << " " << capa.indice << " ink " << tinta::deCapa(capa).x() << ","
-                << tinta::deCapa(capa).y() << " " << tinta::deCapa(capa).right() << ","
-                << tinta::deCapa(capa).bottom() << " in " << vista.width() << "x" << vista.height()
+            EXPECT_TRUE(comun::tinta::dentro(capa, vista))
+                << capa.rol.toStdString() << " " << capa.indice << " ink " << comun::tinta::deCapa(capa).x()
+                << "," << comun::tinta::deCapa(capa).y() << " " << comun::tinta::deCapa(capa).right() << ","
+                << comun::tinta::deCapa(capa).bottom() << " in " << vista.width() << "x" << vista.height()
                 << " tablet " << c.tableta << " strings " << c.cuerdas;
     }
 }
@@ -334,11 +334,11 @@ TEST(DiagramaPosicionAcorde, NadaSeDibujaFueraDeLaVista) {
 TEST(DiagramaPosicionAcorde, ImagenesDeReferencia) {
     {
         DispositivoTemporal t(ui::Dispositivo::tableta());
-        Diagrama d = crear(fixtura::doMayorAbierto());
-        EXPECT_TRUE(referencias::comparar(referencias::renderizar(*d.vista), kReferencias,
-                                          QStringLiteral("diagrama_do_abierto_tableta")));
+        Diagrama d = crear(comun::doMayorAbierto());
+        EXPECT_TRUE(comun::referencias::comparar(comun::referencias::renderizar(*d.vista), kReferencias,
+                                                 QStringLiteral("diagrama_do_abierto_tableta")));
     }
-    Diagrama d = crear(fixtura::siMayorCejilla());
-    EXPECT_TRUE(referencias::comparar(referencias::renderizar(*d.vista), kReferencias,
-                                      QStringLiteral("diagrama_si_cejilla_telefono_avanzado")));
+    Diagrama d = crear(comun::siMayorCejilla());
+    EXPECT_TRUE(comun::referencias::comparar(comun::referencias::renderizar(*d.vista), kReferencias,
+                                             QStringLiteral("diagrama_si_cejilla_telefono_avanzado")));
 }

@@ -30,7 +30,7 @@ std::unique_ptr<PentagramaEscalaView> pentagrama(std::shared_ptr<modelo::Escalas
     auto v = std::make_unique<PentagramaEscalaView>();
     v->resize(tamano);
     v->setManagedObjectContext(contexto);
-    v->initPentagrama(std::move(e), fixtura::nota(tonica), fixtura::doceNotas(), sostenido, basico ? 1 : 0);
+    v->initPentagrama(std::move(e), comun::nota(tonica), comun::doceNotas(), sostenido, basico ? 1 : 0);
     return v;
 }
 
@@ -74,14 +74,14 @@ TEST(PentagramaEscalaView, FactorPorDispositivo) {
     for (const Caso& c :
          {Caso{telefono(320), 0.75}, Caso{telefono(390), 0.9}, Caso{ui::Dispositivo::tableta(), 1.0}}) {
         DispositivoTemporal t(c.d);
-        auto v = pentagrama(fixtura::tipoEscala(kMayor, 0), 0, {320, 230});
+        auto v = pentagrama(comun::tipoEscala(kMayor, 0), 0, {320, 230});
         EXPECT_DOUBLE_EQ(v->factorEscala(), c.k);
     }
 }
 
 TEST(PentagramaEscalaView, SieteNotasEnTableta) {
     DispositivoTemporal t(ui::Dispositivo::tableta());
-    auto v = pentagrama(fixtura::tipoEscala(kMayor, 0), 0, {700, 170});
+    auto v = pentagrama(comun::tipoEscala(kMayor, 0), 0, {700, 170});
     EXPECT_DOUBLE_EQ(v->anchoPentagrama(), 295);
     EXPECT_EQ(v->capas().buscar("lineas")->marco.width(), 295);
     const auto cabezas = v->capas().conRol("cabeza");
@@ -97,7 +97,7 @@ TEST(PentagramaEscalaView, SieteNotasEnTableta) {
 
 TEST(PentagramaEscalaView, SiMayorTerminaEnElPaso12ConUnaLineaAdicional) {
     DispositivoTemporal t(ui::Dispositivo::tableta());
-    auto v = pentagrama(fixtura::tipoEscala(kMayor, 11), 11, {700, 170});
+    auto v = pentagrama(comun::tipoEscala(kMayor, 11), 11, {700, 170});
     EXPECT_EQ(v->pasos(), (std::vector<int>{6, 7, 8, 9, 10, 11, 12}));
     std::vector<QString> nombres;
     for (const CapaImagen* c : v->capas().conRol("nombre"))
@@ -114,7 +114,7 @@ TEST(PentagramaEscalaView, ModoBasicoBajaElPentagramaYOcultaLosOtrosNombres) {
     DispositivoTemporal t(ui::Dispositivo::tableta());
     comun::CarpetaTemporal carpeta("dq_pentagrama_escala_");
     auto fila = [](int id, int categoria, const char* nombre) {
-        prueba::Fila f;
+        comun::Fila f;
         for (const auto& [k, v] : comun::valoresGrados(kMayor))
             f[k] = v;
         f["identificador"] = id;
@@ -122,13 +122,13 @@ TEST(PentagramaEscalaView, ModoBasicoBajaElPentagramaYOcultaLosOtrosNombres) {
         f["en"] = std::string(nombre);
         return f;
     };
-    prueba::Fila menor = fila(4, 1, "Natural minor");
+    comun::Fila menor = fila(4, 1, "Natural minor");
     menor["intervalo4"] = 0;
     menor["intervalo3"] = 1;
-    prueba::Fila jonico = fila(2, 2, "Ionian");
+    comun::Fila jonico = fila(2, 2, "Ionian");
     jonico["es"] = std::string("Jónico");
-    prueba::escribirBase(carpeta.ruta() / "Base.sqlite",
-                         {{"Escalas", {fila(1, 1, "Major"), jonico, menor, fila(3, 3, "Major ")}}});
+    comun::escribirBase(carpeta.ruta() / "Base.sqlite",
+                        {{"Escalas", {fila(1, 1, "Major"), jonico, menor, fila(3, 3, "Major ")}}});
     almacen::CoordinadorAlmacenes coordinador({carpeta.ruta() / "Base.sqlite", carpeta.ruta(), "U.sqlite"});
     ASSERT_TRUE(coordinador.abrir()) << coordinador.error();
     almacen::ContextoObjetos contexto(coordinador);
@@ -151,10 +151,10 @@ TEST(PentagramaEscalaView, ModoBasicoBajaElPentagramaYOcultaLosOtrosNombres) {
         auto seleccion = modelo::seleccionIdiomas();
         seleccion.idiomaNombresAcordesEscalasSeleccionado = "es";
         modelo::SeleccionIdiomasTemporal es(seleccion);
-        v->initPentagrama(mayor, fixtura::nota(0), fixtura::doceNotas(), 1, 0);
+        v->initPentagrama(mayor, comun::nota(0), comun::doceNotas(), 1, 0);
         EXPECT_EQ(v->capas().buscar("otrosNombres")->texto, QStringLiteral("Also called Jónico and Major."));
     }
-    v->initPentagrama(mayor, fixtura::nota(0), fixtura::doceNotas(), 1, 0);
+    v->initPentagrama(mayor, comun::nota(0), comun::doceNotas(), 1, 0);
     EXPECT_EQ(v->capas().buscar("otrosNombres")->texto, QStringLiteral("Also called Ionian and Major."));
     auto basico = pentagrama(mayor, 0, {700, 170}, true, &contexto);
     EXPECT_EQ(basico->capas().buscar("otrosNombres"), nullptr);
@@ -166,7 +166,7 @@ TEST(PentagramaEscalaView, ModoBasicoBajaElPentagramaYOcultaLosOtrosNombres) {
 
 TEST(PentagramaEscalaView, TelefonoDebajoYDentroDeLaVista) {
     DispositivoTemporal t(telefono(390));
-    auto v = pentagrama(fixtura::tipoEscala("1 b3 4 b5 5 b7", 7), 7, {375, 230});
+    auto v = pentagrama(comun::tipoEscala("1 b3 4 b5 5 b7", 7), 7, {375, 230});
     const double k = 0.9;
     const double ws = std::min((375 - 20) / k, (30 * 6 + 105) / k);
     EXPECT_DOUBLE_EQ(v->anchoPentagrama(), ws);
@@ -174,20 +174,20 @@ TEST(PentagramaEscalaView, TelefonoDebajoYDentroDeLaVista) {
     ASSERT_EQ(cabezas.size(), 6u);
     EXPECT_DOUBLE_EQ(cabezas[1]->marco.left() - cabezas[0]->marco.left(), std::floor(k * (ws - 40) / 6));
     for (const CapaImagen& c : v->capas().todas())
-        EXPECT_TRUE(tinta::dentro(c, v->rect())) << c.rol.toStdString() << " " << c.indice;
+        EXPECT_TRUE(comun::tinta::dentro(c, v->rect())) << c.rol.toStdString() << " " << c.indice;
 }
 
 TEST(PentagramaEscalaView, TamanosImposiblesYEscalasVaciasNoDibujanNadaIndebido) {
     {
         // A view narrower than the staff leaves no room for the other names: no picture at all.
         DispositivoTemporal t(ui::Dispositivo::tableta());
-        auto v = pentagrama(fixtura::tipoEscala(kMayor, 0), 0, {200, 170});
+        auto v = pentagrama(comun::tipoEscala(kMayor, 0), 0, {200, 170});
         EXPECT_EQ(v->capas().buscar("otrosNombres"), nullptr);
     }
     DispositivoTemporal t(telefono(320));
-    auto estrecho = pentagrama(fixtura::tipoEscala(kMayor, 0), 0, {10, 100});
+    auto estrecho = pentagrama(comun::tipoEscala(kMayor, 0), 0, {10, 100});
     EXPECT_EQ(estrecho->capas().buscar("lineas")->imagen.isNull(), true);
-    auto vacia = pentagrama(fixtura::tipoEscala("", 0), 0, {375, 230});
+    auto vacia = pentagrama(comun::tipoEscala("", 0), 0, {375, 230});
     EXPECT_TRUE(vacia->capas().conRol("cabeza").empty());
     EXPECT_NE(vacia->capas().buscar("clave"), nullptr);
     auto nula = pentagrama(nullptr, 0, {375, 230});
@@ -196,9 +196,10 @@ TEST(PentagramaEscalaView, TamanosImposiblesYEscalasVaciasNoDibujanNadaIndebido)
 
 TEST(PentagramaEscalaView, ImagenDeReferencia) {
     DispositivoTemporal t(telefono(390));
-    auto v = pentagrama(fixtura::tipoEscala("1 2 b3 4 5 6 7", 3, 0, "Melodic minor scale"), 3, {375, 200},
+    auto v = pentagrama(comun::tipoEscala("1 2 b3 4 5 6 7", 3, 0, "Melodic minor scale"), 3, {375, 200},
                         false, nullptr, 0);
     EXPECT_EQ(v->capas().buscar("titulo")->texto, QStringLiteral("E\u266D Melodic minor scale"));
-    EXPECT_TRUE(referencias::comparar(referencias::renderizar(*v), QStringLiteral(DQ_CARPETA_REFERENCIAS),
-                                      QStringLiteral("pentagrama_escala_mib_menor_melodica_telefono")));
+    EXPECT_TRUE(comun::referencias::comparar(
+        comun::referencias::renderizar(*v), QStringLiteral(DQ_CARPETA_REFERENCIAS),
+        QStringLiteral("pentagrama_escala_mib_menor_melodica_telefono")));
 }

@@ -35,7 +35,7 @@ std::unique_ptr<PentagramaView> pentagrama(std::shared_ptr<modelo::InterfazTipoA
                                            int sostenido = 1, QSize tamano = {320, 170}) {
     auto v = std::make_unique<PentagramaView>();
     v->resize(tamano);
-    v->initPentagrama(std::move(tipo), fixtura::nota(tonica), fixtura::doceNotas(), sostenido);
+    v->initPentagrama(std::move(tipo), comun::nota(tonica), comun::doceNotas(), sostenido);
     return v;
 }
 
@@ -101,7 +101,7 @@ TEST(TextosPentagrama, TituloDeLaTonica) {
         {10, 0, "B", "\u266D"},
     };
     for (const Caso& c : casos) {
-        const auto t = TextosPentagrama::etiquetaTonica(*fixtura::nota(c.tonica), c.sostenido);
+        const auto t = TextosPentagrama::etiquetaTonica(*comun::nota(c.tonica), c.sostenido);
         EXPECT_EQ(t.nombre, QString::fromUtf8(c.nombre)) << c.tonica;
         EXPECT_EQ(t.simbolo, QString::fromUtf8(c.simbolo)) << c.tonica;
     }
@@ -113,7 +113,7 @@ TEST(TextosPentagrama, TituloDeLaTonica) {
 
 TEST(PentagramaView, DoMaj7EnTableta) {
     DispositivoTemporal t(ui::Dispositivo::tableta());
-    auto v = pentagrama(fixtura::tipoAcorde("1 3 5 7", 0, 1, "maj7", "Major seventh"), 0);
+    auto v = pentagrama(comun::tipoAcorde("1 3 5 7", 0, 1, "maj7", "Major seventh"), 0);
     const auto& capas = v->capas();
     EXPECT_EQ(v->pasos(), (std::vector<int>{0, 2, 4, 6}));
     // ox = (320 - 300) / 2, oy = (170 - 50) / 2, base = oy + 58; notes 32 apart.
@@ -137,7 +137,7 @@ TEST(PentagramaView, DoMaj7EnTableta) {
 
 TEST(PentagramaView, SiSemidisminuidoNovenaSubeHastaDoSeis) {
     DispositivoTemporal t(ui::Dispositivo::tableta());
-    auto v = pentagrama(fixtura::tipoAcorde("1 b3 b5 b7 b9", 11, 1, "m7%b5%b9", "x"), 11);
+    auto v = pentagrama(comun::tipoAcorde("1 b3 b5 b7 b9", 11, 1, "m7%b5%b9", "x"), 11);
     EXPECT_EQ(v->pasos(), (std::vector<int>{6, 8, 10, 12, 14}));
     std::vector<int> lineas;
     for (const CapaImagen* c : v->capas().conRol("lineaCorta"))
@@ -156,19 +156,18 @@ TEST(PentagramaView, SiSemidisminuidoNovenaSubeHastaDoSeis) {
 
 TEST(PentagramaView, AlteracionesEnElPentagramaYIntervalosOpcionales) {
     DispositivoTemporal t(ui::Dispositivo::tableta());
-    auto sib = pentagrama(fixtura::tipoAcorde("1 3 5 b7", 10, 0, "7", "Dominant seventh"), 10, 0);
+    auto sib = pentagrama(comun::tipoAcorde("1 3 5 b7", 10, 0, "7", "Dominant seventh"), 10, 0);
     EXPECT_EQ(textos(sib->capas(), "alteracion"), (std::vector<QString>{"\u266D", "", "", "\u266D"}));
     EXPECT_EQ(textos(sib->capas(), "nombre"), (std::vector<QString>{"B\u266D", "D", "F", "A\u266D"}));
     EXPECT_EQ(sib->capas().buscar("simboloAcorde")->texto, QStringLiteral("B\u266D 7"));
     // The accidental is stretched to the head's size.
     EXPECT_EQ(sib->capas().buscar("alteracion")->marco.size(), QSizeF(30, 30));
-    auto add9 = pentagrama(fixtura::tipoAcorde("1 3 ?5 9", 6, 1, "add9", "Added ninth"), 6);
+    auto add9 = pentagrama(comun::tipoAcorde("1 3 ?5 9", 6, 1, "add9", "Added ninth"), 6);
     EXPECT_EQ(textos(add9->capas(), "intervalo"), (std::vector<QString>{"R", "3", "(5)", "9"}));
 }
 
 TEST(PentagramaView, ResultadoDeBusquedaSinTitulo) {
-    auto falso =
-        std::make_shared<fixtura::TipoAcordeFalso>(fixtura::tipoAcorde("1 b3 5", 9, 1, "m", "Minor"));
+    auto falso = std::make_shared<comun::TipoAcordeFalso>(comun::tipoAcorde("1 b3 5", 9, 1, "m", "Minor"));
     auto v = pentagrama(falso, 9);
     EXPECT_EQ(v->capas().buscar("simboloAcorde"), nullptr);
     EXPECT_EQ(v->capas().buscar("nombreAcorde"), nullptr);
@@ -176,31 +175,31 @@ TEST(PentagramaView, ResultadoDeBusquedaSinTitulo) {
 }
 
 TEST(PentagramaView, TelefonoSieteNotasEspaciadas25) {
-    auto v = pentagrama(fixtura::tipoAcorde("1 3 5 b7 9 11 13", 0, 1, "13", "Thirteenth"), 0, 1, {260, 140});
+    auto v = pentagrama(comun::tipoAcorde("1 3 5 b7 9 11 13", 0, 1, "13", "Thirteenth"), 0, 1, {260, 140});
     EXPECT_DOUBLE_EQ(v->factorEscala(), 0.8);
     const auto cabezas = v->capas().conRol("cabeza");
     ASSERT_EQ(cabezas.size(), 7u);
     EXPECT_DOUBLE_EQ(cabezas[1]->marco.left() - cabezas[0]->marco.left(), 25);
     EXPECT_EQ(cabezas[0]->marco.size(), QSizeF(24, 24));
     for (const CapaImagen& c : v->capas().todas())
-        EXPECT_TRUE(tinta::dentro(c, v->rect())) << c.rol.toStdString() << " " << c.indice;
+        EXPECT_TRUE(comun::tinta::dentro(c, v->rect())) << c.rol.toStdString() << " " << c.indice;
 }
 
 TEST(PentagramaView, CadaRedibujadoReemplazaTodoYSinNotasQuedaElPentagrama) {
     DispositivoTemporal t(ui::Dispositivo::tableta());
-    auto v = pentagrama(fixtura::tipoAcorde("1 3 5 b7 9", 0), 0);
-    v->initPentagrama(fixtura::tipoAcorde("1 3 5", 7), fixtura::nota(7), {}, 1);
+    auto v = pentagrama(comun::tipoAcorde("1 3 5 b7 9", 0), 0);
+    v->initPentagrama(comun::tipoAcorde("1 3 5", 7), comun::nota(7), {}, 1);
     EXPECT_EQ(v->capas().conRol("cabeza").size(), 3u);
     EXPECT_EQ(v->capas().conRol("clave").size(), 1u);
     // A type with no notes, or none at all: clef and lines only, never a division by zero.
     for (auto tipo :
-         std::vector<std::shared_ptr<modelo::InterfazTipoAcorde>>{fixtura::tipoAcorde("", 0), nullptr}) {
-        v->initPentagrama(tipo, fixtura::nota(0), {}, 1);
+         std::vector<std::shared_ptr<modelo::InterfazTipoAcorde>>{comun::tipoAcorde("", 0), nullptr}) {
+        v->initPentagrama(tipo, comun::nota(0), {}, 1);
         EXPECT_TRUE(v->capas().conRol("cabeza").empty());
         EXPECT_NE(v->capas().buscar("clave"), nullptr);
         EXPECT_NE(v->capas().buscar("lineas"), nullptr);
     }
-    v->initPentagrama(fixtura::tipoAcorde("1 3 5", 0), nullptr, {}, 1);
+    v->initPentagrama(comun::tipoAcorde("1 3 5", 0), nullptr, {}, 1);
     EXPECT_TRUE(v->capas().conRol("cabeza").empty());
 }
 
@@ -221,7 +220,7 @@ TEST(FigurasPentagrama, CabezaHuecaYClaveEnSusLimites) {
 
 TEST(PentagramaView, ImagenDeReferencia) {
     DispositivoTemporal t(ui::Dispositivo::tableta());
-    auto v = pentagrama(fixtura::tipoAcorde("1 3 5 7", 0, 1, "maj7", "Major seventh"), 0);
-    EXPECT_TRUE(referencias::comparar(referencias::renderizar(*v), kReferenciasNotacion,
-                                      QStringLiteral("pentagrama_domaj7_tableta")));
+    auto v = pentagrama(comun::tipoAcorde("1 3 5 7", 0, 1, "maj7", "Major seventh"), 0);
+    EXPECT_TRUE(comun::referencias::comparar(comun::referencias::renderizar(*v), kReferenciasNotacion,
+                                             QStringLiteral("pentagrama_domaj7_tableta")));
 }

@@ -38,8 +38,8 @@ std::shared_ptr<PatronCuerdasTrastes> posicion(int cuerdas, std::initializer_lis
 std::unique_ptr<TabEscalaView> escala(const std::string& grados, std::shared_ptr<PatronCuerdasTrastes> p,
                                       int cuerdas = 6, double ancho = 170, int modo = 2, int tonica = 0) {
     auto v = std::make_unique<TabEscalaView>();
-    v->initTabEscala(fixtura::tipoEscala(grados, tonica), fixtura::nota(tonica), fixtura::doceNotas(), 1,
-                     fixtura::crearDudavura(cuerdas), modo, std::move(p), ancho);
+    v->initTabEscala(comun::tipoEscala(grados, tonica), comun::nota(tonica), comun::doceNotas(), 1,
+                     comun::crearDudavura(cuerdas), modo, std::move(p), ancho);
     v->resize(v->sizeHint());
     return v;
 }
@@ -48,8 +48,8 @@ std::unique_ptr<TabArpegioView> arpegio(std::shared_ptr<modelo::InterfazTipoAcor
                                         std::shared_ptr<PatronCuerdasTrastes> p, int cuerdas = 6,
                                         double ancho = 170, int modo = 2, int tonica = 0) {
     auto v = std::make_unique<TabArpegioView>();
-    v->initTabArpegio(std::move(tipo), fixtura::nota(tonica), fixtura::doceNotas(), 1,
-                      fixtura::crearDudavura(cuerdas), modo, std::move(p), ancho);
+    v->initTabArpegio(std::move(tipo), comun::nota(tonica), comun::doceNotas(), 1,
+                      comun::crearDudavura(cuerdas), modo, std::move(p), ancho);
     v->resize(v->sizeHint());
     return v;
 }
@@ -197,7 +197,7 @@ TEST(TabEscalaView, EntradasMalasDibujanSoloElFondo) {
     // No scale type: the fret numbers without labels; a string the instrument lacks is not read.
     auto p = posicion(7, {0, 4, 7}, 0, 0, 4);
     TabEscalaView sinTipo;
-    sinTipo.initTabEscala(nullptr, nullptr, {}, 1, fixtura::crearDudavura(6), 2, p, 170);
+    sinTipo.initTabEscala(nullptr, nullptr, {}, 1, comun::crearDudavura(6), 2, p, 170);
     EXPECT_FALSE(sinTipo.capas().conRol("numeroTraste").empty());
     EXPECT_TRUE(sinTipo.capas().conRol("nota").empty());
     for (const auto& n : sinTipo.notas())
@@ -208,7 +208,7 @@ TEST(TabArpegioView, TelefonoUnaLineaConPasoMenor) {
     auto p = posicion(6, {0, 4, 7, 10}, 7, 0, 7);
     const int n = GeometriaTab::contarNotas(*p, 6);
     ASSERT_GT(n, 16);
-    auto v = arpegio(fixtura::tipoAcorde("1 3 5 b7", 7), p, 6, 170, 3, 7);
+    auto v = arpegio(comun::tipoAcorde("1 3 5 b7", 7), p, 6, 170, 3, 7);
     EXPECT_FALSE(v->usaDosLineas());
     for (const auto& nota : v->notas())
         EXPECT_EQ(nota.linea, 0);
@@ -222,7 +222,7 @@ TEST(TabArpegioView, TelefonoUnaLineaConPasoMenor) {
 
 TEST(TabArpegioView, UnResultadoDeBusquedaRotulaConSuPropioDeletreo) {
     DispositivoTemporal t(ui::Dispositivo::tableta());
-    auto falso = std::make_shared<fixtura::TipoAcordeFalso>(fixtura::tipoAcorde("1 3 5", 4));
+    auto falso = std::make_shared<comun::TipoAcordeFalso>(comun::tipoAcorde("1 3 5", 4));
     modelo::InterfazTipoAcorde::Textos12 propios;
     propios[4] = "Fb";
     propios[8] = "Ab";
@@ -252,14 +252,14 @@ TEST(TabPosicionView, NadaSeDibujaFueraDeLaVista) {
         auto p = posicion(c.cuerdas, {0, 2, 4, 5, 7, 9, 11}, 0, 21, 25);
         std::unique_ptr<vistas::TabPosicionView> v;
         if (c.arpegio)
-            v = arpegio(fixtura::tipoAcorde("1 3 5 7", 0), posicion(c.cuerdas, {0, 4, 7, 11}, 0, 21, 25),
+            v = arpegio(comun::tipoAcorde("1 3 5 7", 0), posicion(c.cuerdas, {0, 4, 7, 11}, 0, 21, 25),
                         c.cuerdas, c.ancho, c.modo);
         else
             v = escala(kMayor, p, c.cuerdas, c.ancho, c.modo);
         const QRectF area(QPointF(0, 0), v->size());
         for (const CapaImagen& capa : v->capas().todas())
-            EXPECT_TRUE(tinta::dentro(capa, area)) << capa.rol.toStdString() << " " << capa.indice
-                                                   << " tablet " << c.tableta << " " << c.cuerdas;
+            EXPECT_TRUE(comun::tinta::dentro(capa, area)) << capa.rol.toStdString() << " " << capa.indice
+                                                          << " tablet " << c.tableta << " " << c.cuerdas;
     }
 }
 
@@ -267,11 +267,11 @@ TEST(TabPosicionView, ImagenesDeReferencia) {
     {
         DispositivoTemporal t(ui::Dispositivo::tableta());
         auto v = escala(kMayor, posicion(6, {0, 2, 4, 5, 7, 9, 11}, 0, 7, 10), 6, 420);
-        EXPECT_TRUE(referencias::comparar(referencias::renderizar(*v), kReferencias,
-                                          QStringLiteral("tab_escala_do_mayor_tableta")));
+        EXPECT_TRUE(comun::referencias::comparar(comun::referencias::renderizar(*v), kReferencias,
+                                                 QStringLiteral("tab_escala_do_mayor_tableta")));
     }
     auto v = escala(kMayor, posicion(6, {0, 2, 4, 5, 7, 9, 11}, 2, 2, 5), 6, 170, 3, 2);
     v->conmutadorSeleccion(true);
-    EXPECT_TRUE(referencias::comparar(referencias::renderizar(*v), kReferencias,
-                                      QStringLiteral("tab_escala_re_mayor_dos_lineas_telefono")));
+    EXPECT_TRUE(comun::referencias::comparar(comun::referencias::renderizar(*v), kReferencias,
+                                             QStringLiteral("tab_escala_re_mayor_dos_lineas_telefono")));
 }
