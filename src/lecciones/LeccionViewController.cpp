@@ -41,6 +41,8 @@ QLabel* etiqueta(QWidget* padre, const char* nombre, const QColor& color) {
     l->setObjectName(QString::fromLatin1(nombre));
     l->setTextFormat(Qt::PlainText);
     l->setStyleSheet(QStringLiteral("color: %1; background: transparent").arg(color.name()));
+    // Labels take no touches: whatever lies under them gets them.
+    l->setAttribute(Qt::WA_TransparentForMouseEvents);
     return l;
 }
 
@@ -68,6 +70,11 @@ void LeccionViewController::cargarVista() {
     fondoArribaView_->setObjectName(QStringLiteral("fondoArribaView"));
     fondo(fondoArribaView_, el::kBanner);
 
+    // The category spans the banner from the back button's place: made first, so the button lies
+    // over it, and it lets touches through as a label does.
+    leccionesLabel_ = etiqueta(this, "leccionesLabel", el::kBlanco);
+    leccionesLabel_->setAlignment(Qt::AlignCenter);
+    leccionesLabel_->setWordWrap(true);
     botonAtras_ = new vistas::BotonVectorColorView(this);
     botonAtras_->setObjectName(QStringLiteral("botonAtras"));
     botonAtras_->setCursor(Qt::PointingHandCursor);
@@ -77,9 +84,6 @@ void LeccionViewController::cargarVista() {
     botonPdf_->setCursor(Qt::PointingHandCursor);
     connect(botonPdf_, &QAbstractButton::clicked, this, &LeccionViewController::abrirDocumento);
 
-    leccionesLabel_ = etiqueta(this, "leccionesLabel", el::kBlanco);
-    leccionesLabel_->setAlignment(Qt::AlignCenter);
-    leccionesLabel_->setWordWrap(true);
     tituloLabel_ = etiqueta(this, "tituloLabel", el::kTitulo);
     tituloLabel_->setWordWrap(true);
     descripcionLabel_ = etiqueta(this, "descripcionLabel", el::kBlanco);

@@ -38,6 +38,8 @@ QLabel* etiqueta(QWidget* padre, const char* nombre) {
     l->setObjectName(QString::fromLatin1(nombre));
     l->setTextFormat(Qt::PlainText);
     l->setStyleSheet(QStringLiteral("color: white; background: transparent"));
+    // Labels take no touches: whatever lies under them gets them.
+    l->setAttribute(Qt::WA_TransparentForMouseEvents);
     return l;
 }
 
@@ -87,13 +89,14 @@ void LeccionesViewController::cargarVista() {
     fondoArribaView_->setObjectName(QStringLiteral("fondoArribaView"));
     fondo(fondoArribaView_, el::kBanner);
 
+    // The title spans the banner, over the home button's place: made first, so the button lies
+    // over it, and it lets touches through as a label does.
+    leccionesLabel_ = etiqueta(this, "leccionesLabel");
+    leccionesLabel_->setAlignment(Qt::AlignCenter);
     botonAtras_ = new vistas::BotonVectorColorView(this);
     botonAtras_->setObjectName(QStringLiteral("botonAtras"));
     botonAtras_->setCursor(Qt::PointingHandCursor);
     connect(botonAtras_, &QAbstractButton::clicked, this, &LeccionesViewController::volverDeLecciones);
-
-    leccionesLabel_ = etiqueta(this, "leccionesLabel");
-    leccionesLabel_->setAlignment(Qt::AlignCenter);
     logo_ = new QLabel(this);
     logo_->setObjectName(QStringLiteral("logo"));
     quillfretLabel_ = etiqueta(this, "quillfretLabel");

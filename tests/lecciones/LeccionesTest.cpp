@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "PruebaLecciones.h"
+#include "comun/ClicReal.h"
 #include "lecciones/CeldaLeccion.h"
 #include "lecciones/LeccionViewController.h"
 #include "lecciones/LeccionesViewController.h"
@@ -90,6 +91,36 @@ TEST(Lecciones, PlayAbreLaLeccionDeSuFila) {
         l.vc->irALeccion(fuera);
         EXPECT_EQ(l.vc->presentado(), nullptr) << fuera;
     }
+}
+
+// The ways back as a finger meets them: a click at the centre of the home button of the list, and of
+// the back button of a lesson page, goes to that button and does its work, on every layout and
+// whatever the page learnt of the video service.
+TEST(Lecciones, LosBotonesDeVueltaTomanElClicEnCadaDisposicion) {
+    for (bool tableta : {false, true})
+        for (bool horizontal : {false, true}) {
+            SCOPED_TRACE(std::string(tableta ? "tablet" : "phone") + (horizontal ? " landscape" : ""));
+            Lista l(prueba::dispositivo(tableta, horizontal));
+            auto* home = l.vc->findChild<QWidget*>("botonAtras");
+            EXPECT_EQ(comun::clicEnCentro(home)->objectName().toStdString(), "botonAtras");
+            EXPECT_EQ(l.navegador.seleccionadas.size(), 1u);
+
+            for (int respuesta : {-1, 0, 1}) {  // still probing, offline, online
+                SCOPED_TRACE(respuesta);
+                CeldaLeccion* c = l.celda(8);
+                ASSERT_NE(c, nullptr);
+                EXPECT_EQ(comun::clicEnCentro(c->botonPlay())->objectName().toStdString(),
+                          "botonPlayLeccion");
+                lecciones::LeccionViewController* pagina = l.vc->leccionPresentada();
+                ASSERT_NE(pagina, nullptr);
+                if (respuesta >= 0) {
+                    ASSERT_TRUE(l.falsos.sonda->responder(respuesta == 1));
+                }
+                auto* atras = pagina->findChild<QWidget*>("botonAtras");
+                EXPECT_EQ(comun::clicEnCentro(atras)->objectName().toStdString(), "botonAtras");
+                EXPECT_EQ(l.vc->presentado(), nullptr);
+            }
+        }
 }
 
 TEST(Lecciones, HomeYRotacion) {
