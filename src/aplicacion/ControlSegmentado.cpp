@@ -8,7 +8,13 @@ namespace aplicacion {
 
 ControlSegmentado::ControlSegmentado(QWidget* parent) : QWidget(parent), grupo_(new QButtonGroup(this)) {
     grupo_->setExclusive(true);
-    connect(grupo_, &QButtonGroup::idClicked, this, &ControlSegmentado::segmentoElegido);
+    // Only a tap that moves the selection is a choice: the selected segment tapped again says nothing.
+    connect(grupo_, &QButtonGroup::idClicked, this, [this](int s) {
+        if (s == seleccionado_)
+            return;
+        seleccionado_ = s;
+        emit segmentoElegido(s);
+    });
 }
 
 void ControlSegmentado::setTitulos(const QStringList& titulos) {
@@ -17,6 +23,7 @@ void ControlSegmentado::setTitulos(const QStringList& titulos) {
         for (QToolButton* b : botones_)
             delete b;
         botones_.clear();
+        seleccionado_ = -1;
         for (int i = 0; i < titulos.size(); ++i) {
             auto* b = new QToolButton(this);
             b->setCheckable(true);
@@ -42,8 +49,10 @@ int ControlSegmentado::selectedSegmentIndex() const {
 }
 
 void ControlSegmentado::setSelectedSegmentIndex(int s) {
-    if (QToolButton* b = boton(s))
+    if (QToolButton* b = boton(s)) {
         b->setChecked(true);
+        seleccionado_ = s;
+    }
 }
 
 QToolButton* ControlSegmentado::boton(int s) const {

@@ -11,7 +11,7 @@ class QToolButton;
 namespace aplicacion {
 
 // A row of segments of which one is selected, tinted in one colour. Setting the selection from
-// code sends nothing; a tap sends segmentoElegido. Each segment is a button named
+// code sends nothing; a tap on a segment not selected sends segmentoElegido. Each segment is a button named
 // "<objectName>_<index>", so tests can tap it.
 class ControlSegmentado : public QWidget {
     Q_OBJECT
@@ -40,6 +40,7 @@ class ControlSegmentado : public QWidget {
     QButtonGroup* grupo_;
     std::vector<QToolButton*> botones_;
     QColor tinte_{149, 29, 29};
+    int seleccionado_ = -1;
 };
 
 }  // namespace aplicacion

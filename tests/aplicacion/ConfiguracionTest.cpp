@@ -13,6 +13,7 @@
 #include "aplicacion/HomeViewController.h"
 #include "aplicacion/Interruptor.h"
 #include "guitarra/Dudavura.h"
+#include "metronomo/pantalla/MetronomoViewController.h"
 #include "plataforma/preferencias/ClavesPreferencias.h"
 #include "plataforma/ui/TabBarController.h"
 
@@ -295,4 +296,42 @@ TEST(Configuracion, CerrarLaVentanaConLosAjustesAbiertosLosEntrega) {
     e.delegado->applicationWillTerminate();
     EXPECT_EQ(e.preferencias.enteroParaClave(pc::configCapo), 4);
     EXPECT_EQ(e.delegado->guitarra()->capoEnTraste(), 4);
+}
+
+// A tap on the segment already selected changes nothing: the tuning chosen stays, the languages and
+// note names stay, and no screen reloads (a playing metronome keeps playing).
+TEST(Configuracion, TocarElSegmentoElegidoNoCambiaNada) {
+    DiccionarioConfiguracion valores = Ajustes::inicial();
+    valores.idiomaNotas = true;
+    Ajustes a(valores);
+    ui::TabBarController* tabs = a.e.delegado->tabBarController();
+    tabs->setSelectedIndex(static_cast<int>(secciones::IndiceSeccion::Metronomo));
+    auto* metronomo =
+        qobject_cast<metronomo::pantalla::MetronomoViewController*>(tabs->selectedViewController());
+    ASSERT_NE(metronomo, nullptr);
+    QTest::mouseClick(metronomo->findChild<QWidget*>("playButton"), Qt::LeftButton);
+    ASSERT_TRUE(metronomo->estadoMetronomo());
+    tabs->setSelectedIndex(0);
+
+    auto* tabla = a.hijo<ui::TablaView>("afinacionesTableView");
+    a.vc->tableViewDidSelectRowAtIndexPath(*tabla, {2, 1});
+    const auto elegida = a.vc->afinacionSeleccionada();
+    const auto ruta = tabla->filaSeleccionada();
+    aplicacion::AppDelegate& d = *a.e.delegado;
+    const int notas = d.idiomaNotas();
+    for (const char* control : {"controlSegmentadoModo", "controlSegmentadoIdioma",
+                                "controlSegmentadoIdiomaAcordesEscalas", "controlSegmentadoIdiomaNotas"}) {
+        SCOPED_TRACE(control);
+        const int s = a.hijo<aplicacion::ControlSegmentado>(control)->selectedSegmentIndex();
+        a.tocarSegmento(control, s);
+        EXPECT_EQ(a.hijo<aplicacion::ControlSegmentado>(control)->selectedSegmentIndex(), s);
+        EXPECT_EQ(a.vc->afinacionSeleccionada(), elegida);
+        EXPECT_EQ(tabla->filaSeleccionada(), ruta);
+        EXPECT_EQ(d.idiomaNotas(), notas);
+        EXPECT_EQ(d.idiomaSeleccionado(), "es");
+        EXPECT_TRUE(metronomo->estadoMetronomo());
+    }
+    // A tap on the other segment still acts.
+    a.tocarSegmento("controlSegmentadoModo", 0);
+    EXPECT_NE(a.vc->afinacionSeleccionada(), elegida);
 }

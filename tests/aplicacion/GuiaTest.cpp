@@ -42,17 +42,21 @@ TEST(Guia, ElModoDeLaSegundaPagina) {
     guia->viewDidLoad();
     EXPECT_EQ(modo->selectedSegmentIndex(), 1);  // nothing stored: advanced
 
-    // Advanced, then basic: only basic rebuilds the instrument, in standard tuning.
+    // The segment already selected, tapped again, is no choice.
     guitarra::Dudavura* antes = e.delegado->guitarra();
     EXPECT_EQ(antes->afinacion()->id_afinacion(), "drop_d");
     QTest::mouseClick(modo->boton(1), Qt::LeftButton);
-    EXPECT_FALSE(e.preferencias.boolParaClave(pc::configModo));
-    EXPECT_TRUE(e.preferencias.contiene(pc::configModo));
-    EXPECT_EQ(e.delegado->guitarra(), antes);
+    EXPECT_FALSE(e.preferencias.contiene(pc::configModo));
+    // Basic, then advanced: only basic rebuilds the instrument, in standard tuning.
     QTest::mouseClick(modo->boton(0), Qt::LeftButton);
     EXPECT_TRUE(e.preferencias.boolParaClave(pc::configModo));
-    EXPECT_EQ(e.delegado->guitarra()->afinacion()->id_afinacion(), "standard");
+    guitarra::Dudavura* estandar = e.delegado->guitarra();
+    EXPECT_EQ(estandar->afinacion()->id_afinacion(), "standard");
     EXPECT_EQ(e.preferencias.textoParaClave(pc::configIdAfinacion), "drop_d");  // not rewritten
+    QTest::mouseClick(modo->boton(1), Qt::LeftButton);
+    EXPECT_FALSE(e.preferencias.boolParaClave(pc::configModo));
+    EXPECT_TRUE(e.preferencias.contiene(pc::configModo));
+    EXPECT_EQ(e.delegado->guitarra(), estandar);
 }
 
 TEST(Guia, PaginasYSalidaALaAplicacion) {
