@@ -12,7 +12,7 @@ namespace aplicacion {
 class PresentadorAlertasVentana final : public PresentadorAlertas {
   public:
     explicit PresentadorAlertasVentana(std::function<QWidget*()> ventana) : ventana_(std::move(ventana)) {}
-    void mostrar(const QString& titulo, const QStringList& botones,
+    void mostrar(const QString& titulo, const QStringList& botones, int cancelar,
                  std::function<void(int)> alElegir) override;
 
   private:

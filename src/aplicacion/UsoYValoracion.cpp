@@ -101,7 +101,8 @@ void UsoYValoracion::mostrarAlerta(const char* titulo, std::initializer_list<con
     for (const char* b : botones)
         textos << d_.texto(QString::fromLatin1(b));
     mostrandoAlerta_ = true;
-    d_.alertas->mostrar(d_.texto(QString::fromLatin1(titulo)), textos, std::move(alElegir));
+    // Each alert's first button is its "no": an alert put away without a button says that.
+    d_.alertas->mostrar(d_.texto(QString::fromLatin1(titulo)), textos, 0, std::move(alElegir));
 }
 
 void UsoYValoracion::preguntarSiLeGusta() {

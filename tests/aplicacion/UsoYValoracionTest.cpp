@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <QDialog>
+#include <QPushButton>
+#include <QTest>
 #include <QUrlQuery>
 
 #include <optional>
 
+#include "EntornoAplicacion.h"
 #include "aplicacion/ConfiguracionAplicacion.h"
 #include "aplicacion/PresentadorAlertas.h"
+#include "aplicacion/PresentadorAlertasVentana.h"
 #include "aplicacion/UsoYValoracion.h"
 #include "plataforma/despacho/DespachadorVirtual.h"
 #include "plataforma/llavero/LlaveroMemoria.h"
@@ -18,8 +23,9 @@ constexpr std::int64_t kS = 1'000'000'000;
 
 // Keeps the alert on screen until the test answers it by button index.
 struct AlertasFalsas : aplicacion::PresentadorAlertas {
-    void mostrar(const QString& titulo, const QStringList& botones,
+    void mostrar(const QString& titulo, const QStringList& botones, int c,
                  std::function<void(int)> alElegir) override {
+        cancelar = c;
         titulos << titulo;
         ultimosBotones = botones;
         pendiente = std::move(alElegir);
@@ -32,14 +38,16 @@ struct AlertasFalsas : aplicacion::PresentadorAlertas {
     QStringList titulos;
     QStringList ultimosBotones;
     std::function<void(int)> pendiente;
+    int cancelar = -1;
 };
 
 struct Uso {
-    explicit Uso(QHash<QString, QString> guardado = {}) : llavero(std::move(guardado)) {
+    explicit Uso(QHash<QString, QString> guardado = {}, aplicacion::PresentadorAlertas* presentador = nullptr)
+        : llavero(std::move(guardado)) {
         aplicacion::DependenciasUso d;
         d.despachador = &reloj;
         d.llavero = &llavero;
-        d.alertas = &alertas;
+        d.alertas = presentador ? presentador : &alertas;
         d.texto = [](const QString& k) { return QStringLiteral("<%1>").arg(k); };
         d.abrirUrl = [this](const QUrl& u) {
             abiertas << u;
@@ -187,4 +195,52 @@ TEST(CorreoComentarios, AsuntoYDireccionCodificada) {
     EXPECT_EQ(q.queryItems().size(), 2);
     EXPECT_EQ(q.queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded), asunto);
     EXPECT_EQ(q.queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded), cuerpo);
+}
+
+// An alert put away with Esc or the window's close box is its "no": the answer is stored, the flow
+// goes on as after that button, and no alert stays counted as shown. A button answers once.
+TEST(UsoYValoracion, UnaAlertaCerradaSinBotonEsSuRespuestaNegativa) {
+    prueba::aplicacionQt();
+    QWidget ventana;
+    ventana.resize(375, 667);
+    ventana.show();
+    aplicacion::PresentadorAlertasVentana presentador([&ventana] { return &ventana; });
+    auto alerta = [&ventana]() -> QDialog* {
+        for (QDialog* d : ventana.findChildren<QDialog*>(QStringLiteral("alerta")))
+            if (d->isVisible())
+                return d;
+        return nullptr;
+    };
+    const std::pair<const char*, std::function<void(QDialog*)>> maneras[] = {
+        {"Esc", [](QDialog* d) { QTest::keyClick(d, Qt::Key_Escape); }},
+        {"close box", [](QDialog* d) { d->close(); }}};
+    for (const auto& [nombre, cerrar] : maneras) {
+        SCOPED_TRACE(nombre);
+        Uso u({}, &presentador);
+        u.uso->preguntarSiLeGusta();
+        ASSERT_NE(alerta(), nullptr);
+        cerrar(alerta());
+        EXPECT_EQ(u.item("leGusta"), QStringLiteral("NO"));
+        EXPECT_EQ(u.item("preguntaLeGustaRealizada"), QStringLiteral("SI"));
+        // The "no" goes on to the feedback question, which the same gesture declines.
+        ASSERT_NE(alerta(), nullptr);
+        EXPECT_TRUE(u.uso->mostrandoAlerta());
+        cerrar(alerta());
+        EXPECT_EQ(alerta(), nullptr);
+        EXPECT_FALSE(u.uso->mostrandoAlerta());
+        EXPECT_TRUE(u.abiertas.isEmpty());
+    }
+
+    Uso u({}, &presentador);
+    u.uso->preguntarSiLeGusta();
+    ASSERT_NE(alerta(), nullptr);
+    QTest::mouseClick(alerta()->findChild<QPushButton*>(QStringLiteral("botonAlerta1")), Qt::LeftButton);
+    EXPECT_EQ(u.item("leGusta"), QStringLiteral("SI"));
+    QDialog* gracias = alerta();
+    ASSERT_NE(gracias, nullptr);
+    EXPECT_TRUE(u.uso->mostrandoAlerta());
+    QTest::mouseClick(gracias->findChild<QPushButton*>(QStringLiteral("botonAlerta0")), Qt::LeftButton);
+    EXPECT_EQ(alerta(), nullptr);
+    EXPECT_FALSE(u.uso->mostrandoAlerta());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
