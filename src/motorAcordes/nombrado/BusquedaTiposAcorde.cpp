@@ -8,6 +8,8 @@
 #include "modelo/Rango.h"
 #include "motorAcordes/MotorAcordes.h"
 #include "motorAcordes/nombrado/TextosNombrado.h"
+#include "motorAcordes/nombrado/internal/CaminoNombrado.h"
+#include "motorAcordes/nombrado/internal/EnsambladoLectura.h"
 #include "motorAcordes/nombrado/internal/LecturaNombrado.h"
 
 using guitarra::Dudavura;

@@ -7,6 +7,7 @@
 #include "modelo/Rango.h"
 #include "motorAcordes/nombrado/TextosNombrado.h"
 #include "motorAcordes/nombrado/internal/LecturaNombrado.h"
+#include "motorAcordes/nombrado/internal/TextosPiezas.h"
 
 using guitarra::RegistroPosicionAcorde;
 using modelo::Notas;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,13 +14,6 @@
 #include "motorAcordes/nombrado/TipoAcordeBusqueda.h"
 
 namespace motorAcordes {
-
-// The normal and short texts of a piece, and its long text among the looked-up ones.
-std::string_view textoNormal(Pieza p);
-std::string_view textoCorto(Pieza p);
-const std::string& textoLargo(Pieza p, const TextosNombrado& t);
-// The normal (Texto) or short (Corto) text of a piece as a string that lives as long as the program.
-const std::string& textoFijo(Pieza p, Longitud l);
 
 // A reading while the naming walks it: the same flags as a TipoAcordeBusqueda and, for each text
 // piece, the name of the triple written there. Small and flat, so a branch is a plain copy.
@@ -123,20 +117,6 @@ class LecturaNombrado {
     PiezasLectura piezas_{};
 };
 
-// Walks a seed from `intervaloActual` with counts E and A over the interval flags of its root and
-// appends its finished readings, counts set but nothing assembled, to `lecturas` in depth-first order.
-void nombrarLectura(VarianteBusqueda variante, LecturaNombrado semilla, int intervaloActual,
-                    const std::array<int, 12>& intervalos, int numeroNotasExtra, int numeroAlteraciones,
-                    std::vector<LecturaNombrado>& lecturas);
-
-// Turns a finished reading into its result in `r` (a new reading): its flags and pieces (their long
-// texts read from `textos`, which the result keeps), its symbols and name, its interval slots and
-// counts, spelled from `fuente` (the notes bass first, or the selection by pitch class).
-void ensamblarLectura(VarianteBusqueda variante, const LecturaNombrado& l,
-                      const std::shared_ptr<const TextosNombrado>& textos,
-                      const modelo::ListaNombresNotas& notas, const std::array<int, 12>& fuente,
-                      int numeroNotas, TipoAcordeBusqueda& r);
-
 // The interval of `nota` over `tonica`, as modelo::NotaNatural::intervalo gives it, inline: the
 // naming asks for it in its inner loops.
 constexpr int intervaloSobre(int nota, int tonica) {
@@ -145,6 +125,14 @@ constexpr int intervaloSobre(int nota, int tonica) {
 
 // The interval flags as a bit mask (bit i = interval i).
 unsigned mascaraIntervalos(const std::array<int, 12>& intervalos);
+
+// Whether any of the intervals `is` sounds in the flags `f`.
+inline bool algunoDe(const std::array<int, 12>& f, std::initializer_list<int> is) {
+    for (int i : is)
+        if (f[i] != 0)
+            return true;
+    return false;
+}
 
 // A seed's family, root, counts and flags as a walkable reading (its texts are not read: a seed has
 // none).
