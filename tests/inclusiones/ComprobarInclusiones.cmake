@@ -4,9 +4,9 @@
 #  - names its folder from src/ ("guitarra/Dudavura.h"), or from tests/ for the shared test support
 #    ("comun/X.h"). A bare name ("X.h") or a subfolder path only for a header of the includer's own
 #    target (the folder of its nearest CMakeLists.txt), never for another folder's header;
-#  - reaches a library's internal/ headers only from that library's own files, its tests and its
-#    fuzz target (fuzz/<library>/), and never from one of its public headers (which would make them
-#    public again);
+#  - reaches a library's internal/ headers (those of its component subfolders too) only from that
+#    library's own files, its tests and its fuzz target (fuzz/<library>/), and never from one of its
+#    public headers (which would make them public again);
 #  - names the fuzz targets' shared support (fuzz/soporte) as "soporte/X.h", from fuzz/ only;
 #  - never brings a header of another test folder (tests/comun aside) or of a tool's folder into a
 #    test, a benchmark or a tool, nor test support into src/.
@@ -103,7 +103,10 @@ foreach(_f IN LISTS _archivos)
       _falta("${_f}" "${_inc}" "is a relative path; name the header's folder from src/")
     elseif(EXISTS "${RAIZ}/src/${_inc}")
       if(_inc MATCHES "^(.+)/internal/")
-        set(_biblioteca "${CMAKE_MATCH_1}")
+        # The library is the target the header belongs to: a component subfolder's internal/ headers
+        # (vistas/fondos/internal/) are private to the whole target (vistas), not to the subfolder.
+        _unidad("src/${_inc}" _u_interna)
+        string(REGEX REPLACE "^src/" "" _biblioteca "${_u_interna}")
         string(FIND "${_f}" "src/${_biblioteca}/" _en_src)
         string(FIND "${_f}" "tests/${_biblioteca}/" _en_tests)
         string(FIND "${_f}" "fuzz/${_biblioteca}/" _en_fuzz)

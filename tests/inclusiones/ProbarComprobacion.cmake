@@ -15,12 +15,13 @@ set(_fallos
     "tests/b/BTest.cpp: \"a/PruebaA.h\" is a header of another test folder"
     "herramientas/u/main.cpp: \"t/Herr.h\" names no header under src/ or tests/comun/"
     "fuzz/b/BFuzz.cpp: \"a/internal/I.h\" is an internal header of a,"
+    "src/b/B.cpp: \"a/parte/internal/P.h\" is an internal header of a,"
     "src/b/B.cpp: \"soporte/S.h\" is the fuzz targets' support")
 set(_pendientes
     "src/a/A.h|a/internal/I.h" "src/b/B.cpp|../a/A.h" "src/b/B.cpp|A.h" "src/b/B.cpp|a/Nada.h"
     "src/b/B.cpp|a/internal/I.h" "src/b/B.cpp|comun/C.h" "tests/b/BTest.cpp|Herr.h"
     "tests/b/BTest.cpp|a/PruebaA.h" "herramientas/u/main.cpp|t/Herr.h" "fuzz/b/BFuzz.cpp|a/internal/I.h"
-    "src/b/B.cpp|soporte/S.h")
+    "src/b/B.cpp|soporte/S.h" "src/b/B.cpp|a/parte/internal/P.h")
 
 function(_comprobar pendientes salida codigo)
   set(_opcion "")
@@ -46,7 +47,7 @@ foreach(_esperado IN LISTS _fallos)
     message(FATAL_ERROR "the check missed: ${_esperado}\n--- its report:\n${_salida}")
   endif()
 endforeach()
-foreach(_limpio "\nsrc/a/A.cpp:" "\ntests/a/" "\ntests/comun/" "\nherramientas/t/" ": \"a/A.h\"" "\nfuzz/a/"
+foreach(_limpio "\nsrc/a/A.cpp:" "\nsrc/a/parte/" "\ntests/a/" "\ntests/comun/" "\nherramientas/t/" ": \"a/A.h\"" "\nfuzz/a/"
         "fuzz/b/BFuzz.cpp: \"soporte/S.h\"")
   string(FIND "\n${_salida}" "${_limpio}" _en)
   if(NOT _en EQUAL -1)

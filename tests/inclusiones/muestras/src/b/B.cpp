@@ -2,5 +2,6 @@
 #include "A.h"
 #include "a/Nada.h"
 #include "a/internal/I.h"
+#include "a/parte/internal/P.h"
 #include "comun/C.h"
 #include "soporte/S.h"

@@ -1,0 +1,1 @@
+#include "a/parte/internal/P.h"
