@@ -4,7 +4,7 @@
 
 #include "vistas/celdas/EstiloCeldas.h"
 #include "vistas/fondos/EstiloFondos.h"
-#include "vistas/internal/SombraProyectada.h"
+#include "vistas/fondos/internal/SombraProyectada.h"
 
 namespace vistas {
 

@@ -1,7 +1,7 @@
 #include "vistas/fondos/SombraExteriorView.h"
 
 #include "vistas/fondos/EstiloFondos.h"
-#include "vistas/internal/SombraProyectada.h"
+#include "vistas/fondos/internal/SombraProyectada.h"
 
 namespace vistas {
 

@@ -3,7 +3,7 @@
 #include <QPainter>
 
 #include "vistas/fondos/EstiloFondos.h"
-#include "vistas/internal/SombraInterior.h"
+#include "vistas/fondos/internal/SombraInterior.h"
 
 namespace vistas {
 

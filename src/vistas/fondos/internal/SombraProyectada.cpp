@@ -1,12 +1,12 @@
-#include "vistas/internal/SombraProyectada.h"
+#include "vistas/fondos/internal/SombraProyectada.h"
 
 #include <QEvent>
 #include <QPainter>
 
 #include <cmath>
 
+#include "vistas/fondos/internal/SombraInterior.h"
 #include "vistas/internal/CacheImagenes.h"
-#include "vistas/internal/SombraInterior.h"
 
 namespace vistas::internal {
 

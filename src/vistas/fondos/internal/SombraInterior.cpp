@@ -1,4 +1,4 @@
-#include "vistas/internal/SombraInterior.h"
+#include "vistas/fondos/internal/SombraInterior.h"
 
 #include <QPainter>
 
