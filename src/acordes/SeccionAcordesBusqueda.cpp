@@ -80,20 +80,25 @@ void SeccionAcordesViewController::limpiarDiapason() {
     if (!vistaCargada())
         return;
     mastilDudavura_->ocultarContenidoMastil();
-    if (!estadoConmutadorModoBusqueda_)
-        return;
-    busqueda_.arrayTiposAcordeParaPosicionAcordeEnModoBusqueda.clear();
-    busqueda_.contadorTiposAcordeEncontradosEnBusqueda = 0;
-    busqueda_.posicionAcordeEnModoBusqueda.numeroNotasTocadas = 0;
-    busqueda_.contadorCuerdasUsadasParaModoBusquedaAcorde = 0;
+    if (estadoConmutadorModoBusqueda_)
+        reiniciarBusqueda();
+}
+
+void SeccionAcordesViewController::vaciarBusqueda() {
+    busqueda_ = motorAcordes::BusquedaTiposAcorde();
     trastesBusqueda_.fill(-1);
     filaBusquedaSeleccionada_ = -1;
+}
+
+int SeccionAcordesViewController::modoMastilBusqueda() const {
+    return vistas::modoMastilBusquedaAcorde;
+}
+
+void SeccionAcordesViewController::mostrarBusquedaSinNotas() {
     botonLimpiarDiapason_->hide();
     labelBusqueda_->setText(texto(motorAcordes::BusquedaTiposAcorde::kClaveBusquedaAcordes));
-    labelSeleccionaNotasEnDiapason_->show();
-    imagenManoYDiapason_->show();
-    mastilDudavura_->reinicilizarModoBusqueda(vistas::modoMastilBusquedaAcorde);
-    recargarTablaBusqueda();
+    labelSeleccionaNotasEnDiapason_->setVisible(estadoConmutadorModoBusqueda_);
+    imagenManoYDiapason_->setVisible(estadoConmutadorModoBusqueda_);
 }
 
 void SeccionAcordesViewController::buscarTiposDeAcordeParaPosibles(const std::array<int, 7>* trastes) {
@@ -127,7 +132,7 @@ void SeccionAcordesViewController::seleccionarFilaBusqueda(int fila) {
     if (!vistaCargada() || !busqueda_.seleccionarTipoAcordeEnTablaBusquedaTipoAcordes(fila))
         return;
     filaBusquedaSeleccionada_ = fila;
-    tiposAcordeBusquedaTableView_->seleccionarFila({0, fila}, false, ui::PosicionDesplazamiento::Ninguna);
+    seleccionarFilaResultado(fila);
     actualizarContenidoMastilDudavura(false, true, false);
 }
 
@@ -246,6 +251,8 @@ void SeccionAcordesViewController::salirDeModoFiltroBusqueda() {
     modoFiltroBusqueda_ = false;
     tonicaSeleccionadaInt_ = 0;
     actualizarSelectorNotas();
+    if (esTelefono())
+        mostrarNotaSeleccionadaCompletaEnScroll(true);
     seleccionarCategoriaAcorde(0);
 }
 
@@ -283,9 +290,7 @@ void SeccionAcordesViewController::mostrarAcordesCompatiblesConEscala(std::share
         tipoEscalaCompatibleSeleccionada_ = escala;
         notasEscalaCompatible_ = escala->getArrayNotasEscala();
         nombreEscalaCompatible_ = QString::fromStdString(escala->nombreEscala());
-        const int primera = escala->getArrayNotasEnOrdenEscala()[0];
-        nombreEscalaCompatible_ =
-            nombreNotaBoton(std::clamp(primera, 0, 11)) + QLatin1Char(' ') + nombreEscalaCompatible_;
+        tonicaEscalaCompatible_ = std::clamp(escala->getArrayNotasEnOrdenEscala()[0], 0, 11);
     } else if (!tipoEscalaCompatibleSeleccionada_) {
         return;
     }
@@ -349,6 +354,9 @@ void SeccionAcordesViewController::aplicarFiltroCompatibles(int tonica, bool act
         pentagramaView_->hide();
         sombras_[2]->hide();
     }
+    // The root the filter is on may lie past the row's edge on a phone.
+    if (esTelefono())
+        mostrarNotaSeleccionadaCompletaEnScroll(true);
 }
 
 void SeccionAcordesViewController::actualizarPanelFiltro() {
@@ -356,8 +364,10 @@ void SeccionAcordesViewController::actualizarPanelFiltro() {
     ui::TextoAtribuido t;
     t.anadir(texto("Mostrando acordes compatibles con la escala:"),
              ui::Fuentes::fuente(QStringLiteral("HelveticaNeue-Light"), 12 * f), QColor(240, 240, 245));
-    t.anadir(QStringLiteral("\n\n") + nombreEscalaCompatible_,
-             ui::Fuentes::fuente(QStringLiteral("HelveticaNeue-Medium"), 14 * f), Qt::white);
+    // The scale's tonic is named with the signs chosen now, not those of the jump.
+    t.anadir(
+        QStringLiteral("\n\n%1 %2").arg(nombreNotaBoton(tonicaEscalaCompatible_), nombreEscalaCompatible_),
+        ui::Fuentes::fuente(QStringLiteral("HelveticaNeue-Medium"), 14 * f), Qt::white);
     panelFiltro_->actualizarPanel(t);
 }
 
@@ -379,6 +389,8 @@ void SeccionAcordesViewController::salirDeModoAcordesCompatibles() {
     tonicaSeleccionadaInt_ = 0;
     actualizarSelectorNotas();
     ajustarInterfaz(orientacionActual());
+    if (esTelefono())
+        mostrarNotaSeleccionadaCompletaEnScroll(true);
     seleccionarCategoriaAcorde(0);
 }
 

@@ -99,7 +99,7 @@ void SeccionAcordesViewController::ActualizarConfiguracionDesdeOtroControlador(
 void SeccionAcordesViewController::aplicarConfiguracion(const DiccionarioConfiguracion& d, bool desdeOtro) {
     // An entry that is missing leaves its setting as it is: reading it as NO or 0 would silently
     // replace what the user chose (the tuning most of all).
-    bool reinicializar = false, reconstruir = false, reprocesar = false;
+    bool reinicializar = false, reconstruir = false, reejecutar = false;
     const bool conTipo = tipoAcordeSeleccionado_ != nullptr;
     // Kept for the screens that spell with double signs; the user set it in the settings opened here.
     if (!desdeOtro && d.mostrarSimbolosDobles)
@@ -119,22 +119,22 @@ void SeccionAcordesViewController::aplicarConfiguracion(const DiccionarioConfigu
         if (d.afinacion && d.afinacion->numero_cuerdas())
             numeroCuerdasDudavura_ = *d.afinacion->numero_cuerdas();
         reconstruir = true;
-        reprocesar = reprocesar || conTipo;
+        reejecutar = reejecutar || conTipo;
     }
     if (d.trasteCapo && *d.trasteCapo != capoEnTraste_) {
         capoEnTraste_ = *d.trasteCapo;
         if (!desdeOtro && g)
             g->setCapoEnTraste(capoEnTraste_);
         reconstruir = true;
-        reprocesar = reprocesar || conTipo;
+        reejecutar = reejecutar || conTipo;
     }
     if (d.modoZurdo && *d.modoZurdo != modoZurdo_) {
+        // The fretboard takes the hand when it is rebuilt below; before the first load there is none.
         modoZurdo_ = *d.modoZurdo;
-        mastilDudavura_->setModoZurdo(modoZurdo_);
         if (!desdeOtro && g)
             g->setModoZurdo(modoZurdo_);
         reconstruir = true;
-        reprocesar = reprocesar || conTipo;
+        reejecutar = reejecutar || conTipo;
     }
     if (d.modoAvanzado && *d.modoAvanzado != modoAvanzado_) {
         modoAvanzado_ = *d.modoAvanzado;
@@ -163,7 +163,7 @@ void SeccionAcordesViewController::aplicarConfiguracion(const DiccionarioConfigu
         tomar(d.usoPulgar, o.configPosicionUsoPulgar);
         if (!(o == opciones_)) {
             opciones_ = o;
-            reprocesar = reprocesar || conTipo;
+            reejecutar = reejecutar || conTipo;
         }
     }
 
@@ -173,24 +173,9 @@ void SeccionAcordesViewController::aplicarConfiguracion(const DiccionarioConfigu
     if (!desdeOtro)
         escribirPreferenciasConfiguracion(esTelefono());
 
-    if (reinicializar) {
-        const bool filtro = modoFiltroCompatibles_;
-        inicializar();
-        // A filter that was on comes back, as at load, instead of staying on with its banner hidden.
-        if (filtro)
-            mostrarAcordesCompatiblesConEscala(tipoEscalaCompatibleSeleccionada_, tonicaSeleccionadaInt_,
-                                               true);
-    } else {
-        if (reconstruir) {
-            mastilDudavura_->initMastil();
-            ajustarInterfaz(orientacionActual());
-            if (estadoConmutadorModoBusqueda_)
-                limpiarDiapason();
-        }
-        if (reprocesar)
-            procesar();
-    }
-    if (desdeOtro && estadoConmutadorModoBusqueda_ && !reconstruir)
+    refrescarTrasConfiguracion(reinicializar, reconstruir, reejecutar);
+    // A search on view starts again on what the settings changed.
+    if (!reinicializar && estadoConmutadorModoBusqueda_ && (desdeOtro || reejecutar))
         limpiarDiapason();
     ajustarBotonConfiguracion();
     ajustarInterfaz(orientacionActual());

@@ -300,9 +300,6 @@ void SeccionAcordesViewController::inicializar() {
     estadoConmutadorModoBusqueda_ = false;
     modoFiltroBusqueda_ = false;
     mostrarDedosNotasOIntervalos_ = 2;
-    filaBusquedaSeleccionada_ = -1;
-    busqueda_ = motorAcordes::BusquedaTiposAcorde();
-    trastesBusqueda_.fill(-1);
 
     // 5. Fretboard.
     mastilDudavura_->setDudavura(contexto_.guitarra);
@@ -320,6 +317,8 @@ void SeccionAcordesViewController::inicializar() {
              labelSeleccionaNotasEnDiapason_, imagenManoYDiapason_, botonCerrarBusquedaTiposAcorde_,
              botonLimpiarDiapason_})
         w->hide();
+    // Nothing of a search survives: neither the results with their rows nor the fretboard's taps.
+    reiniciarBusqueda();
     fijarTextos();
 
     // 11. Notes and categories, named in the current language.
@@ -836,6 +835,8 @@ void SeccionAcordesViewController::seleccionarSostenidoOBemol() {
     actualizarContenidoMastilDudavura(false, false, true);
     if (modoFiltroBusqueda_)
         actualizarPanelFiltroBusqueda();
+    if (modoFiltroCompatibles_)
+        actualizarPanelFiltro();
 }
 
 void SeccionAcordesViewController::mostrarDedosManoEnMastil() {

@@ -169,6 +169,9 @@ class SeccionAcordesViewController : public secciones::PantallaSeccion,
     // ---- State, for the shell and for tests ----
     motorAcordes::MotorAcordes& motor() { return *motor_; }
     motorAcordes::BusquedaTiposAcorde& busqueda() { return busqueda_; }
+    // The fret tapped on each string in search mode, -1 for none.
+    const std::array<int, 7>& trastesBusqueda() const { return trastesBusqueda_; }
+    int filaBusquedaSeleccionada() const { return filaBusquedaSeleccionada_; }
     int tonicaSeleccionadaInt() const { return tonicaSeleccionadaInt_; }
     std::shared_ptr<modelo::Notas> tonicaSeleccionada() const;
     const std::shared_ptr<modelo::InterfazTipoAcorde>& tipoAcordeSeleccionado() const {
@@ -210,6 +213,13 @@ class SeccionAcordesViewController : public secciones::PantallaSeccion,
     void deletrearTipoEnVista() override;
     void refrescarMastil(bool despuesRotacion, bool animado, bool forzarNoDesplazamiento) override;
     void actualizarBotonSonido() override;
+    void vaciarBusqueda() override;
+    ui::TablaView* tablaResultados() const override { return tiposAcordeBusquedaTableView_; }
+    vistas::MastilDudavuraView* mastil() const override { return mastilDudavura_; }
+    int modoMastilBusqueda() const override;
+    bool busquedaActiva() const override { return estadoConmutadorModoBusqueda_; }
+    void mostrarBusquedaSinNotas() override;
+    void reprocesar() override { procesar(); }
     std::vector<secciones::IndicadorPrimeraVisita> indicadoresPrimeraVisita() override;
     std::array<secciones::IndiceSeccion, 2> seccionesVecinas() const override {
         return {secciones::IndiceSeccion::Arpegios, secciones::IndiceSeccion::Escalas};
@@ -283,6 +293,7 @@ class SeccionAcordesViewController : public secciones::PantallaSeccion,
     std::shared_ptr<modelo::Escalas> tipoEscalaCompatibleSeleccionada_;
     std::array<int, 12> notasEscalaCompatible_{};
     QString nombreEscalaCompatible_;
+    int tonicaEscalaCompatible_ = 0;
     int tonicaPreset_ = -1;
 
     bool modoFiltroCompatibles_ = false;

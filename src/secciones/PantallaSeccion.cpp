@@ -13,10 +13,14 @@
 #include "plataforma/ui/CoordinadorTransicion.h"
 #include "plataforma/ui/Dispositivo.h"
 #include "plataforma/ui/Fuentes.h"
+#include "plataforma/ui/GridView.h"
+#include "plataforma/ui/TablaView.h"
+#include "secciones/DesplazamientoSeleccion.h"
 #include "secciones/EstiloBotonesSeccion.h"
 #include "secciones/EstiloVistaAyuda.h"
 #include "vistas/botones/BotonConPanDelegate.h"
 #include "vistas/fondos/FondoView.h"
+#include "vistas/mastil/MastilDudavuraView.h"
 
 namespace secciones {
 
@@ -107,6 +111,63 @@ PantallaSeccion::CambiosConfiguracion PantallaSeccion::tomarConfiguracion(const 
         copia(d.usoPulgar, opciones_.configPosicionUsoPulgar);
     }
     return c;
+}
+
+void PantallaSeccion::refrescarTrasConfiguracion(bool reinicializar, bool reconstruir,
+                                                 bool reprocesarPeticion) {
+    if (!vistaCargada())
+        return;
+    if (reinicializar) {
+        inicializar();
+        aplicarPresetCompatible();
+        return;
+    }
+    if (reconstruir) {
+        if (auto* m = mastil()) {
+            m->setModoZurdo(modoZurdo_);
+            m->initMastil();
+        }
+        ajustarInterfaz(orientacionActual());
+    }
+    if (reprocesarPeticion)
+        reprocesar();
+    // After the request: what it drew on a fretboard in search mode goes with the search.
+    if (reconstruir)
+        reiniciarBusqueda();
+}
+
+void PantallaSeccion::mostrarTonicaEnVista(ui::ScrollView* selector, int tonica, bool animado) {
+    if (!selector)
+        return;
+    if (const auto x = objetivoScrollTonica(tonica, selector->offsetContenido().x(), selector->width()))
+        selector->setOffsetContenido(QPointF(*x, 0), animado);
+}
+
+void PantallaSeccion::ajustarScrollMinimoGrid(ui::GridView* grid, double altoCelda) {
+    if (grid && grid->offsetContenido().y() < altoCelda)
+        grid->setOffsetContenido(QPointF(0, altoCelda), false);
+}
+
+void PantallaSeccion::reiniciarBusqueda() {
+    vaciarBusqueda();
+    if (auto* m = mastil()) {
+        m->reinicilizarModoBusqueda(modoMastilBusqueda());
+        if (busquedaActiva())
+            m->ocultarContenidoMastil();
+    }
+    if (auto* t = tablaResultados())
+        t->recargarDatos();
+    mostrarBusquedaSinNotas();
+}
+
+void PantallaSeccion::seleccionarFilaResultado(int fila) {
+    auto* t = tablaResultados();
+    if (!t)
+        return;
+    t->seleccionarFila({0, fila}, false,
+                       fila == 0 ? ui::PosicionDesplazamiento::Arriba : ui::PosicionDesplazamiento::Ninguna);
+    if (fila != 0)
+        t->desplazarAFila({0, fila}, ui::PosicionDesplazamiento::Ninguna, false);
 }
 
 void PantallaSeccion::viewDidLoad() {

@@ -26,11 +26,15 @@ namespace preferencias {
 class Preferencias;
 }
 namespace ui {
+class GridView;
 class PanDelegate;
-}
+class ScrollView;
+class TablaView;
+}  // namespace ui
 namespace vistas {
 class BotonConPanDelegate;
 class FondoView;
+class MastilDudavuraView;
 }  // namespace vistas
 
 namespace secciones {
@@ -138,6 +142,38 @@ class PantallaSeccion : public ui::ViewController, public ContratoSeccion {
     // on a phone, the six chord-position options (a tablet's screens keep theirs). Before the first
     // load the copies are all a screen keeps.
     CambiosConfiguracion tomarConfiguracion(const DiccionarioConfiguracion& d);
+    // The refresh a settings change asks for, in one order for the three screens: a re-initialisation
+    // alone when a mode or the note names changed (a compatible filter that was on comes back with its
+    // banner, as at a load); otherwise a rebuilt fretboard for the new hand, capo or strings, which
+    // forgets the search whether it is on or off, and then the request again. Nothing before the
+    // first load: the load reads the instrument and the defaults afresh.
+    void refrescarTrasConfiguracion(bool reinicializar, bool reconstruir, bool reprocesar);
+
+    // Scrolls the phone's tonic row so the button of `tonica` shows whole (buttons 50 points apart).
+    static void mostrarTonicaEnVista(ui::ScrollView* selector, int tonica, bool animado);
+    // After a turn the grid starts at least one cell down: the whole-pattern cell above the positions
+    // is a scroll away, as on the scales screen.
+    static void ajustarScrollMinimoGrid(ui::GridView* grid, double altoCelda);
+
+    // ---- The search from notes, one life for the three screens ----
+    // Forgets every trace of a search: the results, the tapped notes (the screen's and the fretboard's
+    // shared ones, so old taps never come back with a new one), the chosen row. The result table
+    // reloads at once, so it never shows rows its list no longer holds, and the overlay goes back to
+    // its prompt. A re-initialisation, a rebuilt fretboard and the clear button all run it.
+    void reiniciarBusqueda();
+    // Selects a result row; after a new search (row 0) the list is brought to its top, otherwise the
+    // row is brought into view with the least movement.
+    void seleccionarFilaResultado(int fila);
+    // The screen's own parts of it.
+    virtual void vaciarBusqueda() {}
+    virtual ui::TablaView* tablaResultados() const { return nullptr; }
+    virtual vistas::MastilDudavuraView* mastil() const { return nullptr; }
+    virtual int modoMastilBusqueda() const { return -1; }
+    virtual bool busquedaActiva() const { return false; }
+    // The overlay with nothing tapped: the prompt and its picture, the clear button hidden.
+    virtual void mostrarBusquedaSinNotas() {}
+    // Runs the request again on the state as it is.
+    virtual void reprocesar() {}
 
     // Runs on every load, after the defaults are read; sets texts, states and data and lays out.
     virtual void inicializar() = 0;

@@ -43,9 +43,14 @@ void SeccionArpegiosViewController::conmutadorModoBusquedaArpegios() {
         superposicionBusqueda_.mostrar(hayTocadas);
         sombras_[4]->show();
         mastilDudavura_->SeleccionarModo(vistas::modoMastilBusquedaArpegio);
-        // Notes tapped before: the chosen reading spells itself again.
-        if (hayTocadas && busqueda_.tipoAcordeSeleccionadoEnModoBusqueda)
-            buscarTiposDeAcordeEnModoArpegioParaNotasSeleccionadas(&notasBusqueda_);
+        // Notes tapped before: the chosen reading spells itself again from them and stays chosen
+        // (another screen may have placed the shared names meanwhile).
+        if (hayTocadas && busqueda_.tipoAcordeSeleccionadoEnModoBusqueda) {
+            auto& r = *busqueda_.tipoAcordeSeleccionadoEnModoBusqueda;
+            r.obtenerNotasAcordeSegunArpegio(r.tonica(), nombresNotas_, notasBusqueda_);
+            r.rellenarArraysIntervalos();
+            recargarTablaBusqueda();
+        }
         actualizarContenidoMastilDudavura(false, true, false);
         actualizarSelectorNotasParaModoBusqueda();
         return;
@@ -119,17 +124,14 @@ std::array<QString, 3> SeccionArpegiosViewController::textosFilaBusqueda(int fil
 void SeccionArpegiosViewController::recargarTablaBusqueda() {
     tiposAcordeBusquedaTableView_->recargarDatos();
     if (filaBusquedaSeleccionada_ >= 0)
-        tiposAcordeBusquedaTableView_->seleccionarFila({0, filaBusquedaSeleccionada_}, false,
-                                                       filaBusquedaSeleccionada_ == 0
-                                                           ? ui::PosicionDesplazamiento::Arriba
-                                                           : ui::PosicionDesplazamiento::Ninguna);
+        seleccionarFilaResultado(filaBusquedaSeleccionada_);
 }
 
 void SeccionArpegiosViewController::seleccionarFilaBusqueda(int fila) {
     if (!vistaCargada() || !busqueda_.seleccionarTipoAcordeEnTablaBusquedaTipoAcordes(fila))
         return;
     filaBusquedaSeleccionada_ = fila;
-    tiposAcordeBusquedaTableView_->seleccionarFila({0, fila}, false, ui::PosicionDesplazamiento::Ninguna);
+    seleccionarFilaResultado(fila);
     actualizarContenidoMastilDudavura(false, true, true);
 }
 
@@ -157,6 +159,8 @@ void SeccionArpegiosViewController::seleccionarTipoAcordeDesdeBusqueda(int fila)
     sombras_[5]->show();
     panelFiltroBusqueda_->raise();
     sombras_[5]->raise();
+    if (esTelefono())
+        mostrarTonicaEnVista(selectorNotasScroll_, tonicaSeleccionadaInt_, true);
     // Once a reading was taken over the flag stays: the type row no longer scrolls to the top.
     modoFiltroCompatibles_ = true;
     procesar();
@@ -195,18 +199,29 @@ void SeccionArpegiosViewController::salirDeModoFiltroBusqueda() {
     modoFiltroBusqueda_ = false;
     tonicaSeleccionadaInt_ = 0;
     actualizarSelectorNotas();
+    if (esTelefono())
+        mostrarTonicaEnVista(selectorNotasScroll_, tonicaSeleccionadaInt_, true);
     seleccionarCategoriaAcorde(0);
 }
 
 void SeccionArpegiosViewController::limpiarDiapason() {
     if (!vistaCargada())
         return;
-    mastilDudavura_->reinicilizarModoBusqueda(vistas::modoMastilBusquedaArpegio);
     mastilDudavura_->ocultarContenidoMastil();
+    reiniciarBusqueda();
+}
+
+void SeccionArpegiosViewController::vaciarBusqueda() {
     notasBusqueda_.fill(0);
     busqueda_ = motorAcordes::BusquedaTiposAcorde();
     filaBusquedaSeleccionada_ = -1;
-    tiposAcordeBusquedaTableView_->recargarDatos();
+}
+
+int SeccionArpegiosViewController::modoMastilBusqueda() const {
+    return vistas::modoMastilBusquedaArpegio;
+}
+
+void SeccionArpegiosViewController::mostrarBusquedaSinNotas() {
     if (!estadoConmutadorModoBusqueda_)
         return;
     superposicionBusqueda_.actualizarTocadas(false);
@@ -269,25 +284,8 @@ void SeccionArpegiosViewController::ActualizarConfiguracionDesdeOtroControlador(
     mostrarAlerta(c.alerta);
     // A new tuning keeps the request: the arpeggio is generated again on the new strings.
     const bool reconstruir = c.reconstruir || c.afinacion;
-    const bool reejecutar = reconstruir && tipoAcordeSeleccionado_ != nullptr;
-    if (!vistaCargada())
-        return;
-    if (c.reinicializar) {
-        inicializar();
-        return;
-    }
-    if (reconstruir) {
-        if (c.zurdo)
-            mastilDudavura_->setModoZurdo(modoZurdo_);
-        mastilDudavura_->initMastil();
-        ajustarInterfaz(orientacionActual());
-        mastilDudavura_->reinicilizarModoBusqueda(vistas::modoMastilBusquedaArpegio);
-        notasBusqueda_.fill(0);
-    }
-    if (reejecutar)
-        procesar();
-    if ((reconstruir || reejecutar) && estadoConmutadorModoBusqueda_)
-        limpiarDiapason();
+    refrescarTrasConfiguracion(c.reinicializar, reconstruir,
+                               reconstruir && tipoAcordeSeleccionado_ != nullptr);
 }
 
 }  // namespace arpegios::pantalla

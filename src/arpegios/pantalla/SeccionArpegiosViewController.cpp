@@ -222,9 +222,6 @@ void SeccionArpegiosViewController::inicializar() {
     estadoConmutadorModoBusqueda_ = false;
     modoFiltroBusqueda_ = false;
     mostrarDedosNotasOIntervalos_ = vistas::modoNotas;
-    notasBusqueda_.fill(0);
-    filaBusquedaSeleccionada_ = -1;
-    busqueda_ = motorAcordes::BusquedaTiposAcorde();
 
     mastilDudavura_->setDudavura(contexto_.guitarra);
     mastilDudavura_->setModoZurdo(modoZurdo_);
@@ -237,6 +234,8 @@ void SeccionArpegiosViewController::inicializar() {
     for (QWidget* w : std::initializer_list<QWidget*>{panelFiltroBusqueda_, sombras_[5], botonMastilPlay_})
         w->hide();
     superposicionBusqueda_.ocultarTodo();
+    // Nothing of a search survives: neither the results with their rows nor the fretboard's taps.
+    reiniciarBusqueda();
     fijarTextos();
     cargarDatos();
     conmutadorVisibilidadElementosModoBasico();
@@ -829,13 +828,8 @@ void SeccionArpegiosViewController::restaurarTrasRotacion() {
     seleccionGrid_.recargarConservando();
     actualizarContenidoMastilDudavura(true, false, false);
     actualizarPentagrama();
-    if (esTelefono()) {
-        const auto objetivo = secciones::objetivoScrollTonica(tonicaSeleccionadaInt_,
-                                                              selectorNotasScroll_->offsetContenido().x(),
-                                                              selectorNotasScroll_->width());
-        if (objetivo)
-            selectorNotasScroll_->setOffsetContenido(QPointF(*objetivo, 0), true);
-    }
+    if (esTelefono())
+        mostrarTonicaEnVista(selectorNotasScroll_, tonicaSeleccionadaInt_, true);
     // The tables keep their selection: row 0 at the top, any other in the middle.
     const auto mostrar = [](ui::TablaView* t, ui::RutaIndice r, bool primera) {
         t->seleccionarFila(r, false,
@@ -851,6 +845,7 @@ void SeccionArpegiosViewController::restaurarTrasRotacion() {
                 filaBusquedaSeleccionada_ == 0);
     if (modoFiltroBusqueda_)
         actualizarPanelFiltroBusqueda();
+    ajustarScrollMinimoGrid(gridPosiscionesView_, celdas_.alto);
 }
 
 std::vector<secciones::IndicadorPrimeraVisita> SeccionArpegiosViewController::indicadoresPrimeraVisita() {

@@ -156,6 +156,9 @@ class SeccionArpegiosViewController : public secciones::PantallaSeccion,
     int numeroCuerdasDudavura() const { return numeroCuerdasDudavura_; }
     int capoEnTraste() const { return capoEnTraste_; }
     motorAcordes::BusquedaTiposAcorde& busqueda() { return busqueda_; }
+    // The pitch classes tapped in search mode (1 = tapped) and the chosen result row, -1 for none.
+    const std::array<int, 12>& notasBusqueda() const { return notasBusqueda_; }
+    int filaBusquedaSeleccionada() const { return filaBusquedaSeleccionada_; }
     // Identifiers of the chord types the types table lists, in order (headers left out).
     std::vector<int> idsTiposListados() const;
     const DisposicionArpegios& disposicion() const { return disposicion_; }
@@ -171,6 +174,13 @@ class SeccionArpegiosViewController : public secciones::PantallaSeccion,
     void deletrearTipoEnVista() override;
     void refrescarMastil(bool despuesRotacion, bool animado, bool forzarNoDesplazamiento) override;
     void actualizarBotonSonido() override;
+    void vaciarBusqueda() override;
+    ui::TablaView* tablaResultados() const override { return tiposAcordeBusquedaTableView_; }
+    vistas::MastilDudavuraView* mastil() const override { return mastilDudavura_; }
+    int modoMastilBusqueda() const override;
+    bool busquedaActiva() const override { return estadoConmutadorModoBusqueda_; }
+    void mostrarBusquedaSinNotas() override;
+    void reprocesar() override { procesar(); }
     std::vector<secciones::IndicadorPrimeraVisita> indicadoresPrimeraVisita() override;
     std::array<secciones::IndiceSeccion, 2> seccionesVecinas() const override {
         return {secciones::IndiceSeccion::Acordes, secciones::IndiceSeccion::Escalas};

@@ -209,9 +209,7 @@ void SeccionEscalasViewController::seleccionarFilaBusqueda(int fila) {
     if (!vistaCargada() || fila < 0 || fila >= static_cast<int>(resultadoBusqueda_.resultados.size()))
         return;
     filaBusquedaSeleccionada_ = fila;
-    tiposEscalaBusquedaTableView_->seleccionarFila(
-        {0, fila}, false,
-        fila == 0 ? ui::PosicionDesplazamiento::Arriba : ui::PosicionDesplazamiento::Ninguna);
+    seleccionarFilaResultado(fila);
     actualizarContenidoMastilDudavura(false, true, false);
 }
 
@@ -244,14 +242,26 @@ void SeccionEscalasViewController::limpiarDiapason() {
     if (!vistaCargada())
         return;
     mastilDudavura_->ocultarContenidoMastil();
-    if (!estadoConmutadorModoBusqueda_)
-        return;
+    if (estadoConmutadorModoBusqueda_)
+        reiniciarBusqueda();
+}
+
+void SeccionEscalasViewController::vaciarBusqueda() {
     resultadoBusqueda_ = {};
+    textosBusqueda_.clear();
     filaBusquedaSeleccionada_ = -1;
     notasBusqueda_.fill(0);
+    tonicaBusquedaInt_ = -1;
+}
+
+int SeccionEscalasViewController::modoMastilBusqueda() const {
+    return vistas::modoMastilBusquedaEscala;
+}
+
+void SeccionEscalasViewController::mostrarBusquedaSinNotas() {
+    if (!estadoConmutadorModoBusqueda_)
+        return;
     superposicionBusqueda_.actualizarTocadas(false);
-    recargarTablaBusqueda();
-    mastilDudavura_->reinicilizarModoBusqueda(vistas::modoMastilBusquedaEscala);
     actualizarSelectorNotasParaModoBusqueda();
 }
 
@@ -415,7 +425,7 @@ void SeccionEscalasViewController::ActualizarConfiguracionDesdeOtroControlador(
     if (!vistaCargada())
         return;
     if (reinicializar) {
-        inicializar();
+        refrescarTrasConfiguracion(true, false, false);
         // The load read the stored setting; the value passed on is the newer one.
         if (d.mostrarSimbolosDobles && *d.mostrarSimbolosDobles != mostrarSimbolosDobles_) {
             mostrarSimbolosDobles_ = *d.mostrarSimbolosDobles;
@@ -423,21 +433,9 @@ void SeccionEscalasViewController::ActualizarConfiguracionDesdeOtroControlador(
         }
         return;
     }
-    if (reconstruir) {
-        if (c.zurdo)
-            mastilDudavura_->setModoZurdo(modoZurdo_);
-        mastilDudavura_->initMastil();
-        if (esTelefono())
-            ajustarInterfaz(orientacionActual());
-        mastilDudavura_->reinicilizarModoBusqueda(vistas::modoMastilBusquedaEscala);
-        notasBusqueda_.fill(0);
-    }
-    if (reejecutar)
-        procesar();
-    else if (respelar)
+    refrescarTrasConfiguracion(false, reconstruir, reejecutar);
+    if (!reejecutar && respelar)
         redeletrear();
-    if ((reconstruir || reejecutar) && estadoConmutadorModoBusqueda_)
-        limpiarDiapason();
     if (!esTelefono())
         ajustarBotonConfiguracion();
 }

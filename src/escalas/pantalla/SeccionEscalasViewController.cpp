@@ -277,10 +277,6 @@ void SeccionEscalasViewController::inicializar() {
     estadoConmutadorModoBusqueda_ = false;
     modoFiltroBusqueda_ = false;
     mostrarDedosNotasOIntervalos_ = vistas::modoNotas;
-    notasBusqueda_.fill(0);
-    tonicaBusquedaInt_ = -1;
-    resultadoBusqueda_ = {};
-    filaBusquedaSeleccionada_ = -1;
 
     mastilDudavura_->setDudavura(contexto_.guitarra);
     mastilDudavura_->setModoZurdo(modoZurdo_);
@@ -294,6 +290,8 @@ void SeccionEscalasViewController::inicializar() {
     for (QWidget* w : std::initializer_list<QWidget*>{panelFiltro_, panelFiltroBusqueda_, botonMastilPlay_})
         w->hide();
     superposicionBusqueda_.ocultarTodo();
+    // Nothing of a search survives: neither the results with their rows nor the fretboard's taps.
+    reiniciarBusqueda();
     fijarTextos();
     cargarDatos();
     conmutadorVisibilidadElementosModoBasico();
@@ -838,6 +836,9 @@ void SeccionEscalasViewController::redeletrear() {
     actualizarContenidoMastilDudavura(false, true, true);
     if (modoFiltroBusqueda_)
         actualizarPanelFiltroBusqueda();
+    // The chord the filter came from is named with the signs now chosen.
+    if (modoFiltroCompatibles_)
+        actualizarPanelFiltro();
 }
 
 void SeccionEscalasViewController::mostrarNotasEnMastil() {

@@ -164,6 +164,9 @@ class SeccionEscalasViewController : public secciones::PantallaSeccion,
     bool estadoConmutadorModoBusqueda() const { return estadoConmutadorModoBusqueda_; }
     int tonicaSeleccionadaModoBusquedaInt() const { return tonicaBusquedaInt_; }
     const ResultadoBusquedaEscalas& resultadoBusqueda() const { return resultadoBusqueda_; }
+    // The pitch classes tapped in search mode (1 = tapped) and the chosen result row, -1 for none.
+    const std::array<int, 12>& notasBusqueda() const { return notasBusqueda_; }
+    int filaBusquedaSeleccionada() const { return filaBusquedaSeleccionada_; }
     const std::shared_ptr<modelo::Escalas>& tipoEscalaResultado(int fila) const;
     bool modoFiltroCompatibles() const { return modoFiltroCompatibles_; }
     bool modoFiltroBusqueda() const { return modoFiltroBusqueda_; }
@@ -189,6 +192,13 @@ class SeccionEscalasViewController : public secciones::PantallaSeccion,
     void deletrearTipoEnVista() override;
     void refrescarMastil(bool despuesRotacion, bool animado, bool forzarNoDesplazamiento) override;
     void actualizarBotonSonido() override;
+    void vaciarBusqueda() override;
+    ui::TablaView* tablaResultados() const override { return tiposEscalaBusquedaTableView_; }
+    vistas::MastilDudavuraView* mastil() const override { return mastilDudavura_; }
+    int modoMastilBusqueda() const override;
+    bool busquedaActiva() const override { return estadoConmutadorModoBusqueda_; }
+    void mostrarBusquedaSinNotas() override;
+    void reprocesar() override { procesar(); }
     std::vector<secciones::IndicadorPrimeraVisita> indicadoresPrimeraVisita() override;
     std::array<secciones::IndiceSeccion, 2> seccionesVecinas() const override {
         return {secciones::IndiceSeccion::Acordes, secciones::IndiceSeccion::Arpegios};
