@@ -40,7 +40,7 @@ struct Variante {
     Estado estado;
 };
 
-// Readings as the engine gives them: the room, then a plucked string at hz, each estimate a fresh
+// Readings as the engine gives them: the room, then a plucked string at hz, each a fresh
 // measurement.
 void alimentar(afinador::pantalla::AfinadorViewController& p, double hz, int lecturas) {
     for (int i = 0; i < 8; ++i) {
@@ -50,7 +50,7 @@ void alimentar(afinador::pantalla::AfinadorViewController& p, double hz, int lec
     }
     for (int i = 0; i < lecturas; ++i) {
         auto lectura = std::make_shared<afinador::Pitch>(p.frecuenciaReferencia());
-        lectura->ObtenerPitchMasCercano(hz * (1.0 + 1e-9 * (i % 2)));
+        lectura->ObtenerPitchMasCercano(hz);
         p.tunerDidMeasurePitch(lectura, 0.0, 3.0);
     }
 }

@@ -26,6 +26,7 @@ class CadenaMicrofono final : public FuenteAfinador {
 
     double frequency() const override { return tracker_.frequency(); }
     double amplitude() const override { return tracker_.amplitude(); }
+    std::int64_t analisis() const override { return tracker_.analisis(); }
     bool start() override;
     void stop() override;
 

@@ -25,6 +25,7 @@ class FrequencyTracker final : public audio::NodoEntrada {
 
     double frequency() const;
     double amplitude() const;
+    std::uint32_t analisis() const { return kernel_.trackedAnalisis(); }
 
     // 0, or the kernel's error of the last refused allocation.
     int ultimoError() const { return ultimoError_; }

@@ -51,6 +51,9 @@ void FrequencyTrackerKernel::process(const float* const* entrada, float* const* 
     }
     trackedFrequency_.store(frecuencia, std::memory_order_relaxed);
     trackedAmplitude_.store(amplitud, std::memory_order_relaxed);
+    if (alimentar) {
+        trackedAnalisis_.store(tracker_->analisisMedidos, std::memory_order_relaxed);
+    }
 }
 
 }  // namespace afinador

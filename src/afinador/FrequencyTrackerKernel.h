@@ -60,6 +60,9 @@ class FrequencyTrackerKernel {
 
     float trackedFrequency() const { return trackedFrequency_.load(std::memory_order_relaxed); }
     float trackedAmplitude() const { return trackedAmplitude_.load(std::memory_order_relaxed); }
+    // How many analyses have measured a pitch: it moves on with every fresh estimate, even one equal
+    // to the last.
+    std::uint32_t trackedAnalisis() const { return trackedAnalisis_.load(std::memory_order_relaxed); }
     int channels() const { return channels_; }
     bool trackerListo() const { return tracker_ && tracker_->listo; }
     const ContextoDsp& contexto() const { return contexto_; }
@@ -70,6 +73,7 @@ class FrequencyTrackerKernel {
     std::unique_ptr<PitchTrackerState> tracker_;
     std::atomic<float> trackedAmplitude_{0.0f};
     std::atomic<float> trackedFrequency_{0.0f};
+    std::atomic<std::uint32_t> trackedAnalisis_{0};
     int hopSize_ = 4096;
     int peakCount_ = 20;
     std::atomic<bool> started_{true};

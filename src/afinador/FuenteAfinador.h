@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace afinador {
 
 // What the tuner engine polls and switches: a tracker's latest frequency (Hz) and linear
@@ -9,6 +11,9 @@ class FuenteAfinador {
     virtual ~FuenteAfinador() = default;
     virtual double frequency() const = 0;
     virtual double amplitude() const = 0;
+    // How many analyses so far have measured a pitch, or -1 for a source that does not count them
+    // (its every reading is then taken as a fresh measurement).
+    virtual std::int64_t analisis() const { return -1; }
     // Start tracking and capturing; false when there is no input (every reading is then quiet).
     virtual bool start() = 0;
     // Stop capturing and tracking; readings are 0 until the next start, the tracker's state is kept.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -44,6 +45,9 @@ class Pitch {
     int frecuenciaReferenciaA4() const { return frecuenciaReferenciaA4_; }
     double frecuencia() const { return frecuencia_; }
     double frecuenciaExacta() const { return frecuenciaExacta_; }
+    // The engine's count of measuring analyses when this reading was made, -1 when unknown. Two
+    // readings with the same count carry the same measurement, whatever their values.
+    std::int64_t analisis() const { return analisis_; }
     const std::string& nombre() const { return nombre_; }
     const std::string& nombreNota() const { return nombreNota_; }
 
@@ -54,6 +58,7 @@ class Pitch {
     void setFrecuenciaReferenciaA4(int v) { frecuenciaReferenciaA4_ = v; }
     void setFrecuencia(double v) { frecuencia_ = v; }
     void setFrecuenciaExacta(double v) { frecuenciaExacta_ = v; }
+    void setAnalisis(std::int64_t v) { analisis_ = v; }
     void setNombre(std::string v) { nombre_ = std::move(v); }
     void setNombreNota(std::string v) { nombreNota_ = std::move(v); }
 
@@ -65,6 +70,7 @@ class Pitch {
     int frecuenciaReferenciaA4_ = 440;
     double frecuencia_ = 0.0;
     double frecuenciaExacta_ = 0.0;
+    std::int64_t analisis_ = -1;
     std::string nombre_;
     std::string nombreNota_;
 };

@@ -344,6 +344,7 @@ void refinarEstimacion(PitchTrackerState& s, const float* X, float candidato, in
         }
         const double primero = ajuste.primerParcial(static_cast<double>(num / den));
         s.estimate = (s.sampleRate / static_cast<float>(2 * n)) * static_cast<float>(primero);
+        ++s.analisisMedidos;
     }
 }
 
@@ -395,6 +396,7 @@ bool pitchTrackerInit(PitchTrackerState& s, int sampleRate, int hopSize, int pea
     s.sampleCount = 0;
     s.sampleRate = static_cast<float>(sampleRate);
     s.estimate = 100.0f;
+    s.analisisMedidos = 0;
     s.levels.fill(-144.0f);
     s.levelIndex = 0;
     s.amplitud = amplitudDeNivel(s.levels[0]);

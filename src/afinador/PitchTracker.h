@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -14,7 +15,9 @@ namespace afinador {
 // that fit its harmonic series. The estimate is the series' first partial: a stiff string's upper
 // partials run sharp, so they are fitted to the stretch of an inharmonic string rather than
 // averaged. The estimate changes only when enough partials agree; between analyses the last
-// estimate and level are returned unchanged.
+// estimate and level are returned unchanged. Every analysis that measures a pitch is counted, so a
+// reader can tell a fresh estimate from a held one even when a steady tone measures the same
+// frequency bit for bit.
 //
 // Every buffer is allocated by pitchTrackerInit: feeding samples never allocates or locks.
 
@@ -44,6 +47,7 @@ struct PitchTrackerState {
     int sampleCount = 0;
     float sampleRate = 0.0f;
     float estimate = 100.0f;
+    std::uint32_t analisisMedidos = 0;  // analyses that set the estimate (wraps around)
     std::array<float, kNumeroNiveles> levels{};
     int levelIndex = 0;
     float amplitud = 0.0f;  // 10^(levels[levelIndex] / 20), recomputed only when the level changes

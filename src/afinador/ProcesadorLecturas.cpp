@@ -99,15 +99,11 @@ double ProcesadorLecturas::calcularMediaDecibelios() const {
 }
 
 void ProcesadorLecturas::actualizarArrayDecibelios(double db) {
-    if (db > kPisoDb) {
-        escribirAnillo(nivel_, iNivel_, kUltimoGlobal, static_cast<float>(db));
-    }
+    escribirAnillo(nivel_, iNivel_, kUltimoGlobal, static_cast<float>(db));
 }
 
 void ProcesadorLecturas::actualizarArrayDecibeliosRuidoFondo(double db) {
-    if (db > kPisoDb) {
-        escribirAnillo(fondo_, iFondo_, kUltimoGlobal, static_cast<float>(db));
-    }
+    escribirAnillo(fondo_, iFondo_, kUltimoGlobal, static_cast<float>(db));
 }
 
 // The background is the lowest stored level that agrees within 20 dB with the running mean and
@@ -160,15 +156,14 @@ int ProcesadorLecturas::contarUltimas(int clave) const {
     return cuenta;
 }
 
-bool ProcesadorLecturas::estimacionRetenida(const Pitch& p) {
-    const double estimacion = p.frecuenciaExacta();
-    if (estimacion == ultimaEstimacion_) {
+bool ProcesadorLecturas::contarMedida(const Pitch& p) {
+    if (p.analisis() >= 0 && p.analisis() == ultimoAnalisis_) {
         ++repeticiones_;
-    } else {
-        ultimaEstimacion_ = estimacion;
-        repeticiones_ = 1;
+        return false;
     }
-    return repeticiones_ > kRepeticionesVivas;
+    ultimoAnalisis_ = p.analisis();
+    repeticiones_ = 1;
+    return true;
 }
 
 void ProcesadorLecturas::reiniciarAnillos() {
@@ -219,9 +214,8 @@ ProcesadorLecturas::Resultado ProcesadorLecturas::procesar(const std::shared_ptr
     if (!pitchAnterior_) {
         pitchAnterior_ = pitch;
     }
-    const double estimacionPrevia = ultimaEstimacion_;
-    const bool retenida = estimacionRetenida(p);
-    const bool nuevaEstimacion = p.frecuenciaExacta() != estimacionPrevia;
+    const bool nuevaEstimacion = contarMedida(p);
+    const bool retenida = repeticiones_ > kRepeticionesVivas;
 
     if (modoManual_ && cuerdaSeleccionada_ == -1) {
         estado_.textoNota = EstadoLectura::TextoNota::Sugerencia;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -13,16 +14,18 @@ namespace afinador {
 
 // The tuner screen's judgement of each engine reading (33 a second): it smooths the cents over
 // the readings of the same note, watches the level for a pluck against a running mean and a
-// falling background estimate, finds the string from the nearest target, accepts a note only when
-// the last ten readings that passed agree, marks a string tuned after 19 in-window readings and
-// keeps the display state. No toolkit; main thread.
+// falling background estimate (both taken from every level heard, digital silence included, so
+// that the first note out of a silent interface stands out of it), finds the string from the nearest target,
+// accepts a note only when the last ten readings that passed agree, marks a string tuned after 19 in-window
+// readings and keeps the display state. No toolkit; main thread.
 //
 // The engine hands over readings it should not be trusted with, and none of them may reach the
 // display:
-//  - an estimate that no longer changes (the tracker holds its last value once the sound goes
-//    quiet or turns into something it cannot follow, e.g. a DC offset that still reads as loud,
-//    or the last reading of a note that stopped abruptly), recognised because a live estimate
-//    changes at every analysis, i.e. within a few polls;
+//  - an estimate the engine no longer measures (the tracker holds its last value once the sound
+//    goes quiet or turns into something it cannot follow, e.g. a DC offset that still reads as
+//    loud, and the engine holds its last loud note through quiet readings), recognised by the
+//    engine's analysis count standing still for longer than one analysis lasts. The value itself
+//    says nothing: a steady tone measures the same frequency bit for bit, analysis after analysis;
 //  - the stale estimate still carried by the first readings after a pluck, and the octave-high
 //    first analysis of some strings: neither lasts the ten agreeing readings acceptance needs;
 //  - readings whose level has fallen to or below the background: only a rise is a pluck, and a
@@ -37,7 +40,6 @@ class ProcesadorLecturas {
     static constexpr int kCuerdasMaximas = 7;
     static constexpr int kUltimoCuerda = 19;        // last used slot of a per-string ring
     static constexpr int kUltimoGlobal = 29;        // last used slot of the key, cents and level rings
-    static constexpr double kPisoDb = -50.0;        // levels at or below it never enter the level rings
     static constexpr double kMinimoDb = -144.0;     // dB of a zero (or unusable) amplitude
     static constexpr double kSaltoPulsacion = 4.0;  // dB above the running mean that make a pluck
     static constexpr double kSobreFondo = 2.0;      // dB above the background a note must stand
@@ -51,7 +53,7 @@ class ProcesadorLecturas {
     static constexpr int kVentanaCents = 5;
     static constexpr int kUmbralColor = 6;
     // Most polls one analysis can last: a hop of 4096 frames at 44.1 kHz is 92.9 ms, i.e. four
-    // polls of 30 ms. An estimate delivered more often than that in a row is held, not measured.
+    // polls of 30 ms. A measurement delivered more often than that in a row is held, not live.
     static constexpr int kRepeticionesVivas = 4;
 
     static constexpr ColorLectura kColorAfinado = ColorLectura::rgb(49, 221, 94);
@@ -146,7 +148,8 @@ class ProcesadorLecturas {
     void actualizarDecibeliosRuidoDeFondo();
     int suavizarCents(const Pitch& p, bool fiable);
     int contarUltimas(int clave) const;
-    bool estimacionRetenida(const Pitch& p);
+    // Counts the polls that delivered p's measurement; answers whether p is new.
+    bool contarMedida(const Pitch& p);
 
     std::array<float, kCuerdasMaximas> objetivos_{};
     std::array<int, kCuerdasMaximas> clavesCuerda_{};
@@ -173,9 +176,9 @@ class ProcesadorLecturas {
     ColorLectura colorCerca_;
 
     double dbAnterior_ = kMinimoDb;
-    double ultimaEstimacion_ = -1.0;
+    std::int64_t ultimoAnalisis_ = -1;
     int repeticiones_ = 0;
-    // Distinct estimates since the last pluck was heard; the attack's own are the first two.
+    // Measurements since the last pluck was heard; the attack's own are the first two.
     static constexpr int kAnalisisDeAtaque = 2;
     int analisisDesdePulsacion_ = kAnalisisDeAtaque;
 

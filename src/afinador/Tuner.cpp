@@ -90,6 +90,7 @@ void Tuner::tick() {
     const double a = fuente_->amplitude();
     pitchActual_ = std::make_shared<Pitch>(frecuenciaReferencia_);
     pitchActual_->ObtenerPitchMasCercano(f);
+    pitchActual_->setAnalisis(fuente_->analisis());
     if (a >= kUmbralAmplitud) {
         ultimoPitchAntesDeUmbralAmplitudMinima_ = formatearPitchParaArray(*pitchActual_);
         pitch_ = pitchActual_;

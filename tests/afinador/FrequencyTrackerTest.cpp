@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <random>
@@ -128,6 +129,38 @@ TEST(FrequencyTrackerKernel, ParadoLeeCeroYAlVolverSigueDondeEstaba) {
     // A new allocation builds a fresh tracker.
     ASSERT_EQ(k.asignarRecursos(1, 1, kTasa, 4096), 0);
     EXPECT_EQ(procesarMono(k, senal.data(), basura.data(), 10).frecuencia, 100.0f);
+}
+
+// A steady sine measures the same frequency again and again (with a whole number of periods in a
+// hop, bit for bit); the analysis count still moves on with every analysis, and stands still where
+// nothing is measured (a DC offset).
+TEST(FrequencyTrackerKernel, CadaAnalisisQueMideSeCuenta) {
+    const std::vector<float> seno = senales::sintetizar(senales::seno(10.0 * kTasa / 4096.0, 0.5), 12 * 4096);
+    const std::vector<float> dc(6 * 4096, 0.3f);
+    FrequencyTrackerKernel k;
+    ASSERT_EQ(k.asignarRecursos(1, 1, kTasa, 4096), 0);
+    std::vector<float> basura(4096);
+    std::vector<float> frecuencias;
+    std::uint32_t anterior = k.trackedAnalisis();
+    EXPECT_EQ(anterior, 0u);
+    for (int h = 0; h < 12; ++h) {
+        procesarMono(k, seno.data() + h * 4096, basura.data(), 4096);
+        if (h >= 2) {  // the first hop fills the frame, the first analysis comes with the second's start
+            EXPECT_EQ(k.trackedAnalisis(), anterior + 1) << h;
+            frecuencias.push_back(k.trackedFrequency());
+        }
+        anterior = k.trackedAnalisis();
+    }
+    EXPECT_GE(std::count(frecuencias.begin(), frecuencias.end(), frecuencias.back()), 8);
+    for (int h = 0; h < 6; ++h) {
+        procesarMono(k, dc.data() + h * 4096, basura.data(), 4096);
+    }
+    EXPECT_LE(k.trackedAnalisis(), anterior + 2);  // the sine's tail still in the first frames
+    const std::uint32_t quieto = k.trackedAnalisis();
+    for (int h = 0; h < 4; ++h) {
+        procesarMono(k, dc.data(), basura.data(), 4096);
+    }
+    EXPECT_EQ(k.trackedAnalisis(), quieto);
 }
 
 TEST(FrequencyTrackerKernel, EstereoIgualEnAmbosCanales) {

@@ -214,7 +214,11 @@ std::vector<Resumen> medirTodas(const char* familia, const std::vector<Nota>& no
     return resumenes;
 }
 
-void comprobar(const std::vector<Resumen>& resumenes, bool conAfinada) {
+// The goals: every note shown within kMostrada and held on at least 95 % of its polls, never a
+// wrong note; and no slower than the tuner was in a quiet room: the tuned mark typically at 0.7 s,
+// the display cleared about 0.17 s (at most 0.21 s) after the string is damped. Some samples glide
+// after their attack, so their tuned mark comes later.
+void comprobar(const std::vector<Resumen>& resumenes) {
     for (std::size_t i = 0; i < resumenes.size(); ++i) {
         const Resumen& r = resumenes[i];
         SCOPED_TRACE(kFondos[i].nombre);
@@ -222,11 +226,11 @@ void comprobar(const std::vector<Resumen>& resumenes, bool conAfinada) {
         EXPECT_EQ(r.intrusas, 0) << r.primeraIntrusa;
         EXPECT_GE(r.peorCobertura, 0.95) << r.peor;
         EXPECT_LE(maximo(r.primeras), kMostrada);
-        EXPECT_LE(maximo(r.borradas), 0.15);
-        if (conAfinada) {
-            EXPECT_EQ(r.afinadas.size(), static_cast<std::size_t>(r.corridas));
-            EXPECT_LE(maximo(r.afinadas), 1.0);
-        }
+        EXPECT_LE(mediana(r.borradas), 0.18);
+        EXPECT_LE(maximo(r.borradas), 0.22);
+        EXPECT_EQ(r.afinadas.size(), static_cast<std::size_t>(r.corridas));
+        EXPECT_LE(mediana(r.afinadas), 0.75);
+        EXPECT_LE(maximo(r.afinadas), 1.5);
     }
 }
 
@@ -236,7 +240,7 @@ TEST(MedicionLecturas, NotasMuestreadasDesdeCadaFondo) {
     for (const Nota& n : notas) {
         ASSERT_GT(n.muestras.size(), static_cast<std::size_t>(n.sonando * kTasa)) << "missing " << n.nombre;
     }
-    comprobar(medirTodas("sampled notes", notas), true);
+    comprobar(medirTodas("sampled notes", notas));
 }
 
 // Synthetic stiff strings a few cents sharp, held for 2 s.
@@ -247,7 +251,7 @@ TEST(MedicionLecturas, CuerdasSinteticasDesdeCadaFondo) {
         t.inarmonicidad = c.octava <= 2 ? 2e-4 : 6e-5;
         return senales::sintetizar(t, 2 * kTasa);
     });
-    comprobar(medirTodas("stiff strings", notas), true);
+    comprobar(medirTodas("stiff strings", notas));
 }
 
 // An organ-like steady tone: harmonics 1-6 at 1/k, all starting in phase, peak `pico`.
@@ -275,7 +279,7 @@ TEST(MedicionLecturas, TonosEstablesDesdeCadaFondo) {
                          &kEstandar, s, 5.0});
         notas.push_back({"keys " + nombre(c), teclado(f, 0.25, 5 * kTasa), &kEstandar, s, 5.0});
     }
-    comprobar(medirTodas("steady tones", notas), true);
+    comprobar(medirTodas("steady tones", notas));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <memory>
 
 namespace afinador {
@@ -16,7 +17,7 @@ constexpr double kSilencio = 0.03;  // about -30 dB: the room
 constexpr double kPulsacion = 3.0;  // about +10 dB: a plucked string
 
 // Feeds the pipeline the way the engine does: one Pitch per reading, each a fresh measurement
-// (the estimate moves a little at every analysis, as a live tracker's does).
+// (numbered by the engine's analysis count).
 class Lecturas : public testing::Test {
   protected:
     void SetUp() override {
@@ -24,10 +25,11 @@ class Lecturas : public testing::Test {
         ASSERT_TRUE(procesador.fijarCuerdas(kEstandar, *referencia));
     }
 
-    ProcesadorLecturas::Resultado leer(double hz, double amplitud) {
+    // A reading of analysis `analisis` (by default a new one).
+    ProcesadorLecturas::Resultado leer(double hz, double amplitud, std::int64_t analisis = -1) {
         auto p = std::make_shared<Pitch>(440);
-        ++n;
-        p->ObtenerPitchMasCercano(hz > 0.0 ? hz * (1.0 + 1e-9 * (n % 2)) : 0.0);
+        p->ObtenerPitchMasCercano(hz);
+        p->setAnalisis(analisis >= 0 ? analisis : ++n);
         ultimo = p;
         return procesador.procesar(p, amplitud);
     }
@@ -238,23 +240,53 @@ TEST_F(Lecturas, SinFrecuenciaSeBorraTodoYSeVacianLosAnillos) {
 }
 
 // An engine that stops measuring keeps handing over its last estimate, still loud: the very same
-// Pitch object after an abrupt stop, or the same frequency in new objects under a DC offset.
-TEST_F(Lecturas, UnaEstimacionQueNoCambiaNoSeMuestra) {
+// Pitch object while it holds a note, or new objects of the same analysis under a DC offset.
+TEST_F(Lecturas, UnaMedidaQueNoSeRenuevaNoSeMuestra) {
     silencio();
     pulsar(110.0, 12);
     ASSERT_EQ(estado().textoNota, EstadoLectura::TextoNota::Nota);
     const std::shared_ptr<Pitch> ultimoVivo = ultimo;
-    for (int i = 1; i <= 6; ++i) {
+    for (int i = 2; i <= 6; ++i) {
         const bool aceptada = procesador.procesar(ultimoVivo, kPulsacion).aceptada;
-        // The same estimate four polls in a row is one analysis; a fifth is a held value.
-        EXPECT_EQ(aceptada, i < ProcesadorLecturas::kRepeticionesVivas) << i;
+        // One analysis lasts up to four polls; a fifth delivery of it is a held value.
+        EXPECT_EQ(aceptada, i <= ProcesadorLecturas::kRepeticionesVivas) << i;
     }
     EXPECT_EQ(estado().textoNota, EstadoLectura::TextoNota::Vacio);
+    const std::int64_t quieta = ++n;
     for (int i = 0; i < 40; ++i) {
-        auto p = std::make_shared<Pitch>(440);
-        p->ObtenerPitchMasCercano(100.0);
-        procesador.procesar(p, kPulsacion);
+        leer(100.0, kPulsacion, quieta);
         ASSERT_EQ(estado().textoNota, EstadoLectura::TextoNota::Vacio) << i;
+    }
+}
+
+// A clean steady tone measures the same frequency bit for bit at every analysis; each analysis is
+// delivered to two or three polls. It stays on the display as long as it sounds.
+TEST_F(Lecturas, UnTonoEstableSigueEnPantallaAunqueSuValorNoCambie) {
+    silencio();
+    int mostradas = 0;
+    for (int i = 0; i < 165; ++i) {  // 5 s
+        leer(110.0, kPulsacion, 1000 + i * 30 / 85);
+        mostradas += i >= 10 && estado().textoNota == EstadoLectura::TextoNota::Nota;
+    }
+    EXPECT_EQ(mostradas, 155);
+    EXPECT_EQ(procesador.afinadas()[4], 1);
+}
+
+// Digital silence (the tracker's floor, about -92 dB) and a quiet interface at -100 dBFS are
+// backgrounds like any other: the first note out of them is a pluck and stands out of them.
+TEST_F(Lecturas, LaPrimeraNotaSaleDelSilencioDigital) {
+    for (double fondo : {2.4e-5, 1e-4}) {
+        SCOPED_TRACE(fondo);
+        procesador = ProcesadorLecturas{};
+        procesador.fijarCuerdas(kEstandar, *referencia);
+        for (int i = 0; i < 16; ++i) {
+            leer(100.0, fondo);
+        }
+        EXPECT_NEAR(procesador.fondoDb(), ProcesadorLecturas::calcularDecibelios(fondo), 0.01);
+        EXPECT_FALSE(procesador.pulsacionDetectada());
+        pulsar(110.0, 10);
+        EXPECT_EQ(estado().textoNota, EstadoLectura::TextoNota::Nota);
+        EXPECT_EQ(estado().nombreNota, "La");
     }
 }
 

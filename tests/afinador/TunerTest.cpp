@@ -22,12 +22,14 @@ class FuenteGuionada final : public FuenteAfinador {
   public:
     double frecuencia = 0.0;
     double amplitud = 0.0;
+    std::int64_t analisisContados = -1;
     int arranques = 0;
     int paradas = 0;
     bool activa = false;
 
     double frequency() const override { return frecuencia; }
     double amplitude() const override { return amplitud; }
+    std::int64_t analisis() const override { return analisisContados; }
     bool start() override {
         ++arranques;
         activa = true;
@@ -110,6 +112,16 @@ TEST_F(TunerGuionado, UmbralDeAmplitudIncluido) {
     EXPECT_EQ(baja.pitch, a4);
     EXPECT_EQ(baja.cents, 0);
     EXPECT_EQ(tuner->pitchActual()->cents(), 19);
+}
+
+// Each loud reading carries the source's analysis count; a held note keeps the count it was
+// measured at, so the screen can tell it is no longer measured.
+TEST_F(TunerGuionado, LasLecturasLlevanLaCuentaDeAnalisis) {
+    EXPECT_EQ(leer(110.0, 0.5).pitch->analisis(), -1);
+    fuente->analisisContados = 7;
+    EXPECT_EQ(leer(110.0, 0.5).pitch->analisis(), 7);
+    fuente->analisisContados = 8;
+    EXPECT_EQ(leer(110.0, 0.001).pitch->analisis(), 7);
 }
 
 TEST_F(TunerGuionado, ElLaSeSostieneHastaQueSaleDelHistorial) {

@@ -114,7 +114,7 @@ class PantallaAfinador : public testing::Test {
         }
         for (int i = 0; i < lecturas; ++i) {
             auto p = std::make_shared<Pitch>(pantalla->frecuenciaReferencia());
-            p->ObtenerPitchMasCercano(hz * (1.0 + 1e-9 * (i % 2)));
+            p->ObtenerPitchMasCercano(hz);
             pantalla->tunerDidMeasurePitch(p, 0.0, 3.0);
         }
     }
