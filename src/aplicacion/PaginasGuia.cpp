@@ -42,6 +42,9 @@ PaginasGuia::Marcos PaginasGuia::marcos(QSizeF pagina, const ui::Dispositivo& d)
         m.botonIrAApp.adjust(-50, -10, 50, 10);
     }
     m.puntos = QRectF(0, h - 40, w, 20);
+    constexpr double lado = 44;
+    m.anterior = QRectF(margen, m.puntos.center().y() - lado / 2, lado, lado);
+    m.siguiente = QRectF(w - margen - lado, m.anterior.y(), lado, lado);
     return m;
 }
 

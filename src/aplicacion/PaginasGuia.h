@@ -28,10 +28,14 @@ struct PaginasGuia {
     static bool pantallaPequena(const ui::Dispositivo& d);
 
     // Frames on a page of size `pagina`: the heading and the text, the mode control of the second
-    // page and the last page's button (both larger on a tablet), and the row of dots.
+    // page and the last page's button (both larger on a tablet), the row of dots, and the previous
+    // and next buttons at either end of that row.
     struct Marcos {
-        QRectF cabecera, texto, controlModo, botonIrAApp, puntos;
+        QRectF cabecera, texto, controlModo, botonIrAApp, puntos, anterior, siguiente;
     };
+    // Which of its buttons a page has: the first never goes back, the last two never forward.
+    static bool tieneAnterior(int posicion) { return posicion > 0 && posicion < kNumeroPaginas; }
+    static bool tieneSiguiente(int posicion) { return posicion >= 0 && posicion < kNumeroPaginas - 2; }
     static Marcos marcos(QSizeF pagina, const ui::Dispositivo& d);
 };
 

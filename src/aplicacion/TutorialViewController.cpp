@@ -27,6 +27,10 @@ namespace {
 
 constexpr int kArrastreMinimo = 40;
 const QColor kBotonIrAApp{46, 104, 143};
+constexpr double kTamanoFlecha = 26;
+const QString kEstiloFlecha = QStringLiteral(
+    "QPushButton { color: rgb(250,172,68); background: transparent; border: none; }"
+    " QPushButton:pressed { color: white; }");
 
 QString cabecera(int i) {
     return QStringLiteral("Tutorial pag%1 cabecera").arg(i + 1);
@@ -62,7 +66,23 @@ void TutorialViewController::cargarVista() {
             l->setWordWrap(true);
             l->setTextFormat(Qt::RichText);
             l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+            // A drag that starts on the text turns the page like any other.
+            l->setAttribute(Qt::WA_TransparentForMouseEvents);
         }
+        auto flecha = [&](const char* nombre, const char* simbolo, void (TutorialViewController::*paso)()) {
+            auto* b = new QPushButton(QString::fromLatin1(simbolo), pagina);
+            b->setObjectName(QString::fromLatin1(nombre));
+            b->setFlat(true);
+            b->setCursor(Qt::PointingHandCursor);
+            connect(b, &QPushButton::clicked, this, paso);
+            return b;
+        };
+        if (PaginasGuia::tieneAnterior(i))
+            anteriores_[static_cast<std::size_t>(i)] =
+                flecha("botonAnterior", "<", &TutorialViewController::goToPreviousContentViewController);
+        if (PaginasGuia::tieneSiguiente(i))
+            siguientes_[static_cast<std::size_t>(i)] =
+                flecha("botonSiguiente", ">", &TutorialViewController::goToNextContentViewController);
         cabeceras_[static_cast<std::size_t>(i)] = c;
         textos_[static_cast<std::size_t>(i)] = t;
         paginas_->addWidget(pagina);
@@ -114,6 +134,12 @@ void TutorialViewController::viewDidLoad() {
     botonIrAApp_->setStyleSheet(
         QStringLiteral("QPushButton { color: white; background: %1; border-radius: 6px; }")
             .arg(kBotonIrAApp.name()));
+    for (const auto& fila : {anteriores_, siguientes_})
+        for (QPushButton* f : fila)
+            if (f) {
+                f->setFont(ui::Fuentes::fuente(QStringLiteral("EuphemiaUCAS"), kTamanoFlecha));
+                f->setStyleSheet(kEstiloFlecha);
+            }
     colocar();
     actualizarPuntos();
 }
@@ -170,6 +196,12 @@ void TutorialViewController::colocar() {
     for (std::size_t i = 0; i < cabeceras_.size(); ++i) {
         cabeceras_[i]->setGeometry(m.cabecera.toRect());
         textos_[i]->setGeometry(m.texto.toRect());
+    }
+    for (std::size_t i = 0; i < anteriores_.size(); ++i) {
+        if (anteriores_[i])
+            anteriores_[i]->setGeometry(m.anterior.toRect());
+        if (siguientes_[i])
+            siguientes_[i]->setGeometry(m.siguiente.toRect());
     }
     controlSegmentadoModo_->setGeometry(m.controlModo.toRect());
     botonIrAApp_->setGeometry(m.botonIrAApp.toRect());

@@ -14,7 +14,8 @@ namespace aplicacion {
 
 class ControlSegmentado;
 
-// The first-run guide: four pages swiped with a drag, the arrow keys or the dots. The second page
+// The first-run guide: four pages turned by their previous and next buttons, a drag or a swipe,
+// the arrow keys or the dots. The second page
 // chooses basic or advanced mode; the last leads into the application.
 class TutorialViewController : public ui::ViewController {
     Q_OBJECT
@@ -54,6 +55,8 @@ class TutorialViewController : public ui::ViewController {
     ControlSegmentado* controlSegmentadoModo_ = nullptr;
     QPushButton* botonIrAApp_ = nullptr;
     std::array<QPushButton*, 4> puntos_{};
+    std::array<QPushButton*, 4> anteriores_{};
+    std::array<QPushButton*, 4> siguientes_{};
     QPoint inicioArrastre_;
 };
 

@@ -11,6 +11,7 @@
 #include "aplicacion/ControlSegmentado.h"
 #include "aplicacion/HomeViewController.h"
 #include "aplicacion/TutorialViewController.h"
+#include "comun/ClicReal.h"
 #include "guitarra/Dudavura.h"
 #include "plataforma/preferencias/ClavesPreferencias.h"
 #include "plataforma/ui/TabBarController.h"
@@ -89,6 +90,58 @@ TEST(Guia, PaginasYSalidaALaAplicacion) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(e.delegado->window()->findChild<TutorialViewController*>(), nullptr);
     EXPECT_NE(e.delegado->window()->findChild<aplicacion::HomeViewController*>(), nullptr);
+}
+
+// Each page's own buttons turn it, as a finger reaches them: forward from the first two pages, back
+// from the last three; a drag that starts over a page's text turns it as a drag elsewhere does.
+TEST(Guia, BotonesDeCadaPaginaYArrastreSobreElTexto) {
+    prueba::EntornoAplicacion e;
+    auto* guia = abrirGuia(e);
+    ASSERT_NE(guia, nullptr);
+    guia->window()->show();
+    auto boton = [&](const char* nombre) {
+        QWidget* pagina = guia->findChild<QWidget*>(QString::fromLatin1(
+            TutorialViewController::contentPageRestorationIDs[std::size_t(guia->paginaActual())]));
+        return pagina->findChild<QWidget*>(QString::fromLatin1(nombre));
+    };
+    struct Paso {
+        int desde;
+        const char* boton;  // none: the page has no such button
+        bool adelante;
+    };
+    for (const Paso& p :
+         {Paso{0, nullptr, false}, Paso{0, "botonSiguiente", true}, Paso{1, "botonAnterior", false},
+          Paso{0, "botonSiguiente", true}, Paso{1, "botonSiguiente", true}, Paso{2, nullptr, true},
+          Paso{2, "botonAnterior", false}}) {
+        SCOPED_TRACE(std::to_string(p.desde) + (p.adelante ? " forward" : " back"));
+        ASSERT_EQ(guia->paginaActual(), p.desde);
+        const char* otro = p.adelante ? "botonSiguiente" : "botonAnterior";
+        if (!p.boton) {
+            EXPECT_EQ(boton(otro), nullptr);
+            continue;
+        }
+        QWidget* b = boton(p.boton);
+        ASSERT_NE(b, nullptr);
+        EXPECT_TRUE(comun::alcanzable(b));
+        comun::clicEnCentro(b);
+        EXPECT_EQ(guia->paginaActual(), p.desde + (p.adelante ? 1 : -1));
+    }
+    guia->goToNextContentViewController();
+    guia->goToNextContentViewController();
+    ASSERT_EQ(guia->paginaActual(), 3);
+    EXPECT_EQ(boton("botonSiguiente"), nullptr);
+    comun::clicEnCentro(boton("botonAnterior"));
+    EXPECT_EQ(guia->paginaActual(), 2);
+
+    // A drag over the text, delivered where the window would deliver it.
+    QWidget* texto = guia->findChild<QWidget*>("Page3VC")->findChild<QLabel*>("textoLabel");
+    QWidget* ventana = guia->window();
+    const QPoint inicio = texto->mapTo(ventana, texto->rect().center());
+    QWidget* debajo = ventana->childAt(inicio);
+    ASSERT_NE(debajo, nullptr);
+    QTest::mousePress(debajo, Qt::LeftButton, {}, debajo->mapFrom(ventana, inicio));
+    QTest::mouseRelease(debajo, Qt::LeftButton, {}, debajo->mapFrom(ventana, inicio - QPoint(100, 0)));
+    EXPECT_EQ(guia->paginaActual(), 3);
 }
 
 TEST(Aplicacion, ArrancaYTerminaLimpiamente) {
