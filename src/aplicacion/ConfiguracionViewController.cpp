@@ -508,7 +508,13 @@ void ConfiguracionViewController::ajustarInterfaz() {
     const DisposicionConfiguracion r =
         calcularDisposicionConfiguracion(ui::Dispositivo::actual(), filas, visible);
     fondoArribaView_->setGeometry(r.fondoArribaView.toRect());
-    scrollContenedor_->setGeometry(r.scrollContenedor.toRect());
+    // The container is as wide as the main screen wherever the screen shows, but in a popover it
+    // ends at the popover's bottom edge: the part below would be cut off, and with it the end of
+    // the scroll range.
+    QRectF contenedor = r.scrollContenedor;
+    if (visible > 0 && height() > contenedor.y())
+        contenedor.setHeight(std::min(contenedor.height(), height() - contenedor.y()));
+    scrollContenedor_->setGeometry(contenedor.toRect());
     contenido_->resize(r.contenido.toSize());
     configuracionLabel_->setGeometry(r.configuracionLabel.toRect());
     botonVolver_->setGeometry(r.botonVolver.toRect());
@@ -550,6 +556,13 @@ void ConfiguracionViewController::ajustarInterfaz() {
     dudavuQuillfretBoton_->setGeometry(r.dudavuQuillfretBoton.toRect());
     versionLabel_->setGeometry(r.versionLabel.toRect());
     ajustarPosicionLabelCapoNumeroTraste(true);
+}
+
+void ConfiguracionViewController::resizeEvent(QResizeEvent* e) {
+    ui::ViewController::resizeEvent(e);
+    // A popover sizes the screen after it has loaded.
+    if (vistaCargada() && estiloPresentacion() == ui::EstiloPresentacion::Popover)
+        ajustarInterfaz();
 }
 
 void ConfiguracionViewController::viewWillAppear(bool animado) {

@@ -119,6 +119,7 @@ class ConfiguracionViewController : public ui::ViewController,
     void cerrada();
 
   protected:
+    void resizeEvent(QResizeEvent* e) override;
     void cargarVista() override;
 
   private:
