@@ -17,6 +17,7 @@ inline constexpr double kLadoPdf = 50;
 
 inline constexpr char kFuenteTitulo[] = "HelveticaNeue-Medium";
 inline constexpr double kTamanoTitulo = 21;
+inline constexpr int kTamanoMinimoTitulo = 10;
 inline constexpr char kFuenteCategoria[] = "HelveticaNeue-Medium";
 inline constexpr double kTamanoCategoria = 19;
 inline constexpr char kFuenteError[] = "HelveticaNeue-Light";

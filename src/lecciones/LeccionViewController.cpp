@@ -2,6 +2,10 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QScroller>
 
 #include "lecciones/DisposicionLeccion.h"
 #include "lecciones/EstiloLeccion.h"
@@ -86,9 +90,20 @@ void LeccionViewController::cargarVista() {
 
     tituloLabel_ = etiqueta(this, "tituloLabel", el::kTitulo);
     tituloLabel_->setWordWrap(true);
-    descripcionLabel_ = etiqueta(this, "descripcionLabel", el::kBlanco);
+    // A description longer than its frame scrolls inside it.
+    desplazamientoDescripcion_ = new QScrollArea(this);
+    desplazamientoDescripcion_->setObjectName(QStringLiteral("desplazamientoDescripcion"));
+    desplazamientoDescripcion_->setFrameShape(QFrame::NoFrame);
+    desplazamientoDescripcion_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    desplazamientoDescripcion_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    desplazamientoDescripcion_->setWidgetResizable(false);
+    desplazamientoDescripcion_->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    desplazamientoDescripcion_->viewport()->setAutoFillBackground(false);
+    QScroller::grabGesture(desplazamientoDescripcion_->viewport(), QScroller::LeftMouseButtonGesture);
+    descripcionLabel_ = etiqueta(nullptr, "descripcionLabel", el::kBlanco);
     descripcionLabel_->setWordWrap(true);
     descripcionLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    desplazamientoDescripcion_->setWidget(descripcionLabel_);
 
     // A read-only text on black, inset 20 at either side and not at all above and below.
     errorConexion_ = etiqueta(this, "errorConexion", el::kBlanco);
@@ -126,7 +141,7 @@ void LeccionViewController::inicializar() {
     marcoVideo_->setObjectName(QStringLiteral("marcoVideo"));
     fondo(marcoVideo_, el::kBordeVideo);
     marcoVideo_->stackUnder(errorConexion_);
-    if (servicios_.crearVistaWeb)
+    if (servicioConfigurado() && servicios_.crearVistaWeb)
         vista_ =
             servicios_.crearVistaWeb(this, QUrl(servicios_.direccionReproductorVideo), servicios_.abrirFuera);
     if (vista_ && vista_->widget()) {
@@ -141,8 +156,15 @@ void LeccionViewController::inicializar() {
     errorConexion_->setText(servicios_.texto(QStringLiteral("conectando a video host")));
     errorConexion_->raise();
 
-    // An id the table does not hold has no video to connect for: the frame stays black.
-    if (buscarLeccion(leccionId_.toStdString()) && servicios_.sonda) {
+    const FilaLeccion* fila = buscarLeccion(leccionId_.toStdString());
+    if (!servicioConfigurado()) {
+        // A build without a video service: nothing to connect to, so no word of a connection;
+        // the lesson's own category and document are local and stay.
+        errorConexion_->setText(servicios_.texto(QStringLiteral("video no disponible en esta version")));
+        if (fila)
+            tomarDatosFila(*fila);
+    } else if (fila && servicios_.sonda) {
+        // An id the table does not hold has no video to connect for: the frame stays black.
         probando_ = true;
         QPointer<LeccionViewController> yo(this);
         servicios_.sonda->comprobar(QUrl(servicios_.direccionServicioVideo), [yo](bool alcanzable) {
@@ -154,10 +176,24 @@ void LeccionViewController::inicializar() {
     }
 
     mostrarDatosLeccion();
-    descripcionLabel_->setText(servicios_.texto(leccionId_ + QStringLiteral("-descripcion")) +
-                               QLatin1Char(' ') +
-                               servicios_.texto(QStringLiteral("toca cc para subtitulos")));
+    // The subtitles hint belongs to the player; without one it would point at nothing.
+    QString descripcion = servicios_.texto(leccionId_ + QStringLiteral("-descripcion"));
+    if (servicioConfigurado())
+        descripcion += QLatin1Char(' ') + servicios_.texto(QStringLiteral("toca cc para subtitulos"));
+    descripcionLabel_->setText(descripcion);
     descripcionLabel_->setFont(fuente(el::kFuenteDescripcion, el::kTamanoDescripcion));
+    ajustarInterfaz();
+}
+
+bool LeccionViewController::servicioConfigurado() const {
+    return !servicios_.direccionServicioVideo.isEmpty() && !servicios_.direccionReproductorVideo.isEmpty();
+}
+
+void LeccionViewController::tomarDatosFila(const FilaLeccion& fila) {
+    existeDocumento_ = !fila.documento.empty();
+    documento_ = existeDocumento_ ? QString::fromUtf8(fila.documento.data(), qsizetype(fila.documento.size()))
+                                  : QString();
+    tipoVideo_ = servicios_.texto(QString::fromUtf8(fila.categoria.data(), qsizetype(fila.categoria.size())));
 }
 
 void LeccionViewController::conexionComprobada(bool alcanzable) {
@@ -168,12 +204,7 @@ void LeccionViewController::conexionComprobada(bool alcanzable) {
         errorConexion_->raise();
         return;
     }
-    existeDocumento_ = !fila->documento.empty();
-    documento_ = existeDocumento_
-                     ? QString::fromUtf8(fila->documento.data(), qsizetype(fila->documento.size()))
-                     : QString();
-    tipoVideo_ =
-        servicios_.texto(QString::fromUtf8(fila->categoria.data(), qsizetype(fila->categoria.size())));
+    tomarDatosFila(*fila);
     // The frame as laid out, before widgets round it to whole points.
     const QRectF w = marcoVistaWeb_;
     const QString video = QString::fromUtf8(fila->video.data(), qsizetype(fila->video.size()));
@@ -211,10 +242,47 @@ void LeccionViewController::ajustarInterfaz() {
         marcoVideo_->setGeometry(
             d.vistaWeb.toRect().adjusted(-int(el::kAnchoBordeVideo), -int(el::kAnchoBordeVideo),
                                          int(el::kAnchoBordeVideo), int(el::kAnchoBordeVideo)));
-    descripcionLabel_->setGeometry(d.descripcionLabel.toRect());
+    desplazamientoDescripcion_->setGeometry(d.descripcionLabel.toRect());
+    colocarDescripcion();
+    ajustarTitulo();
     botonPdf_->setGeometry(d.botonPdf.toRect());
     botonPdf_->autoAjustar();
     errorConexion_->setGeometry(d.errorConexion.toRect());
+}
+
+void LeccionViewController::colocarDescripcion() {
+    // The text takes the frame's width (less a scroll bar when it needs one) and its whole height.
+    QScrollBar* barra = desplazamientoDescripcion_->verticalScrollBar();
+    const int ancho = desplazamientoDescripcion_->width();
+    int alto = descripcionLabel_->heightForWidth(ancho);
+    const bool desplaza = alto > desplazamientoDescripcion_->height();
+    const int anchoTexto = qMax(1, desplaza ? ancho - barra->sizeHint().width() : ancho);
+    alto = descripcionLabel_->heightForWidth(anchoTexto);
+    descripcionLabel_->resize(anchoTexto, qMax(alto, desplazamientoDescripcion_->height()));
+}
+
+void LeccionViewController::ajustarTitulo() {
+    // The title shrinks until its longest word fits the width and all its lines fit the height,
+    // so a narrow frame never cuts a word.
+    const QString texto = tituloLabel_->text();
+    QFont f = fuente(el::kFuenteTitulo, el::kTamanoTitulo);
+    const int ancho = tituloLabel_->width(), alto = tituloLabel_->height();
+    if (texto.isEmpty() || ancho <= 0 || alto <= 0) {
+        tituloLabel_->setFont(f);
+        return;
+    }
+    const QStringList palabras = texto.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    while (f.pixelSize() > el::kTamanoMinimoTitulo) {
+        const QFontMetrics m(f);
+        int palabra = 0;
+        for (const QString& p : palabras)
+            palabra = qMax(palabra, m.horizontalAdvance(p));
+        const int lineas = m.boundingRect(QRect(0, 0, ancho, 100000), Qt::TextWordWrap, texto).height();
+        if (palabra <= ancho && lineas <= alto)
+            break;
+        f.setPixelSize(f.pixelSize() - 1);
+    }
+    tituloLabel_->setFont(f);
 }
 
 void LeccionViewController::viewWillAppear(bool animado) {

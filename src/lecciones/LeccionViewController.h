@@ -11,6 +11,7 @@
 #include "plataforma/ui/ViewController.h"
 
 class QLabel;
+class QScrollArea;
 
 namespace vistas {
 class BotonVectorColorView;
@@ -18,11 +19,15 @@ class BotonVectorColorView;
 
 namespace lecciones {
 
+struct FilaLeccion;
+
 // The page of one lesson: its category in the banner, its title, the video in the web view, the
-// description with the subtitles hint, and for lessons with a document a button that previews the
-// PDF. While the page opens, the video service is probed without blocking: the video's frame says
-// "connecting" at once, then holds the video, or the connection error with no category and no PDF
-// button. Leaving the page cancels a probe still running.
+// description with the subtitles hint (scrolling when it is longer than its frame), and for lessons
+// with a document a button that previews the PDF. While the page opens, the video service is probed
+// without blocking: the video's frame says "connecting" at once, then holds the video, or the
+// connection error with no category and no PDF button. Leaving the page cancels a probe still
+// running. A build with no video service says so in the video's frame and shows the rest of the
+// lesson, which is local.
 class LeccionViewController : public ui::ViewController {
     Q_OBJECT
   public:
@@ -61,6 +66,11 @@ class LeccionViewController : public ui::ViewController {
     void inicializar();
     void conexionComprobada(bool alcanzable);
     void mostrarDatosLeccion();
+    // Both of the video service's addresses are set: the build has a service to show videos from.
+    bool servicioConfigurado() const;
+    void tomarDatosFila(const FilaLeccion& fila);
+    void colocarDescripcion();
+    void ajustarTitulo();
 
     ServiciosLeccion servicios_;
     QString leccionId_;
@@ -78,6 +88,7 @@ class LeccionViewController : public ui::ViewController {
     vistas::BotonVectorColorView* botonPdf_ = nullptr;
     QLabel* leccionesLabel_ = nullptr;
     QLabel* tituloLabel_ = nullptr;
+    QScrollArea* desplazamientoDescripcion_ = nullptr;
     QLabel* descripcionLabel_ = nullptr;
     QLabel* errorConexion_ = nullptr;
 };

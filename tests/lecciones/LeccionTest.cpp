@@ -3,8 +3,11 @@
 #include <QAbstractButton>
 #include <QFile>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include "PruebaLecciones.h"
+#include "comun/ClicReal.h"
 #include "lecciones/DisposicionLeccion.h"
 #include "lecciones/LeccionViewController.h"
 #include "lecciones/PaginaVideoLeccion.h"
@@ -16,7 +19,8 @@ namespace {
 
 struct Pagina {
     explicit Pagina(const QString& id, const ui::Dispositivo& d = ui::Dispositivo::telefono(),
-                    QString reproductor = QStringLiteral("https://reproductor.example"))
+                    QString reproductor = QStringLiteral("https://reproductor.example"),
+                    QString servicio = QStringLiteral("https://servicio.example"))
         : dispositivo(d) {
         falsos.textos = {{"Leccion", "Lesson"},
                          {"Backing Track", "Backing Track"},
@@ -25,8 +29,11 @@ struct Pagina {
                          {"error conexion", "No connection"},
                          {"toca cc para subtitulos", "(CC for subtitles)"},
                          {"pentatonic-titulo", "Pentatonic scales"},
-                         {"pentatonic-descripcion", "Five notes."}};
-        vc = std::make_unique<LeccionViewController>(falsos.servicios(std::move(reproductor)));
+                         {"pentatonic-descripcion", "Five notes."},
+                         {"video no disponible en esta version", "No videos in this build"}};
+        lecciones::ServiciosLeccion s = falsos.servicios(std::move(reproductor));
+        s.direccionServicioVideo = std::move(servicio);
+        vc = std::make_unique<LeccionViewController>(std::move(s));
         vc->setLeccionId(id);
         vc->resize(d.limitesPantalla.toSize());
         vc->cargarVistaSiHaceFalta();
@@ -126,8 +133,8 @@ TEST(Leccion, CategoriaYBotonPdfDeCadaFila) {
     EXPECT_EQ(conDocumento, 10);
 }
 
-// Offline, or with no player address built in, the error stands in the video's frame: nothing
-// loaded, no category, no PDF button, title and description as usual.
+// Offline, or with a player address the page cannot load, the error stands in the video's frame:
+// nothing loaded, no category, no PDF button, title and description as usual.
 TEST(Leccion, SinConexionMuestraElErrorYNadaDeLaFila) {
     struct Caso {
         const char* nombre;
@@ -136,7 +143,6 @@ TEST(Leccion, SinConexionMuestraElErrorYNadaDeLaFila) {
     };
     for (const Caso& c :
          {Caso{"sin conexion", false, QStringLiteral("https://reproductor.example")},
-          Caso{"sin reproductor", true, QString()},
           Caso{"reproductor sin https", true, QStringLiteral("http://reproductor.example")}}) {
         SCOPED_TRACE(c.nombre);
         Pagina p(QStringLiteral("pentatonic"), ui::Dispositivo::telefono(), c.reproductor);
@@ -205,4 +211,73 @@ TEST(Leccion, SalirCancelaLaPrueba) {
     otra.reset();
     EXPECT_EQ(sonda2->cancelaciones(), 1);
     EXPECT_FALSE(sonda2->responder(true));
+}
+
+// A build with no video service (either address left empty): no probe and no web view; the video's
+// frame says there are no videos in this build, and the lesson's own category, title, description
+// and document are there, the document opening at a click.
+TEST(Leccion, SinServicioDeVideoMuestraLaLeccionYLoDice) {
+    prueba::RecursosPrueba recursos;
+    {
+        QFile f(QString::fromStdString(recursos.ruta("Pentatonic Scales.pdf").string()));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("%PDF-1.4\n");
+    }
+    const std::pair<QString, QString> casos[] = {{QString(), QString()},
+                                                 {QString(), QStringLiteral("https://servicio.example")},
+                                                 {QStringLiteral("https://reproductor.example"), QString()}};
+    for (const auto& [reproductor, servicio] : casos) {
+        SCOPED_TRACE((reproductor + " | " + servicio).toStdString());
+        Pagina p(QStringLiteral("pentatonic"), ui::Dispositivo::telefono(), reproductor, servicio);
+        EXPECT_TRUE(p.falsos.sonda->direcciones().empty());
+        EXPECT_TRUE(p.falsos.vistas.empty());
+        EXPECT_EQ(p.etiqueta("errorConexion")->text(), "No videos in this build");
+        EXPECT_EQ(p.etiqueta("leccionesLabel")->text(), "Lesson");
+        EXPECT_EQ(p.etiqueta("tituloLabel")->text(), "Pentatonic scales");
+        EXPECT_EQ(p.etiqueta("descripcionLabel")->text(), "Five notes.");
+        ASSERT_FALSE(p.pdf()->isHidden());
+        EXPECT_EQ(comun::clicEnCentro(p.pdf()), p.pdf());
+        ASSERT_EQ(p.falsos.documentos->abiertos().size(), 1u);
+        EXPECT_EQ(p.falsos.documentos->abiertos()[0], recursos.ruta("Pentatonic Scales.pdf"));
+    }
+    // A lesson without a document has no PDF button there either.
+    Pagina sin(QStringLiteral("minorpbacking"), ui::Dispositivo::telefono(), QString(), QString());
+    EXPECT_EQ(sin.etiqueta("leccionesLabel")->text(), "Backing Track");
+    EXPECT_TRUE(sin.pdf()->isHidden());
+}
+
+// Every layout: a description longer than its frame scrolls to its last line, and the title's
+// longest word fits the title's width (a narrow landscape phone included).
+TEST(Leccion, DescripcionQueSeDesplazaYTituloQueCabe) {
+    for (bool tableta : {false, true})
+        for (bool horizontal : {false, true}) {
+            SCOPED_TRACE(std::string(tableta ? "tablet" : "phone") + (horizontal ? " landscape" : ""));
+            prueba::DispositivoPrueba dispositivo(prueba::dispositivo(tableta, horizontal));
+            prueba::ServiciosFalsos falsos;
+            const QString largo = QStringLiteral("Every shape moves up the neck. ").repeated(30);
+            falsos.textos = {{"intrchords-titulo", "Introduction to chords"},
+                             {"intrchords-descripcion", largo}};
+            LeccionViewController vc(falsos.servicios(QString()));
+            vc.setLeccionId(QStringLiteral("intrchords"));
+            vc.resize(ui::Dispositivo::actual().limitesPantalla.toSize());
+            vc.cargarVistaSiHaceFalta();
+            vc.viewWillAppear(false);
+            vc.show();
+            vc.viewDidAppear(false);
+
+            auto* area = vc.findChild<QScrollArea*>("desplazamientoDescripcion");
+            auto* texto = vc.findChild<QLabel*>("descripcionLabel");
+            ASSERT_NE(area, nullptr);
+            // The label holds the whole text, and the area scrolls over all of it.
+            EXPECT_GE(texto->height(), texto->heightForWidth(texto->width()));
+            EXPECT_EQ(area->verticalScrollBar()->maximum(), texto->height() - area->viewport()->height());
+            EXPECT_GT(area->verticalScrollBar()->maximum(), 0);
+            EXPECT_LE(texto->width(), area->viewport()->width());
+
+            auto* titulo = vc.findChild<QLabel*>("tituloLabel");
+            const QFontMetrics m(titulo->font());
+            EXPECT_LE(m.horizontalAdvance(QStringLiteral("Introduction")), titulo->width());
+            EXPECT_LE(m.boundingRect(titulo->rect(), Qt::TextWordWrap, titulo->text()).height(),
+                      titulo->height());
+        }
 }
