@@ -123,24 +123,17 @@ std::string uriInmutable(const fs::path& ruta) {
     return uri + "?immutable=1";
 }
 
-// Copies every row of `e` that `origen` can still read into the same table of `destino`, with the
-// columns the old table has, and returns how many were copied. A damaged page ends a scan in
-// rowid order; the scan then seeks past it (doubling the jump until a seek reads, then halving back
-// to the first rowid that does), so the rows after the damage are kept too.
+// Copies every row of `e` that `origen` can still read through its tree into the same table of
+// `destino`, with the columns the old table has, and returns how many were copied. A damaged page
+// ends a scan in rowid order; the scan then seeks past it (doubling the jump until a seek reads,
+// then halving back to the first rowid from which one does) and goes on from that rowid itself, so
+// the first row after the damage is kept too.
 int copiarFilasLegibles(sqlite3* origen, sqlite3* destino, const Entidad& e) {
-    {
-        SentenciaSQLite tabla(origen, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?");
-        if (!tabla.valida() || !tabla.enlazar(1, Valor(e.nombre)) || tabla.paso() != SQLITE_ROW)
-            return 0;
-    }
+    if (!tablaExiste(origen, e.nombre))
+        return 0;
     std::set<std::string> tiene;
-    {
-        SentenciaSQLite st(origen, "SELECT name FROM pragma_table_info(?)");
-        if (!st.valida() || !st.enlazar(1, Valor(e.nombre)))
-            return 0;
-        while (st.paso() == SQLITE_ROW)
-            tiene.insert(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0)));
-    }
+    if (!columnas(origen, e.nombre, tiene))
+        return 0;
     std::string lista, marcas;
     for (const auto& a : e.atributos)
         if (tiene.count(a.nombre)) {
@@ -148,10 +141,10 @@ int copiarFilasLegibles(sqlite3* origen, sqlite3* destino, const Entidad& e) {
             marcas += ", ?";
         }
     const std::string tablaCitada = citarIdentificador(e.nombre);
-    SentenciaSQLite leer(origen,
-                         "SELECT rowid" + lista + " FROM " + tablaCitada + " WHERE rowid > ? ORDER BY rowid");
+    SentenciaSQLite leer(
+        origen, "SELECT rowid" + lista + " FROM " + tablaCitada + " WHERE rowid >= ? ORDER BY rowid");
     SentenciaSQLite sondear(origen,
-                            "SELECT rowid FROM " + tablaCitada + " WHERE rowid > ? ORDER BY rowid LIMIT 1");
+                            "SELECT rowid FROM " + tablaCitada + " WHERE rowid >= ? ORDER BY rowid LIMIT 1");
     SentenciaSQLite escribir(
         destino, "INSERT OR IGNORE INTO " + tablaCitada + " (rowid" + lista + ") VALUES (?" + marcas + ")");
     if (!leer.valida() || !sondear.valida() || !escribir.valida())
@@ -164,31 +157,33 @@ int copiarFilasLegibles(sqlite3* origen, sqlite3* destino, const Entidad& e) {
     };
     const auto mas = [](long long a, long long b) { return a > LLONG_MAX - b ? LLONG_MAX : a + b; };
     int copiadas = 0;
-    long long desde = 0;  // the rowids this application writes start at 1
+    long long desde = LLONG_MIN;  // the next rowid to read, itself included
     const int columnas = sqlite3_column_count(leer.get());
     for (int tramos = 0; tramos < 100000; ++tramos) {
         leer.reiniciar();
         sqlite3_bind_int64(leer.get(), 1, desde);
         int r;
+        bool ultima = false;
         while ((r = leer.paso()) == SQLITE_ROW) {
             escribir.reiniciar();
             for (int i = 0; i < columnas; ++i)
                 sqlite3_bind_value(escribir.get(), i + 1, sqlite3_column_value(leer.get(), i));
             if (escribir.paso() == SQLITE_DONE && sqlite3_changes(destino) > 0)
                 ++copiadas;
-            desde = sqlite3_column_int64(leer.get(), 0);
+            const long long rowid = sqlite3_column_int64(leer.get(), 0);
+            ultima = rowid == LLONG_MAX;
+            desde = mas(rowid, 1);
         }
-        if (r == SQLITE_DONE || desde == LLONG_MAX)
+        if (r == SQLITE_DONE || ultima)
             break;
-        long long malo = desde, salto = 1;
+        // `desde` cannot be read from: find the first rowid after it from which a seek reads.
+        long long salto = 1;
         while (salto < (1LL << 62) && !legibleDesde(mas(desde, salto)))
             salto *= 2;
         if (salto >= (1LL << 62))
             break;
         long long bueno = mas(desde, salto);
-        malo = mas(desde, salto / 2);
-        if (salto == 1)
-            malo = desde;
+        long long malo = salto == 1 ? desde : mas(desde, salto / 2);
         while (bueno - malo > 1) {
             const long long medio = malo + (bueno - malo) / 2;
             (legibleDesde(medio) ? bueno : malo) = medio;

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 
 #include <csignal>
+#include <optional>
+#include <set>
 
 #include "AlmacenesPrueba.h"
 #include "comun/FallosArchivo.h"
@@ -594,4 +596,53 @@ TEST(CoordinadorAlmacenes, UnaPaginaDanadaDelAlmacenBaseEsUnaInstalacionDanada) 
     CoordinadorAlmacenes otra(sana.opciones());
     EXPECT_FALSE(otra.abrir());
     EXPECT_FALSE(otra.baseDanada());
+}
+
+namespace {
+
+// Rows held by one page of an SQLite file (read through SQLite's dbstat before it is damaged).
+int filasEnPagina(const std::filesystem::path& ruta, int pagina) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(ruta.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "SELECT ncell FROM dbstat WHERE pageno = ?", -1, &st, nullptr);
+    sqlite3_bind_int(st, 1, pagina);
+    const int n = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int(st, 0) : -1;
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return n;
+}
+
+}  // namespace
+
+TEST(CoordinadorAlmacenes, UnaRecuperacionGuardaCadaFilaQueNoEstabaEnUnaPaginaDanada) {
+    // On disk and, with no room for a copy, in memory: only the rows of the damaged pages go.
+    for (const bool sinEspacio : {false, true}) {
+        AlmacenesPrueba p;
+        p.escribirBase();
+        escribirAlmacenConFilas(p, 400, 3);
+        const auto hojas = comun::paginasHoja(p.rutaUsuario(), "AfinacionesUsuario");
+        ASSERT_GT(hojas.size(), 12u);
+        int perdidas = 0;
+        for (const std::size_t i : {std::size_t{2}, hojas.size() / 2, hojas.size() - 3}) {
+            perdidas += filasEnPagina(p.rutaUsuario(), hojas[i]);
+            comun::danarPagina(p.rutaUsuario(), hojas[i]);
+        }
+        std::size_t filas = 0;
+        std::vector<std::string> nombres;
+        {
+            std::optional<comun::DiscoLleno> lleno;
+            if (sinEspacio)
+                lleno.emplace();
+            CoordinadorAlmacenes c(p.opciones());
+            ASSERT_TRUE(c.abrir()) << c.error();
+            EXPECT_EQ(c.usuarioEnMemoria(), sinEspacio);
+            ContextoObjetos ctx(c);
+            ASSERT_TRUE(ctx.cargar()) << ctx.ultimoError();
+            filas = ctx.objetosEntidad("AfinacionesUsuario").size();
+            nombres = nombresUsuario(ctx);
+        }
+        EXPECT_EQ(filas, static_cast<std::size_t>(400 - perdidas)) << (sinEspacio ? "in memory" : "on disk");
+        EXPECT_EQ(std::set<std::string>(nombres.begin(), nombres.end()).size(), nombres.size());
+    }
 }
