@@ -9,12 +9,15 @@
 #include <climits>
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <system_error>
 
 #include "plataforma/almacen/Esquema.h"
 #include "plataforma/almacen/SentenciaSQLite.h"
 #include "plataforma/almacen/SqlEsquema.h"
+#include "plataforma/almacen/internal/PaginasSQLite.h"
 
 namespace almacen {
 
@@ -191,6 +194,202 @@ int copiarFilasLegibles(sqlite3* origen, sqlite3* destino, const Entidad& e) {
         desde = bueno;
     }
     return copiadas;
+}
+
+// A user table as the damaged file has it: its root page (0 when the schema cannot say) and its
+// columns in record order, each with whether it is the rowid itself.
+struct TablaEnArchivo {
+    const Entidad* entidad = nullptr;
+    int raiz = 0;
+    std::vector<std::pair<std::string, bool>> columnas;
+    std::set<int> hojas;  // reached from the root
+};
+
+TablaEnArchivo tablaEnArchivo(sqlite3* origen, const Entidad& e) {
+    TablaEnArchivo t;
+    t.entidad = &e;
+    SentenciaSQLite raiz(origen, "SELECT rootpage FROM sqlite_master WHERE type = 'table' AND name = ?");
+    SentenciaSQLite info(origen, "SELECT name, pk, type FROM pragma_table_info(?) ORDER BY cid");
+    if (raiz.valida() && raiz.enlazar(1, Valor(e.nombre)) && raiz.paso() == SQLITE_ROW && info.valida() &&
+        info.enlazar(1, Valor(e.nombre))) {
+        t.raiz = sqlite3_column_int(raiz.get(), 0);
+        while (info.paso() == SQLITE_ROW) {
+            const auto* nombre = reinterpret_cast<const char*>(sqlite3_column_text(info.get(), 0));
+            const auto* tipo = reinterpret_cast<const char*>(sqlite3_column_text(info.get(), 2));
+            const bool esRowid =
+                sqlite3_column_int(info.get(), 1) == 1 && tipo && std::string(tipo) == "INTEGER";
+            t.columnas.emplace_back(nombre ? nombre : "", esRowid);
+        }
+    }
+    if (t.columnas.empty()) {
+        // The schema is unreadable (page 1 is damaged): the columns are the ones this
+        // application creates, in its order.
+        t.raiz = 0;
+        t.columnas.emplace_back("rowid", true);
+        for (const auto& a : e.atributos)
+            t.columnas.emplace_back(a.nombre, false);
+    }
+    return t;
+}
+
+// Whether a record can be a row of `t`: no more fields than columns, the rowid column empty, and
+// every value of the kind its attribute holds. Garbage that happens to parse as a cell fails here.
+bool registroEncaja(const PaginasSQLite::Celda& celda, const TablaEnArchivo& t) {
+    using Tipo = PaginasSQLite::Tipo;
+    if (celda.campos.size() > t.columnas.size())
+        return false;
+    for (std::size_t i = 0; i < celda.campos.size(); ++i) {
+        const auto& campo = celda.campos[i];
+        if (campo.tipo == Tipo::Nulo)
+            continue;
+        if (t.columnas[i].second)
+            return campo.tipo == Tipo::Entero && campo.entero == celda.rowid;
+        const int indice = t.entidad->indiceAtributo(t.columnas[i].first);
+        if (indice < 0)
+            continue;  // a column this application does not read
+        const bool entero =
+            t.entidad->atributos[static_cast<std::size_t>(indice)].tipo == TipoAtributo::Entero;
+        if (entero ? (campo.tipo != Tipo::Entero && campo.tipo != Tipo::Real) : campo.tipo != Tipo::Texto)
+            return false;
+    }
+    return true;
+}
+
+int insertarCeldas(sqlite3* destino, const TablaEnArchivo& t,
+                   const std::vector<PaginasSQLite::Celda>& celdas) {
+    using Tipo = PaginasSQLite::Tipo;
+    // Only the columns this application reads, at their place in the file's records.
+    std::vector<std::size_t> posiciones;
+    std::string lista, marcas;
+    for (std::size_t i = 0; i < t.columnas.size(); ++i)
+        if (!t.columnas[i].second && t.entidad->indiceAtributo(t.columnas[i].first) >= 0) {
+            posiciones.push_back(i);
+            lista += ", " + citarIdentificador(t.columnas[i].first);
+            marcas += ", ?";
+        }
+    SentenciaSQLite escribir(destino, "INSERT OR IGNORE INTO " + citarIdentificador(t.entidad->nombre) +
+                                          " (rowid" + lista + ") VALUES (?" + marcas + ")");
+    if (!escribir.valida())
+        return 0;
+    int copiadas = 0;
+    for (const auto& celda : celdas) {
+        escribir.reiniciar();
+        sqlite3_bind_int64(escribir.get(), 1, celda.rowid);
+        for (std::size_t j = 0; j < posiciones.size(); ++j) {
+            const int lugar = static_cast<int>(j) + 2;
+            if (posiciones[j] >= celda.campos.size())
+                continue;  // a row older than the column: absent
+            const auto& campo = celda.campos[posiciones[j]];
+            switch (campo.tipo) {
+                case Tipo::Entero:
+                    sqlite3_bind_int64(escribir.get(), lugar, campo.entero);
+                    break;
+                case Tipo::Real:
+                    sqlite3_bind_double(escribir.get(), lugar, campo.real);
+                    break;
+                case Tipo::Texto:
+                    sqlite3_bind_text(escribir.get(), lugar, campo.bytes.data(),
+                                      static_cast<int>(campo.bytes.size()), SQLITE_TRANSIENT);
+                    break;
+                case Tipo::Blob:
+                case Tipo::Nulo:
+                    break;
+            }
+        }
+        if (escribir.paso() == SQLITE_DONE && sqlite3_changes(destino) > 0)
+            ++copiadas;
+    }
+    return copiadas;
+}
+
+// Copies into `destino` every row of the user tables found on the intact table leaves of the file
+// at `ruta`, whether or not its schema and tree still reach them: a leaf reached from a table's
+// root is that table's; any other leaf goes to the one table all its records fit. Pages on the
+// free list hold deleted rows and are skipped. False when the file cannot be read so (too large to
+// hold in memory, or not in UTF-8): the caller then reads through SQLite only.
+bool copiarFilasPorPaginas(const fs::path& ruta, sqlite3* origen, sqlite3* destino,
+                           std::vector<std::pair<std::string, int>>& recuperadas) {
+    constexpr std::uintmax_t kTamanoMaximo = 256u << 20;
+    std::error_code ec;
+    const std::uintmax_t tamano = fs::file_size(ruta, ec);
+    if (ec || tamano > kTamanoMaximo)
+        return false;
+    std::string bytes;
+    {
+        std::ifstream f(ruta, std::ios::binary);
+        if (!f)
+            return false;
+        bytes.assign(std::istreambuf_iterator<char>(f), {});
+    }
+    if (bytes.size() >= 60 && bytes.compare(0, 15, "SQLite format 3") == 0 &&
+        (bytes[56] != 0 || bytes[57] != 0 || bytes[58] != 0 || (bytes[59] != 1 && bytes[59] != 0)))
+        return false;  // UTF-16 texts: SQLite's own reader converts them
+    const PaginasSQLite archivo(std::move(bytes));
+    if (!archivo.valido())
+        return false;
+    std::vector<TablaEnArchivo> tablas;
+    for (const auto& e : EsquemaModelo::instancia().entidades())
+        if (e.esUsuario()) {
+            tablas.push_back(tablaEnArchivo(origen, e));
+            if (tablas.back().raiz > 1)
+                tablas.back().hojas = archivo.hojasDesde(tablas.back().raiz);
+        }
+    // Leaves of the schema and of any other table are not the user's rows.
+    std::set<int> ajenas = archivo.paginasLibres();
+    for (const int h : archivo.hojasDesde(1))
+        ajenas.insert(h);
+    {
+        SentenciaSQLite otras(origen, "SELECT name, rootpage FROM sqlite_master WHERE rootpage > 1");
+        while (otras.valida() && otras.paso() == SQLITE_ROW) {
+            const auto* nombre = reinterpret_cast<const char*>(sqlite3_column_text(otras.get(), 0));
+            bool deUsuario = false;
+            for (const auto& t : tablas)
+                deUsuario = deUsuario || (nombre && t.entidad->nombre == nombre);
+            if (!deUsuario)
+                for (const int h : archivo.hojasDesde(sqlite3_column_int(otras.get(), 1)))
+                    ajenas.insert(h);
+        }
+    }
+    std::vector<int> porTabla(tablas.size(), 0);
+    for (const int hoja : archivo.hojasTabla()) {
+        if (hoja == 1 || ajenas.count(hoja))
+            continue;
+        std::vector<PaginasSQLite::Celda> celdas;
+        archivo.leerHoja(hoja, celdas);
+        if (celdas.empty())
+            continue;
+        std::size_t duena = tablas.size();
+        for (std::size_t i = 0; i < tablas.size(); ++i)
+            if (tablas[i].hojas.count(hoja))
+                duena = i;
+        if (duena == tablas.size()) {
+            // Not reached from any root: the table whose columns every record fits, the one whose
+            // records fill all its columns when two do.
+            int mejor = -1;
+            for (std::size_t i = 0; i < tablas.size(); ++i) {
+                bool encajan = true;
+                int completas = 0;
+                for (const auto& c : celdas) {
+                    encajan = encajan && registroEncaja(c, tablas[i]);
+                    completas += c.campos.size() == tablas[i].columnas.size();
+                }
+                if (encajan && completas > mejor) {
+                    mejor = completas;
+                    duena = i;
+                }
+            }
+            if (duena == tablas.size())
+                continue;
+        }
+        std::vector<PaginasSQLite::Celda> validas;
+        for (auto& c : celdas)
+            if (registroEncaja(c, tablas[duena]))
+                validas.push_back(std::move(c));
+        porTabla[duena] += insertarCeldas(destino, tablas[duena], validas);
+    }
+    for (std::size_t i = 0; i < tablas.size(); ++i)
+        recuperadas.emplace_back(tablas[i].entidad->nombre, porTabla[i]);
+    return true;
 }
 
 }  // namespace
@@ -460,13 +659,17 @@ bool CoordinadorAlmacenes::copiarLegibles(const fs::path& desde) {
     if (sqlite3_open_v2(uriInmutable(desde).c_str(), &origen,
                         SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
         sqlite3_close_v2(origen);
-        return true;  // nothing of it can be read: nothing to keep
+        origen = nullptr;  // its schema cannot be asked: the pages alone are read
     }
     configurarConexion(origen, opciones_.esperaOcupadoMs);
     bool bien = ejecutarSql(usuario_, "BEGIN");
-    for (const auto& e : EsquemaModelo::instancia().entidades())
-        if (bien && e.esUsuario())
-            recuperadas_.emplace_back(e.nombre, copiarFilasLegibles(origen, usuario_, e));
+    // Page by page where the file can be read so; through SQLite's tree walk otherwise.
+    if (bien && !copiarFilasPorPaginas(desde, origen, usuario_, recuperadas_)) {
+        recuperadas_.clear();
+        for (const auto& e : EsquemaModelo::instancia().entidades())
+            if (e.esUsuario())
+                recuperadas_.emplace_back(e.nombre, origen ? copiarFilasLegibles(origen, usuario_, e) : 0);
+    }
     bien = bien && ejecutarSql(usuario_, "COMMIT");
     if (!bien) {
         ejecutarSql(usuario_, "ROLLBACK");
@@ -588,7 +791,8 @@ bool CoordinadorAlmacenes::abrirUsuario() {
             avisarSoloLectura(codigoEscritura == SQLITE_FULL || codigoEscritura == SQLITE_IOERR);
             return true;
         }
-        if ((codigo == SQLITE_CORRUPT || codigo == SQLITE_ERROR) && recuperarUsuario(motivo)) {
+        if ((codigo == SQLITE_CORRUPT || codigo == SQLITE_ERROR || codigo == SQLITE_NOTADB) &&
+            recuperarUsuario(motivo)) {
             const int afinaciones = filasRecuperadas("AfinacionesUsuario");
             const int favoritas = filasRecuperadas("AfinacionesFavoritas");
             if (enMemoria_) {

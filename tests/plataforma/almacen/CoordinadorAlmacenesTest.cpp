@@ -646,3 +646,71 @@ TEST(CoordinadorAlmacenes, UnaRecuperacionGuardaCadaFilaQueNoEstabaEnUnaPaginaDa
         EXPECT_EQ(std::set<std::string>(nombres.begin(), nombres.end()).size(), nombres.size());
     }
 }
+
+namespace {
+
+// Rows of `tabla` held by page `pagina` itself (0 for an interior page, the schema or another table).
+int filasDeTablaEnPagina(const std::filesystem::path& ruta, const std::string& tabla, int pagina) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(ruta.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "SELECT ncell FROM dbstat WHERE pageno = ? AND name = ? AND pagetype = 'leaf'", -1,
+                       &st, nullptr);
+    sqlite3_bind_int(st, 1, pagina);
+    sqlite3_bind_text(st, 2, tabla.c_str(), -1, SQLITE_TRANSIENT);
+    const int n = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int(st, 0) : 0;
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return n;
+}
+
+}  // namespace
+
+TEST(CoordinadorAlmacenes, UnaTablaConLaRaizOLaPaginaUnoDanadaConservaLasFilasDeSusHojas) {
+    // Page 1 holds the header and the schema; pages 2 and 3 are the roots of the two user tables,
+    // interior pages here since both tables span several leaves.
+    for (const int danada : {1, 2, 3}) {
+        AlmacenesPrueba p;
+        p.escribirBase();
+        {
+            CoordinadorAlmacenes c(p.opciones());
+            ASSERT_TRUE(c.abrir()) << c.error();
+            ContextoObjetos ctx(c);
+            ASSERT_TRUE(ctx.cargar());
+            for (int i = 1; i <= 300; ++i) {
+                auto t = ctx.insertar("AfinacionesUsuario");
+                t->escribir("nombre_usuario", "Afinación " + std::to_string(i) + " " + std::string(200, 'x'));
+                t->escribir("identificador", i);
+                t->escribir("cuerda1", i % 12);
+            }
+            for (int i = 1; i <= 50; ++i)
+                ctx.insertar("AfinacionesFavoritas")
+                    ->escribir("id_afinacion", "favorita_" + std::to_string(i) + std::string(150, 'f'));
+            ASSERT_TRUE(ctx.guardar()) << ctx.ultimoError();
+        }
+        const int perdidasAfinaciones = filasDeTablaEnPagina(p.rutaUsuario(), "AfinacionesUsuario", danada);
+        const int perdidasFavoritas = filasDeTablaEnPagina(p.rutaUsuario(), "AfinacionesFavoritas", danada);
+        comun::danarPagina(p.rutaUsuario(), danada);
+        const std::string danado = AlmacenesPrueba::leerArchivo(p.rutaUsuario());
+
+        CoordinadorAlmacenes c(p.opciones());
+        ASSERT_TRUE(c.abrir()) << c.error();
+        ASSERT_FALSE(c.usuarioApartado().empty()) << "page " << danada;
+        EXPECT_TRUE(AlmacenesPrueba::leerArchivo(c.usuarioApartado()) == danado) << "page " << danada;
+        EXPECT_EQ(c.filasRecuperadas("AfinacionesUsuario"), 300 - perdidasAfinaciones) << "page " << danada;
+        EXPECT_EQ(c.filasRecuperadas("AfinacionesFavoritas"), 50 - perdidasFavoritas) << "page " << danada;
+        ContextoObjetos ctx(c);
+        ASSERT_TRUE(ctx.cargar()) << ctx.ultimoError();
+        const auto& afinaciones = ctx.objetosEntidad("AfinacionesUsuario");
+        ASSERT_EQ(afinaciones.size(), static_cast<std::size_t>(300 - perdidasAfinaciones))
+            << "page " << danada;
+        // Every column comes back where it was, long names through their overflow pages.
+        const auto& ultima = afinaciones.back();
+        EXPECT_EQ(ultima->texto("nombre_usuario"), "Afinación 300 " + std::string(200, 'x'));
+        EXPECT_EQ(ultima->entero("identificador"), 300);
+        EXPECT_EQ(ultima->entero("cuerda1"), 0);
+        EXPECT_FALSE(ultima->entero("cuerda2").has_value());
+        EXPECT_EQ(ctx.objetosEntidad("AfinacionesFavoritas").size(),
+                  static_cast<std::size_t>(50 - perdidasFavoritas));
+    }
+}
