@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 #include "aplicacion/ConfiguracionAplicacion.h"
 #include "aplicacion/InhibidorReposo.h"
@@ -112,8 +113,23 @@ almacen::CoordinadorAlmacenes& AppDelegate::persistentStoreCoordinator() {
     std::filesystem::path base = opciones_.rutaStoreBase;
     if (base.empty())
         base = recursos::rutaRecurso(nombreStoreBase(), "sqlite");
-    if (base.empty())
-        base = nombreStoreBase() + ".sqlite";  // not found: the message names the file
+    if (base.empty()) {
+        // Not in the bundle: the message names the file and every folder it was looked for in.
+        QStringList carpetas;
+        for (const auto& c : recursos::carpetasRecursos())
+            carpetas << QString::fromStdString(c.string());
+        const char* variable = std::getenv("DQ_RECURSOS");
+        if (carpetas.isEmpty())
+            carpetas << (variable && *variable ? QString::fromLocal8Bit(variable)
+                                               : QStringLiteral("(no resource folder)"));
+        coordinador_ = std::make_unique<almacen::CoordinadorAlmacenes>(
+            almacen::OpcionesAlmacenes{{}, applicationDocumentsDirectory(), "DudavuQuillfretUsuario.sqlite"});
+        almacen::FalloFatal::terminar(
+            textoConArgumentos("Error base no encontrada",
+                               {QString::fromStdString(nombreStoreBase() + ".sqlite"), carpetas.join(", ")})
+                .toStdString());
+        return *coordinador_;  // only reached when a test's handler returns
+    }
     coordinador_ = std::make_unique<almacen::CoordinadorAlmacenes>(
         almacen::OpcionesAlmacenes{base, applicationDocumentsDirectory(), "DudavuQuillfretUsuario.sqlite"});
     if (!coordinador_->abrir()) {

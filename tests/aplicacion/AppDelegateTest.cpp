@@ -130,6 +130,33 @@ TEST(AppDelegate, SinAlmacenBaseElArranqueSeDetieneConUnMensaje) {
     almacen::FalloFatal::establecerManejador(previo);
 }
 
+TEST(AppDelegate, UnAlmacenBaseQueFaltaEnElPaqueteSeNombraConLaCarpetaDondeSeBusco) {
+    comun::CarpetaTemporal usuario{"dq_app_"};
+    comun::CarpetaTemporal recursosVacios{"dq_recursos_"};
+    const char* previa = std::getenv("DQ_RECURSOS");
+    const std::string guardada = previa ? previa : "";
+    setenv("DQ_RECURSOS", recursosVacios.ruta().c_str(), 1);
+    std::vector<std::string> fatales;
+    auto previo =
+        almacen::FalloFatal::establecerManejador([&](const std::string& m) { fatales.push_back(m); });
+    {
+        AppDelegate d({{}, usuario.ruta(), {}});
+        d.managedObjectContext();
+        ASSERT_EQ(fatales.size(), 1u);
+        const std::string archivo = AppDelegate::nombreStoreBase() + ".sqlite";
+        EXPECT_EQ(QString::fromStdString(fatales[0]),
+                  d.textoConArgumentos("Error base no encontrada",
+                                       {QString::fromStdString(archivo),
+                                        QString::fromStdString(recursosVacios.ruta().string())}));
+        EXPECT_NE(fatales[0].find(recursosVacios.ruta().string()), std::string::npos) << fatales[0];
+    }
+    almacen::FalloFatal::establecerManejador(previo);
+    if (previa)
+        setenv("DQ_RECURSOS", guardada.c_str(), 1);
+    else
+        unsetenv("DQ_RECURSOS");
+}
+
 TEST(AppDelegate, LasSeleccionesSonLasQueLeeElModelo) {
     modelo::SeleccionIdiomasTemporal guardada({});
     AppDelegate d;

@@ -25,6 +25,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr int kIdAplicacion = 0x44517546;  // "DQuF"
+// Not an SQLite code: the file is an SQLite database of another program.
+constexpr int kCodigoAjeno = 0x10000;
+
 // Each step brings the user store from version i to i + 1. Append steps; never edit one.
 bool pasoMigracion(sqlite3* db, int version) {
     const auto& esquema = EsquemaModelo::instancia();
@@ -36,12 +40,15 @@ bool pasoMigracion(sqlite3* db, int version) {
                     return false;
             }
             return true;
+        case 1:
+            // Marks the file as this application's store, so another program's is told apart.
+            return ejecutarSql(db, "PRAGMA application_id = " + std::to_string(kIdAplicacion));
         default:
             return false;
     }
 }
 
-constexpr int kVersionUsuario = 1;
+constexpr int kVersionUsuario = 2;
 
 bool tablaExiste(sqlite3* db, const std::string& tabla) {
     SentenciaSQLite st(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?");
@@ -57,6 +64,41 @@ bool columnas(sqlite3* db, const std::string& tabla, std::set<std::string>& sali
     while ((r = st.paso()) == SQLITE_ROW)
         salida.insert(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0)));
     return r == SQLITE_DONE;
+}
+
+// Whether the file is this application's user store: it carries its application id, or it carries
+// none and holds nothing but the user tables (an older store, or an empty file). False with
+// `legible` false when the schema cannot be read (the file is damaged).
+bool esAlmacenPropio(sqlite3* db, bool& legible) {
+    legible = false;
+    int id = 0;
+    {
+        SentenciaSQLite st(db, "PRAGMA application_id");
+        if (!st.valida() || st.paso() != SQLITE_ROW)
+            return false;
+        id = sqlite3_column_int(st.get(), 0);
+    }
+    std::set<std::string> nuestras;
+    for (const auto& e : EsquemaModelo::instancia().entidades())
+        if (e.esUsuario())
+            nuestras.insert(e.nombre);
+    SentenciaSQLite st(db, "SELECT type, name, tbl_name FROM sqlite_master");
+    if (!st.valida())
+        return false;
+    bool propio = id == kIdAplicacion || id == 0;
+    int r;
+    while ((r = st.paso()) == SQLITE_ROW) {
+        const auto texto = [&](int i) {
+            const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st.get(), i));
+            return std::string(t ? t : "");
+        };
+        const std::string tipo = texto(0), nombre = texto(1), tabla = texto(2);
+        const bool interna = nombre.rfind("sqlite_", 0) == 0;
+        if (id == 0 && !interna && !((tipo == "table" || tipo == "index") && nuestras.count(tabla)))
+            propio = false;
+    }
+    legible = r == SQLITE_DONE;
+    return legible && propio;
 }
 
 int codigoPrimario(sqlite3* db) {
@@ -494,6 +536,7 @@ bool CoordinadorAlmacenes::conectarUsuario(const std::string& ruta, std::string&
     // Every failure below records SQLite's own reason, which decides whether the file is set aside.
     const auto fallo = [&](std::string texto) {
         codigo = codigoPrimario(usuario_);
+        errnoEscritura_ = usuario_ ? sqlite3_system_errno(usuario_) : 0;
         if (motivo.empty())
             motivo = std::move(texto);
         cerrarUsuario();
@@ -515,7 +558,24 @@ bool CoordinadorAlmacenes::conectarUsuario(const std::string& ruta, std::string&
         if (st.valida() && st.paso() == SQLITE_ROW)
             version = sqlite3_column_int(st.get(), 0);
     }
-    if (version < 0 || !ejecutarSql(usuario_, "PRAGMA journal_mode=DELETE"))
+    if (version < 0)
+        return fallo(mensajeSqlite(usuario_));
+    // Nothing is written before the file is known to be this application's and whole: another
+    // program's file is left as it is, and a damaged one is copied aside exactly as it was.
+    bool legible = false;
+    if (!esAlmacenPropio(usuario_, legible)) {
+        if (!legible)
+            return fallo(mensajeSqlite(usuario_));
+        motivo = "the file is another program's SQLite database";
+        codigo = kCodigoAjeno;
+        cerrarUsuario();
+        return false;
+    }
+    if (!integro(usuario_, motivo, codigo)) {
+        cerrarUsuario();
+        return false;
+    }
+    if (!ejecutarSql(usuario_, "PRAGMA journal_mode=DELETE"))
         return fallo(mensajeSqlite(usuario_));
     // Tables or columns missing from the file (an older version, or a partly made file).
     std::vector<std::string> faltan;
@@ -560,6 +620,7 @@ bool CoordinadorAlmacenes::conectarUsuario(const std::string& ruta, std::string&
         if (motivo.empty())
             motivo = "migration failed: " + mensajeSqlite(usuario_);
         codigo = codigoPrimario(usuario_);
+        errnoEscritura_ = usuario_ ? sqlite3_system_errno(usuario_) : 0;
         ejecutarSql(usuario_, "ROLLBACK");
         cerrarUsuario();
         return false;
@@ -604,6 +665,7 @@ bool CoordinadorAlmacenes::conectarSoloLectura(std::string& motivo, int& codigo)
     cerrarUsuario();
     const auto fallo = [&]() {
         codigo = codigoPrimario(usuario_);
+        errnoEscritura_ = usuario_ ? sqlite3_system_errno(usuario_) : 0;
         motivo = mensajeSqlite(usuario_);
         cerrarUsuario();
         return false;
@@ -679,6 +741,32 @@ bool CoordinadorAlmacenes::copiarLegibles(const fs::path& desde) {
     return bien;
 }
 
+namespace {
+
+// Copies the damaged file byte for byte under a ".parcial" name, flushed to the disk, and renames
+// it to `destino` only once whole: a run ended mid-copy leaves no empty copy posing as the user's.
+bool copiarAparte(const fs::path& ruta, const fs::path& destino) {
+    std::error_code ec;
+    const fs::path parcial = destino.string() + ".parcial";
+    if (!fs::copy_file(ruta, parcial, fs::copy_options::overwrite_existing, ec) || ec) {
+        fs::remove(parcial, ec);
+        return false;
+    }
+    const int fd = ::open(parcial.c_str(), O_RDONLY | O_CLOEXEC);
+    const bool escrito = fd >= 0 && ::fsync(fd) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    if (escrito)
+        fs::rename(parcial, destino, ec);
+    if (!escrito || ec) {
+        fs::remove(parcial, ec);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 bool CoordinadorAlmacenes::recuperarUsuario(std::string& motivo) {
     const fs::path ruta = rutaUsuario();
     cerrarUsuario();
@@ -694,7 +782,7 @@ bool CoordinadorAlmacenes::recuperarUsuario(std::string& motivo) {
         fs::remove(nuevo.string() + "-journal", ec);
     };
     quitarNuevo();
-    if (fs::copy_file(ruta, destino, ec) && !ec && conectarUsuario(nuevo.string(), motivo, codigo) &&
+    if (copiarAparte(ruta, destino) && conectarUsuario(nuevo.string(), motivo, codigo) &&
         copiarLegibles(destino)) {
         cerrarUsuario();
         fs::rename(nuevo, ruta, ec);
@@ -723,16 +811,31 @@ void CoordinadorAlmacenes::avisar(std::string aviso, std::string clave, std::vec
     argumentoAviso_ = argumentosAviso_.empty() ? std::string() : argumentosAviso_.front();
 }
 
-void CoordinadorAlmacenes::avisarSoloLectura(bool sinEspacio) {
+const char* CoordinadorAlmacenes::claveAvisoEscritura(int codigo, int errnoSistema) {
+    // SQLite calls a write refused for want of room a full disk only for ENOSPC; a quota or a
+    // file-size limit come back as an I/O error with their own errno, and mean the same to the user.
+    if (codigo == SQLITE_FULL || errnoSistema == ENOSPC || errnoSistema == EDQUOT || errnoSistema == EFBIG)
+        return "Aviso usuario sin espacio";
+    if (codigo == SQLITE_IOERR)
+        return "Aviso usuario error escritura";
+    return "Aviso usuario solo lectura";
+}
+
+void CoordinadorAlmacenes::avisarSoloLectura(int codigo, int errnoSistema) {
     const std::string carpeta = opciones_.carpetaUsuario.string();
-    if (sinEspacio)
+    const std::string clave = claveAvisoEscritura(codigo, errnoSistema);
+    if (clave == "Aviso usuario sin espacio")
         avisar("The saved tunings can be read, but changes cannot be saved in " + carpeta +
                    " until there is free space.",
-               "Aviso usuario sin espacio", {carpeta});
+               clave, {carpeta});
+    else if (clave == "Aviso usuario error escritura")
+        avisar("The saved tunings can be read, but the disk reported an error while writing to " + carpeta +
+                   ": changes cannot be saved.",
+               clave, {carpeta});
     else
         avisar(
             "The saved tunings can be read, but " + carpeta + " cannot be written: changes cannot be saved.",
-            "Aviso usuario solo lectura", {carpeta});
+            clave, {carpeta});
 }
 
 void CoordinadorAlmacenes::comprobarEscritura() {
@@ -750,7 +853,38 @@ void CoordinadorAlmacenes::comprobarEscritura() {
     if (error == 0 && sqlite3_db_readonly(usuario_, "main") != 1)
         return;
     soloLectura_ = true;
-    avisarSoloLectura(error == ENOSPC || error == EDQUOT);
+    avisarSoloLectura(error == EIO ? SQLITE_IOERR : SQLITE_READONLY, error);
+}
+
+void CoordinadorAlmacenes::limpiarCopiasAMedias() {
+    // A copy aside is written under a ".parcial" name and renamed only once complete: a file with
+    // that name is what a run ended mid-copy left, never a copy anyone can use.
+    const std::string prefijo = opciones_.nombreArchivoUsuario + ".corrupto-";
+    std::error_code ec;
+    for (fs::directory_iterator it(opciones_.carpetaUsuario, ec), fin; !ec && it != fin; it.increment(ec)) {
+        const std::string nombre = it->path().filename().string();
+        if (nombre.rfind(prefijo, 0) == 0 && nombre.size() > 8 &&
+            nombre.compare(nombre.size() - 8, 8, ".parcial") == 0 && it->is_regular_file(ec))
+            fs::remove(it->path(), ec);
+    }
+}
+
+bool CoordinadorAlmacenes::apartarArchivosLaterales() {
+    // SQLite opens the journal beside the store to see whether a write was left half done: a FIFO
+    // there would block that open for ever. Whatever is not a regular file goes aside unopened.
+    for (const char* sufijo : {"-journal", "-wal", "-shm"}) {
+        const fs::path lateral = rutaUsuario().string() + sufijo;
+        std::error_code ec;
+        const fs::file_status estado = fs::status(lateral, ec);
+        if (!fs::exists(estado) && !fs::is_symlink(fs::symlink_status(lateral, ec)))
+            continue;
+        if (fs::is_regular_file(estado))
+            continue;
+        fs::rename(lateral, rutaApartada(lateral), ec);
+        if (ec)
+            return false;
+    }
+    return true;
 }
 
 bool CoordinadorAlmacenes::abrirUsuario() {
@@ -760,6 +894,11 @@ bool CoordinadorAlmacenes::abrirUsuario() {
     const std::string carpeta = opciones_.carpetaUsuario.string();
     std::string motivo;
     int codigo = SQLITE_OK;
+    limpiarCopiasAMedias();
+    if (!ec && !apartarArchivosLaterales()) {
+        ec = std::make_error_code(std::errc::permission_denied);
+        motivo = "a file beside the store cannot be moved";
+    }
     // A FIFO, a device or a folder at the store's path would block or fail SQLite on every start:
     // it is moved aside like a damaged store, without being opened.
     std::error_code ecEstado;
@@ -779,16 +918,24 @@ bool CoordinadorAlmacenes::abrirUsuario() {
         return true;
     if (!ec && !noEsArchivo) {
         if (conectarUsuario(ruta.string(), motivo, codigo)) {
-            if (integro(usuario_, motivo, codigo)) {
-                comprobarEscritura();
+            comprobarEscritura();
+            return true;
+        }
+        if (codigo == kCodigoAjeno) {
+            // Only the name at the store's path moves (a link stays a link): the other program's
+            // file itself is never opened for writing.
+            if (apartarUsuario(motivo) && conectarUsuario(ruta.string(), motivo, codigo)) {
+                avisar(ruta.string() +
+                           " is another program's database; it was left untouched and moved aside as " +
+                           apartado_.string() + ", and a new file was started for the tunings.",
+                       "Aviso usuario ajeno", {ruta.string(), apartado_.string()});
                 return true;
             }
-            cerrarUsuario();
         }
         // Readable but not writable now: the user's rows are shown from the untouched file.
         const int codigoEscritura = codigo;
         if (teniaDatos && escrituraImposible(codigo) && conectarSoloLectura(motivo, codigo)) {
-            avisarSoloLectura(codigoEscritura == SQLITE_FULL || codigoEscritura == SQLITE_IOERR);
+            avisarSoloLectura(codigoEscritura, errnoEscritura_);
             return true;
         }
         if ((codigo == SQLITE_CORRUPT || codigo == SQLITE_ERROR || codigo == SQLITE_NOTADB) &&
@@ -796,9 +943,13 @@ bool CoordinadorAlmacenes::abrirUsuario() {
             const int afinaciones = filasRecuperadas("AfinacionesUsuario");
             const int favoritas = filasRecuperadas("AfinacionesFavoritas");
             if (enMemoria_) {
-                avisar("The saved tunings are damaged and cannot be repaired in " + carpeta + " (" + motivo +
-                           "); changes will be lost when the application ends.",
-                       "Aviso usuario en memoria", {carpeta});
+                avisar("The saved tunings are damaged and there is no room in " + carpeta +
+                           " to repair them (" + motivo + "): " + std::to_string(afinaciones) +
+                           " tunings and " + std::to_string(favoritas) +
+                           " favourites could be read and are shown for this run; the damaged file was left "
+                           "as it is, and changes will be lost when the application ends.",
+                       "Aviso usuario danado sin espacio",
+                       {std::to_string(afinaciones), std::to_string(favoritas), carpeta});
             } else if (afinaciones + favoritas > 0) {
                 avisar("The saved tunings were damaged. " + std::to_string(afinaciones) + " tunings and " +
                            std::to_string(favoritas) +
@@ -813,16 +964,22 @@ bool CoordinadorAlmacenes::abrirUsuario() {
             }
             return true;
         }
-        if (codigo == SQLITE_NOTADB && apartadoYNuevo())
-            return true;
     }
     // No writable user store at all: keep running on an in-memory one and say so.
-    std::string razon = ec ? ec.message() : motivo;
+    std::string razon = ec ? (motivo.empty() ? ec.message() : motivo) : motivo;
+    const bool bloqueado = !ec && (codigo == SQLITE_BUSY || codigo == SQLITE_LOCKED);
     enMemoria_ = true;
     soloLectura_ = false;
     if (!conectarUsuario(":memory:", motivo, codigo)) {
         error_ = "no user store can be created: " + motivo;
         return false;
+    }
+    if (bloqueado) {
+        // The file is fine and is left alone; only this run goes without it.
+        avisar("The saved tunings could not be read for this run: " + ruta.string() +
+                   " is in use by another program. Changes made now will be lost when the application ends.",
+               "Aviso usuario bloqueado", {ruta.string()});
+        return true;
     }
     std::string aviso = "The saved tunings cannot be stored in " + carpeta + " (" + razon +
                         "); changes will be lost when the application ends.";

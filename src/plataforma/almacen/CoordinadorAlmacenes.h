@@ -63,6 +63,9 @@ class CoordinadorAlmacenes {
     // True when abrir() failed because the base store is damaged (the installation is).
     bool baseDanada() const { return baseDanada_; }
 
+    // The notice for a user store that can be read but not written, from SQLite's primary code
+    // and the system's errno of the failed write.
+    static const char* claveAvisoEscritura(int codigoSqlite, int errnoSistema);
     // Version the user store's tables are migrated to.
     static int versionUsuario();
     // $XDG_DATA_HOME/DudavuQuillfret, else ~/.local/share/DudavuQuillfret.
@@ -78,7 +81,9 @@ class CoordinadorAlmacenes {
     bool copiarLegibles(const std::filesystem::path& desde);
     bool tablasLegibles(std::string& motivo);
     void comprobarEscritura();
-    void avisarSoloLectura(bool sinEspacio);
+    void avisarSoloLectura(int codigo, int errnoSistema);
+    void limpiarCopiasAMedias();
+    bool apartarArchivosLaterales();
     void avisar(std::string aviso, std::string clave, std::vector<std::string> argumentos);
     void cerrarUsuario();
 
@@ -93,6 +98,7 @@ class CoordinadorAlmacenes {
     bool enMemoria_ = false;
     bool soloLectura_ = false;
     bool baseDanada_ = false;
+    int errnoEscritura_ = 0;  // of the last failed write to the user store
     std::vector<std::pair<std::string, int>> recuperadas_;
     std::filesystem::path apartado_;
 };

@@ -288,7 +288,9 @@ TEST(CoordinadorAlmacenes, UnAlmacenBloqueadoPorOtraConexionNoSeApartaNiSePierde
         EXPECT_EQ(esperaOcupado(c.storeUsuario()), 20);
         EXPECT_TRUE(c.usuarioApartado().empty());
         EXPECT_TRUE(c.usuarioEnMemoria());
-        EXPECT_EQ(c.claveAviso(), "Aviso usuario en memoria");
+        // Not "cannot be saved": the tunings were not read at all this run.
+        EXPECT_EQ(c.claveAviso(), "Aviso usuario bloqueado");
+        EXPECT_EQ(c.argumentosAviso(), std::vector<std::string>{p.rutaUsuario().string()});
         EXPECT_EQ(c.aviso().find("kept as"), std::string::npos) << c.aviso();
     }
     EXPECT_EQ(archivosApartados(p.carpetaUsuario()), 0);
@@ -566,7 +568,10 @@ TEST(CoordinadorAlmacenes, UnUsuarioDanadoSinEspacioParaCopiarloQuedaIntactoYSeL
     ASSERT_TRUE(abierto) << c.error();
     ASSERT_TRUE(cargado) << ctx.ultimoError();
     EXPECT_TRUE(c.usuarioEnMemoria());
-    EXPECT_EQ(c.claveAviso(), "Aviso usuario en memoria");
+    // Damaged and no room to repair: said so, with what could be read.
+    EXPECT_EQ(c.claveAviso(), "Aviso usuario danado sin espacio");
+    EXPECT_EQ(c.argumentosAviso(),
+              (std::vector<std::string>{std::to_string(filas), "2", p.carpetaUsuario().string()}));
     EXPECT_GT(filas, 150u);
     EXPECT_LT(filas, 200u);
     EXPECT_TRUE(AlmacenesPrueba::leerArchivo(p.rutaUsuario()) == danado);
@@ -713,4 +718,141 @@ TEST(CoordinadorAlmacenes, UnaTablaConLaRaizOLaPaginaUnoDanadaConservaLasFilasDe
         EXPECT_EQ(ctx.objetosEntidad("AfinacionesFavoritas").size(),
                   static_cast<std::size_t>(50 - perdidasFavoritas));
     }
+}
+
+TEST(CoordinadorAlmacenes, UnAlmacenDanadoQueNecesitaMigrarSeApartaTalComoEraAntesDeMigrarlo) {
+    AlmacenesPrueba p;
+    p.escribirBase();
+    {
+        // An older store (version 0) whose rows span many pages.
+        sqlite3* db = nullptr;
+        sqlite3_open(p.rutaUsuario().c_str(), &db);
+        sqlite3_exec(db,
+                     "CREATE TABLE AfinacionesUsuario (rowid INTEGER PRIMARY KEY, identificador INTEGER, "
+                     "nombre_usuario TEXT)",
+                     nullptr, nullptr, nullptr);
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db, "INSERT INTO AfinacionesUsuario VALUES (?, ?, ?)", -1, &st, nullptr);
+        for (int i = 1; i <= 300; ++i) {
+            sqlite3_reset(st);
+            sqlite3_bind_int(st, 1, i);
+            sqlite3_bind_int(st, 2, i);
+            const std::string nombre = "Mía " + std::to_string(i) + " " + std::string(200, 'x');
+            sqlite3_bind_text(st, 3, nombre.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_step(st);
+        }
+        sqlite3_finalize(st);
+        sqlite3_close(db);
+    }
+    const auto hojas = comun::paginasHoja(p.rutaUsuario(), "AfinacionesUsuario");
+    ASSERT_GT(hojas.size(), 4u);
+    const int perdidas = filasDeTablaEnPagina(p.rutaUsuario(), "AfinacionesUsuario", hojas[2]);
+    comun::danarPagina(p.rutaUsuario(), hojas[2]);
+    const std::string danado = AlmacenesPrueba::leerArchivo(p.rutaUsuario());
+
+    CoordinadorAlmacenes c(p.opciones());
+    ASSERT_TRUE(c.abrir()) << c.error();
+    ASSERT_FALSE(c.usuarioApartado().empty());
+    // The user's own file, not one the migration already wrote to.
+    EXPECT_TRUE(AlmacenesPrueba::leerArchivo(c.usuarioApartado()) == danado);
+    EXPECT_EQ(versionDe(c.usuarioApartado()), 0);
+    EXPECT_EQ(c.filasRecuperadas("AfinacionesUsuario"), 300 - perdidas);
+    EXPECT_EQ(versionDe(p.rutaUsuario()), CoordinadorAlmacenes::versionUsuario());
+    ContextoObjetos ctx(c);
+    ASSERT_TRUE(ctx.cargar()) << ctx.ultimoError();
+    ASSERT_EQ(ctx.objetosEntidad("AfinacionesUsuario").size(), static_cast<std::size_t>(300 - perdidas));
+    EXPECT_EQ(ctx.objetosEntidad("AfinacionesUsuario").back()->texto("nombre_usuario"),
+              "Mía 300 " + std::string(200, 'x'));
+}
+
+TEST(CoordinadorAlmacenes, UnArchivoSQLiteDeOtroProgramaNoSeTocaYSeDice) {
+    struct Caso {
+        const char* nombre;
+        const char* sql;
+        bool enlace;  // reached through a symbolic link at the store's path
+    };
+    const Caso casos[] = {
+        {"another program's tables behind a link",
+         "PRAGMA journal_mode=WAL; CREATE TABLE notas (id INTEGER, texto TEXT); INSERT INTO notas VALUES (1, "
+         "'x'); "
+         "PRAGMA user_version = 7;",
+         true},
+        {"our table names under another application id",
+         "CREATE TABLE AfinacionesUsuario (rowid INTEGER PRIMARY KEY, identificador INTEGER); "
+         "PRAGMA application_id = 1234;",
+         true},
+        {"another program's file in place", "CREATE TABLE otra (x INTEGER); INSERT INTO otra VALUES (42);",
+         false},
+    };
+    for (const auto& caso : casos) {
+        AlmacenesPrueba p;
+        p.escribirBase();
+        const auto ajeno = caso.enlace ? p.carpeta() / "otro.sqlite" : p.rutaUsuario();
+        {
+            sqlite3* db = nullptr;
+            sqlite3_open(ajeno.c_str(), &db);
+            ASSERT_EQ(sqlite3_exec(db, caso.sql, nullptr, nullptr, nullptr), SQLITE_OK) << caso.nombre;
+            sqlite3_close(db);
+        }
+        if (caso.enlace)
+            std::filesystem::create_symlink(ajeno, p.rutaUsuario());
+        const std::string antes = AlmacenesPrueba::leerArchivo(ajeno);
+
+        CoordinadorAlmacenes c(p.opciones());
+        ASSERT_TRUE(c.abrir()) << caso.nombre << ": " << c.error();
+        EXPECT_EQ(c.claveAviso(), "Aviso usuario ajeno") << caso.nombre;
+        ASSERT_FALSE(c.usuarioApartado().empty()) << caso.nombre;
+        EXPECT_EQ(c.argumentosAviso(),
+                  (std::vector<std::string>{p.rutaUsuario().string(), c.usuarioApartado().string()}))
+            << caso.nombre;
+        EXPECT_NE(c.aviso().find(c.usuarioApartado().string()), std::string::npos) << caso.nombre;
+        EXPECT_EQ(std::filesystem::is_symlink(c.usuarioApartado()), caso.enlace) << caso.nombre;
+        // The other program's file keeps every byte; a fresh store of ours takes the path.
+        EXPECT_TRUE(AlmacenesPrueba::leerArchivo(caso.enlace ? ajeno : c.usuarioApartado()) == antes)
+            << caso.nombre;
+        EXPECT_FALSE(std::filesystem::is_symlink(p.rutaUsuario())) << caso.nombre;
+        EXPECT_EQ(versionDe(p.rutaUsuario()), CoordinadorAlmacenes::versionUsuario()) << caso.nombre;
+        EXPECT_FALSE(c.usuarioEnMemoria()) << caso.nombre;
+    }
+}
+
+TEST(CoordinadorAlmacenes, ElAvisoDeUnAlmacenQueNoSePuedeEscribirDiceLaCausa) {
+    struct Caso {
+        int codigo, errnoSistema;
+        const char* clave;
+    };
+    const Caso casos[] = {
+        {SQLITE_FULL, ENOSPC, "Aviso usuario sin espacio"},
+        {SQLITE_IOERR, EDQUOT, "Aviso usuario sin espacio"},
+        {SQLITE_IOERR, EFBIG, "Aviso usuario sin espacio"},    // a file-size limit: no room either
+        {SQLITE_IOERR, EIO, "Aviso usuario error escritura"},  // the disk failed: free space would not help
+        {SQLITE_READONLY, EROFS, "Aviso usuario solo lectura"},
+        {SQLITE_CANTOPEN, EACCES, "Aviso usuario solo lectura"},
+    };
+    for (const auto& caso : casos)
+        EXPECT_STREQ(CoordinadorAlmacenes::claveAvisoEscritura(caso.codigo, caso.errnoSistema), caso.clave)
+            << caso.codigo << " " << caso.errnoSistema;
+}
+
+TEST(CoordinadorAlmacenes, UnaCopiaAMediasDeUnArranqueInterrumpidoSeQuitaYUnaFifoJuntoAlAlmacenNoBloquea) {
+    AlmacenesPrueba p;
+    p.escribirBase();
+    escribirAlmacenConFilas(p, 3, 1);
+    const auto aMedias =
+        p.carpetaUsuario() / "DudavuQuillfretUsuario.sqlite.corrupto-20260101-000000.parcial";
+    const auto completa = p.carpetaUsuario() / "DudavuQuillfretUsuario.sqlite.corrupto-20260101-000000";
+    AlmacenesPrueba::escribirArchivo(aMedias, "");
+    AlmacenesPrueba::escribirArchivo(completa, "kept");
+    // A FIFO where SQLite looks for the store's journal: opening it would wait for a writer for ever.
+    const auto diario = p.rutaUsuario().string() + "-journal";
+    ASSERT_EQ(mkfifo(diario.c_str(), 0600), 0);
+    CoordinadorAlmacenes c(p.opciones());
+    ASSERT_TRUE(c.abrir()) << c.error();
+    EXPECT_FALSE(c.usuarioEnMemoria());
+    EXPECT_FALSE(std::filesystem::exists(aMedias));
+    EXPECT_EQ(AlmacenesPrueba::leerArchivo(completa), "kept");  // a finished copy stays
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(diario)));
+    ContextoObjetos ctx(c);
+    ASSERT_TRUE(ctx.cargar());
+    EXPECT_EQ(ctx.objetosEntidad("AfinacionesUsuario").size(), 3u);
 }
