@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
 namespace motorAcordes {
 
@@ -9,85 +10,114 @@ namespace {
 
 using G = Grado;
 using F = Familia;
+using O = Omision;
 
 constexpr std::size_t ix(auto e) {
     return static_cast<std::size_t>(e);
 }
 
+using T = TextosNombrado;
+
+// Where a piece's name text is looked up among the texts in the interface language.
+struct TextoNombre {
+    enum class De : std::uint8_t { Ninguno, Campo, Anadida, Principal, Omitida };
+    De de = De::Ninguno;
+    const std::string T::*campo = nullptr;
+    int indice = 0;
+};
+constexpr TextoNombre ninguno() {
+    return {};
+}
+constexpr TextoNombre campo(const std::string T::*c) {
+    return {TextoNombre::De::Campo, c, 0};
+}
+// The added note of a degree, the main number of a family, an omitted note.
+constexpr TextoNombre anadida(G g) {
+    return {TextoNombre::De::Anadida, nullptr, static_cast<int>(g)};
+}
+constexpr TextoNombre principal(F f) {
+    return {TextoNombre::De::Principal, nullptr, static_cast<int>(f)};
+}
+constexpr TextoNombre omitida(O o) {
+    return {TextoNombre::De::Omitida, nullptr, static_cast<int>(o)};
+}
+
+// A piece's three texts: in the short symbol, in the long symbol, and where its text in the name is.
 struct TextosPieza {
     Pieza pieza;
     std::string_view normal;
     std::string_view corto;
+    TextoNombre nombre;
 };
 
-// One row per piece, in Pieza order, so a text is found by its piece's number. The columns are kept
-// aligned by hand, to be read as a table.
+// One row per piece, in Pieza order, so a text is found by its piece's number: the rows the interval
+// rules' effects write. The columns are kept aligned by hand, to be read as a table.
 // clang-format off
 constexpr TextosPieza kTextosPieza[kPiezas] = {
-    // piece                   short       long symbol
-    {Pieza::Vacia,             "",         ""},
-    {Pieza::AddB2,             " add♭2",   " add♭2"},
-    {Pieza::Add2,              " add2",    " add2"},
-    {Pieza::AddB3,             " add♭3",   " add♭3"},
-    {Pieza::Add3,              " add3",    " add3"},
-    {Pieza::Add4,              " add4",    " add4"},
-    {Pieza::AddB5,             " add♭5",   " add♭5"},
-    {Pieza::Add5,              " add5",    " add5"},
-    {Pieza::AddS5,             " add#5",   " add#5"},
-    {Pieza::Add6,              " add6",    " add6"},
-    {Pieza::AddB7,             " add♭7",   " add♭7"},
-    {Pieza::Add7,              " add7",    " add7"},
-    {Pieza::AddB9,             " add♭9",   " add♭9"},
-    {Pieza::Add9,              " add9",    " add9"},
-    {Pieza::AddS9,             " add#9",   " add#9"},
-    {Pieza::Add11,             " add11",   " add11"},
-    {Pieza::AddS11,            " add#11",  " add#11"},
-    {Pieza::AddB13,            " add♭13",  " add♭13"},
-    {Pieza::Add13,             " add13",   " add13"},
-    {Pieza::AddB9Barra,        "/♭9",      " add♭9"},
-    {Pieza::AddB9Tension,      "♭9",       " add♭9"},
-    {Pieza::Add9Solo,          "9",        " add9"},
-    {Pieza::Add9Barra,         "/9",       " add9"},
-    {Pieza::AddS9Barra,        "/#9",      " add#9"},
-    {Pieza::AddS9Tension,      "#9",       " add#9"},
-    {Pieza::Add11Barra,        "/11",      " add11"},
-    {Pieza::AddS11Barra,       "/#11",     " add#11"},
-    {Pieza::AddS11Tension,     "#11",      " add#11"},
-    {Pieza::AddB13Barra,       "/♭13",     " add♭13"},
-    {Pieza::AddB13Tension,     "♭13",      " add♭13"},
-    {Pieza::AddS5Barra,        "/#5",      " add#5"},
-    {Pieza::Add7Barra,         "/7",       " add7"},
-    {Pieza::AddB7Barra,        "/7",       " add♭7"},
-    {Pieza::AddB7Septima,      " add♭7",   " add♭7"},
-    {Pieza::AddB7BarraSeptima, "/7",       " add♭7"},
-    {Pieza::AltB9,             "♭9",       "♭9"},
-    {Pieza::AltS9,             "#9",       "#9"},
-    {Pieza::AltB5,             "♭5",       "♭5"},
-    {Pieza::AltS11,            "#11",      "#11"},
-    {Pieza::AltS5,             "#5",       "#5"},
-    {Pieza::Menor,             "m",        "min"},
-    {Pieza::Disminuido,        "°",        "dim"},
-    {Pieza::SemiDisminuido,    "Ø",        "½dim"},
-    {Pieza::Mayor,             "",         "Maj"},
-    {Pieza::Aumentado,         "+",        "aug"},
-    {Pieza::Sus2,              "sus2",     "sus2"},
-    {Pieza::Sus4,              "sus",      "sus4"},
-    {Pieza::SeptimaMayor,      "M",        "Maj"},
-    {Pieza::No2,               " (no 2)",  " (no 2)"},
-    {Pieza::NoB3,              " (no ♭3)", " (no ♭3)"},
-    {Pieza::No3,               " (no 3)",  " (no 3)"},
-    {Pieza::No4,               " (no 4)",  " (no 4)"},
-    {Pieza::NoB5,              " (no ♭5)", " (no ♭5)"},
-    {Pieza::No5,               " (no 5)",  " (no 5)"},
-    {Pieza::NoS5,              " (no #5)", " (no #5)"},
-    {Pieza::Principal3,        "3",        "3"},
-    {Pieza::Principal4,        "4",        "4"},
-    {Pieza::Principal5,        "5",        "5"},
-    {Pieza::Principal6,        "6",        "6"},
-    {Pieza::Principal7,        "7",        "7"},
-    {Pieza::Principal9,        "9",        "9"},
-    {Pieza::Principal11,       "11",       "11"},
-    {Pieza::Principal13,       "13",       "13"},
+    // piece                   short       long        name
+    {Pieza::Vacia,             "",         "",         ninguno()},
+    {Pieza::AddB2,             " add♭2",   " add♭2",   anadida(G::B2)},
+    {Pieza::Add2,              " add2",    " add2",    anadida(G::I2)},
+    {Pieza::AddB3,             " add♭3",   " add♭3",   anadida(G::B3)},
+    {Pieza::Add3,              " add3",    " add3",    anadida(G::I3)},
+    {Pieza::Add4,              " add4",    " add4",    anadida(G::I4)},
+    {Pieza::AddB5,             " add♭5",   " add♭5",   anadida(G::B5)},
+    {Pieza::Add5,              " add5",    " add5",    anadida(G::I5)},
+    {Pieza::AddS5,             " add#5",   " add#5",   anadida(G::S5)},
+    {Pieza::Add6,              " add6",    " add6",    anadida(G::I6)},
+    {Pieza::AddB7,             " add♭7",   " add♭7",   anadida(G::B7)},
+    {Pieza::Add7,              " add7",    " add7",    anadida(G::I7)},
+    {Pieza::AddB9,             " add♭9",   " add♭9",   anadida(G::B9)},
+    {Pieza::Add9,              " add9",    " add9",    anadida(G::I9)},
+    {Pieza::AddS9,             " add#9",   " add#9",   anadida(G::S9)},
+    {Pieza::Add11,             " add11",   " add11",   anadida(G::I11)},
+    {Pieza::AddS11,            " add#11",  " add#11",  anadida(G::S11)},
+    {Pieza::AddB13,            " add♭13",  " add♭13",  anadida(G::B13)},
+    {Pieza::Add13,             " add13",   " add13",   anadida(G::I13)},
+    {Pieza::AddB9Barra,        "/♭9",      " add♭9",   anadida(G::B9)},
+    {Pieza::AddB9Tension,      "♭9",       " add♭9",   anadida(G::B9)},
+    {Pieza::Add9Solo,          "9",        " add9",    anadida(G::I9)},
+    {Pieza::Add9Barra,         "/9",       " add9",    anadida(G::I9)},
+    {Pieza::AddS9Barra,        "/#9",      " add#9",   anadida(G::S9)},
+    {Pieza::AddS9Tension,      "#9",       " add#9",   anadida(G::S9)},
+    {Pieza::Add11Barra,        "/11",      " add11",   anadida(G::I11)},
+    {Pieza::AddS11Barra,       "/#11",     " add#11",  anadida(G::S11)},
+    {Pieza::AddS11Tension,     "#11",      " add#11",  anadida(G::S11)},
+    {Pieza::AddB13Barra,       "/♭13",     " add♭13",  anadida(G::B13)},
+    {Pieza::AddB13Tension,     "♭13",      " add♭13",  anadida(G::B13)},
+    {Pieza::AddS5Barra,        "/#5",      " add#5",   anadida(G::S5)},
+    {Pieza::Add7Barra,         "/7",       " add7",    anadida(G::I7)},
+    {Pieza::AddB7Barra,        "/7",       " add♭7",   anadida(G::B7)},
+    {Pieza::AddB7Septima,      " add♭7",   " add♭7",   campo(&T::addB7Septima)},
+    {Pieza::AddB7BarraSeptima, "/7",       " add♭7",   campo(&T::addB7Septima)},
+    {Pieza::AltB9,             "♭9",       "♭9",       campo(&T::altB9)},
+    {Pieza::AltS9,             "#9",       "#9",       campo(&T::altS9)},
+    {Pieza::AltB5,             "♭5",       "♭5",       campo(&T::altB5)},
+    {Pieza::AltS11,            "#11",      "#11",      campo(&T::altS11)},
+    {Pieza::AltS5,             "#5",       "#5",       campo(&T::altS5)},
+    {Pieza::Menor,             "m",        "min",      campo(&T::menor)},
+    {Pieza::Disminuido,        "°",        "dim",      campo(&T::disminuido)},
+    {Pieza::SemiDisminuido,    "Ø",        "½dim",     campo(&T::semiDisminuido)},
+    {Pieza::Mayor,             "",         "Maj",      campo(&T::mayor)},
+    {Pieza::Aumentado,         "+",        "aug",      campo(&T::aumentado)},
+    {Pieza::Sus2,              "sus2",     "sus2",     campo(&T::sus2)},
+    {Pieza::Sus4,              "sus",      "sus4",     campo(&T::sus4)},
+    {Pieza::SeptimaMayor,      "M",        "Maj",      campo(&T::septimaMayorPrefijo)},
+    {Pieza::No2,               " (no 2)",  " (no 2)",  omitida(O::No2)},
+    {Pieza::NoB3,              " (no ♭3)", " (no ♭3)", omitida(O::NoB3)},
+    {Pieza::No3,               " (no 3)",  " (no 3)",  omitida(O::No3)},
+    {Pieza::No4,               " (no 4)",  " (no 4)",  omitida(O::No4)},
+    {Pieza::NoB5,              " (no ♭5)", " (no ♭5)", omitida(O::NoB5)},
+    {Pieza::No5,               " (no 5)",  " (no 5)",  omitida(O::No5)},
+    {Pieza::NoS5,              " (no #5)", " (no #5)", omitida(O::NoS5)},
+    {Pieza::Principal3,        "3",        "3",        principal(F::Tercera)},
+    {Pieza::Principal4,        "4",        "4",        principal(F::Cuarta)},
+    {Pieza::Principal5,        "5",        "5",        principal(F::Quinta)},
+    {Pieza::Principal6,        "6",        "6",        principal(F::Sexta)},
+    {Pieza::Principal7,        "7",        "7",        principal(F::Septima)},
+    {Pieza::Principal9,        "9",        "9",        principal(F::Novena)},
+    {Pieza::Principal11,       "11",       "11",       principal(F::Undecima)},
+    {Pieza::Principal13,       "13",       "13",       principal(F::Decimotercera)},
 };
 // clang-format on
 
@@ -122,112 +152,18 @@ const std::string& textoFijo(Pieza p, Longitud l) {
 
 const std::string& textoLargo(Pieza p, const TextosNombrado& t) {
     static const std::string vacio;
-    auto add = [&](G g) -> const std::string& { return t.add[ix(g)]; };
-    auto familia = [&](F f) -> const std::string& { return t.principal[ix(f)]; };
-    switch (p) {
-        case Pieza::AddB2:
-            return add(G::B2);
-        case Pieza::Add2:
-            return add(G::I2);
-        case Pieza::AddB3:
-            return add(G::B3);
-        case Pieza::Add3:
-            return add(G::I3);
-        case Pieza::Add4:
-            return add(G::I4);
-        case Pieza::AddB5:
-            return add(G::B5);
-        case Pieza::Add5:
-            return add(G::I5);
-        case Pieza::AddS5:
-        case Pieza::AddS5Barra:
-            return add(G::S5);
-        case Pieza::Add6:
-            return add(G::I6);
-        case Pieza::AddB7:
-        case Pieza::AddB7Barra:
-            return add(G::B7);
-        case Pieza::AddB7Septima:
-        case Pieza::AddB7BarraSeptima:
-            return t.addB7Septima;
-        case Pieza::Add7:
-        case Pieza::Add7Barra:
-            return add(G::I7);
-        case Pieza::AddB9:
-        case Pieza::AddB9Barra:
-        case Pieza::AddB9Tension:
-            return add(G::B9);
-        case Pieza::Add9:
-        case Pieza::Add9Solo:
-        case Pieza::Add9Barra:
-            return add(G::I9);
-        case Pieza::AddS9:
-        case Pieza::AddS9Barra:
-        case Pieza::AddS9Tension:
-            return add(G::S9);
-        case Pieza::Add11:
-        case Pieza::Add11Barra:
-            return add(G::I11);
-        case Pieza::AddS11:
-        case Pieza::AddS11Barra:
-        case Pieza::AddS11Tension:
-            return add(G::S11);
-        case Pieza::AddB13:
-        case Pieza::AddB13Barra:
-        case Pieza::AddB13Tension:
-            return add(G::B13);
-        case Pieza::Add13:
-            return add(G::I13);
-        case Pieza::AltB9:
-            return t.altB9;
-        case Pieza::AltS9:
-            return t.altS9;
-        case Pieza::AltB5:
-            return t.altB5;
-        case Pieza::AltS11:
-            return t.altS11;
-        case Pieza::AltS5:
-            return t.altS5;
-        case Pieza::Menor:
-            return t.menor;
-        case Pieza::Disminuido:
-            return t.disminuido;
-        case Pieza::SemiDisminuido:
-            return t.semiDisminuido;
-        case Pieza::Mayor:
-            return t.mayor;
-        case Pieza::Aumentado:
-            return t.aumentado;
-        case Pieza::Sus2:
-            return t.sus2;
-        case Pieza::Sus4:
-            return t.sus4;
-        case Pieza::SeptimaMayor:
-            return t.septimaMayorPrefijo;
-        case Pieza::No2:
-        case Pieza::NoB3:
-        case Pieza::No3:
-        case Pieza::No4:
-        case Pieza::NoB5:
-        case Pieza::No5:
-        case Pieza::NoS5:
-            return t.omision[ix(p) - ix(Pieza::No2)];
-        case Pieza::Principal3:
-            return familia(F::Tercera);
-        case Pieza::Principal4:
-            return familia(F::Cuarta);
-        case Pieza::Principal5:
-            return familia(F::Quinta);
-        case Pieza::Principal6:
-            return familia(F::Sexta);
-        case Pieza::Principal7:
-            return familia(F::Septima);
-        case Pieza::Principal9:
-            return familia(F::Novena);
-        case Pieza::Principal11:
-            return familia(F::Undecima);
-        case Pieza::Principal13:
-            return familia(F::Decimotercera);
+    if (ix(p) >= ix(kPiezas))
+        return vacio;
+    const TextoNombre& n = kTextosPieza[ix(p)].nombre;
+    switch (n.de) {
+        case TextoNombre::De::Campo:
+            return t.*n.campo;
+        case TextoNombre::De::Anadida:
+            return t.add[ix(n.indice)];
+        case TextoNombre::De::Principal:
+            return t.principal[ix(n.indice)];
+        case TextoNombre::De::Omitida:
+            return t.omision[ix(n.indice)];
         default:
             return vacio;
     }
