@@ -6,15 +6,18 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QScroller>
+#include <QWheelEvent>
 
 #include <algorithm>
+#include <cmath>
 
 namespace ui {
 
 namespace {
 
 constexpr int kAltoFila = 36;
+// How far a press may move before it is a drag rather than a tap.
+constexpr double kUmbralArrastre = 4;
 constexpr int kMargenBoton = 12;
 
 }  // namespace
@@ -43,23 +46,26 @@ SelectorRuedas::SelectorRuedas(QWidget* padre)
 }
 
 void SelectorRuedas::setColumnas(const std::vector<Columna>& columnas) {
-    for (QListWidget* l : listas_)
-        delete l;
+    for (QWidget* r : ruedas_)
+        delete r;
+    ruedas_.clear();
     listas_.clear();
     fracciones_.clear();
     for (std::size_t c = 0; c < columnas.size(); ++c) {
-        auto* lista = new QListWidget(panel_);
+        // A wheel is a window on its column of rows: the column moves behind it, so the chosen row
+        // of every wheel stands on the same middle line however few rows the column has.
+        auto* rueda = new QWidget(panel_);
+        rueda->setObjectName(QStringLiteral("rueda%1").arg(c));
+        auto* lista = new QListWidget(rueda);
         lista->setObjectName(QStringLiteral("columna%1").arg(c));
         lista->setFrameShape(QFrame::NoFrame);
         lista->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         lista->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         lista->setSelectionMode(QAbstractItemView::SingleSelection);
-        lista->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
         lista->setStyleSheet(
             QStringLiteral("QListWidget { background: white; color: black; }"
                            "QListWidget::item { color: black; }"
                            "QListWidget::item:selected { background: #e4e4e8; color: black; }"));
-        QScroller::grabGesture(lista->viewport(), QScroller::LeftMouseButtonGesture);
         for (const QString& texto : columnas[c].filas) {
             auto* item = new QListWidgetItem(texto, lista);
             item->setTextAlignment(Qt::AlignCenter);
@@ -68,12 +74,16 @@ void SelectorRuedas::setColumnas(const std::vector<Columna>& columnas) {
         }
         const int indice = static_cast<int>(c);
         connect(lista, &QListWidget::currentRowChanged, this, [this, indice](int fila) {
+            centrar(indice);
             if (!eligiendoPrograma_ && fila >= 0)
                 emit filaElegida(indice, fila);
         });
+        lista->viewport()->installEventFilter(this);
+        ruedas_.push_back(rueda);
         listas_.push_back(lista);
         fracciones_.push_back(columnas[c].fraccionAncho);
     }
+    arrastre_ = {};
     colocar();
 }
 
@@ -119,7 +129,94 @@ void SelectorRuedas::seleccionarFila(int c, int fila) {
     eligiendoPrograma_ = true;
     l->setCurrentRow(fila);
     eligiendoPrograma_ = false;
-    l->scrollToItem(l->item(fila), QAbstractItemView::PositionAtCenter);
+    centrar(c);
+}
+
+double SelectorRuedas::yColumnaPara(double fila) const {
+    return kAltoRuedas / 2 - (fila + 0.5) * kAltoFila;
+}
+
+void SelectorRuedas::centrar(int c) {
+    QListWidget* l = columna(c);
+    if (!l)
+        return;
+    const int fila = std::max(0, l->currentRow());
+    l->move(0, static_cast<int>(std::lround(yColumnaPara(fila))));
+}
+
+void SelectorRuedas::elegir(int c, int fila) {
+    QListWidget* l = columna(c);
+    if (!l || l->count() == 0)
+        return;
+    fila = std::clamp(fila, 0, l->count() - 1);
+    if (fila == l->currentRow())
+        centrar(c);
+    else
+        l->setCurrentRow(fila);
+}
+
+bool SelectorRuedas::eventFilter(QObject* o, QEvent* e) {
+    int c = -1;
+    for (std::size_t i = 0; i < listas_.size(); ++i)
+        if (listas_[i]->viewport() == o)
+            c = static_cast<int>(i);
+    if (c < 0)
+        return QWidget::eventFilter(o, e);
+    QListWidget* l = listas_[static_cast<std::size_t>(c)];
+    switch (e->type()) {
+        case QEvent::Wheel: {
+            // Each notch turns the wheel one row and chooses it, as a drag that stops there would.
+            auto* w = static_cast<QWheelEvent*>(e);
+            acumuladoRueda_ += w->angleDelta().y();
+            const int pasos = acumuladoRueda_ / 120;
+            acumuladoRueda_ -= pasos * 120;
+            if (pasos != 0)
+                elegir(c, std::max(0, l->currentRow()) - pasos);
+            return true;
+        }
+        case QEvent::MouseButtonPress: {
+            auto* m = static_cast<QMouseEvent*>(e);
+            if (m->button() != Qt::LeftButton)
+                return true;
+            arrastre_ = {c, m->globalPosition().y(), static_cast<double>(l->y()), false};
+            return true;
+        }
+        case QEvent::MouseMove: {
+            auto* m = static_cast<QMouseEvent*>(e);
+            if (arrastre_.columna != c)
+                return true;
+            const double dy = m->globalPosition().y() - arrastre_.inicioY;
+            if (std::abs(dy) > kUmbralArrastre)
+                arrastre_.movido = true;
+            if (arrastre_.movido) {
+                const double y =
+                    std::clamp(arrastre_.columnaY + dy, yColumnaPara(l->count() - 1), yColumnaPara(0));
+                l->move(0, static_cast<int>(std::lround(y)));
+            }
+            return true;
+        }
+        case QEvent::MouseButtonRelease: {
+            auto* m = static_cast<QMouseEvent*>(e);
+            if (arrastre_.columna != c)
+                return true;
+            const bool movido = arrastre_.movido;
+            arrastre_ = {};
+            if (movido) {
+                // The row nearest the middle line is the one chosen.
+                elegir(c, static_cast<int>(std::lround((kAltoRuedas / 2 - l->y()) / kAltoFila - 0.5)));
+            } else {
+                // A tap chooses the row tapped.
+                const QModelIndex i = l->indexAt(m->position().toPoint());
+                if (i.isValid())
+                    elegir(c, i.row());
+            }
+            return true;
+        }
+        case QEvent::MouseButtonDblClick:
+            return true;
+        default:
+            return QWidget::eventFilter(o, e);
+    }
 }
 
 void SelectorRuedas::presentar(QWidget* anfitrion) {
@@ -132,9 +229,8 @@ void SelectorRuedas::presentar(QWidget* anfitrion) {
     presentado_ = true;
     show();
     raise();
-    for (QListWidget* l : listas_)
-        if (l->currentItem())
-            l->scrollToItem(l->currentItem(), QAbstractItemView::PositionAtCenter);
+    for (int c = 0; c < numeroColumnas(); ++c)
+        centrar(c);
 }
 
 void SelectorRuedas::cerrar() {
@@ -164,10 +260,10 @@ void SelectorRuedas::colocar() {
     double x = (ancho - total) / 2;
     for (std::size_t i = 0; i < listas_.size(); ++i) {
         const double w = fracciones_[i] * ancho;
-        // A wheel with fewer rows than fit (the "/" between two wheels) sits in the middle.
-        const int alto = std::min(static_cast<int>(kAltoRuedas), listas_[i]->count() * kAltoFila);
-        const int y = static_cast<int>(kAltoBarra) + (static_cast<int>(kAltoRuedas) - alto) / 2;
-        listas_[i]->setGeometry(static_cast<int>(x), y, static_cast<int>(w), alto);
+        ruedas_[i]->setGeometry(static_cast<int>(x), static_cast<int>(kAltoBarra), static_cast<int>(w),
+                                static_cast<int>(kAltoRuedas));
+        listas_[i]->resize(static_cast<int>(w), std::max(1, listas_[i]->count()) * kAltoFila);
+        centrar(static_cast<int>(i));
         x += w;
     }
 }

@@ -14,7 +14,9 @@ class QPushButton;
 namespace ui {
 
 // A picker of one or more wheels of texts with a toolbar holding one button ("Aceptar"), risen from
-// the bottom of a screen as a keyboard would be. Turning a wheel is reported at once; the button
+// the bottom of a screen as a keyboard would be. The chosen row of every wheel stands on the
+// wheels' middle line. A drag, a tap on a row or the mouse wheel turns a wheel and chooses the row
+// it stops on; turning a wheel is reported at once; the button
 // reports the choice as accepted and closes the picker; a press outside the picker closes it
 // without accepting. It is built once and presented again each time (its selection is kept).
 class SelectorRuedas : public QWidget {
@@ -61,10 +63,24 @@ class SelectorRuedas : public QWidget {
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
   private:
-    void colocar();
+    struct Arrastre {
+        int columna = -1;
+        double inicioY = 0;
+        double columnaY = 0;
+        bool movido = false;
+    };
 
+    void colocar();
+    // Moves column `c` behind its wheel so its selected row sits on the middle line.
+    void centrar(int c);
+    // The user's choice of a row (clamped to the column), reported as a turned wheel.
+    void elegir(int c, int fila);
+    double yColumnaPara(double fila) const;
+
+    std::vector<QWidget*> ruedas_;
     std::vector<QListWidget*> listas_;
     std::vector<double> fracciones_;
     QWidget* panel_;
@@ -74,6 +90,8 @@ class SelectorRuedas : public QWidget {
     QColor colorBarra_{247, 247, 247};
     bool eligiendoPrograma_ = false;
     bool presentado_ = false;
+    Arrastre arrastre_;
+    int acumuladoRueda_ = 0;
 };
 
 }  // namespace ui

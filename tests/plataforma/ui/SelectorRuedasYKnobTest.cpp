@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <cmath>
 #include <numbers>
@@ -48,6 +50,80 @@ TEST(SelectorRuedas, InformaDeLaRuedaDelUsuarioYAceptaConElBoton) {
     p.s.botonAceptar()->click();
     EXPECT_EQ(aceptados.count(), 1);
     EXPECT_FALSE(p.s.presentado());
+}
+
+// The selected rows of every wheel stand on one line across the picker, the middle of the wheels,
+// whatever row each holds (the first, the last, the only one).
+TEST(SelectorRuedas, LasFilasElegidasQuedanEnUnaLinea) {
+    Picker p;
+    p.s.presentar(&p.pantalla);
+    for (auto [a, c] : {std::pair{0, 0}, {2, 1}, {1, 0}}) {
+        p.s.seleccionarFila(0, a);
+        p.s.seleccionarFila(1, 0);
+        p.s.seleccionarFila(2, c);
+        const int medio =
+            p.s.marcoPanel().y() + int(SelectorRuedas::kAltoBarra + SelectorRuedas::kAltoRuedas / 2);
+        for (int col = 0; col < 3; ++col) {
+            QListWidget* l = p.s.columna(col);
+            const QRect r = l->visualItemRect(l->currentItem());
+            const QPoint centro = l->viewport()->mapTo(&p.pantalla, r.center());
+            EXPECT_NEAR(centro.y(), medio, 1) << a << " " << c << " column " << col;
+            // What stands on that line is the selected row.
+            EXPECT_EQ(l->indexAt(l->viewport()->mapFrom(&p.pantalla, QPoint(centro.x(), medio))).row(),
+                      l->currentRow());
+        }
+    }
+}
+
+// The mouse wheel turns a wheel row by row, choosing as it goes (as a drag does), and keeps the
+// choice on the middle line; it stops at either end.
+TEST(SelectorRuedas, LaRuedaDelRatonElige) {
+    Picker p;
+    p.s.presentar(&p.pantalla);
+    p.s.seleccionarFila(0, 0);
+    QSignalSpy elegidas(&p.s, &SelectorRuedas::filaElegida);
+    QListWidget* l = p.s.columna(0);
+    auto girar = [&](int delta) {
+        const QPointF pos = l->viewport()->rect().center();
+        QWheelEvent e(pos, l->viewport()->mapToGlobal(pos), QPoint(), QPoint(0, delta), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(l->viewport(), &e);
+    };
+    girar(-120);
+    EXPECT_EQ(p.s.filaSeleccionada(0), 1);
+    ASSERT_EQ(elegidas.count(), 1);
+    EXPECT_EQ(elegidas[0][1].toInt(), 1);
+    girar(-240);
+    EXPECT_EQ(p.s.filaSeleccionada(0), 2);
+    girar(120);
+    EXPECT_EQ(p.s.filaSeleccionada(0), 1);
+    const int medio =
+        p.s.marcoPanel().y() + int(SelectorRuedas::kAltoBarra + SelectorRuedas::kAltoRuedas / 2);
+    const QRect r = l->visualItemRect(l->currentItem());
+    EXPECT_NEAR(l->viewport()->mapTo(&p.pantalla, r.center()).y(), medio, 1);
+}
+
+// A drag turns a wheel and chooses the row that stops on the middle line; a tap chooses the row
+// tapped.
+TEST(SelectorRuedas, UnArrastreOUnToqueEligen) {
+    Picker p;
+    p.s.setColumnas({{{"a", "b", "c", "d", "e"}, 0.5}});
+    p.s.presentar(&p.pantalla);
+    p.s.seleccionarFila(0, 0);
+    QSignalSpy elegidas(&p.s, &SelectorRuedas::filaElegida);
+    QWidget* v = p.s.columna(0)->viewport();
+    const QPoint inicio = v->mapToGlobal(p.s.columna(0)->visualItemRect(p.s.columna(0)->item(0)).center());
+    QTest::mousePress(v, Qt::LeftButton, {}, v->mapFromGlobal(inicio));
+    for (int dy = 10; dy <= 75; dy += 13)  // two rows and a bit upwards
+        QTest::mouseMove(v, v->mapFromGlobal(inicio - QPoint(0, dy)));
+    QTest::mouseRelease(v, Qt::LeftButton, {}, v->mapFromGlobal(inicio - QPoint(0, 75)));
+    EXPECT_EQ(p.s.filaSeleccionada(0), 2);
+    ASSERT_EQ(elegidas.count(), 1);
+    EXPECT_EQ(elegidas[0][1].toInt(), 2);
+
+    QListWidget* l = p.s.columna(0);
+    QTest::mouseClick(v, Qt::LeftButton, {}, l->visualItemRect(l->item(4)).center());
+    EXPECT_EQ(p.s.filaSeleccionada(0), 4);
 }
 
 // A press outside the panel closes the picker without accepting; one on the panel does not.
