@@ -17,6 +17,10 @@ inline constexpr const char* kFuenteTempo = "HelveticaNeue-Medium";
 inline constexpr double kTamanoTempo = 70;
 inline constexpr const char* kFuenteNombreTempo = "HelveticaNeue";
 inline constexpr double kTamanoNombreTempo = 20;
+inline constexpr const char* kFuenteAviso = "HelveticaNeue";
+inline constexpr double kTamanoAviso = 15;
+// The play button's ring.
+inline constexpr double kAnchoBordePlay = 1;
 inline constexpr const char* kFuenteTap = "HelveticaNeue";
 inline constexpr double kTamanoTap = 25;
 inline constexpr const char* kFuenteMasMenos = "HelveticaNeue-Medium";

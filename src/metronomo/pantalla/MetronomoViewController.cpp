@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QResizeEvent>
 
@@ -36,6 +37,30 @@ namespace metronomo::pantalla {
 namespace {
 
 const QString kClaveDestello = QStringLiteral("destello");
+
+// The play button's ring: one point wide in the button's colour, round, over the button's edge;
+// touches go through to the button.
+class BordeCircular : public QWidget {
+  public:
+    BordeCircular(const QColor& color, QWidget* padre) : QWidget(padre), color_(color) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_TranslucentBackground);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const double a = estilo::kAnchoBordePlay;
+        p.setPen(QPen(color_, a));
+        p.setBrush(Qt::NoBrush);
+        const QRectF r = QRectF(rect()).adjusted(a / 2, a / 2, -a / 2, -a / 2);
+        p.drawRoundedRect(r, r.height() / 2, r.height() / 2);
+    }
+
+  private:
+    QColor color_;
+};
 
 void fijarCategoriaSesion() {
     namespace o = audio::opcionesSesion;
@@ -165,6 +190,16 @@ void MetronomoViewController::cargarVista() {
     playButton_->setImagenVector(QStringLiteral("playbig"));
     playButton_->inicializar();
     connect(playButton_, &QAbstractButton::clicked, this, &MetronomoViewController::cambiarEstadoMetronomo);
+    bordePlay_ = new BordeCircular(estilo::kAcento, this);
+    bordePlay_->setObjectName(QStringLiteral("bordePlay"));
+    avisoSinSonido_ = new QLabel(this);
+    avisoSinSonido_->setObjectName(QStringLiteral("avisoSinSonido"));
+    avisoSinSonido_->setWordWrap(true);
+    avisoSinSonido_->setAlignment(Qt::AlignCenter);
+    avisoSinSonido_->setTextFormat(Qt::PlainText);
+    avisoSinSonido_->setStyleSheet(QStringLiteral("color: white; background: transparent"));
+    avisoSinSonido_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    avisoSinSonido_->hide();
     botonHome_ = new vistas::BotonVectorColorView(this);
     botonHome_->setObjectName(QStringLiteral("botonHome"));
     botonHome_->setColorVector(estilo::kBlancoHome);
@@ -214,6 +249,7 @@ void MetronomoViewController::inicializar() {
         cambiarEstadoMetronomo();
     estadoMetronomo_ = false;
     fijarImagenPlay(false);
+    avisoSinSonido_->hide();
 
     k_ = factorTamanoMetronomo(ui::Dispositivo::actual());
 
@@ -272,6 +308,7 @@ void MetronomoViewController::inicializar() {
 }
 
 void MetronomoViewController::aplicarFuentes() {
+    avisoSinSonido_->setFont(fuente(estilo::kFuenteAviso, estilo::kTamanoAviso, k_));
     labelTempo_->setFont(fuente(estilo::kFuenteTempo, estilo::kTamanoTempo, k_));
     labelNombreTempo_->setFont(fuente(estilo::kFuenteNombreTempo, estilo::kTamanoNombreTempo, k_));
     QPalette p = labelTempo_->palette();
@@ -329,6 +366,9 @@ void MetronomoViewController::ajustarInterfaz() {
     textoMeter_->setGeometry(redondear(d.textoMeter));
     textoSonido_->setGeometry(redondear(d.textoSonido));
     playButton_->setGeometry(redondear(d.play));
+    bordePlay_->setGeometry(redondear(d.play));
+    bordePlay_->raise();
+    avisoSinSonido_->setGeometry(redondear(d.avisoSinSonido));
     // The play icon is a disc as large as the button, so its round border in the same colour is
     // the disc's own edge.
     playButton_->autoAjustar();
@@ -413,11 +453,13 @@ void MetronomoViewController::cambiarEstadoMetronomo() {
         metronomo_->stopClock();
         return;
     }
-    // Without an audio device nothing sounds, so the button stays on "play" and the next press
-    // tries again.
+    // Without an audio device nothing sounds, so the button stays on "play", the screen says why,
+    // and the next press tries again.
     const bool enMarcha = metronomo_->startClock();
     estadoMetronomo_ = enMarcha;
     fijarImagenPlay(enMarcha);
+    avisoSinSonido_->setText(idiomas::localizado(QStringLiteral("sin salida de sonido")));
+    avisoSinSonido_->setVisible(!enMarcha);
 }
 
 void MetronomoViewController::mostrarSelectorSonido() {

@@ -141,6 +141,8 @@ class MetronomoViewController : public ui::ViewController, public MetronomeDeleg
     QPushButton* textoMeter_ = nullptr;
     QPushButton* textoSonido_ = nullptr;
     vistas::BotonVectorColorView* playButton_ = nullptr;
+    QWidget* bordePlay_ = nullptr;
+    QLabel* avisoSinSonido_ = nullptr;
     vistas::BotonVectorColorView* botonHome_ = nullptr;
     std::array<BotonTick*, 32> botonesTicks_{};
     // The flash waiting to fade back, per beat button; 0 when none.

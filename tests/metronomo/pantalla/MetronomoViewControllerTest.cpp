@@ -7,10 +7,12 @@
 #include <numbers>
 
 #include "BancoPantallaMetronomo.h"
+#include "comun/ClicReal.h"
 #include "metronomo/pantalla/BotonTick.h"
 #include "metronomo/pantalla/DisposicionMetronomo.h"
 #include "metronomo/pantalla/EstiloMetronomo.h"
 #include "metronomo/pantalla/LogicaMetronomo.h"
+#include "plataforma/idiomas/BundleLocalization.h"
 #include "plataforma/ui/ControlKnob.h"
 #include "plataforma/ui/Dispositivo.h"
 #include "plataforma/ui/GestoPan.h"
@@ -259,21 +261,56 @@ TEST(PantallaMetronomo, LosCambiosDeCompasGuardanOReponenLosAcentos) {
 }
 
 // Without an audio device nothing sounds, so the button keeps "play" and the screen says stopped.
-TEST(PantallaMetronomo, UnArranqueFallidoSigueMostrandoPlay) {
+// With no sound output, Play keeps showing play and the screen says there is no sound output;
+// once a device takes the sound the notice goes.
+TEST(PantallaMetronomo, UnArranqueFallidoSigueMostrandoPlayYLoDice) {
     BancoPantallaMetronomo b;
     auto* play = b.control<vistas::BotonVectorColorView>("playButton");
+    auto* aviso = b.control<QLabel>("avisoSinSonido");
+    ASSERT_NE(aviso, nullptr);
+    b.pantalla.show();
+    EXPECT_FALSE(aviso->isVisible());
     b.dispositivo->fijarRechazarApertura(true);
-    play->click();
+    EXPECT_EQ(comun::clicEnCentro(play), play);
     EXPECT_FALSE(b.pantalla.estadoMetronomo());
     EXPECT_FALSE(b.motor().isRunning());
     EXPECT_EQ(play->imagenVector(), QStringLiteral("playbig"));
+    EXPECT_TRUE(aviso->isVisible());
+    EXPECT_EQ(aviso->text(), idiomas::localizado(QStringLiteral("sin salida de sonido")));
+    EXPECT_NE(aviso->text(), QStringLiteral("sin salida de sonido"));
+    // The notice lies on the screen, clear of the controls.
+    EXPECT_TRUE(b.pantalla.rect().contains(aviso->geometry()));
+    for (const char* otro : {"playButton", "textoSonido", "botonHome", "textoMeter"})
+        EXPECT_FALSE(aviso->geometry().intersects(b.control<QWidget>(otro)->geometry())) << otro;
+
     b.dispositivo->fijarRechazarApertura(false);
-    play->click();
+    comun::clicEnCentro(play);
     EXPECT_TRUE(b.pantalla.estadoMetronomo());
     EXPECT_EQ(play->imagenVector(), QStringLiteral("pausebig"));
+    EXPECT_FALSE(aviso->isVisible());
     b.pantalla.cambiarEstadoMetronomo();
     EXPECT_FALSE(b.motor().isRunning());
     EXPECT_EQ(play->imagenVector(), QStringLiteral("playbig"));
+}
+
+// The play button wears a one-point ring in its colour, round, over its edge.
+TEST(PantallaMetronomo, ElBotonPlayLlevaSuAnillo) {
+    BancoPantallaMetronomo b;
+    auto* play = b.control<QWidget>("playButton");
+    auto* anillo = b.control<QWidget>("bordePlay");
+    ASSERT_NE(anillo, nullptr);
+    EXPECT_EQ(anillo->geometry(), play->geometry());
+    const QImage img = anillo->grab().toImage();
+    const int w = img.width(), h = img.height();
+    for (QPoint borde : {QPoint(w / 2, 0), QPoint(w / 2, h - 1), QPoint(0, h / 2), QPoint(w - 1, h / 2)}) {
+        const QColor c = img.pixelColor(borde);
+        EXPECT_GT(c.alpha(), 120) << borde.x() << "," << borde.y();
+        EXPECT_NEAR(c.red(), estilo::kAcento.red(), 40);
+        EXPECT_NEAR(c.green(), estilo::kAcento.green(), 40);
+    }
+    // A ring, not a disc: its middle and its corners are clear.
+    EXPECT_EQ(img.pixelColor(w / 2, h / 2).alpha(), 0);
+    EXPECT_EQ(img.pixelColor(1, 1).alpha(), 0);
 }
 
 // A row of the sound picker is heard from the next beat; only "Aceptar" shows and keeps it.
