@@ -16,12 +16,14 @@
 
 #include <algorithm>
 
+#include "afinador/pantalla/BotonVolverView.h"
 #include "afinador/pantalla/EdicionAfinacionViewController.h"
 #include "aplicacion/AppDelegate.h"
 #include "aplicacion/ConfiguracionAplicacion.h"
 #include "aplicacion/ControlSegmentado.h"
 #include "aplicacion/DisposicionConfiguracion.h"
 #include "aplicacion/EstiloConfiguracion.h"
+#include "aplicacion/EtiquetaNotasAfinacion.h"
 #include "aplicacion/Interruptor.h"
 #include "guitarra/Dudavura.h"
 #include "plataforma/idiomas/BundleLocalization.h"
@@ -119,6 +121,52 @@ class LupaSegunFoco : public QObject {
     QAction* lupa_;
 };
 
+// The 2-point strip in a section header's colour that runs across the table at the header's top,
+// from 1 point above it, over the separator line of the row above. It lies beside the header, in
+// the table's content, and follows the header wherever the table places it.
+class FranjaCabecera : public QWidget {
+  public:
+    explicit FranjaCabecera(QWidget* cabecera) : cabecera_(cabecera) {
+        setObjectName(QStringLiteral("franjaCabecera"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        fondo(this, ec::kCabeceraTabla);
+        cabecera->installEventFilter(this);
+        connect(cabecera, &QObject::destroyed, this, &QObject::deleteLater);
+    }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == cabecera_) {
+            switch (e->type()) {
+                case QEvent::ParentChange:
+                    setParent(cabecera_->parentWidget());
+                    seguir();
+                    break;
+                case QEvent::Move:
+                case QEvent::Resize:
+                case QEvent::Show:
+                case QEvent::Hide:
+                case QEvent::ZOrderChange:
+                    seguir();
+                    break;
+                default:
+                    break;
+            }
+        }
+        return QWidget::eventFilter(o, e);
+    }
+
+  private:
+    void seguir() {
+        if (!cabecera_ || !parentWidget())
+            return;
+        const QRect c = cabecera_->geometry();
+        setGeometry(c.x(), c.y() - 1, c.width(), 2);
+        setVisible(cabecera_->isVisible());
+        raise();
+    }
+
+    QPointer<QWidget> cabecera_;
+};
+
 // The mode help: a blue popover with the help text, bold runs applied.
 class AyudaModo : public ui::ViewController {
   public:
@@ -214,13 +262,12 @@ void ConfiguracionViewController::cargarVista() {
     fondo(fondoArribaView_, ec::kBarra);
     configuracionLabel_ = etiqueta(this, "configuracionLabel", ec::kTamanoTitulo, ec::kFuente);
     configuracionLabel_->setAlignment(Qt::AlignCenter);
-    botonVolver_ = new QPushButton(this);
+    // The arrow in its own face, the word a little above its baseline, the two centred in the
+    // button's frame, as the tuning editor's back button is.
+    botonVolver_ = new afinador::pantalla::BotonVolverView(this);
     botonVolver_->setObjectName(QStringLiteral("botonVolver"));
-    botonVolver_->setFlat(true);
-    botonVolver_->setFont(fuente(ec::kFuente, ec::kTamanoTitulo));
-    botonVolver_->setStyleSheet(
-        QStringLiteral("color: white; border: none; text-align: left; background: transparent"));
-    connect(botonVolver_, &QPushButton::clicked, this, &ConfiguracionViewController::volverDeConfiguracion);
+    connect(botonVolver_, &QAbstractButton::clicked, this,
+            &ConfiguracionViewController::volverDeConfiguracion);
 
     scrollContenedor_ = new QScrollArea(this);
     scrollContenedor_->setObjectName(QStringLiteral("scrollContenedor"));
@@ -279,8 +326,6 @@ void ConfiguracionViewController::cargarVista() {
     capoEnTrasteSlider_->setPageStep(1);
     connect(capoEnTrasteSlider_, &QSlider::valueChanged, this,
             &ConfiguracionViewController::configurarCapoEntraste);
-    connect(capoEnTrasteSlider_, &QSlider::sliderReleased, this,
-            [this] { ajustarPosicionLabelCapoNumeroTraste(true); });
     numeroTrasteLabel_ = etiqueta(c, "numeroTrasteLabel", ec::kTamanoTraste, ec::kFuente);
     numeroTrasteLabel_->setAlignment(Qt::AlignCenter);
     numeroTrasteLabel_->setWordWrap(false);
@@ -424,6 +469,8 @@ void ConfiguracionViewController::inicializar() {
     for (std::size_t i = 0; i < opciones_.size(); ++i)
         switchesOpciones_[i]->setChecked(opciones_[i]);
     ajustarSliderCapo();
+    // At load the number sits over the thumb; once the slider has moved it stays at its right.
+    capoMovido_ = false;
     ajustarPosicionLabelCapoNumeroTraste(true);
     aplicarVisibilidad();
     conmutarVisibilidadElementosSegunModo();
@@ -437,7 +484,9 @@ void ConfiguracionViewController::aplicarEstilo() {
 
 void ConfiguracionViewController::aplicarTextos() {
     configuracionLabel_->setText(texto("Configuración"));
-    botonVolver_->setText(QStringLiteral("< ") + texto("Atrás"));
+    botonVolver_->setTitulo(QStringLiteral("<"), fuente(ec::kFuenteFlecha, ec::kTamanoFlecha),
+                            QStringLiteral(" ") + texto("Atrás"), fuente(ec::kFuente, ec::kTamanoTitulo),
+                            ec::kSubidaTextoVolver);
     QString resena = texto("Reseña");
     resena.replace(QStringLiteral("%@"), QStringLiteral("Dudavu Quillfret"));
     rateUsBoton_->setText(resena);
@@ -555,7 +604,7 @@ void ConfiguracionViewController::ajustarInterfaz() {
     feedbackBoton_->setGeometry(r.feedbackBoton.toRect());
     dudavuQuillfretBoton_->setGeometry(r.dudavuQuillfretBoton.toRect());
     versionLabel_->setGeometry(r.versionLabel.toRect());
-    ajustarPosicionLabelCapoNumeroTraste(true);
+    ajustarPosicionLabelCapoNumeroTraste(!capoMovido_);
 }
 
 void ConfiguracionViewController::resizeEvent(QResizeEvent* e) {
@@ -646,19 +695,18 @@ QWidget* ConfiguracionViewController::tableViewViewForHeaderInSection(ui::TablaV
     l->setFont(fuente(ec::kFuente, 14));
     l->setStyleSheet(QStringLiteral("color: white; background: transparent"));
     l->setGeometry(5, 5, tabla.width(), 20);
+    new FranjaCabecera(cabecera);
     return cabecera;
 }
 
-QString ConfiguracionViewController::textoNotasFila(const modelo::Afinaciones& a) const {
-    QString t;
+std::vector<EtiquetaNotasAfinacion::Cuerda> ConfiguracionViewController::cuerdasFila(
+    const modelo::Afinaciones& a) const {
+    std::vector<EtiquetaNotasAfinacion::Cuerda> r;
     const int cuerdas = a.numero_cuerdas().value_or(0);
-    for (int cuerda = cuerdas - 1; cuerda >= 0; --cuerda) {
-        t +=
-            QString::fromStdString(a.nombreNotaAfinacionUsuarioEnCuerda(cuerda, arrayNotas_)).toHtmlEscaped();
-        t +=
-            QStringLiteral("<span style=\"font-size:8px\">%1&nbsp;&nbsp;</span>").arg(a.octavaCuerda(cuerda));
-    }
-    return t;
+    for (int cuerda = cuerdas - 1; cuerda >= 0; --cuerda)
+        r.push_back({QString::fromStdString(a.nombreNotaAfinacionUsuarioEnCuerda(cuerda, arrayNotas_)),
+                     a.octavaCuerda(cuerda)});
+    return r;
 }
 
 ui::CeldaTabla* ConfiguracionViewController::tableViewCellForRowAtIndexPath(ui::TablaView& tabla,
@@ -681,17 +729,21 @@ ui::CeldaTabla* ConfiguracionViewController::tableViewCellForRowAtIndexPath(ui::
     nombre->setTextFormat(Qt::PlainText);
     const std::string& propio = afinacion->nombre_usuario();
     nombre->setText(QString::fromStdString(propio.empty() ? afinacion->nombreAfinacion() : propio));
-    nombre->setFont(fuente(ec::kFuenteLigera, 15));
-    nombre->setGeometry(10, qRound(tableta ? medio - 5 : 5), 220, 21);
+    nombre->setGeometry(10, qRound(tableta ? medio - 5 : 5), int(ec::kAnchoNombreFila), 21);
+    // One line that shrinks to the frame's width, as long as it takes.
+    QFont fuenteNombre = fuente(ec::kFuenteLigera, ec::kTamanoNombreFila);
+    while (fuenteNombre.pixelSize() > 1 &&
+           QFontMetrics(fuenteNombre).horizontalAdvance(nombre->text()) > nombre->width())
+        fuenteNombre.setPixelSize(fuenteNombre.pixelSize() - 1);
+    nombre->setFont(fuenteNombre);
 
     const bool deUsuario = afinacion->categoria().value_or(-1) == 1;
     if (afinacion->numero_cuerdas().value_or(0) > 0) {
-        auto* notas = new QLabel(contenido);
+        auto* notas = new EtiquetaNotasAfinacion(contenido);
         notas->setObjectName(QStringLiteral("notasAfinacion"));
         notas->setProperty(vistas::CeldaColoreada::kPropiedadTag, 2);
-        notas->setTextFormat(Qt::RichText);
-        notas->setText(textoNotasFila(*afinacion));
-        notas->setFont(fuente(ec::kFuenteLigera, 12));
+        notas->setCuerdas(cuerdasFila(*afinacion), fuente(ec::kFuenteLigera, ec::kTamanoNotasFila),
+                          fuente(ec::kFuenteLigera, ec::kTamanoOctavaFila), ec::kBajadaOctavaFila);
         if (tableta) {
             notas->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             notas->setGeometry(deUsuario ? 223 : 250, qRound(medio - 5), 200, 21);
@@ -804,7 +856,8 @@ void ConfiguracionViewController::configurarCapoEntraste(int valor) {
     trasteSeleccionadoParaCapo_ = std::clamp(valor, 0, AppDelegate::kTrasteCapoMaximo);
     if (capoEnTrasteSlider_->value() != trasteSeleccionadoParaCapo_)
         ajustarSliderCapo();
-    ajustarPosicionLabelCapoNumeroTraste(!capoEnTrasteSlider_->isSliderDown());
+    capoMovido_ = true;
+    ajustarPosicionLabelCapoNumeroTraste(false);
 }
 
 void ConfiguracionViewController::ajustarPosicionLabelCapoNumeroTraste(bool sobrePulgar) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "aplicacion/EtiquetaNotasAfinacion.h"
 #include "aplicacion/ListaAfinaciones.h"
 #include "modelo/Afinaciones.h"
 #include "modelo/Notas.h"
@@ -23,6 +24,9 @@ class QScrollArea;
 class QSlider;
 class QAbstractButton;
 
+namespace afinador::pantalla {
+class BotonVolverView;
+}
 namespace vistas {
 class BotonVectorView;
 }
@@ -107,9 +111,8 @@ class ConfiguracionViewController : public ui::ViewController,
     QWidget* tableViewViewForHeaderInSection(ui::TablaView& tabla, int seccion) override;
     void tableViewDidSelectRowAtIndexPath(ui::TablaView& tabla, ui::RutaIndice ruta) override;
     ui::TablaView* afinacionesTableView() const { return afinacionesTableView_; }
-    // The notes of a tuning row, from the last string to the first, each with its octave in small
-    // digits: rich text whose every name is escaped.
-    QString textoNotasFila(const modelo::Afinaciones& afinacion) const;
+    // The notes of a tuning row, from the last string to the first, each with its octave.
+    std::vector<EtiquetaNotasAfinacion::Cuerda> cuerdasFila(const modelo::Afinaciones& afinacion) const;
 
     // The system language's own name, as its speakers write it.
     static QString nombreIdiomaPropio(const QString& codigo);
@@ -158,7 +161,9 @@ class ConfiguracionViewController : public ui::ViewController,
     // Widgets, built once.
     QWidget* fondoArribaView_ = nullptr;
     QLabel* configuracionLabel_ = nullptr;
-    QPushButton* botonVolver_ = nullptr;
+    afinador::pantalla::BotonVolverView* botonVolver_ = nullptr;
+    // The slider has moved since the screen loaded: the fret number stays at the slider's right.
+    bool capoMovido_ = false;
     QScrollArea* scrollContenedor_ = nullptr;
     QWidget* contenido_ = nullptr;
     QLabel* afinacionLabel_ = nullptr;

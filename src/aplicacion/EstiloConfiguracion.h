@@ -32,6 +32,14 @@ inline constexpr double kTamanoOpcion = 13;
 inline constexpr double kTamanoBotonesTienda = 14;
 inline constexpr double kTamanoTraste = 13;
 inline constexpr double kTamanoFlecha = 19;
+// The back title's word sits this far above the arrow's baseline.
+inline constexpr double kSubidaTextoVolver = 2;
+// Tuning rows.
+inline constexpr double kAnchoNombreFila = 220;
+inline constexpr double kTamanoNombreFila = 15;
+inline constexpr double kTamanoNotasFila = 12;
+inline constexpr double kTamanoOctavaFila = 8;
+inline constexpr double kBajadaOctavaFila = 2;
 inline constexpr double kTamanoAyuda = 16;
 
 inline constexpr double kAlfaAyuda = 0.7;

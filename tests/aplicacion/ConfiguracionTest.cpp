@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 #include "EntornoAplicacion.h"
+#include "afinador/pantalla/BotonVolverView.h"
 #include "aplicacion/ConfiguracionViewController.h"
 #include "aplicacion/ControlSegmentado.h"
 #include "aplicacion/HomeViewController.h"
@@ -72,7 +73,7 @@ struct Ajustes {
 TEST(Configuracion, CerrarSinTocarNadaEnviaUnaVezLoQueDioElPresentador) {
     Ajustes a;
     EXPECT_TRUE(a.receptor.recibidos.empty());
-    QTest::mouseClick(a.hijo<QPushButton>("botonVolver"), Qt::LeftButton);
+    QTest::mouseClick(a.hijo<QWidget>("botonVolver"), Qt::LeftButton);
     ASSERT_EQ(a.receptor.recibidos.size(), 1u);
     const auto& d = a.receptor.recibidos[0];
     EXPECT_EQ(d.afinacion->id_afinacion(), "standard");
@@ -188,6 +189,10 @@ TEST(Configuracion, CejillaEtiquetaYPulgar) {
     auto* traste = a.hijo<QLabel>("numeroTrasteLabel");
     EXPECT_EQ(slider->maximum(), 12);
     EXPECT_EQ(slider->value(), 2);
+    // At load the number sits over the thumb, inside the slider.
+    EXPECT_EQ(traste->text(), "2");
+    EXPECT_GT(traste->x(), slider->x());
+    EXPECT_LT(traste->geometry().right(), slider->geometry().right());
     slider->setValue(0);
     EXPECT_TRUE(traste->text().isEmpty());
     EXPECT_FALSE(slider->property("pulgarVerde").toBool());
@@ -195,8 +200,12 @@ TEST(Configuracion, CejillaEtiquetaYPulgar) {
     EXPECT_EQ(traste->text(), "3");
     EXPECT_TRUE(slider->property("pulgarVerde").toBool());
     EXPECT_EQ(traste->y(), slider->y() + 4);
-    // At rest the number sits over the thumb, inside the slider.
-    EXPECT_GT(traste->x(), slider->x());
+    // Once moved it sits 10 points right of the slider's end, and keeps that place through a
+    // layout pass; a new load puts it over the thumb again.
+    EXPECT_EQ(traste->x(), slider->x() + slider->width() + 10);
+    a.vc->viewDidAppear(false);
+    EXPECT_EQ(traste->x(), slider->x() + slider->width() + 10);
+    a.vc->viewDidLoad();
     EXPECT_LT(traste->geometry().right(), slider->geometry().right());
 
     // A presenter's capo outside the frets offered is clamped.
@@ -334,4 +343,23 @@ TEST(Configuracion, TocarElSegmentoElegidoNoCambiaNada) {
     // A tap on the other segment still acts.
     a.tocarSegmento("controlSegmentadoModo", 0);
     EXPECT_NE(a.vc->afinacionSeleccionada(), elegida);
+}
+
+// The back button: "<" in the arrow's face and size, then the word, the two centred in the
+// button's frame, so the title stands clear of the screen's left edge.
+TEST(Configuracion, ElBotonAtrasComoSeDibuja) {
+    Ajustes a(Ajustes::inicial(), "en");
+    auto* b = a.hijo<afinador::pantalla::BotonVolverView>("botonVolver");
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->flecha(), "<");
+    EXPECT_EQ(b->palabra(), " Back");
+    EXPECT_EQ(b->x(), 0);
+    const QImage img = b->grab().toImage();
+    int izquierda = img.width();
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qAlpha(img.pixel(x, y)) > 0 && qGray(img.pixel(x, y)) > 160)
+                izquierda = std::min(izquierda, x);
+    EXPECT_GE(izquierda, 5);
+    EXPECT_LT(izquierda, img.width());
 }

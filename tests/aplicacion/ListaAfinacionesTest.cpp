@@ -5,8 +5,10 @@
 
 #include "EntornoAplicacion.h"
 #include "aplicacion/ConfiguracionViewController.h"
+#include "aplicacion/EtiquetaNotasAfinacion.h"
 #include "aplicacion/ListaAfinaciones.h"
 #include "modelo/SeleccionIdiomas.h"
+#include "plataforma/ui/Fuentes.h"
 #include "plataforma/ui/TabBarController.h"
 #include "vistas/botones/BotonFavoritoView.h"
 
@@ -181,9 +183,13 @@ TEST(ListaAfinaciones, FilasDeLaTablaDeAjustes) {
     EXPECT_EQ(nombre->textFormat(), Qt::PlainText);
     EXPECT_EQ(nombre->text(), "<img src=x><b>Mine</b>");
     // Seven strings, from the seventh to the first, each with its octave.
-    const QString notas = vc->textoNotasFila(*mia);
-    EXPECT_EQ(notas.count("font-size:8px"), 7);
-    EXPECT_TRUE(notas.startsWith("B<span")) << notas.toStdString();
+    const auto cuerdas = vc->cuerdasFila(*mia);
+    ASSERT_EQ(cuerdas.size(), 7u);
+    EXPECT_EQ(cuerdas[0].nombre, "B");
+    auto* notas = fila->findChild<aplicacion::EtiquetaNotasAfinacion*>("notasAfinacion");
+    ASSERT_NE(notas, nullptr);
+    EXPECT_EQ(notas->textFormat(), Qt::PlainText);
+    EXPECT_TRUE(notas->text().startsWith("B")) << notas->text().toStdString();
     EXPECT_NE(fila->findChild<QWidget*>("botonEditar"), nullptr);
     EXPECT_EQ(tabla->celdaEnRuta({0, 0})->findChild<QWidget*>("botonEditar"), nullptr);
 
@@ -208,4 +214,92 @@ TEST(ListaAfinaciones, FilasDeLaTablaDeAjustes) {
     ASSERT_TRUE(e.delegado->guardarContexto());
     vc->volverDeEdicion(nullptr, false);
     EXPECT_EQ(vc->afinacionSeleccionada()->id_afinacion(), "standard");
+}
+
+// Rows and headers as they are drawn: a long name of the user's shrinks to its 220 points instead
+// of being cut; a row's notes all fit their label (a seven-string Spanish row too); the octaves sit
+// 2 points below the names; each section header has its 2-point strip over the separator above.
+TEST(ListaAfinaciones, FilasYCabecerasComoSeDibujan) {
+    for (const char* idioma : {"en", "es"}) {
+        SCOPED_TRACE(idioma);
+        prueba::EntornoAplicacion e(QString::fromLatin1(idioma));
+        e.registrarPantallasReales();
+        e.delegado->applicationDidFinishLaunching();
+        auto& ctx = e.delegado->managedObjectContext();
+        auto mia = ctx.insertar<modelo::Afinaciones>("AfinacionesUsuario");
+        mia->definirIdAfinacion("larga");
+        mia->definirNombreUsuario("My open tuning for slide blues on the old resonator");
+        mia->definirCategoria(1);
+        mia->definirNumeroCuerdas(7);
+        for (int c = 0; c < 7; ++c)
+            mia->definirNota(c == 6 ? 11 : 7, c == 6 ? 1 : 2, "", c);
+        ASSERT_TRUE(e.delegado->guardarContexto());
+        auto* vc = new aplicacion::ConfiguracionViewController;
+        secciones::DiccionarioConfiguracion d;
+        d.modo = false;
+        vc->establecerValores(d);
+        e.delegado->tabBarController()->viewControllerAtIndex(0)->presentar(vc, false);
+        e.delegado->window()->show();
+        QApplication::processEvents();
+        auto* tabla = vc->afinacionesTableView();
+
+        auto* fila = tabla->celdaEnRuta({1, 0});
+        ASSERT_NE(fila, nullptr);
+        auto* nombre = fila->findChild<QLabel*>("nombreAfinacion");
+        EXPECT_EQ(nombre->width(), 220);
+        EXPECT_LE(QFontMetrics(nombre->font()).horizontalAdvance(nombre->text()), nombre->width());
+        EXPECT_LT(nombre->font().pixelSize(), 15);
+        for (auto ruta : {ui::RutaIndice{0, 0}, ui::RutaIndice{1, 0}}) {
+            auto* notas =
+                tabla->celdaEnRuta(ruta)->findChild<aplicacion::EtiquetaNotasAfinacion*>("notasAfinacion");
+            ASSERT_NE(notas, nullptr);
+            EXPECT_LE(notas->anchoNatural() * notas->escalaAjuste(), notas->width() + 0.5);
+        }
+
+        tabla->desplazarAFila({2, 0}, ui::PosicionDesplazamiento::Arriba, false);
+        QApplication::processEvents();
+        int franjas = 0;
+        for (int s = 0; s < tabla->numeroSecciones(); ++s) {
+            QWidget* cabecera = tabla->cabeceraEnSeccion(s);
+            if (!cabecera || !cabecera->isVisible())
+                continue;
+            QWidget* franja = nullptr;
+            for (QWidget* w : cabecera->parentWidget()->findChildren<QWidget*>("franjaCabecera",
+                                                                               Qt::FindDirectChildrenOnly))
+                if (w->geometry().y() == cabecera->y() - 1)
+                    franja = w;
+            ASSERT_NE(franja, nullptr) << s;
+            EXPECT_EQ(franja->geometry(), QRect(cabecera->x(), cabecera->y() - 1, cabecera->width(), 2));
+            EXPECT_TRUE(franja->isVisible());
+            ++franjas;
+        }
+        EXPECT_GT(franjas, 0);
+    }
+}
+
+// The octave digit is drawn 2 points lower than the same digit set on the names' baseline.
+TEST(ListaAfinaciones, LasOctavasBajanDosPuntos) {
+    prueba::aplicacionQt();
+    auto tinta = [](double bajada) {
+        aplicacion::EtiquetaNotasAfinacion e;
+        e.resize(200, 21);
+        QPalette p = e.palette();
+        p.setColor(QPalette::WindowText, Qt::black);
+        e.setPalette(p);
+        QFont n = ui::Fuentes::fuente(QStringLiteral("HelveticaNeue-Light"), 12);
+        QFont o = ui::Fuentes::fuente(QStringLiteral("HelveticaNeue-Light"), 8);
+        e.setCuerdas({{QStringLiteral("E"), 2}}, n, o, bajada);
+        QImage img(e.size(), QImage::Format_ARGB32);
+        img.fill(Qt::white);
+        e.render(&img);
+        // The lowest inked row right of the name.
+        const int x0 = QFontMetrics(n).horizontalAdvance(QStringLiteral("E")) + 1;
+        int fondo = -1;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = x0; x < img.width(); ++x)
+                if (qGray(img.pixel(x, y)) < 128)
+                    fondo = y;
+        return fondo;
+    };
+    EXPECT_EQ(tinta(2) - tinta(0), 2);
 }
