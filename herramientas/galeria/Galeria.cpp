@@ -11,6 +11,7 @@
 
 #include "modelo/Localizador.h"
 #include "plataforma/idiomas/BundleLocalization.h"
+#include "plataforma/ui/EstiloTactil.h"
 #include "plataforma/ui/Fuentes.h"
 
 namespace galeria {
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);  // for the lesson page's web view
     QApplication app(argc, argv);
+    ui::EstiloTactil::instalar();
     ui::Fuentes::cargarArchivos();
     modelo::establecerLocalizador(idiomas::funcionLocalizacion());
     const QString carpeta = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("galeria");

@@ -16,6 +16,7 @@
 #include "plataforma/despacho/qt/DespachadorQt.h"
 #include "plataforma/idiomas/BundleLocalization.h"
 #include "plataforma/ui/Dispositivo.h"
+#include "plataforma/ui/EstiloTactil.h"
 #include "plataforma/ui/RegistroPantallas.h"
 
 using aplicacion::AppDelegate;
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("DudavuQuillfret");
     QApplication::setApplicationVersion(QStringLiteral(DQ_VERSION_APLICACION));
+    ui::EstiloTactil::instalar();
 
     // A second start brings the running window forward and ends here, before it opens the stores
     // the first one is using.

@@ -1,46 +1,19 @@
 #include "vistas/botones/BotonConPanDelegate.h"
 
 #include <QFontMetricsF>
-#include <QMouseEvent>
 #include <QPainter>
 
 #include <utility>
 
-#include "plataforma/ui/GestoPan.h"
-
 namespace vistas {
 
-BotonConPanDelegate::BotonConPanDelegate(QWidget* padre)
-    : BotonDibujado(padre), gesto_(new ui::GestoPan(this)) {
-    connect(gesto_, &ui::GestoPan::accion, this, [this](ui::GestoPan* g) {
-        if (g->estado() == ui::EstadoGesto::Comenzado)
-            setDown(false);
-        handlePanGesture(*g);
-    });
-}
-
-// The recogniser goes first, so the cancel that hiding sends never reaches a half-destroyed button.
-BotonConPanDelegate::~BotonConPanDelegate() {
-    delete gesto_;
-}
-
-void BotonConPanDelegate::setPanDelegate(ui::PanDelegate* d) {
-    BotonDibujado::setPanDelegate(d);
-    reenviador_.setPanDelegate(d);
-}
-
-bool BotonConPanDelegate::handlePanGesture(ui::GestoPan& gesto) {
-    return reenviador_.procesar(gesto, this);
+BotonConPanDelegate::BotonConPanDelegate(QWidget* padre) : BotonDibujado(padre) {
+    crearGestoPan();
 }
 
 void BotonConPanDelegate::setColorTitulo(const QColor& c) {
     colorTitulo_ = c;
     update();
-}
-
-bool BotonConPanDelegate::panEnCurso() const {
-    const ui::EstadoGesto e = gesto_->estado();
-    return e == ui::EstadoGesto::Comenzado || e == ui::EstadoGesto::Cambiado;
 }
 
 void BotonConPanDelegate::setAlineacionTitulo(Qt::Alignment alineacion, double margen) {
@@ -88,26 +61,6 @@ void BotonConPanDelegate::pintarContenido(QPainter& p) const {
         p.drawText(QPointF(x, base), t.texto);
         x += medidas.horizontalAdvance(t.texto);
     }
-}
-
-void BotonConPanDelegate::mouseMoveEvent(QMouseEvent* e) {
-    if (panEnCurso()) {
-        setDown(false);
-        e->accept();
-        return;
-    }
-    BotonDibujado::mouseMoveEvent(e);
-}
-
-void BotonConPanDelegate::mouseReleaseEvent(QMouseEvent* e) {
-    // The recogniser saw the release first: a pan that had begun has just ended.
-    const ui::EstadoGesto g = gesto_->estado();
-    if (g == ui::EstadoGesto::Terminado || g == ui::EstadoGesto::Cancelado) {
-        setDown(false);
-        e->accept();
-        return;
-    }
-    BotonDibujado::mouseReleaseEvent(e);
 }
 
 }  // namespace vistas

@@ -4,18 +4,13 @@
 #include <QList>
 #include <QString>
 
-#include "plataforma/ui/ReenviadorPan.h"
 #include "vistas/botones/BotonDibujado.h"
-
-namespace ui {
-class GestoPan;
-}
 
 namespace vistas {
 
 // A plain button that hands mostly vertical pans to its pan delegate (the fretboard, the
-// metronome's knob), so the fretboard can be scrolled and strummed by dragging across it. A pan
-// that has begun takes the touch: the button lets go and no click follows. It shows its title in
+// metronome's knob), so the fretboard can be scrolled and strummed by dragging across it; its pan
+// recogniser is there from the start. It shows its title in
 // its font and title colour, centred unless told otherwise; a title can also be runs of text in
 // colours of their own (the "♭/♯" switch shows the chosen sign in colour).
 class BotonConPanDelegate : public BotonDibujado {
@@ -27,14 +22,6 @@ class BotonConPanDelegate : public BotonDibujado {
     };
 
     explicit BotonConPanDelegate(QWidget* padre = nullptr);
-    ~BotonConPanDelegate() override;
-
-    void setPanDelegate(ui::PanDelegate* d);
-    ui::GestoPan* gestoPan() const { return gesto_; }
-
-    // The pan's action: forwards the event when it is mostly vertical (and a forwarded pan's end);
-    // true when it went on.
-    bool handlePanGesture(ui::GestoPan& gesto);
 
     QColor colorTitulo() const { return colorTitulo_; }
     void setColorTitulo(const QColor& c);
@@ -49,14 +36,8 @@ class BotonConPanDelegate : public BotonDibujado {
 
   protected:
     void pintarContenido(QPainter& p) const override;
-    void mouseMoveEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
 
   private:
-    bool panEnCurso() const;
-
-    ui::GestoPan* gesto_;
-    ui::ReenviadorPan reenviador_{ui::ReenviadorPan::Direccion::Vertical};
     QColor colorTitulo_ = Qt::white;
     Qt::Alignment alineacion_ = Qt::AlignCenter;
     double margen_ = 0;

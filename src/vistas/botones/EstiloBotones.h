@@ -45,9 +45,6 @@ inline const QColor kZonaToque{255, 0, 0, 51};
 // Gradient view: its two pairs of colours.
 constexpr int kDuracionGradienteMs = 400;
 
-// Focus ring drawn while a button has keyboard focus.
-inline const QColor kAnilloFoco{120, 170, 255, 200};
-
 // The tuner's reference-pitch buttons.
 inline const QColor kBlancoAfinador{255, 255, 255, 204};
 constexpr double kLadoBotonAfinador = 40;

@@ -15,7 +15,7 @@ namespace vistas {
 using namespace estiloCeldas;
 
 PanelFiltroView::PanelFiltroView(QWidget* padre) : QAbstractButton(padre) {
-    setFocusPolicy(Qt::StrongFocus);
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void PanelFiltroView::actualizarPanel(const ui::TextoAtribuido& texto) {

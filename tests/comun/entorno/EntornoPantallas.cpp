@@ -4,13 +4,15 @@
 #include "modelo/Localizador.h"
 #include "plataforma/idiomas/BundleLocalization.h"
 #include "plataforma/ui/Dispositivo.h"
+#include "plataforma/ui/EstiloTactil.h"
 #include "plataforma/ui/Fuentes.h"
 
 namespace {
 
 // Views and screens are tested as they show on an English phone, with the packaged fonts loaded by
-// path so pictures and text metrics do not depend on the machine's fonts.
+// path so pictures and text metrics do not depend on the machine's fonts, in the application's style.
 void prepararPantallas() {
+    ui::EstiloTactil::instalar();
     ui::Fuentes::cargarArchivos();
     ui::Dispositivo::establecer(ui::Dispositivo::telefono());
     modelo::establecerLocalizador(idiomas::funcionLocalizacion(), idiomas::versionIdioma);

@@ -306,6 +306,34 @@ TEST_F(Botones, SeManejanConElTeclado) {
     EXPECT_EQ(clicsB.count(), 1);
 }
 
+// Focus lands on a control when something over it that had focus goes (a popover, a picker):
+// Qt hands it on as if Tab were pressed. Nothing may show it, and a tap takes no focus.
+TEST_F(Botones, ElFocoNoSeVeYUnToqueNoLoToma) {
+    QWidget ventana;
+    auto* gear = new BotonVectorView(&ventana);
+    gear->setImagenVector(QStringLiteral("config"));
+    gear->resize(40, 40);
+    auto* tap = new BotonConPanDelegate(&ventana);
+    tap->setText(QStringLiteral("TAP"));
+    tap->setGeometry(50, 0, 80, 40);
+    auto* popover = new BotonConPanDelegate(&ventana);
+    popover->move(140, 0);
+    ventana.show();
+    QApplication::setActiveWindow(&ventana);
+    for (BotonDibujado* b : std::initializer_list<BotonDibujado*>{gear, tap}) {
+        const QImage antes = foto(*b);
+        popover->show();
+        popover->setFocus(Qt::PopupFocusReason);
+        b->setFocus(Qt::TabFocusReason);
+        popover->hide();
+        ASSERT_TRUE(b->hasFocus());
+        EXPECT_EQ(foto(*b), antes) << b->text().toStdString();
+        b->clearFocus();
+        QTest::mouseClick(b, Qt::LeftButton);
+        EXPECT_FALSE(b->hasFocus());
+    }
+}
+
 TEST_F(Botones, LosBotonesRedondosTomanSuColorDeLaPaletaYLoInviertenAlPulsar) {
     BotonCircularMiniView b;
     b.resize(60, 60);
