@@ -43,9 +43,8 @@ void SeccionAcordesViewController::conmutadorModoBusquedaAcordes() {
     estadoConmutadorModoBusqueda_ = !estadoConmutadorModoBusqueda_;
     botonBuscar_->cambiarEstado(estadoConmutadorModoBusqueda_);
     const bool on = estadoConmutadorModoBusqueda_;
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{panelAtrasTablaBusqueda_, tiposAcordeBusquedaTableView_, sombras_[4],
-                                         labelBusqueda_, botonCerrarBusquedaTiposAcorde_})
+    for (QWidget* w : std::initializer_list<QWidget*>{panelAtrasTablaBusqueda_, tiposAcordeBusquedaTableView_,
+                                                      labelBusqueda_, botonCerrarBusquedaTiposAcorde_})
         w->setVisible(on);
     if (on) {
         labelSinResultados_->hide();
@@ -217,7 +216,6 @@ void SeccionAcordesViewController::seleccionarTipoAcordeDesdeBusqueda(int fila) 
     modoFiltroBusqueda_ = true;
     actualizarPanelFiltroBusqueda();
     panelFiltroBusqueda_->show();
-    sombras_[6]->show();
     panelFiltroBusqueda_->raise();
     if (esTelefono())
         mostrarNotaSeleccionadaCompletaEnScroll(true);
@@ -232,22 +230,15 @@ void SeccionAcordesViewController::actualizarPanelFiltroBusqueda() {
         sinPorcentaje(QString::fromStdString(tipoAcordeSeleccionado_->simbolo_largo_principal()));
     const QString nombre =
         sinPorcentaje(QString::fromStdString(tipoAcordeSeleccionado_->nombreAcorde()).toLower());
-    const double f = factorTamanoSeccion();
-    ui::TextoAtribuido t;
-    t.anadir(texto("Mostrando acorde basado en seleccion busqueda:"),
-             ui::Fuentes::fuente(QStringLiteral("HelveticaNeue-Light"), 12 * f), QColor(240, 240, 245));
-    t.anadir(QStringLiteral("\n\n%1 %2").arg(tonica, simbolo),
-             ui::Fuentes::fuente(QStringLiteral("HelveticaNeue-Medium"), 14 * f), Qt::white);
-    t.anadir(QStringLiteral("\n\n%1 %2").arg(tonica, nombre),
-             ui::Fuentes::fuente(QStringLiteral("HelveticaNeue"), 12 * f), Qt::white);
-    panelFiltroBusqueda_->actualizarPanel(t);
+    actualizarBanner(panelFiltroBusqueda_, texto("Mostrando acorde basado en seleccion busqueda:"),
+                     QStringLiteral("%1 %2").arg(tonica, simbolo),
+                     QStringLiteral("%1 %2").arg(tonica, nombre));
 }
 
 void SeccionAcordesViewController::salirDeModoFiltroBusqueda() {
     if (!vistaCargada())
         return;
     panelFiltroBusqueda_->hide();
-    sombras_[6]->hide();
     modoFiltroBusqueda_ = false;
     tonicaSeleccionadaInt_ = 0;
     actualizarSelectorNotas();
@@ -303,7 +294,6 @@ void SeccionAcordesViewController::aplicarFiltroCompatibles(int tonica, bool act
         conmutadorModoBusquedaAcordes();
     if (modoFiltroBusqueda_) {
         panelFiltroBusqueda_->hide();
-        sombras_[6]->hide();
         modoFiltroBusqueda_ = false;
     }
     // The root moves first, so an empty result still shows the tonic it was asked for.
@@ -328,7 +318,6 @@ void SeccionAcordesViewController::aplicarFiltroCompatibles(int tonica, bool act
     ajustarInterfaz(orientacionActual());
     actualizarPanelFiltro();
     panelFiltro_->show();
-    sombras_[5]->show();
     panelFiltro_->raise();
     for (int n = 0; n < 12; ++n) {
         auto* b = botonesNota_[static_cast<std::size_t>(n)];
@@ -352,7 +341,6 @@ void SeccionAcordesViewController::aplicarFiltroCompatibles(int tonica, bool act
     }
     if (esTelefono() && modoBasico_) {
         pentagramaView_->hide();
-        sombras_[2]->hide();
     }
     // The root the filter is on may lie past the row's edge on a phone.
     if (esTelefono())
@@ -360,15 +348,10 @@ void SeccionAcordesViewController::aplicarFiltroCompatibles(int tonica, bool act
 }
 
 void SeccionAcordesViewController::actualizarPanelFiltro() {
-    const double f = factorTamanoSeccion();
-    ui::TextoAtribuido t;
-    t.anadir(texto("Mostrando acordes compatibles con la escala:"),
-             ui::Fuentes::fuente(QStringLiteral("HelveticaNeue-Light"), 12 * f), QColor(240, 240, 245));
     // The scale's tonic is named with the signs chosen now, not those of the jump.
-    t.anadir(
-        QStringLiteral("\n\n%1 %2").arg(nombreNotaBoton(tonicaEscalaCompatible_), nombreEscalaCompatible_),
-        ui::Fuentes::fuente(QStringLiteral("HelveticaNeue-Medium"), 14 * f), Qt::white);
-    panelFiltro_->actualizarPanel(t);
+    actualizarBanner(
+        panelFiltro_, texto("Mostrando acordes compatibles con la escala:"),
+        QStringLiteral("%1 %2").arg(nombreNotaBoton(tonicaEscalaCompatible_), nombreEscalaCompatible_));
 }
 
 void SeccionAcordesViewController::salirDeModoAcordesCompatibles() {
@@ -376,7 +359,6 @@ void SeccionAcordesViewController::salirDeModoAcordesCompatibles() {
         return;
     modoFiltroCompatibles_ = false;
     panelFiltro_->hide();
-    sombras_[5]->hide();
     for (auto* b : botonesNota_) {
         b->setEnabled(true);
         b->setProperty("opacidad", 1.0);
@@ -384,7 +366,6 @@ void SeccionAcordesViewController::salirDeModoAcordesCompatibles() {
     }
     if (esTelefono() && modoBasico_) {
         pentagramaView_->show();
-        sombras_[2]->show();
     }
     tonicaSeleccionadaInt_ = 0;
     actualizarSelectorNotas();

@@ -434,7 +434,7 @@ secciones::PasoAyuda SeccionAcordesViewController::pasoAyuda(int paso) const {
                     "Ayuda botón ir seccion escalas");
             break;
         case 22:
-            p.fijar(botonSeccionEscalasCompatibles_, true, barra, F::Abajo, {300, 170},
+            p.fijar(botonSeccionCompatibles_, true, barra, F::Abajo, {300, 170},
                     "Ayuda botón escalas compatibles");
             break;
         case 23:

@@ -122,9 +122,11 @@ ui::CeldaTabla* SeccionAcordesViewController::tableViewCellForRowAtIndexPath(ui:
     if (&tabla == tiposTableView_) {
         const auto& tipo = seccionesTipos_[static_cast<std::size_t>(ruta.seccion)]
                                .tipos[static_cast<std::size_t>(ruta.fila)];
-        auto* c =
-            secciones::celdaTipo(tabla, sinPorcentaje(tipo->simbolo_largo_principal()),
-                                 sinPorcentaje(tipo->simbolo_corto_principal()), esTelefono() ? 11 : 13);
+        // A small screen in basic mode has no room for the short symbol.
+        const QString corto =
+            modoBasico() && pantallaPequena() ? QString() : sinPorcentaje(tipo->simbolo_corto_principal());
+        auto* c = secciones::celdaTipo(tabla, sinPorcentaje(tipo->simbolo_largo_principal()), corto,
+                                       esTelefono() ? 11 : 13);
         c->setProperty("identificador", tipo->identificador());
         return c;
     }
@@ -263,14 +265,14 @@ void SeccionAcordesViewController::aplicarDisposicion() {
     aplicarMarco(botonSelectorBemolSostenido_, d.botonSelectorBemolSostenido);
     aplicarMarco(botonPentagrama_, d.botonPentagrama);
     aplicarMarco(botonConfiguracion_, d.botonConfiguracion);
-    aplicarMarco(categoriasAcordeTableView_, d.categorias, sombras_[0]);
-    aplicarMarco(tiposTableView_, d.tipos, sombras_[1]);
-    aplicarMarco(pentagramaView_, d.pentagrama, sombras_[2]);
-    aplicarMarco(gridPosiscionesView_, d.grid, sombras_[3]);
+    aplicarMarco(categoriasAcordeTableView_, d.categorias);
+    aplicarMarco(tiposTableView_, d.tipos);
+    aplicarMarco(pentagramaView_, d.pentagrama);
+    aplicarMarco(gridPosiscionesView_, d.grid);
     gridPosiscionesView_->setEspaciado(d.metricas.distanciaHorizontal, d.metricas.distanciaVertical);
     gridPosiscionesView_->setMargenes(QMarginsF(0, d.metricas.distanciaVertical, 0, 0));
-    aplicarMarco(panelFiltro_, d.panelFiltro, sombras_[5]);
-    aplicarMarco(panelFiltroBusqueda_, d.panelFiltroBusqueda, sombras_[6]);
+    aplicarMarco(panelFiltro_, d.panelFiltro);
+    aplicarMarco(panelFiltroBusqueda_, d.panelFiltroBusqueda);
     if (!modoBasico_) {
         aplicarMarco(botonNotasMasBajas_, d.botonNotasMasBajas);
         aplicarMarco(botonSugerencias_, d.botonSugerencias);
@@ -308,7 +310,7 @@ void SeccionAcordesViewController::aplicarDisposicion() {
     aplicarMarco(botonBuscar_, d.botonBuscar);
     aplicarMarco(botonConmutadorSonidoDudavura_, d.botonSonido);
     aplicarMarco(panelAtrasTablaBusqueda_, d.panelAtrasTablaBusqueda);
-    aplicarMarco(tiposAcordeBusquedaTableView_, d.tablaBusqueda, sombras_[4]);
+    aplicarMarco(tiposAcordeBusquedaTableView_, d.tablaBusqueda);
     // Rows lay their labels and arrows out for the width they were made at: a turn reloads them.
     for (ui::TablaView* t : {categoriasAcordeTableView_, tiposTableView_, tiposAcordeBusquedaTableView_})
         secciones::ajustarFilasAlAncho(t);
@@ -341,19 +343,20 @@ void SeccionAcordesViewController::aplicarDisposicion() {
     aplicarMarco(botonSeccionAcordes_, d.barra.acordes);
     aplicarMarco(botonSeccionArpegios_, d.barra.arpegios);
     aplicarMarco(botonSeccionEscalas_, d.barra.escalas);
-    aplicarMarco(botonSeccionEscalasCompatibles_, d.barra.escalasCompatibles);
+    aplicarMarco(botonSeccionCompatibles_, d.barra.escalasCompatibles);
     aplicarMarco(botonAyuda_, d.barra.ayuda);
     // The bar's frames overlap; the buttons that act lie above the one of the section on view.
     botonSeccionArpegios_->raise();
     botonAyuda_->raise();
     // The search widgets cover the tables and the grid while search mode is on.
-    for (QWidget* w : std::initializer_list<QWidget*>{panelAtrasTablaBusqueda_, sombras_[4],
-                                                      tiposAcordeBusquedaTableView_, labelBusqueda_,
-                                                      botonCerrarBusquedaTiposAcorde_, botonLimpiarDiapason_,
-                                                      labelSeleccionaNotasEnDiapason_, imagenManoYDiapason_})
+    for (QWidget* w : std::initializer_list<QWidget*>{panelAtrasTablaBusqueda_, tiposAcordeBusquedaTableView_,
+                                                      labelBusqueda_, botonCerrarBusquedaTiposAcorde_,
+                                                      botonLimpiarDiapason_, labelSeleccionaNotasEnDiapason_,
+                                                      imagenManoYDiapason_})
         w->raise();
     if (fondoBlur_)
         botonConfiguracion_->raise();
+    ajustarDecoraciones();
 }
 
 void SeccionAcordesViewController::restaurarTrasRotacion() {

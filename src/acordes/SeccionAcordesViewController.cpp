@@ -18,7 +18,9 @@
 #include "plataforma/ui/Fuentes.h"
 #include "plataforma/ui/ScrollView.h"
 #include "secciones/AplicadorMarcos.h"
+#include "secciones/BotonesSeccion.h"
 #include "secciones/DesplazamientoSeleccion.h"
+#include "secciones/FilasTablaSeccion.h"
 #include "vistas/botones/BotonCircularView.h"
 #include "vistas/botones/BotonConPanDelegate.h"
 #include "vistas/botones/BotonConfiguracionView.h"
@@ -58,16 +60,6 @@ vistas::FondoView* fondo(QWidget* padre, const char* nombre) {
     return f;
 }
 
-// A template-icon button; its colour follows its state.
-vistas::BotonVectorView* icono(QWidget* padre, const char* nombre, const char* imagen) {
-    auto* b = new vistas::BotonVectorView(padre);
-    b->setObjectName(QString::fromLatin1(nombre));
-    b->setImagenVector(QString::fromLatin1(imagen));
-    b->setFocusPolicy(Qt::NoFocus);
-    b->cambiarEstado(false);
-    return b;
-}
-
 QLabel* etiqueta(QWidget* padre, const char* nombre, const QColor& color = Qt::white) {
     auto* l = new QLabel(padre);
     l->setObjectName(QString::fromLatin1(nombre));
@@ -76,13 +68,6 @@ QLabel* etiqueta(QWidget* padre, const char* nombre, const QColor& color = Qt::w
     p.setColor(QPalette::WindowText, color);
     l->setPalette(p);
     return l;
-}
-
-ui::TablaView* tabla(QWidget* padre, const char* nombre) {
-    auto* t = new ui::TablaView(padre);
-    t->setObjectName(QString::fromLatin1(nombre));
-    t->setColorFondo(Qt::white);
-    return t;
 }
 
 QFont fuente(const char* nombre, double tamano) {
@@ -119,46 +104,10 @@ void SeccionAcordesViewController::cargarVista() {
 }
 
 void SeccionAcordesViewController::construirArbol() {
-    fondo_ = fondo(this, "fondo");
+    construirArbolComun({true, true, "botonSeccionEscalasCompatibles"});
 
-    selectorNotasScroll_ = new ui::ScrollView(this);
-    selectorNotasScroll_->setObjectName(QStringLiteral("selectorNotasScroll"));
-    for (int n = 0; n < 12; ++n) {
-        auto* b = new vistas::BotonCircularView(selectorNotasScroll_->vistaContenido());
-        b->setFocusPolicy(Qt::NoFocus);
-        b->setObjectName(QStringLiteral("botonNota%1").arg(n));
-        b->setProperty("tag", n);
-        connect(b, &QAbstractButton::clicked, this, [this, n] { seleccionarNota(n); });
-        botonesNota_[static_cast<std::size_t>(n)] = b;
-    }
-    botonSelectorBemolSostenido_ = boton(this, "botonSelectorBemolSostenido");
-    connect(botonSelectorBemolSostenido_, &QAbstractButton::clicked, this,
-            [this] { seleccionarSostenidoOBemol(); });
-    botonPentagrama_ = icono(this, "botonPentagrama", "pentagrama");
-    connect(botonPentagrama_, &QAbstractButton::clicked, this, [this] { conmutarMostrarPentagrama(); });
-    botonConfiguracion_ = new vistas::BotonConfiguracionView(this);
-    botonConfiguracion_->setObjectName(QStringLiteral("botonConfiguracion"));
-    connect(botonConfiguracion_, &QAbstractButton::clicked, this, [this] { mostrarConfiguracion(); });
-
-    const char* nombresSombras[7] = {"sombraTablaCategoriasView",
-                                     "sombraTablaTiposView",
-                                     "sombraPentagramaView",
-                                     "sombraGridPosicionesView",
-                                     "sombraTablaTiposAcordeBusquedaView",
-                                     "sombraFiltro",
-                                     "sombraFiltroBusqueda"};
-    for (int i = 0; i < 7; ++i) {
-        auto* s = new QWidget(this);
-        s->setObjectName(QString::fromLatin1(nombresSombras[i]));
-        sombras_[static_cast<std::size_t>(i)] = s;
-    }
-
-    categoriasAcordeTableView_ = tabla(this, "categoriasAcordeTableView");
-    tiposTableView_ = tabla(this, "tiposTableView");
-    for (ui::TablaView* t : {categoriasAcordeTableView_, tiposTableView_}) {
-        t->setDataSource(this);
-        t->setDelegate(this);
-    }
+    categoriasAcordeTableView_ = secciones::crearTablaSeccion(this, "categoriasAcordeTableView", this, this);
+    tiposTableView_ = secciones::crearTablaSeccion(this, "tiposTableView", this, this);
 
     pentagramaView_ = new vistas::PentagramaView(this);
     pentagramaView_->setObjectName(QStringLiteral("pentagramaView"));
@@ -168,19 +117,17 @@ void SeccionAcordesViewController::construirArbol() {
     pp.setColor(QPalette::Button, estilo::kFondoPentagrama);
     pentagramaView_->setPalette(pp);
 
-    gridPosiscionesView_ = new ui::GridView(this);
-    gridPosiscionesView_->setObjectName(QStringLiteral("gridPosiscionesView"));
-    gridPosiscionesView_->setColorFondo(estilo::kFondoGrid);
-    gridPosiscionesView_->setRadioCeldas(18);
     gridPosiscionesView_->setDataSource(this);
     gridPosiscionesView_->setActionDelegate(this);
 
     botonNotasMasBajas_ = new vistas::BotonNotasMasBajasView(this);
     botonNotasMasBajas_->setObjectName(QStringLiteral("botonNotasMasBajas"));
+    botonNotasMasBajas_->setFocusPolicy(Qt::NoFocus);
     connect(botonNotasMasBajas_, &QAbstractButton::clicked, this,
             [this] { conmutarModoAcordesSeleccionPorNotaMasBaja(); });
     botonSugerencias_ = new vistas::BotonSugerenciasView(this);
     botonSugerencias_->setObjectName(QStringLiteral("botonSugerencias"));
+    botonSugerencias_->setFocusPolicy(Qt::NoFocus);
     // The recommended voicings come back through a new request, which clears the chosen note.
     connect(botonSugerencias_, &QAbstractButton::clicked, this, [this] {
         if (vistaCargada() && tipoAcordeSeleccionado_)
@@ -198,29 +145,19 @@ void SeccionAcordesViewController::construirArbol() {
         connect(b, &QAbstractButton::clicked, this, [this, k] { seleccionarNotaMasBajaOAguda(k); });
         botonesNotaMasBaja_[static_cast<std::size_t>(k)] = b;
     }
-    botonOpcionesPosicionesAcorde_ = icono(padreNotas, "botonOpcionesPosicionesAcorde", "mas");
+    botonOpcionesPosicionesAcorde_ =
+        secciones::iconoSeccion(padreNotas, "botonOpcionesPosicionesAcorde", "mas");
     connect(botonOpcionesPosicionesAcorde_, &QAbstractButton::clicked, this,
             [this] { mostrarOpcionesPosicionesAcorde(); });
 
-    mastilDudavura_ = new vistas::MastilDudavuraView(this);
-    mastilDudavura_->setObjectName(QStringLiteral("mastilDudavura"));
-    botonMastilNotas_ = icono(this, "botonMastilNotas", "notaMusical");
-    connect(botonMastilNotas_, &QAbstractButton::clicked, this, [this] { mostrarNotasEnMastil(); });
-    botonMastilIntervalos_ = icono(this, "botonMastilIntervalos", "simboloNumerico");
-    connect(botonMastilIntervalos_, &QAbstractButton::clicked, this, [this] { mostrarIntervalosMastil(); });
-    botonMastilMano_ = icono(this, "botonMastilMano", "mano");
+    botonMastilMano_ = secciones::iconoSeccion(this, "botonMastilMano", "mano");
     connect(botonMastilMano_, &QAbstractButton::clicked, this, [this] { mostrarDedosManoEnMastil(); });
-    botonBuscar_ = icono(this, "botonBuscar", "lupa");
     connect(botonBuscar_, &QAbstractButton::clicked, this, [this] { conmutadorModoBusquedaAcordes(); });
-    botonConmutadorSonidoDudavura_ = icono(this, "botonConmutadorSonidoDudavura", "speaker");
-    connect(botonConmutadorSonidoDudavura_, &QAbstractButton::clicked, this,
-            [this] { conmutarSonidoDudavura(); });
 
     panelAtrasTablaBusqueda_ = fondo(this, "panelAtrasTablaBusqueda");
-    tiposAcordeBusquedaTableView_ = tabla(this, "tiposAcordeBusquedaTableView");
+    tiposAcordeBusquedaTableView_ =
+        secciones::crearTablaSeccion(this, "tiposAcordeBusquedaTableView", this, this);
     tiposAcordeBusquedaTableView_->setColorFondo(estilo::kFondoGrid);
-    tiposAcordeBusquedaTableView_->setDataSource(this);
-    tiposAcordeBusquedaTableView_->setDelegate(this);
     labelBusqueda_ = etiqueta(this, "labelBusqueda", estilo::kAmarillo);
     labelBusqueda_->setAlignment(Qt::AlignCenter);
     botonCerrarBusquedaTiposAcorde_ = boton(this, "botonCerrarBusquedaTiposAcorde");
@@ -235,42 +172,20 @@ void SeccionAcordesViewController::construirArbol() {
     labelSeleccionaNotasEnDiapason_->setAlignment(Qt::AlignCenter);
     imagenManoYDiapason_ = etiqueta(this, "imagenManoYDiapason");
 
-    panelFiltro_ = new vistas::PanelFiltroView(this);
-    panelFiltro_->setObjectName(QStringLiteral("panelFiltro"));
     connect(panelFiltro_, &QAbstractButton::clicked, this, [this] { salirDeModoAcordesCompatibles(); });
-    panelFiltroBusqueda_ = new vistas::PanelFiltroBusquedaView(this);
-    panelFiltroBusqueda_->setObjectName(QStringLiteral("panelFiltroBusqueda"));
-    connect(panelFiltroBusqueda_, &QAbstractButton::clicked, this, [this] { salirDeModoFiltroBusqueda(); });
-
-    botonHome_ = new vistas::BotonVectorColorView(this);
-    botonHome_->setObjectName(QStringLiteral("botonHome"));
-    botonHome_->setFocusPolicy(Qt::NoFocus);
-    botonHome_->setColorVector(Qt::white);
-    botonHome_->setImagenVector(QStringLiteral("homesmall"));
-    botonHome_->inicializar();
-    connect(botonHome_, &QAbstractButton::clicked, this, [this] { irAHome(); });
-    // The section on view has no action of its own.
-    botonSeccionAcordes_ = boton(this, "botonSeccionAcordes");
-    botonSeccionArpegios_ = boton(this, "botonSeccionArpegios");
-    connect(botonSeccionArpegios_, &QAbstractButton::clicked, this, [this] { irASeccionArpegios(); });
-    botonSeccionEscalas_ = boton(this, "botonSeccionEscalas");
-    connect(botonSeccionEscalas_, &QAbstractButton::clicked, this, [this] { irASeccionEscalas(); });
-    botonSeccionEscalasCompatibles_ = boton(this, "botonSeccionEscalasCompatibles");
-    connect(botonSeccionEscalasCompatibles_, &QAbstractButton::clicked, this,
+    connect(botonSeccionCompatibles_, &QAbstractButton::clicked, this,
             [this] { irASeccionEscalasCompatibles(); });
-    botonAyuda_ = icono(this, "botonAyuda", "ayuda");
-    connect(botonAyuda_, &QAbstractButton::clicked, this, [this] { mostrarAyuda(); });
+    enmarcar(kSombraCategorias, categoriasAcordeTableView_);
+    enmarcar(kSombraTipos, tiposTableView_);
+    enmarcar(kSombraPentagrama, pentagramaView_);
+    enmarcar(kSombraTablaBusqueda, tiposAcordeBusquedaTableView_);
 
     mastilDudavura_->setBusquedaTiposAcordeDelegate(this);
-
-    // A vertical drag that starts beside the neck still moves it: the background and the buttons
-    // around it hand their pans on.
-    fondo_->setPanDelegate(mastilDudavura_);
-    fondo_->setModoPanDelegate(0);
+    // A vertical drag that starts beside the neck still moves it: the search backdrop and the
+    // buttons of the lowest-note row hand their pans on too.
     panelAtrasTablaBusqueda_->setPanDelegate(mastilDudavura_);
-    for (vistas::BotonConPanDelegate* b : std::initializer_list<vistas::BotonConPanDelegate*>{
-             botonConfiguracion_, botonSugerencias_, botonNotasMasBajas_, botonSeccionAcordes_,
-             botonSeccionArpegios_, botonSeccionEscalas_, botonSeccionEscalasCompatibles_})
+    for (vistas::BotonDibujado* b : std::initializer_list<vistas::BotonDibujado*>{
+             botonSugerencias_, botonNotasMasBajas_, botonOpcionesPosicionesAcorde_})
         b->setPanDelegate(mastilDudavura_);
     for (int k = 0; k < 8; ++k)
         botonesNotaMasBaja_[static_cast<std::size_t>(k)]->setPanDelegate(mastilDudavura_);
@@ -312,10 +227,9 @@ void SeccionAcordesViewController::inicializar() {
     // 7., 8. Texts and the hidden search widgets.
     actualizarBotonSostenidoBemol();
     for (QWidget* w : std::initializer_list<QWidget*>{
-             tiposAcordeBusquedaTableView_, panelAtrasTablaBusqueda_, sombras_[4], panelFiltro_, sombras_[5],
-             panelFiltroBusqueda_, sombras_[6], labelBusqueda_, labelSinResultados_,
-             labelSeleccionaNotasEnDiapason_, imagenManoYDiapason_, botonCerrarBusquedaTiposAcorde_,
-             botonLimpiarDiapason_})
+             tiposAcordeBusquedaTableView_, panelAtrasTablaBusqueda_, panelFiltro_, panelFiltroBusqueda_,
+             labelBusqueda_, labelSinResultados_, labelSeleccionaNotasEnDiapason_, imagenManoYDiapason_,
+             botonCerrarBusquedaTiposAcorde_, botonLimpiarDiapason_})
         w->hide();
     // Nothing of a search survives: neither the results with their rows nor the fretboard's taps.
     reiniciarBusqueda();
@@ -366,15 +280,15 @@ void SeccionAcordesViewController::fijarTextos() {
     botonSeccionAcordes_->setText(texto("Acordes").toUpper());
     botonSeccionArpegios_->setText(texto("Arpegios").toUpper());
     botonSeccionEscalas_->setText(texto("Escalas").toUpper());
-    botonSeccionEscalasCompatibles_->setText(texto("Escalas compatibles").toUpper());
+    botonSeccionCompatibles_->setText(texto("Escalas compatibles").toUpper());
     for (vistas::BotonConPanDelegate* b :
-         {botonSeccionAcordes_, botonSeccionArpegios_, botonSeccionEscalas_, botonSeccionEscalasCompatibles_})
+         {botonSeccionAcordes_, botonSeccionArpegios_, botonSeccionEscalas_, botonSeccionCompatibles_})
         b->setFont(fuente("HelveticaNeue-Light", tituloSeccion));
     // The section on view is marked in its own colour; the others are faded white.
     botonSeccionAcordes_->setColorTitulo(estilo::kAmarillo);
     botonSeccionAcordes_->setOpacidad(1.0);
     for (vistas::BotonConPanDelegate* b :
-         {botonSeccionArpegios_, botonSeccionEscalas_, botonSeccionEscalasCompatibles_}) {
+         {botonSeccionArpegios_, botonSeccionEscalas_, botonSeccionCompatibles_}) {
         b->setColorTitulo(Qt::white);
         b->setOpacidad(0.8);
     }
@@ -499,22 +413,9 @@ void SeccionAcordesViewController::actualizarSelectorNotas() {
     for (int n = 0; n < 12; ++n) {
         auto* b = botonesNota_[static_cast<std::size_t>(n)];
         const int intervalo = (n - tonicaSeleccionadaInt_ + 12) % 12;
-        const QString nombre = nombreNotaBoton(n);
-        // A button whose look is unchanged is left alone: restyling starts its colour animation.
-        const QString clave = QStringLiteral("%1|%2|%3|%4")
-                                  .arg(nombre)
-                                  .arg(intervalo)
-                                  .arg(n == tonicaSeleccionadaInt_)
-                                  .arg(tamano);
-        if (b->property("claveEstilo").toString() == clave)
-            continue;
-        b->setProperty("claveEstilo", clave);
-        b->setTexto(nombre);
-        b->setSizeTexto(tamano);
-        b->setProperty("intervalo", intervalo);
-        b->setProperty("seleccionado", n == tonicaSeleccionadaInt_);
-        b->cambiarEstilo(intervalo, n == tonicaSeleccionadaInt_);
+        secciones::estilizarBotonNota(*b, nombreNotaBoton(n), intervalo, n == tonicaSeleccionadaInt_, tamano);
     }
+    colocarFondoSelectorNotas();
 }
 
 void SeccionAcordesViewController::actualizarPentagrama() {
@@ -889,23 +790,19 @@ void SeccionAcordesViewController::conmutarMostrarPentagrama() {
     }
     estadoConmutadorPentagrama_ = !estadoConmutadorPentagrama_;
     pentagramaView_->setVisible(estadoConmutadorPentagrama_);
-    sombras_[2]->setVisible(estadoConmutadorPentagrama_);
     botonPentagrama_->cambiarEstado(estadoConmutadorPentagrama_);
 }
 
 void SeccionAcordesViewController::conmutadorVisibilidadElementosModoBasico() {
     const bool basico = modoBasico_;
     categoriasAcordeTableView_->setVisible(!basico);
-    sombras_[0]->setVisible(!basico);
     botonOpcionesPosicionesAcorde_->setVisible(!basico);
     selectorNotasMasBajasScroll_->setVisible(!basico && esTelefono());
     if (esTelefono()) {
         pentagramaView_->setVisible(basico);
-        sombras_[2]->setVisible(basico);
         botonPentagrama_->setVisible(!basico);
     } else {
         pentagramaView_->show();
-        sombras_[2]->show();
         botonPentagrama_->hide();
     }
     if (basico) {

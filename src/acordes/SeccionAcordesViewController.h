@@ -87,7 +87,7 @@ class SeccionAcordesViewController : public secciones::PantallaSeccion,
 
     // ---- Tonic, category, type ----
     // The tonic button tagged `tag` (0..11).
-    void seleccionarNota(int tag);
+    void seleccionarNota(int tag) override;
     void seleccionarFundamental(int nota);
     void seleccionarCategoriaAcorde(int fila);
     // Row of the types table, counting the types of every section in order.
@@ -127,7 +127,7 @@ class SeccionAcordesViewController : public secciones::PantallaSeccion,
     // The arrow of a result row: the reading becomes the screen's chord type.
     void seleccionarTipoAcordeDesdeBusqueda(int fila);
     void seleccionarFilaBusqueda(int fila);
-    void salirDeModoFiltroBusqueda();
+    void salirDeModoFiltroBusqueda() override;
 
     // ---- Compatible-chords filter ----
     void setModoFiltroCompatibles(bool modo) override;
@@ -138,21 +138,21 @@ class SeccionAcordesViewController : public secciones::PantallaSeccion,
     void salirDeModoAcordesCompatibles();
 
     // ---- Display toggles ----
-    void seleccionarSostenidoOBemol();
+    void seleccionarSostenidoOBemol() override;
     void mostrarDedosManoEnMastil();
-    void mostrarNotasEnMastil();
-    void mostrarIntervalosMastil();
-    void conmutarSonidoDudavura();
-    void conmutarMostrarPentagrama();
+    void mostrarNotasEnMastil() override;
+    void mostrarIntervalosMastil() override;
+    void conmutarSonidoDudavura() override;
+    void conmutarMostrarPentagrama() override;
 
     // ---- Navigation ----
-    void irAHome();
+    void irAHome() override;
     void irASeccionArpegios();
     void irASeccionEscalas();
     void irASeccionEscalasCompatibles();
 
     // ---- Settings and options ----
-    void mostrarConfiguracion();
+    void mostrarConfiguracion() override;
     void ActualizarConfiguracion(const secciones::DiccionarioConfiguracion& d) override;
     void ActualizarConfiguracionDesdeOtroControlador(const secciones::DiccionarioConfiguracion& d) override;
     void mostrarFondoBlur() override;
@@ -162,7 +162,7 @@ class SeccionAcordesViewController : public secciones::PantallaSeccion,
     secciones::DiccionarioConfiguracion diccionarioActual() const;
 
     // ---- Help ----
-    void mostrarAyuda();
+    void mostrarAyuda() override;
     void mostrarIndicadorAyuda();
     void mostrarIndicadorBuscadorAcordes();
 
@@ -312,28 +312,16 @@ class SeccionAcordesViewController : public secciones::PantallaSeccion,
     FabricaConfiguracion fabricaConfiguracion_;
 
     // ---- Widgets, built once ----
-    vistas::FondoView* fondo_ = nullptr;
-    ui::ScrollView* selectorNotasScroll_ = nullptr;
-    std::array<vistas::BotonCircularView*, 12> botonesNota_{};
-    vistas::BotonConPanDelegate* botonSelectorBemolSostenido_ = nullptr;
-    vistas::BotonVectorView* botonPentagrama_ = nullptr;
-    vistas::BotonConfiguracionView* botonConfiguracion_ = nullptr;
     ui::TablaView* categoriasAcordeTableView_ = nullptr;
     ui::TablaView* tiposTableView_ = nullptr;
     ui::TablaView* tiposAcordeBusquedaTableView_ = nullptr;
     vistas::PentagramaView* pentagramaView_ = nullptr;
-    ui::GridView* gridPosiscionesView_ = nullptr;
     vistas::BotonNotasMasBajasView* botonNotasMasBajas_ = nullptr;
     vistas::BotonSugerenciasView* botonSugerencias_ = nullptr;
     std::array<vistas::BotonNotaMiniView*, 12> botonesNotaMasBaja_{};
     ui::ScrollView* selectorNotasMasBajasScroll_ = nullptr;
     vistas::BotonVectorView* botonOpcionesPosicionesAcorde_ = nullptr;
-    vistas::MastilDudavuraView* mastilDudavura_ = nullptr;
-    vistas::BotonVectorView* botonMastilNotas_ = nullptr;
-    vistas::BotonVectorView* botonMastilIntervalos_ = nullptr;
     vistas::BotonVectorView* botonMastilMano_ = nullptr;
-    vistas::BotonVectorView* botonBuscar_ = nullptr;
-    vistas::BotonVectorView* botonConmutadorSonidoDudavura_ = nullptr;
     vistas::FondoView* panelAtrasTablaBusqueda_ = nullptr;
     QLabel* labelBusqueda_ = nullptr;
     vistas::BotonConPanDelegate* botonCerrarBusquedaTiposAcorde_ = nullptr;
@@ -341,15 +329,6 @@ class SeccionAcordesViewController : public secciones::PantallaSeccion,
     QLabel* labelSinResultados_ = nullptr;
     QLabel* labelSeleccionaNotasEnDiapason_ = nullptr;
     QLabel* imagenManoYDiapason_ = nullptr;
-    vistas::PanelFiltroView* panelFiltro_ = nullptr;
-    vistas::PanelFiltroBusquedaView* panelFiltroBusqueda_ = nullptr;
-    std::array<QWidget*, 7> sombras_{};
-    vistas::BotonVectorColorView* botonHome_ = nullptr;
-    vistas::BotonConPanDelegate* botonSeccionAcordes_ = nullptr;
-    vistas::BotonConPanDelegate* botonSeccionArpegios_ = nullptr;
-    vistas::BotonConPanDelegate* botonSeccionEscalas_ = nullptr;
-    vistas::BotonConPanDelegate* botonSeccionEscalasCompatibles_ = nullptr;
-    vistas::BotonVectorView* botonAyuda_ = nullptr;
     QPointer<QWidget> fondoBlur_;
 };
 

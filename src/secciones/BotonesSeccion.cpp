@@ -7,8 +7,18 @@
 #include "vistas/botones/BotonCircularView.h"
 #include "vistas/botones/BotonConPanDelegate.h"
 #include "vistas/botones/BotonConfiguracionView.h"
+#include "vistas/botones/BotonVectorView.h"
 
 namespace secciones {
+
+vistas::BotonVectorView* iconoSeccion(QWidget* padre, const char* nombre, const char* imagen) {
+    auto* b = new vistas::BotonVectorView(padre);
+    b->setObjectName(QString::fromLatin1(nombre));
+    b->setImagenVector(QString::fromLatin1(imagen));
+    b->setFocusPolicy(Qt::NoFocus);
+    b->cambiarEstado(false);
+    return b;
+}
 
 void estilizarBotonNota(vistas::BotonCircularView& b, const QString& nombre, int intervalo, bool seleccionado,
                         double tamano) {

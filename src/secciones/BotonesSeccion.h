@@ -11,11 +11,18 @@ namespace vistas {
 class BotonCircularView;
 class BotonConPanDelegate;
 class BotonConfiguracionView;
+class BotonVectorView;
 }  // namespace vistas
+
+class QWidget;
 
 namespace secciones {
 
-// The drawn controls the scales and arpeggios screens keep alike.
+// The drawn controls the section screens keep alike.
+
+// A template-icon button named `nombre` showing `imagen`; its colour follows its state, a tap takes
+// no focus.
+vistas::BotonVectorView* iconoSeccion(QWidget* padre, const char* nombre, const char* imagen);
 
 // A tonic button: its name, size and palette entry (the interval above the tonic, 12 the neutral
 // one) and whether it is the chosen tonic. A button whose look is unchanged is left alone, since

@@ -32,9 +32,17 @@ class ScrollView;
 class TablaView;
 }  // namespace ui
 namespace vistas {
+class BotonCircularView;
 class BotonConPanDelegate;
+class BotonConfiguracionView;
+class BotonVectorColorView;
+class BotonVectorView;
+class FondoSelectorView;
 class FondoView;
 class MastilDudavuraView;
+class PanelFiltroBusquedaView;
+class PanelFiltroView;
+class SombraView;
 }  // namespace vistas
 
 namespace secciones {
@@ -91,6 +99,19 @@ class PantallaSeccion : public ui::ViewController, public ContratoSeccion {
 
     // Navigation: selects a tab through the peers.
     void irASeccion(IndiceSeccion indice);
+
+    // ---- What a user does on every section screen: the shared widgets call these (each screen
+    // gives its own) ----
+    virtual void seleccionarNota(int /*tag*/) {}
+    virtual void seleccionarSostenidoOBemol() {}
+    virtual void conmutarMostrarPentagrama() {}
+    virtual void mostrarNotasEnMastil() {}
+    virtual void mostrarIntervalosMastil() {}
+    virtual void conmutarSonidoDudavura() {}
+    virtual void salirDeModoFiltroBusqueda() {}
+    virtual void mostrarConfiguracion() {}
+    virtual void mostrarAyuda() {}
+    virtual void irAHome() {}
     // The help tour.
     RecorridoAyuda& recorridoAyuda() { return recorrido_; }
 
@@ -209,6 +230,67 @@ class PantallaSeccion : public ui::ViewController, public ContratoSeccion {
     bool modoZurdo_ = false;
     int capoEnTraste_ = 0;
     int idiomaNotas_ = 0;
+
+    // ---- The widget tree every section screen has ----
+    // The inner shadows, by what they frame.
+    enum Sombra {
+        kSombraCategorias,
+        kSombraTipos,
+        kSombraPentagrama,
+        kSombraGrid,
+        kSombraTablaBusqueda,
+        kSombraFiltro,
+        kSombraFiltroBusqueda,
+        kNumeroSombras
+    };
+    struct OpcionesArbol {
+        // The tonic buttons lie in the scroller on a tablet too (the chords screen's layout does so).
+        bool notasSiempreEnScroll = false;
+        // The compatible-items banner, and the name of the bar's compatible-jump button.
+        bool conFiltroCompatibles = false;
+        const char* nombreBotonCompatibles = "";
+    };
+    // Builds, once, what the three screens share: the background, the tonic row on its notched
+    // panel, the sharp/flat and staff buttons, the grid, the fretboard with its label and sound
+    // buttons, the search button, the banners, the bottom bar and the shadows, each connected to the
+    // action above it calls; the fretboard takes the vertical drags of the background and the
+    // buttons beside it. The screen then adds what is its own and frames it with enmarcar().
+    void construirArbolComun(const OpcionesArbol& opciones);
+    // The shadow `s` frames `objetivo`: it follows its frame, visibility and stacking.
+    void enmarcar(Sombra s, QWidget* objetivo);
+    // A banner's text as the three screens write it: what the filter is, in light grey, and under
+    // it the subject in white, with a second line of it when there is one.
+    void actualizarBanner(vistas::PanelFiltroView* banner, const QString& encabezado,
+                          const QString& principal, const QString& secundaria = {}) const;
+    // The notched panel spans the tonic row and points at the chosen tonic; after a layout or a
+    // new tonic.
+    void colocarFondoSelectorNotas();
+    // After a layout: the shadows take their widgets' frames (hidden ones too) and the tonic panel
+    // its row.
+    void ajustarDecoraciones();
+
+    vistas::FondoView* fondo_ = nullptr;
+    ui::ScrollView* selectorNotasScroll_ = nullptr;
+    vistas::FondoSelectorView* fondoSelectorNotas_ = nullptr;
+    std::array<vistas::BotonCircularView*, 12> botonesNota_{};
+    vistas::BotonConPanDelegate* botonSelectorBemolSostenido_ = nullptr;
+    vistas::BotonVectorView* botonPentagrama_ = nullptr;
+    ui::GridView* gridPosiscionesView_ = nullptr;
+    vistas::MastilDudavuraView* mastilDudavura_ = nullptr;
+    vistas::BotonVectorView* botonMastilNotas_ = nullptr;
+    vistas::BotonVectorView* botonMastilIntervalos_ = nullptr;
+    vistas::BotonVectorView* botonBuscar_ = nullptr;
+    vistas::BotonVectorView* botonConmutadorSonidoDudavura_ = nullptr;
+    vistas::PanelFiltroView* panelFiltro_ = nullptr;
+    vistas::PanelFiltroBusquedaView* panelFiltroBusqueda_ = nullptr;
+    std::array<vistas::SombraView*, kNumeroSombras> sombras_{};
+    vistas::BotonVectorColorView* botonHome_ = nullptr;
+    vistas::BotonConPanDelegate* botonSeccionAcordes_ = nullptr;
+    vistas::BotonConPanDelegate* botonSeccionArpegios_ = nullptr;
+    vistas::BotonConPanDelegate* botonSeccionEscalas_ = nullptr;
+    vistas::BotonConPanDelegate* botonSeccionCompatibles_ = nullptr;
+    vistas::BotonConfiguracionView* botonConfiguracion_ = nullptr;
+    vistas::BotonVectorView* botonAyuda_ = nullptr;
 
   private:
     void reubicar(bool visible);

@@ -41,7 +41,6 @@ void SeccionArpegiosViewController::conmutadorModoBusquedaArpegios() {
     const bool hayTocadas = std::count(notasBusqueda_.begin(), notasBusqueda_.end(), 1) > 0;
     if (estadoConmutadorModoBusqueda_) {
         superposicionBusqueda_.mostrar(hayTocadas);
-        sombras_[4]->show();
         mastilDudavura_->SeleccionarModo(vistas::modoMastilBusquedaArpegio);
         // Notes tapped before: the chosen reading spells itself again from them and stays chosen
         // (another screen may have placed the shared names meanwhile).
@@ -56,7 +55,6 @@ void SeccionArpegiosViewController::conmutadorModoBusquedaArpegios() {
         return;
     }
     superposicionBusqueda_.ocultar(posiciones_.posiciones.empty());
-    sombras_[4]->hide();
     mastilDudavura_->SeleccionarModo(vistas::modoMastilPosicionArpegio);
     for (vistas::BotonCircularView* b : botonesNota_) {
         b->setEnabled(true);
@@ -110,15 +108,16 @@ std::array<QString, 3> SeccionArpegiosViewController::textosFilaBusqueda(int fil
     const QString raiz = QString::fromStdString(nombres[t] + signos[t]);
     if (r->numeroNotas() < 2)
         return {QStringLiteral("%1 %2").arg(texto("Nota"), raiz), QString(), QString()};
-    QString largo = sinPorcentaje(r->simbolo_largo_principal());
-    if (largo.startsWith(QLatin1Char(' ')))
-        largo.remove(0, 1);
+    // The stored symbols carry their own leading blanks (" add2"): root and symbol get exactly one.
+    auto conRaiz = [&raiz](const QString& resto) {
+        const QString r2 = resto.simplified();
+        return r2.isEmpty() ? raiz : raiz + QLatin1Char(' ') + r2;
+    };
     QString nombre = QString::fromStdString(r->nombreAcorde()).toLower();
     if (nombre.startsWith(QStringLiteral(", ")))
         nombre.remove(0, 2);
-    return {QStringLiteral("%1 %2").arg(raiz, largo).trimmed(),
-            QStringLiteral("%1 %2").arg(raiz, sinPorcentaje(r->simbolo_corto_principal())).trimmed(),
-            QStringLiteral("%1 %2").arg(raiz, nombre).trimmed()};
+    return {conRaiz(sinPorcentaje(r->simbolo_largo_principal())),
+            conRaiz(sinPorcentaje(r->simbolo_corto_principal())), conRaiz(nombre)};
 }
 
 void SeccionArpegiosViewController::recargarTablaBusqueda() {
@@ -156,9 +155,7 @@ void SeccionArpegiosViewController::seleccionarTipoAcordeDesdeBusqueda(int fila)
     actualizarSelectorNotas();
     actualizarPanelFiltroBusqueda();
     panelFiltroBusqueda_->show();
-    sombras_[5]->show();
     panelFiltroBusqueda_->raise();
-    sombras_[5]->raise();
     if (esTelefono())
         mostrarTonicaEnVista(selectorNotasScroll_, tonicaSeleccionadaInt_, true);
     // Once a reading was taken over the flag stays: the type row no longer scrolls to the top.
@@ -173,29 +170,21 @@ std::array<QString, 3> SeccionArpegiosViewController::textosPanelFiltroBusqueda(
     const auto& nombres = tipoAcordeSeleccionado_->arrayNombresNotasEnTipoDeAcordeSegunSeleccion();
     const auto& signos = tipoAcordeSeleccionado_->arraySimbolosNotasEnTipoDeAcordeSegunSeleccion();
     const QString raiz = QString::fromStdString(nombres[t] + signos[t]);
-    return {texto("Mostrando arpegio basado en seleccion busqueda:"),
-            QStringLiteral("\n\n%1 %2")
-                .arg(raiz, sinPorcentaje(tipoAcordeSeleccionado_->simbolo_largo_principal())),
-            QStringLiteral("\n\n%1 %2")
-                .arg(raiz, sinPorcentaje(tipoAcordeSeleccionado_->nombreAcorde()).toLower())};
+    return {
+        texto("Mostrando arpegio basado en seleccion busqueda:"),
+        QStringLiteral("%1 %2").arg(raiz, sinPorcentaje(tipoAcordeSeleccionado_->simbolo_largo_principal())),
+        QStringLiteral("%1 %2").arg(raiz, sinPorcentaje(tipoAcordeSeleccionado_->nombreAcorde()).toLower())};
 }
 
 void SeccionArpegiosViewController::actualizarPanelFiltroBusqueda() {
     const auto t = textosPanelFiltroBusqueda();
-    const double f = factorTamanoSeccion();
-    ui::TextoAtribuido texto;
-    texto.anadir(t[0], ui::Fuentes::fuente(QStringLiteral("HelveticaNeue-Light"), 12 * f),
-                 estilo::kPrimerTramoBanner);
-    texto.anadir(t[1], ui::Fuentes::fuente(QStringLiteral("HelveticaNeue-Medium"), 14 * f), Qt::white);
-    texto.anadir(t[2], ui::Fuentes::fuente(QStringLiteral("HelveticaNeue"), 12 * f), Qt::white);
-    panelFiltroBusqueda_->actualizarPanel(texto);
+    actualizarBanner(panelFiltroBusqueda_, t[0], t[1], t[2]);
 }
 
 void SeccionArpegiosViewController::salirDeModoFiltroBusqueda() {
     if (!vistaCargada())
         return;
     panelFiltroBusqueda_->hide();
-    sombras_[5]->hide();
     modoFiltroBusqueda_ = false;
     tonicaSeleccionadaInt_ = 0;
     actualizarSelectorNotas();
@@ -392,7 +381,7 @@ secciones::PasoAyuda SeccionArpegiosViewController::pasoAyuda(int paso) const {
                     "Ayuda botón ir seccion escalas");
             break;
         case 19:
-            p.fijar(botonSeccionEscalasCompatibles_, true, barra, F::Abajo, {300, 170},
+            p.fijar(botonSeccionCompatibles_, true, barra, F::Abajo, {300, 170},
                     "Ayuda botón escalas compatibles");
             break;
         case 20:

@@ -48,24 +48,6 @@ namespace cl = preferencias::claves;
 
 namespace {
 
-// A plain titled button, drawn in the screen's own style rather than the desktop's.
-vistas::BotonConPanDelegate* boton(QWidget* padre, const char* nombre) {
-    auto* b = new vistas::BotonConPanDelegate(padre);
-    b->setObjectName(QString::fromLatin1(nombre));
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
-
-// A template-icon button; its colour follows its state.
-vistas::BotonVectorView* icono(QWidget* padre, const char* nombre, const char* imagen) {
-    auto* b = new vistas::BotonVectorView(padre);
-    b->setObjectName(QString::fromLatin1(nombre));
-    b->setImagenVector(QString::fromLatin1(imagen));
-    b->setFocusPolicy(Qt::NoFocus);
-    b->cambiarEstado(false);
-    return b;
-}
-
 QFont fuente(const char* nombre, double tamano) {
     return ui::Fuentes::fuente(QString::fromLatin1(nombre), tamano);
 }
@@ -96,25 +78,7 @@ void SeccionArpegiosViewController::cargarVista() {
 }
 
 void SeccionArpegiosViewController::construirArbol() {
-    fondo_ = new vistas::FondoView(this);
-    fondo_->setObjectName(QStringLiteral("fondo"));
-
-    selectorNotasScroll_ = new ui::ScrollView(this);
-    selectorNotasScroll_->setObjectName(QStringLiteral("selectorNotasScroll"));
-    QWidget* padreNotas = esTelefono() ? selectorNotasScroll_->vistaContenido() : static_cast<QWidget*>(this);
-    for (int n = 0; n < 12; ++n) {
-        auto* b = new vistas::BotonCircularView(padreNotas);
-        b->setFocusPolicy(Qt::NoFocus);
-        b->setObjectName(QStringLiteral("botonNota%1").arg(n));
-        b->setProperty("tag", n);
-        connect(b, &QAbstractButton::clicked, this, [this, n] { seleccionarNota(n); });
-        botonesNota_[static_cast<std::size_t>(n)] = b;
-    }
-    botonSelectorBemolSostenido_ = boton(this, "botonSelectorBemolSostenido");
-    connect(botonSelectorBemolSostenido_, &QAbstractButton::clicked, this,
-            [this] { seleccionarSostenidoOBemol(); });
-    botonPentagrama_ = icono(this, "botonPentagrama", "pentagrama");
-    connect(botonPentagrama_, &QAbstractButton::clicked, this, [this] { conmutarMostrarPentagrama(); });
+    construirArbolComun({false, false, "botonSeccionEscalasCompatibles"});
 
     categoriasAcordeTableView_ = secciones::crearTablaSeccion(this, "categoriasAcordeTableView", this, this);
     tiposTableView_ = secciones::crearTablaSeccion(this, "tiposTableView", this, this);
@@ -127,29 +91,15 @@ void SeccionArpegiosViewController::construirArbol() {
     pp.setColor(QPalette::Button, estilo::kFondoPentagrama);
     pentagramaView_->setPalette(pp);
 
-    gridPosiscionesView_ = new ui::GridView(this);
-    gridPosiscionesView_->setObjectName(QStringLiteral("gridPosiscionesView"));
-    gridPosiscionesView_->setColorFondo(estilo::kFondoGrid);
-    gridPosiscionesView_->setRadioCeldas(estilo::kRadioCeldas);
     gridPosiscionesView_->setCentrado(true);
     gridPosiscionesView_->setDataSource(this);
     gridPosiscionesView_->setActionDelegate(this);
 
-    mastilDudavura_ = new vistas::MastilDudavuraView(this);
-    mastilDudavura_->setObjectName(QStringLiteral("mastilDudavura"));
     mastilDudavura_->setBusquedaTiposAcordeDelegate(this);
-    botonMastilNotas_ = icono(this, "botonMastilNotas", "notaMusical");
-    connect(botonMastilNotas_, &QAbstractButton::clicked, this, [this] { mostrarNotasEnMastil(); });
-    botonMastilIntervalos_ = icono(this, "botonMastilIntervalos", "simboloNumerico");
-    connect(botonMastilIntervalos_, &QAbstractButton::clicked, this, [this] { mostrarIntervalosMastil(); });
-    botonMastilPlay_ = icono(this, "botonMastilPlay", "play");
+    botonMastilPlay_ = secciones::iconoSeccion(this, "botonMastilPlay", "play");
     connect(botonMastilPlay_, &QAbstractButton::clicked, this, [this] { tocarPatron(); });
     seleccionGrid_.configurar(gridPosiscionesView_, botonMastilPlay_, &posiciones_.posiciones);
-    botonBuscar_ = icono(this, "botonBuscar", "lupa");
     connect(botonBuscar_, &QAbstractButton::clicked, this, [this] { conmutadorModoBusquedaArpegios(); });
-    botonConmutadorSonidoDudavura_ = icono(this, "botonConmutadorSonidoDudavura", "speaker");
-    connect(botonConmutadorSonidoDudavura_, &QAbstractButton::clicked, this,
-            [this] { conmutarSonidoDudavura(); });
 
     tiposAcordeBusquedaTableView_ =
         secciones::crearTablaSeccion(this, "tiposAcordeBusquedaTableView", this, this);
@@ -158,48 +108,14 @@ void SeccionArpegiosViewController::construirArbol() {
     connect(superposicionBusqueda_.cerrar(), &QAbstractButton::clicked, this,
             [this] { conmutadorModoBusquedaArpegios(); });
     connect(superposicionBusqueda_.limpiar(), &QAbstractButton::clicked, this, [this] { limpiarDiapason(); });
+    superposicionBusqueda_.fondo()->setPanDelegate(mastilDudavura_);
 
-    panelFiltroBusqueda_ = new vistas::PanelFiltroBusquedaView(this);
-    panelFiltroBusqueda_->setObjectName(QStringLiteral("panelFiltroBusqueda"));
-    connect(panelFiltroBusqueda_, &QAbstractButton::clicked, this, [this] { salirDeModoFiltroBusqueda(); });
-    const char* nombresSombras[6] = {"sombraTablaCategoriasView",
-                                     "sombraTablaTiposView",
-                                     "sombraPentagramaView",
-                                     "sombraGridPosicionesView",
-                                     "sombraTablaTiposAcordeBusquedaView",
-                                     "sombraFiltroBusqueda"};
-    for (int i = 0; i < 6; ++i) {
-        auto* sombra = new vistas::SombraView(this);
-        sombra->setObjectName(QString::fromLatin1(nombresSombras[i]));
-        sombras_[static_cast<std::size_t>(i)] = sombra;
-    }
-
-    botonHome_ = new vistas::BotonVectorColorView(this);
-    botonHome_->setObjectName(QStringLiteral("botonHome"));
-    botonHome_->setFocusPolicy(Qt::NoFocus);
-    botonHome_->setColorVector(Qt::white);
-    botonHome_->setImagenVector(QStringLiteral("homesmall"));
-    botonHome_->inicializar();
-    connect(botonHome_, &QAbstractButton::clicked, this, [this] { irAHome(); });
-    botonSeccionAcordes_ = boton(this, "botonSeccionAcordes");
-    connect(botonSeccionAcordes_, &QAbstractButton::clicked, this, [this] { irASeccionAcordes(); });
-    // The section on view has no action of its own.
-    botonSeccionArpegios_ = boton(this, "botonSeccionArpegios");
-    botonSeccionEscalas_ = boton(this, "botonSeccionEscalas");
-    connect(botonSeccionEscalas_, &QAbstractButton::clicked, this, [this] { irASeccionEscalas(); });
-    botonSeccionEscalasCompatibles_ = boton(this, "botonSeccionEscalasCompatibles");
-    connect(botonSeccionEscalasCompatibles_, &QAbstractButton::clicked, this,
+    enmarcar(kSombraCategorias, categoriasAcordeTableView_);
+    enmarcar(kSombraTipos, tiposTableView_);
+    enmarcar(kSombraPentagrama, pentagramaView_);
+    enmarcar(kSombraTablaBusqueda, tiposAcordeBusquedaTableView_);
+    connect(botonSeccionCompatibles_, &QAbstractButton::clicked, this,
             [this] { irASeccionEscalasCompatibles(); });
-    botonConfiguracion_ = new vistas::BotonConfiguracionView(this);
-    botonConfiguracion_->setObjectName(QStringLiteral("botonConfiguracion"));
-    botonConfiguracion_->setFocusPolicy(Qt::NoFocus);
-    connect(botonConfiguracion_, &QAbstractButton::clicked, this, [this] { mostrarConfiguracion(); });
-    botonAyuda_ = icono(this, "botonAyuda", "ayuda");
-    connect(botonAyuda_, &QAbstractButton::clicked, this, [this] { mostrarAyuda(); });
-
-    entregarArrastresAlMastil(mastilDudavura_, {fondo_, superposicionBusqueda_.fondo()},
-                              {botonConfiguracion_, botonSeccionAcordes_, botonSeccionArpegios_,
-                               botonSeccionEscalas_, botonSeccionEscalasCompatibles_});
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -231,7 +147,7 @@ void SeccionArpegiosViewController::inicializar() {
     mastilDudavura_->initMastil();
 
     actualizarBotonSostenidoBemol();
-    for (QWidget* w : std::initializer_list<QWidget*>{panelFiltroBusqueda_, sombras_[5], botonMastilPlay_})
+    for (QWidget* w : std::initializer_list<QWidget*>{panelFiltroBusqueda_, botonMastilPlay_})
         w->hide();
     superposicionBusqueda_.ocultarTodo();
     // Nothing of a search survives: neither the results with their rows nor the fretboard's taps.
@@ -266,12 +182,12 @@ void SeccionArpegiosViewController::fijarTextos() {
     botonSeccionAcordes_->setText(texto("Acordes").toUpper());
     botonSeccionArpegios_->setText(texto("Arpegios").toUpper());
     botonSeccionEscalas_->setText(texto("Escalas").toUpper());
-    botonSeccionEscalasCompatibles_->setText(texto("Escalas compatibles").toUpper());
+    botonSeccionCompatibles_->setText(texto("Escalas compatibles").toUpper());
     for (vistas::BotonConPanDelegate* b :
-         {botonSeccionAcordes_, botonSeccionArpegios_, botonSeccionEscalas_, botonSeccionEscalasCompatibles_})
+         {botonSeccionAcordes_, botonSeccionArpegios_, botonSeccionEscalas_, botonSeccionCompatibles_})
         b->setFont(fuente("HelveticaNeue-Light", tituloSeccion));
     for (vistas::BotonConPanDelegate* b :
-         {botonSeccionAcordes_, botonSeccionEscalas_, botonSeccionEscalasCompatibles_})
+         {botonSeccionAcordes_, botonSeccionEscalas_, botonSeccionCompatibles_})
         b->setColorTitulo(estilo::kTituloSeccion);
     botonSeccionArpegios_->setColorTitulo(estilo::kAmarillo);
 }
@@ -371,7 +287,6 @@ void SeccionArpegiosViewController::seleccionarTipoAcorde(int fila) {
     if (modoFiltroBusqueda_) {
         modoFiltroBusqueda_ = false;
         panelFiltroBusqueda_->hide();
-        sombras_[5]->hide();
     }
     procesar();
 }
@@ -532,6 +447,7 @@ void SeccionArpegiosViewController::actualizarSelectorNotas() {
         secciones::estilizarBotonNota(*b, nombre, intervalo, n == t && !estadoConmutadorModoBusqueda_,
                                       tamano);
     }
+    colocarFondoSelectorNotas();
 }
 
 void SeccionArpegiosViewController::actualizarPentagrama() {
@@ -718,24 +634,19 @@ void SeccionArpegiosViewController::conmutarMostrarPentagrama() {
         return;
     estadoConmutadorPentagrama_ = !estadoConmutadorPentagrama_;
     pentagramaView_->setVisible(estadoConmutadorPentagrama_);
-    sombras_[2]->setVisible(estadoConmutadorPentagrama_);
     if (estadoConmutadorPentagrama_) {
         pentagramaView_->raise();
-        sombras_[2]->raise();
     }
     botonPentagrama_->cambiarEstado(estadoConmutadorPentagrama_);
 }
 
 void SeccionArpegiosViewController::conmutadorVisibilidadElementosModoBasico() {
     categoriasAcordeTableView_->setVisible(!modoBasico_);
-    sombras_[0]->setVisible(!modoBasico_);
     if (esTelefono()) {
         pentagramaView_->setVisible(modoBasico_);
-        sombras_[2]->setVisible(modoBasico_);
         botonPentagrama_->setVisible(!modoBasico_);
     } else {
         pentagramaView_->show();
-        sombras_[2]->show();
         botonPentagrama_->hide();
     }
     botonConfiguracion_->setVisible(!esTelefono());
@@ -780,11 +691,11 @@ void SeccionArpegiosViewController::aplicarDisposicion() {
         aplicarMarco(botonesNota_[static_cast<std::size_t>(n)], d.botonesNota[static_cast<std::size_t>(n)]);
     aplicarMarco(botonSelectorBemolSostenido_, d.botonSelectorBemolSostenido);
     aplicarMarco(botonPentagrama_, d.botonPentagrama);
-    aplicarMarco(categoriasAcordeTableView_, d.categorias, sombras_[0]);
-    aplicarMarco(tiposTableView_, d.tipos, sombras_[1]);
-    aplicarMarco(pentagramaView_, d.pentagrama, sombras_[2]);
-    aplicarMarco(panelFiltroBusqueda_, d.panelFiltroBusqueda, sombras_[5]);
-    aplicarMarco(gridPosiscionesView_, d.grid, sombras_[3]);
+    aplicarMarco(categoriasAcordeTableView_, d.categorias);
+    aplicarMarco(tiposTableView_, d.tipos);
+    aplicarMarco(pentagramaView_, d.pentagrama);
+    aplicarMarco(panelFiltroBusqueda_, d.panelFiltroBusqueda);
+    aplicarMarco(gridPosiscionesView_, d.grid);
     gridPosiscionesView_->setEspaciado(0, d.metricas.dv);
     gridPosiscionesView_->setMargenes(QMarginsF(0, d.metricas.dv, 0, 0));
     // The phone's strip is the neck's height at the layout's scale; the fretboard draws at that scale.
@@ -798,12 +709,11 @@ void SeccionArpegiosViewController::aplicarDisposicion() {
     superposicionBusqueda_.aplicarMarcos(d);
     for (ui::TablaView* t : {categoriasAcordeTableView_, tiposTableView_, tiposAcordeBusquedaTableView_})
         secciones::ajustarFilasAlAncho(t);
-    aplicarMarco(nullptr, d.tablaBusqueda, sombras_[4]);
     aplicarMarco(botonHome_, d.barra.home);
     aplicarMarco(botonSeccionAcordes_, d.barra.acordes);
     aplicarMarco(botonSeccionArpegios_, d.barra.arpegios);
     aplicarMarco(botonSeccionEscalas_, d.barra.escalas);
-    aplicarMarco(botonSeccionEscalasCompatibles_, d.barra.escalasCompatibles);
+    aplicarMarco(botonSeccionCompatibles_, d.barra.escalasCompatibles);
     if (!esTelefono())
         aplicarMarco(botonConfiguracion_, d.barra.configuracion);
     for (vistas::BotonVectorView* b :
@@ -815,13 +725,10 @@ void SeccionArpegiosViewController::aplicarDisposicion() {
     // The bar's frames overlap on a tablet; the buttons that act lie above the inert one.
     botonSeccionAcordes_->raise();
     botonAyuda_->raise();
-    // Each shadow lies over what it frames; the overlay and the banner over everything.
-    for (vistas::SombraView* sombra : sombras_)
-        sombra->raise();
+    // The overlay and the banner over everything; each shadow keeps itself over what it frames.
     superposicionBusqueda_.elevar();
-    sombras_[4]->raise();
     panelFiltroBusqueda_->raise();
-    sombras_[5]->raise();
+    ajustarDecoraciones();
 }
 
 void SeccionArpegiosViewController::restaurarTrasRotacion() {

@@ -69,7 +69,7 @@ class SeccionArpegiosViewController : public secciones::PantallaSeccion,
     ~SeccionArpegiosViewController() override;
 
     // ---- Root, category, type ----
-    void seleccionarNota(int tag);
+    void seleccionarNota(int tag) override;
     void seleccionarCategoriaAcorde(int fila);
     // Row of the types table counted over all its sections, headers left out.
     void seleccionarTipoAcorde(int fila);
@@ -100,11 +100,11 @@ class SeccionArpegiosViewController : public secciones::PantallaSeccion,
     void tocarPatron();
 
     // ---- Display toggles ----
-    void seleccionarSostenidoOBemol();
-    void mostrarNotasEnMastil();
-    void mostrarIntervalosMastil();
-    void conmutarSonidoDudavura();
-    void conmutarMostrarPentagrama();
+    void seleccionarSostenidoOBemol() override;
+    void mostrarNotasEnMastil() override;
+    void mostrarIntervalosMastil() override;
+    void conmutarSonidoDudavura() override;
+    void conmutarMostrarPentagrama() override;
 
     // ---- Chord search from notes ----
     void conmutadorModoBusquedaArpegios();
@@ -114,20 +114,20 @@ class SeccionArpegiosViewController : public secciones::PantallaSeccion,
     void seleccionarFilaBusqueda(int fila);
     // The arrow of a result row: that reading, on its own root, becomes the arpeggio shown.
     void seleccionarTipoAcordeDesdeBusqueda(int fila);
-    void salirDeModoFiltroBusqueda();
+    void salirDeModoFiltroBusqueda() override;
     // The three texts of a result row (one note: a single text).
     std::array<QString, 3> textosFilaBusqueda(int fila) const;
     // The banner's three runs while a taken-over reading is shown.
     std::array<QString, 3> textosPanelFiltroBusqueda() const;
 
     // ---- Navigation and settings ----
-    void irAHome();
+    void irAHome() override;
     void irASeccionAcordes();
     void irASeccionEscalas();
     void irASeccionEscalasCompatibles();
     void ActualizarConfiguracionDesdeOtroControlador(const secciones::DiccionarioConfiguracion& d) override;
     // The tablet's settings button: the settings screen as a popover over it, a dark blur behind.
-    void mostrarConfiguracion();
+    void mostrarConfiguracion() override;
     // What the settings screen opened here reports goes the chords screen's way: it re-tunes the
     // shared instrument, writes the defaults and passes the settings on to this screen.
     void ActualizarConfiguracion(const secciones::DiccionarioConfiguracion& d) override;
@@ -137,7 +137,7 @@ class SeccionArpegiosViewController : public secciones::PantallaSeccion,
     secciones::DiccionarioConfiguracion diccionarioActual() const;
 
     // ---- Help ----
-    void mostrarAyuda();
+    void mostrarAyuda() override;
     // Step `paso` (1..20) of the tour as the screen stands now.
     secciones::PasoAyuda pasoAyuda(int paso) const;
 
@@ -255,33 +255,13 @@ class SeccionArpegiosViewController : public secciones::PantallaSeccion,
     TamanoCeldasArpegio celdas_;
 
     // ---- Widgets, built once ----
-    vistas::FondoView* fondo_ = nullptr;
-    ui::ScrollView* selectorNotasScroll_ = nullptr;
-    std::array<vistas::BotonCircularView*, 12> botonesNota_{};
-    vistas::BotonConPanDelegate* botonSelectorBemolSostenido_ = nullptr;
-    vistas::BotonVectorView* botonPentagrama_ = nullptr;
     ui::TablaView* categoriasAcordeTableView_ = nullptr;
     ui::TablaView* tiposTableView_ = nullptr;
     ui::TablaView* tiposAcordeBusquedaTableView_ = nullptr;
     vistas::PentagramaView* pentagramaView_ = nullptr;
-    ui::GridView* gridPosiscionesView_ = nullptr;
-    vistas::MastilDudavuraView* mastilDudavura_ = nullptr;
-    vistas::BotonVectorView* botonMastilNotas_ = nullptr;
-    vistas::BotonVectorView* botonMastilIntervalos_ = nullptr;
     vistas::BotonVectorView* botonMastilPlay_ = nullptr;
-    vistas::BotonVectorView* botonBuscar_ = nullptr;
-    vistas::BotonVectorView* botonConmutadorSonidoDudavura_ = nullptr;
     secciones::SuperposicionBusqueda superposicionBusqueda_;
-    vistas::PanelFiltroBusquedaView* panelFiltroBusqueda_ = nullptr;
     // The inner shadows over the categories, types, staff, grid, results and banner.
-    std::array<vistas::SombraView*, 6> sombras_{};
-    vistas::BotonVectorColorView* botonHome_ = nullptr;
-    vistas::BotonConPanDelegate* botonSeccionAcordes_ = nullptr;
-    vistas::BotonConPanDelegate* botonSeccionArpegios_ = nullptr;
-    vistas::BotonConPanDelegate* botonSeccionEscalas_ = nullptr;
-    vistas::BotonConPanDelegate* botonSeccionEscalasCompatibles_ = nullptr;
-    vistas::BotonConfiguracionView* botonConfiguracion_ = nullptr;
-    vistas::BotonVectorView* botonAyuda_ = nullptr;
 };
 
 }  // namespace arpegios::pantalla

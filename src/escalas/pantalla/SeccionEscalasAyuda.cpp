@@ -136,7 +136,7 @@ secciones::PasoAyuda SeccionEscalasViewController::pasoAyuda(int paso) const {
                     "Ayuda botón seccion escalas actual");
             break;
         case 21:
-            p.fijar(botonSeccionAcordesCompatibles_, true, barra, F::Abajo, {300, 170},
+            p.fijar(botonSeccionCompatibles_, true, barra, F::Abajo, {300, 170},
                     "Ayuda botón acordes compatibles");
             break;
         case 22:

@@ -20,6 +20,8 @@
 #include "vistas/botones/BotonCircularView.h"
 #include "vistas/botones/BotonConfiguracionView.h"
 #include "vistas/botones/BotonVectorView.h"
+#include "vistas/celdas/PanelFiltroBusquedaView.h"
+#include "vistas/celdas/PanelFiltroView.h"
 #include "vistas/mastil/MastilDudavuraView.h"
 #include "vistas/mastil/ModoMastil.h"
 #include "vistas/notacion/PentagramaEscalaView.h"
@@ -276,10 +278,8 @@ void SeccionEscalasViewController::actualizarPanelFiltro() {
         QString::fromStdString(tipoAcordeCompatibleSeleccionado_->simbolo_largo_principal())
             .remove(QLatin1Char('%'));
     const QString nombre = raiz >= 0 && raiz < 12 ? nombreNota(raiz, seleccionSostenidoOBemol_) : QString();
-    panelFiltro_->findChild<QLabel*>(QStringLiteral("textoBanner"))
-        ->setText(QStringLiteral("%1\n\n%2 %3\n%4")
-                      .arg(texto("Mostrando escalas compatibles con el acorde o arpegio:"), nombre, simbolo,
-                           texto("Toque para eliminar filtro")));
+    actualizarBanner(panelFiltro_, texto("Mostrando escalas compatibles con el acorde o arpegio:"),
+                     QStringLiteral("%1 %2").arg(nombre, simbolo).trimmed());
 }
 
 void SeccionEscalasViewController::actualizarPanelFiltroBusqueda() {
@@ -287,11 +287,9 @@ void SeccionEscalasViewController::actualizarPanelFiltroBusqueda() {
         return;
     const QString nombre =
         QString::fromStdString(tipoEscalaSeleccionada_->nombreEscala()).remove(QLatin1Char('%'));
-    panelFiltroBusqueda_->findChild<QLabel*>(QStringLiteral("textoBanner"))
-        ->setText(QStringLiteral("%1\n\n%2 %3\n%4")
-                      .arg(texto("Mostrando escala basada en seleccion busqueda:"),
-                           nombreNota(tonicaSeleccionadaInt_, seleccionSostenidoOBemol_), nombre,
-                           texto("Toque para eliminar filtro")));
+    actualizarBanner(
+        panelFiltroBusqueda_, texto("Mostrando escala basada en seleccion busqueda:"),
+        QStringLiteral("%1 %2").arg(nombreNota(tonicaSeleccionadaInt_, seleccionSostenidoOBemol_), nombre));
 }
 
 void SeccionEscalasViewController::salirDeModoFiltroBusqueda() {

@@ -36,6 +36,8 @@
 #include "vistas/botones/BotonConfiguracionView.h"
 #include "vistas/botones/BotonVectorColorView.h"
 #include "vistas/botones/BotonVectorView.h"
+#include "vistas/celdas/PanelFiltroBusquedaView.h"
+#include "vistas/celdas/PanelFiltroView.h"
 #include "vistas/fondos/FondoView.h"
 #include "vistas/mastil/MastilDudavuraView.h"
 #include "vistas/mastil/ModoMastil.h"
@@ -58,31 +60,6 @@ QPushButton* boton(QWidget* padre, const char* nombre, bool conmutable = false) 
     b->setCheckable(conmutable);
     b->setFocusPolicy(Qt::NoFocus);
     return b;
-}
-
-// A template-icon button; its colour follows its state.
-vistas::BotonVectorView* icono(QWidget* padre, const char* nombre, const char* imagen) {
-    auto* b = new vistas::BotonVectorView(padre);
-    b->setObjectName(QString::fromLatin1(nombre));
-    b->setImagenVector(QString::fromLatin1(imagen));
-    b->setFocusPolicy(Qt::NoFocus);
-    b->cambiarEstado(false);
-    return b;
-}
-
-// A titled button drawn in the screen's own style rather than the desktop's.
-vistas::BotonConPanDelegate* titulo(QWidget* padre, const char* nombre) {
-    auto* b = new vistas::BotonConPanDelegate(padre);
-    b->setObjectName(QString::fromLatin1(nombre));
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
-
-QLabel* etiqueta(QWidget* padre, const char* nombre) {
-    auto* l = new QLabel(padre);
-    l->setObjectName(QString::fromLatin1(nombre));
-    l->setTextFormat(Qt::PlainText);
-    return l;
 }
 
 QFont fuente(const char* nombre, double tamano) {
@@ -122,27 +99,7 @@ void SeccionEscalasViewController::cargarVista() {
 }
 
 void SeccionEscalasViewController::construirArbol() {
-    fondo_ = new vistas::FondoView(this);
-    fondo_->setObjectName(QStringLiteral("fondo"));
-
-    selectorNotasScroll_ = new ui::ScrollView(this);
-    selectorNotasScroll_->setObjectName(QStringLiteral("selectorNotasScroll"));
-    QWidget* padreNotas = esTelefono() ? selectorNotasScroll_->vistaContenido() : static_cast<QWidget*>(this);
-    for (int n = 0; n < 12; ++n) {
-        auto* b = new vistas::BotonCircularView(padreNotas);
-        b->setFocusPolicy(Qt::NoFocus);
-        b->setObjectName(QStringLiteral("botonNota%1").arg(n));
-        b->setProperty("tag", n);
-        connect(b, &QAbstractButton::clicked, this, [this, n] { seleccionarNota(n); });
-        botonesNota_[static_cast<std::size_t>(n)] = b;
-    }
-    botonSelectorBemolSostenido_ = new vistas::BotonConPanDelegate(this);
-    botonSelectorBemolSostenido_->setObjectName(QStringLiteral("botonSelectorBemolSostenido"));
-    botonSelectorBemolSostenido_->setFocusPolicy(Qt::NoFocus);
-    connect(botonSelectorBemolSostenido_, &QAbstractButton::clicked, this,
-            [this] { seleccionarSostenidoOBemol(); });
-    botonPentagrama_ = icono(this, "botonPentagrama", "pentagrama");
-    connect(botonPentagrama_, &QAbstractButton::clicked, this, [this] { conmutarMostrarPentagrama(); });
+    construirArbolComun({false, true, "botonSeccionAcordesCompatibles"});
 
     campoTextoBusqueda_ = new CampoTextoBusqueda(this);
     campoTextoBusqueda_->setObjectName(QStringLiteral("campoTextoBusqueda"));
@@ -178,29 +135,15 @@ void SeccionEscalasViewController::construirArbol() {
     connect(grupoSegmentos_, &QButtonGroup::idClicked, this,
             [this](int id) { conmutarModoPatronesEscala(static_cast<ModoPatron>(id)); });
 
-    gridPosiscionesView_ = new ui::GridView(this);
-    gridPosiscionesView_->setObjectName(QStringLiteral("gridPosiscionesView"));
-    gridPosiscionesView_->setColorFondo(estilo::kFondoGrid);
-    gridPosiscionesView_->setRadioCeldas(estilo::kRadioCeldas);
     gridPosiscionesView_->setCentrado(true);
     gridPosiscionesView_->setDataSource(this);
     gridPosiscionesView_->setActionDelegate(this);
 
-    mastilDudavura_ = new vistas::MastilDudavuraView(this);
-    mastilDudavura_->setObjectName(QStringLiteral("mastilDudavura"));
     mastilDudavura_->setBusquedaTiposEscalaDelegate(this);
-    botonMastilNotas_ = icono(this, "botonMastilNotas", "notaMusical");
-    connect(botonMastilNotas_, &QAbstractButton::clicked, this, [this] { mostrarNotasEnMastil(); });
-    botonMastilIntervalos_ = icono(this, "botonMastilIntervalos", "simboloNumerico");
-    connect(botonMastilIntervalos_, &QAbstractButton::clicked, this, [this] { mostrarIntervalosMastil(); });
-    botonMastilPlay_ = icono(this, "botonMastilPlay", "play");
+    botonMastilPlay_ = secciones::iconoSeccion(this, "botonMastilPlay", "play");
     connect(botonMastilPlay_, &QAbstractButton::clicked, this, [this] { tocarPatron(); });
     seleccionGrid_.configurar(gridPosiscionesView_, botonMastilPlay_, &posiciones_.posiciones);
-    botonBuscar_ = icono(this, "botonBuscar", "lupa");
     connect(botonBuscar_, &QAbstractButton::clicked, this, [this] { conmutadorModoBusquedaEscalas(); });
-    botonConmutadorSonidoDudavura_ = icono(this, "botonConmutadorSonidoDudavura", "speaker");
-    connect(botonConmutadorSonidoDudavura_, &QAbstractButton::clicked, this,
-            [this] { conmutarSonidoDudavura(); });
 
     tiposEscalaBusquedaTableView_ =
         secciones::crearTablaSeccion(this, "tiposEscalaBusquedaTableView", this, this);
@@ -209,49 +152,15 @@ void SeccionEscalasViewController::construirArbol() {
     connect(superposicionBusqueda_.cerrar(), &QAbstractButton::clicked, this,
             [this] { conmutadorModoBusquedaEscalas(); });
     connect(superposicionBusqueda_.limpiar(), &QAbstractButton::clicked, this, [this] { limpiarDiapason(); });
+    superposicionBusqueda_.fondo()->setPanDelegate(mastilDudavura_);
 
-    panelFiltro_ = boton(this, "panelFiltro");
-    connect(panelFiltro_, &QPushButton::clicked, this, [this] { salirDeModoEscalasCompatibles(); });
-    panelFiltroBusqueda_ = boton(this, "panelFiltroBusqueda");
-    connect(panelFiltroBusqueda_, &QPushButton::clicked, this, [this] { salirDeModoFiltroBusqueda(); });
-    // The banners' texts wrap inside them; a tap anywhere on a banner is the banner's.
-    for (QPushButton* banner : {panelFiltro_, panelFiltroBusqueda_}) {
-        auto* fila = new QVBoxLayout(banner);
-        fila->setContentsMargins(6, 4, 6, 4);
-        auto* l = etiqueta(banner, "textoBanner");
-        l->setWordWrap(true);
-        l->setAlignment(Qt::AlignCenter);
-        l->setAttribute(Qt::WA_TransparentForMouseEvents);
-        fila->addWidget(l);
-    }
-
-    botonHome_ = new vistas::BotonVectorColorView(this);
-    botonHome_->setObjectName(QStringLiteral("botonHome"));
-    botonHome_->setFocusPolicy(Qt::NoFocus);
-    botonHome_->setColorVector(Qt::white);
-    botonHome_->setImagenVector(QStringLiteral("homesmall"));
-    botonHome_->inicializar();
-    botonHome_->setOpacidad(0.6);  // white at 0.6, as the section buttons' text
-    connect(botonHome_, &QAbstractButton::clicked, this, [this] { irAHome(); });
-    botonSeccionAcordes_ = titulo(this, "botonSeccionAcordes");
-    connect(botonSeccionAcordes_, &QAbstractButton::clicked, this, [this] { irASeccionAcordes(); });
-    botonSeccionArpegios_ = titulo(this, "botonSeccionArpegios");
-    connect(botonSeccionArpegios_, &QAbstractButton::clicked, this, [this] { irASeccionArpegios(); });
-    // The section on view has no action of its own.
-    botonSeccionEscalas_ = titulo(this, "botonSeccionEscalas");
-    botonSeccionAcordesCompatibles_ = titulo(this, "botonSeccionAcordesCompatibles");
-    connect(botonSeccionAcordesCompatibles_, &QAbstractButton::clicked, this,
+    connect(panelFiltro_, &QAbstractButton::clicked, this, [this] { salirDeModoEscalasCompatibles(); });
+    enmarcar(kSombraCategorias, categoriasEscalaTableView_);
+    enmarcar(kSombraTipos, tiposTableView_);
+    enmarcar(kSombraPentagrama, pentagramaView_);
+    enmarcar(kSombraTablaBusqueda, tiposEscalaBusquedaTableView_);
+    connect(botonSeccionCompatibles_, &QAbstractButton::clicked, this,
             [this] { irASeccionAcordesCompatibles(); });
-    botonConfiguracion_ = new vistas::BotonConfiguracionView(this);
-    botonConfiguracion_->setObjectName(QStringLiteral("botonConfiguracion"));
-    botonConfiguracion_->setFocusPolicy(Qt::NoFocus);
-    connect(botonConfiguracion_, &QAbstractButton::clicked, this, [this] { mostrarConfiguracion(); });
-    botonAyuda_ = icono(this, "botonAyuda", "ayuda");
-    connect(botonAyuda_, &QAbstractButton::clicked, this, [this] { mostrarAyuda(); });
-
-    entregarArrastresAlMastil(mastilDudavura_, {fondo_, superposicionBusqueda_.fondo()},
-                              {botonConfiguracion_, botonSeccionAcordes_, botonSeccionArpegios_,
-                               botonSeccionEscalas_, botonSeccionAcordesCompatibles_});
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -326,15 +235,15 @@ void SeccionEscalasViewController::fijarTextos() {
     botonSeccionAcordes_->setText(texto("Acordes").toUpper());
     botonSeccionArpegios_->setText(texto("Arpegios").toUpper());
     botonSeccionEscalas_->setText(texto("Escalas").toUpper());
-    botonSeccionAcordesCompatibles_->setText(texto("Acordes compatibles").toUpper());
+    botonSeccionCompatibles_->setText(texto("Acordes compatibles").toUpper());
     for (vistas::BotonConPanDelegate* b :
-         {botonSeccionAcordes_, botonSeccionArpegios_, botonSeccionEscalas_, botonSeccionAcordesCompatibles_})
+         {botonSeccionAcordes_, botonSeccionArpegios_, botonSeccionEscalas_, botonSeccionCompatibles_})
         b->setFont(fuente("HelveticaNeue-Light", tituloSeccion));
     // The section on view is marked in its own colour; the others are faded white.
     botonSeccionEscalas_->setColorTitulo(estilo::kAmarillo);
     botonSeccionEscalas_->setOpacidad(1.0);
     for (vistas::BotonConPanDelegate* b :
-         {botonSeccionAcordes_, botonSeccionArpegios_, botonSeccionAcordesCompatibles_}) {
+         {botonSeccionAcordes_, botonSeccionArpegios_, botonSeccionCompatibles_}) {
         b->setColorTitulo(Qt::white);
         b->setOpacidad(0.8);
     }
@@ -658,6 +567,7 @@ void SeccionEscalasViewController::actualizarSelectorNotas() {
         const int intervalo = t < 0 ? 12 : (n - t + 12) % 12;
         secciones::estilizarBotonNota(*b, nombre, intervalo, n == t, tamano);
     }
+    colocarFondoSelectorNotas();
 }
 
 void SeccionEscalasViewController::actualizarPentagrama() {
@@ -956,6 +866,11 @@ void SeccionEscalasViewController::aplicarDisposicion() {
     if (d.panelFiltroColocado)
         aplicarMarco(panelFiltro_, d.panelFiltro);
     aplicarMarco(panelFiltroBusqueda_, d.panelFiltroBusqueda);
+    // A banner lays its texts out for the size it has when they are set.
+    if (panelFiltro_->isVisibleTo(this))
+        actualizarPanelFiltro();
+    if (panelFiltroBusqueda_->isVisibleTo(this))
+        actualizarPanelFiltroBusqueda();
     aplicarMarco(notasPorCuerdaSegementedControl_, d.notasPorCuerda);
     aplicarMarco(gridPosiscionesView_, d.grid);
     gridPosiscionesView_->setEspaciado(0, d.metricas.dv);
@@ -975,7 +890,7 @@ void SeccionEscalasViewController::aplicarDisposicion() {
     aplicarMarco(botonSeccionAcordes_, d.barra.acordes);
     aplicarMarco(botonSeccionArpegios_, d.barra.arpegios);
     aplicarMarco(botonSeccionEscalas_, d.barra.escalas);
-    aplicarMarco(botonSeccionAcordesCompatibles_, d.barra.escalasCompatibles);
+    aplicarMarco(botonSeccionCompatibles_, d.barra.escalasCompatibles);
     if (!esTelefono())
         aplicarMarco(botonConfiguracion_, d.barra.configuracion);
     aplicarMarco(botonAyuda_, d.barra.ayuda);
@@ -986,6 +901,7 @@ void SeccionEscalasViewController::aplicarDisposicion() {
     superposicionBusqueda_.elevar();
     panelFiltro_->raise();
     panelFiltroBusqueda_->raise();
+    ajustarDecoraciones();
 }
 
 void SeccionEscalasViewController::restaurarTrasRotacion() {

@@ -73,7 +73,7 @@ class SeccionEscalasViewController : public secciones::PantallaSeccion,
     ~SeccionEscalasViewController() override;
 
     // ---- Tonic, category, scale, pattern ----
-    void seleccionarNota(int tag);
+    void seleccionarNota(int tag) override;
     void seleccionarCategoriaEscala(int fila, bool sinTipoEscalaPorDefecto = false);
     // Row of the types table counted over all its sections, headers left out.
     void seleccionarTipoEscala(int fila);
@@ -99,11 +99,11 @@ class SeccionEscalasViewController : public secciones::PantallaSeccion,
     void tocarPatron();
 
     // ---- Display toggles ----
-    void seleccionarSostenidoOBemol();
-    void mostrarNotasEnMastil();
-    void mostrarIntervalosMastil();
-    void conmutarSonidoDudavura();
-    void conmutarMostrarPentagrama();
+    void seleccionarSostenidoOBemol() override;
+    void mostrarNotasEnMastil() override;
+    void mostrarIntervalosMastil() override;
+    void conmutarSonidoDudavura() override;
+    void conmutarMostrarPentagrama() override;
 
     // ---- Search from notes ----
     void conmutadorModoBusquedaEscalas();
@@ -112,7 +112,7 @@ class SeccionEscalasViewController : public secciones::PantallaSeccion,
     void seleccionarFilaBusqueda(int fila);
     // The arrow of a result row: that scale on the search tonic becomes the current request.
     void seleccionarTipoEscalaDesdeBusqueda(int fila);
-    void salirDeModoFiltroBusqueda();
+    void salirDeModoFiltroBusqueda() override;
 
     // ---- The three tables ----
     int numberOfSectionsInTableView(ui::TablaView& tabla) override;
@@ -133,12 +133,12 @@ class SeccionEscalasViewController : public secciones::PantallaSeccion,
     void irASeccionAcordesCompatibles();
 
     // ---- Navigation and settings ----
-    void irAHome();
+    void irAHome() override;
     void irASeccionAcordes();
     void irASeccionArpegios();
     void ActualizarConfiguracionDesdeOtroControlador(const secciones::DiccionarioConfiguracion& d) override;
     // The tablet's settings button: the settings screen as a popover over it, a dark blur behind.
-    void mostrarConfiguracion();
+    void mostrarConfiguracion() override;
     // What the settings screen opened here reports goes the chords screen's way: it re-tunes the
     // shared instrument, writes the defaults and passes the settings on to this screen.
     void ActualizarConfiguracion(const secciones::DiccionarioConfiguracion& d) override;
@@ -150,7 +150,7 @@ class SeccionEscalasViewController : public secciones::PantallaSeccion,
     // The first-visit hint over the help button.
     void mostrarIndicadorAyuda();
     // The guided tour, from the first step that applies; and what step `paso` shows now.
-    void mostrarAyuda();
+    void mostrarAyuda() override;
     secciones::PasoAyuda pasoAyuda(int paso) const;
 
     // ---- State, for the shell and for tests ----
@@ -300,11 +300,6 @@ class SeccionEscalasViewController : public secciones::PantallaSeccion,
     TamanoCeldasEscala celdas_;
 
     // ---- Widgets, built once ----
-    vistas::FondoView* fondo_ = nullptr;
-    ui::ScrollView* selectorNotasScroll_ = nullptr;
-    std::array<vistas::BotonCircularView*, 12> botonesNota_{};
-    vistas::BotonConPanDelegate* botonSelectorBemolSostenido_ = nullptr;
-    vistas::BotonVectorView* botonPentagrama_ = nullptr;
     QLineEdit* campoTextoBusqueda_ = nullptr;
     ui::TablaView* categoriasEscalaTableView_ = nullptr;
     ui::TablaView* tiposTableView_ = nullptr;
@@ -313,23 +308,8 @@ class SeccionEscalasViewController : public secciones::PantallaSeccion,
     std::array<QPushButton*, 3> segmentos_{};
     QButtonGroup* grupoSegmentos_ = nullptr;
     QWidget* notasPorCuerdaSegementedControl_ = nullptr;
-    ui::GridView* gridPosiscionesView_ = nullptr;
-    vistas::MastilDudavuraView* mastilDudavura_ = nullptr;
-    vistas::BotonVectorView* botonMastilNotas_ = nullptr;
-    vistas::BotonVectorView* botonMastilIntervalos_ = nullptr;
     vistas::BotonVectorView* botonMastilPlay_ = nullptr;
-    vistas::BotonVectorView* botonBuscar_ = nullptr;
-    vistas::BotonVectorView* botonConmutadorSonidoDudavura_ = nullptr;
     secciones::SuperposicionBusqueda superposicionBusqueda_;
-    QPushButton* panelFiltro_ = nullptr;
-    QPushButton* panelFiltroBusqueda_ = nullptr;
-    vistas::BotonVectorColorView* botonHome_ = nullptr;
-    vistas::BotonConPanDelegate* botonSeccionAcordes_ = nullptr;
-    vistas::BotonConPanDelegate* botonSeccionArpegios_ = nullptr;
-    vistas::BotonConPanDelegate* botonSeccionEscalas_ = nullptr;
-    vistas::BotonConPanDelegate* botonSeccionAcordesCompatibles_ = nullptr;
-    vistas::BotonConfiguracionView* botonConfiguracion_ = nullptr;
-    vistas::BotonVectorView* botonAyuda_ = nullptr;
 };
 
 }  // namespace escalas::pantalla

@@ -1,5 +1,6 @@
 #include "vistas/fondos/SombraView.h"
 
+#include <QEvent>
 #include <QPainter>
 
 #include "vistas/fondos/EstiloFondos.h"
@@ -22,6 +23,50 @@ QPainterPath SombraView::contorno() const {
 
 void SombraView::pintar(QPainter& p) const {
     internal::pintarSombraInterior(p, size(), radioEsquinas());
+}
+
+void SombraView::enmarcar(QWidget* objetivo) {
+    if (objetivo_)
+        objetivo_->removeEventFilter(this);
+    objetivo_ = objetivo;
+    if (!objetivo_)
+        return;
+    objetivo_->installEventFilter(this);
+    seguirObjetivo();
+}
+
+void SombraView::seguirObjetivo() {
+    if (!objetivo_ || objetivo_->parentWidget() != parentWidget())
+        return;
+    if (geometry() != objetivo_->geometry()) {
+        setGeometry(objetivo_->geometry());
+        update();
+    }
+    setVisible(objetivo_->isVisibleTo(parentWidget()));
+    // Right above its target: under the target first, then the target under the shadow. Restacking
+    // tells the target its order changed, which brings us back here: only move when out of place.
+    const QObjectList& hermanos = parentWidget()->children();
+    if (hermanos.indexOf(this) != hermanos.indexOf(objetivo_) + 1) {
+        stackUnder(objetivo_);
+        objetivo_->stackUnder(this);
+    }
+}
+
+bool SombraView::eventFilter(QObject* o, QEvent* e) {
+    if (o == objetivo_) {
+        switch (e->type()) {
+            case QEvent::Move:
+            case QEvent::Resize:
+            case QEvent::Show:
+            case QEvent::Hide:
+            case QEvent::ZOrderChange:
+                seguirObjetivo();
+                break;
+            default:
+                break;
+        }
+    }
+    return QWidget::eventFilter(o, e);
 }
 
 void SombraView::paintEvent(QPaintEvent*) {

@@ -266,7 +266,7 @@ TEST_F(SeccionArpegios, BusquedaNombraLasNotasYUnResultadoPasaASerElArpegio) {
     EXPECT_TRUE(pantalla->modoFiltroBusqueda());
     EXPECT_TRUE(hijo<QAbstractButton>("panelFiltroBusqueda")->isVisible());
     const auto banner = pantalla->textosPanelFiltroBusqueda();
-    EXPECT_TRUE(banner[1].startsWith(QStringLiteral("\n\nD"))) << banner[1].toStdString();
+    EXPECT_TRUE(banner[1].startsWith(QStringLiteral("D"))) << banner[1].toStdString();
     ASSERT_FALSE(pantalla->posiciones().posiciones.empty());
     for (const auto& p : pantalla->posiciones().posiciones)
         EXPECT_EQ(notasDe(p), (std::set<int>{0, 2, 6, 9}));
@@ -275,6 +275,23 @@ TEST_F(SeccionArpegios, BusquedaNombraLasNotasYUnResultadoPasaASerElArpegio) {
     QTest::mouseClick(hijo<QAbstractButton>("panelFiltroBusqueda"), Qt::LeftButton);
     EXPECT_FALSE(pantalla->modoFiltroBusqueda());
     EXPECT_EQ(pantalla->tonicaSeleccionadaInt(), 0);
+}
+
+// Root and symbol are one word apart, whatever blanks the stored symbols begin or end with.
+TEST_F(SeccionArpegios, LasFilasDeResultadosSeparanRaizYSimboloConUnSoloEspacio) {
+    cargar();
+    QTest::mouseClick(hijo<QAbstractButton>("botonBuscar"), Qt::LeftButton);
+    for (const auto& notas :
+         std::vector<std::initializer_list<int>>{{0, 2, 4, 7}, {0, 4, 7, 9}, {2, 6, 9, 0}}) {
+        tocarNotas(notas);
+        const int n = hijo<ui::TablaView>("tiposAcordeBusquedaTableView")->numeroFilas(0);
+        ASSERT_GT(n, 0);
+        for (int fila = 0; fila < n; ++fila)
+            for (const QString& t : pantalla->textosFilaBusqueda(fila)) {
+                EXPECT_FALSE(t.contains(QStringLiteral("  "))) << '"' << t.toStdString() << '"';
+                EXPECT_EQ(t, t.trimmed()) << '"' << t.toStdString() << '"';
+            }
+    }
 }
 
 TEST_F(SeccionArpegios, UnaSolaNotaNoSeTomaYLimpiarVaciaLaBusqueda) {

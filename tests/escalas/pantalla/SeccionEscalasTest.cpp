@@ -24,6 +24,7 @@
 #include "vistas/botones/BotonCircularView.h"
 #include "vistas/botones/BotonConPanDelegate.h"
 #include "vistas/botones/BotonConfiguracionView.h"
+#include "vistas/celdas/PanelFiltroView.h"
 #include "vistas/fondos/FondoView.h"
 #include "vistas/mastil/ElementoCirculo.h"
 #include "vistas/mastil/ElementoTexto.h"
@@ -353,17 +354,18 @@ TEST_F(SeccionEscalas, EscalasCompatiblesConUnAcordePresetadoYSuSalida) {
     auto v = nombresListados();
     EXPECT_TRUE(contiene(v, "Aeolian"));  // A minor holds C, E and G
     EXPECT_FALSE(contiene(v, "Ionian"));
-    auto* banner = hijo<QPushButton>("panelFiltro");
+    auto* banner = hijo<vistas::PanelFiltroView>("panelFiltro");
+    ASSERT_NE(banner, nullptr);
     EXPECT_TRUE(banner->isVisible());
-    auto* texto = banner->findChild<QLabel*>("textoBanner");
-    EXPECT_TRUE(texto->text().contains("\n\nC ")) << texto->text().toStdString();
+    // The banner is rebuilt with every text; its plain text is its accessible name.
+    EXPECT_TRUE(banner->accessibleName().contains("\n\nC ")) << banner->accessibleName().toStdString();
 
     // Another tonic runs the filter again there; the banner keeps naming the chord's root.
     pantalla->seleccionarNota(0);
     v = nombresListados();
     EXPECT_TRUE(contiene(v, "Ionian"));
     EXPECT_FALSE(contiene(v, "Dorian"));
-    EXPECT_TRUE(texto->text().contains("\n\nC "));
+    EXPECT_TRUE(banner->accessibleName().contains("\n\nC "));
 
     // A language reload keeps the filter on, one set of widgets.
     const auto botones = pantalla->findChildren<QPushButton*>().size();

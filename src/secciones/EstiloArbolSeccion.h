@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QColor>
+
+namespace secciones::estiloArbol {
+
+// What the three section screens draw alike around their own content.
+inline const QColor kFondoPentagrama{235, 235, 240};
+inline const QColor kFondoGrid{252, 252, 255};
+constexpr double kRadioCeldas = 18;
+// The home button's white, as faint as the section buttons' titles.
+constexpr double kOpacidadHome = 0.6;
+// The first run of a banner's text.
+inline const QColor kEncabezadoBanner{240, 240, 245};
+// The tonic panel reaches this far below the tonic buttons: room for its notch.
+constexpr double kMargenFondoSelector = 4;
+
+}  // namespace secciones::estiloArbol

@@ -1,0 +1,115 @@
+#pragma once
+
+// What the three section screens share in their look, checked the same way on each: the inner
+// shadows around what they frame, the notched panel under the tonic row, the banners, the home
+// button's white and the buttons beside the neck that hand their drags to it. A suite instantiates
+// it with its screen type (INSTANTIATE_TYPED_TEST_SUITE_P with AspectoSeccion).
+#include <QAbstractButton>
+#include <QImage>
+#include <QTest>
+
+#include <string>
+#include <vector>
+
+#include "comun/PruebaPantallaSeccion.h"
+#include "plataforma/ui/Dispositivo.h"
+#include "vistas/botones/BotonDibujado.h"
+#include "vistas/celdas/FondoSelectorView.h"
+#include "vistas/celdas/PanelFiltroBusquedaView.h"
+#include "vistas/celdas/PanelFiltroView.h"
+#include "vistas/fondos/SombraView.h"
+#include "vistas/mastil/MastilDudavuraView.h"
+
+namespace comun {
+
+// A screen type with the device it is shown on.
+template <class P, bool Tableta>
+struct EnDispositivo {
+    using Pantalla = P;
+    static ui::Dispositivo dispositivo() {
+        return Tableta ? ui::Dispositivo::tableta() : ui::Dispositivo::telefono();
+    }
+};
+
+template <class T>
+class AspectoSeccion : public FixturaPantallaSeccion<typename T::Pantalla> {
+  protected:
+    AspectoSeccion() : FixturaPantallaSeccion<typename T::Pantalla>(T::dispositivo()) {}
+
+    // Whether `w` lies right above `debajo` among their parent's children.
+    static bool justoEncima(const QWidget* w, const QWidget* debajo) {
+        const QObjectList& h = w->parentWidget()->children();
+        return h.indexOf(const_cast<QWidget*>(w)) == h.indexOf(const_cast<QWidget*>(debajo)) + 1;
+    }
+    // Each shadow frames its widget: same frame, shown with it, stacked right above it.
+    void comprobarSombras(const std::vector<std::string>& nombres) {
+        for (const std::string& n : nombres) {
+            auto* s = this->template hijo<vistas::SombraView>(QString::fromStdString(n));
+            ASSERT_NE(s, nullptr) << n;
+            ASSERT_NE(s->objetivo(), nullptr) << n;
+            EXPECT_EQ(s->geometry(), s->objetivo()->geometry()) << n;
+            EXPECT_EQ(s->isVisible(), s->objetivo()->isVisible()) << n;
+            if (s->isVisible()) {
+                EXPECT_TRUE(justoEncima(s, s->objetivo())) << n;
+            }
+        }
+    }
+};
+
+TYPED_TEST_SUITE_P(AspectoSeccion);
+
+TYPED_TEST_P(AspectoSeccion, SombrasPanelDeTonicasBannersYBotonesJuntoAlMastil) {
+    this->cargar();
+    auto* p = this->pantalla.get();
+    std::vector<std::string> sombras{
+        "sombraTablaTiposView", "sombraGridPosicionesView",  "sombraTablaTiposAcordeBusquedaView",
+        "sombraFiltroBusqueda", "sombraTablaCategoriasView", "sombraPentagramaView"};
+    if (this->template hijo("panelFiltro")) {
+        sombras.push_back("sombraFiltro");
+        EXPECT_NE(this->template hijo<vistas::PanelFiltroView>("panelFiltro"), nullptr);
+    }
+    EXPECT_NE(this->template hijo<vistas::PanelFiltroBusquedaView>("panelFiltroBusqueda"), nullptr);
+    this->comprobarSombras(sombras);
+
+    // The grid's rim shows: darker just inside its top edge than further in.
+    auto* grid = this->template hijo("gridPosiscionesView");
+    const QImage foto = p->grab().toImage();
+    const QPoint borde = grid->geometry().topLeft() + QPoint(grid->width() / 2, 0);
+    EXPECT_LT(foto.pixelColor(borde + QPoint(0, 1)).lightness(),
+              foto.pixelColor(borde + QPoint(0, 12)).lightness() - 40);
+
+    // The search mode brings its table with its shadow; a turn keeps every shadow on its widget.
+    QTest::mouseClick(this->template hijo<QAbstractButton>("botonBuscar"), Qt::LeftButton);
+    this->comprobarSombras(sombras);
+    EXPECT_TRUE(this->template hijo("sombraTablaTiposAcordeBusquedaView")->isVisible());
+    QTest::mouseClick(this->template hijo<QAbstractButton>("botonBuscar"), Qt::LeftButton);
+    p->rotacionDesdeOtroControladorDelTabController();
+    this->comprobarSombras(sombras);
+
+    // The black panel lies under the tonic buttons and points at the chosen tonic.
+    auto* panel = this->template hijo<vistas::FondoSelectorView>("fondoSelectorNotas");
+    ASSERT_NE(panel, nullptr);
+    for (int tonica : {0, 7}) {
+        auto* b = this->template hijo<QAbstractButton>(QStringLiteral("botonNota%1").arg(tonica));
+        if (tonica)
+            QTest::mouseClick(b, Qt::LeftButton);
+        EXPECT_EQ(panel->elementoSeleccionado(), b) << tonica;
+        EXPECT_EQ(panel->parentWidget(), b->parentWidget());
+        const QRect r = panel->geometry(), rb = b->geometry();
+        EXPECT_TRUE(r.left() <= rb.left() && r.right() >= rb.right() && r.contains(rb.center())) << tonica;
+        EXPECT_LT(panel->parentWidget()->children().indexOf(panel),
+                  panel->parentWidget()->children().indexOf(b));
+        EXPECT_TRUE(panel->isVisible());
+    }
+
+    // Home is white at 0.6; it, the settings button and the section buttons hand their drags on.
+    EXPECT_DOUBLE_EQ(this->template hijo<vistas::BotonDibujado>("botonHome")->opacidad(), 0.6);
+    auto* mastil = this->template hijo<vistas::MastilDudavuraView>("mastilDudavura");
+    for (const char* n : {"botonHome", "botonConfiguracion", "botonSeccionAcordes", "botonSeccionArpegios",
+                          "botonSeccionEscalas"})
+        EXPECT_EQ(this->template hijo<vistas::BotonDibujado>(n)->panDelegate(), mastil) << n;
+}
+
+REGISTER_TYPED_TEST_SUITE_P(AspectoSeccion, SombrasPanelDeTonicasBannersYBotonesJuntoAlMastil);
+
+}  // namespace comun
