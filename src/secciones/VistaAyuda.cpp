@@ -1,10 +1,12 @@
 #include "secciones/VistaAyuda.h"
 
-#include <QGraphicsOpacityEffect>
 #include <QLabel>
-#include <QPropertyAnimation>
 #include <QPushButton>
-#include <QSequentialAnimationGroup>
+
+#include <algorithm>
+
+#include "plataforma/animacion/AnimacionBasica.h"
+#include "plataforma/animacion/Animador.h"
 
 #include "plataforma/ui/Fuentes.h"
 #include "plataforma/ui/TextoConNegritas.h"
@@ -28,7 +30,8 @@ void VistaAyuda::cargarVista() {
     etiqueta_->setTextFormat(Qt::RichText);
     etiqueta_->setText(ui::TextoConNegritas::desdeMarcado(marcado_).html());
     etiqueta_->setFont(ui::Fuentes::fuente(QStringLiteral("HelveticaNeue"), estilo::kTamanoAyuda));
-    etiqueta_->setStyleSheet(QStringLiteral("color: white"));
+    // White through the palette rather than a style sheet, so the hints' pulse can fade it.
+    fijarOpacidadTexto(1);
     etiqueta_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     atras_ = new QPushButton(QStringLiteral("⇦"), this);
     atras_->setObjectName(QStringLiteral("flechaAtrasAyuda"));
@@ -42,30 +45,37 @@ void VistaAyuda::cargarVista() {
     }
     if (forma_ != Forma::Paso) {
         // The hint fades in and out until its popover closes (the animation dies with the label).
-        auto* efecto = new QGraphicsOpacityEffect(etiqueta_);
-        efecto->setOpacity(0);
-        etiqueta_->setGraphicsEffect(efecto);
-        auto* grupo = new QSequentialAnimationGroup(etiqueta_);
-        auto* entra = new QPropertyAnimation(efecto, "opacity", grupo);
-        entra->setDuration(600);
-        entra->setStartValue(0.0);
-        entra->setEndValue(1.0);
-        entra->setEasingCurve(QEasingCurve::InQuad);
-        auto* sale = new QPropertyAnimation(efecto, "opacity", grupo);
-        sale->setDuration(600);
-        sale->setStartValue(1.0);
-        sale->setEndValue(0.0);
-        sale->setEasingCurve(QEasingCurve::OutQuad);
-        grupo->addAnimation(entra);
-        grupo->addAnimation(sale);
-        grupo->setLoopCount(-1);
-        grupo->start();
-        pulso_ = grupo;
+        // The text's own colour fades, so each step repaints the label's pixels and nothing is
+        // rendered aside; the step rate is what a 0.6 s fade needs.
+        fijarOpacidadTexto(0);
+        auto* pulso = animacion::AnimacionBasica::numeros(
+            etiqueta_, 0.0, 1.0,
+            {estilo::kDuracionPulsoAyudaMs, animacion::AnimacionBasica::Curva::EntradaCuadratica, true, true},
+            [this](double o) { fijarOpacidadTexto(o); });
+        pulso->setIntervaloEscritura(estilo::kIntervaloPulsoAyudaMs);
+        animacion::Animador::anadir(etiqueta_, QString::fromLatin1(kClavePulso), pulso);
     }
 }
 
+void VistaAyuda::fijarOpacidadTexto(double opacidad) {
+    QPalette p = etiqueta_->palette();
+    QColor c(Qt::white);
+    c.setAlphaF(static_cast<float>(std::clamp(opacidad, 0.0, 1.0)));
+    p.setColor(QPalette::WindowText, c);
+    etiqueta_->setPalette(p);
+}
+
+animacion::AnimacionPropiedad* VistaAyuda::pulso() const {
+    return etiqueta_ ? animacion::Animador::buscar(etiqueta_, QString::fromLatin1(kClavePulso)) : nullptr;
+}
+
 bool VistaAyuda::pulsando() const {
-    return pulso_ && pulso_->state() == QAbstractAnimation::Running;
+    const animacion::AnimacionPropiedad* a = pulso();
+    return a && a->state() == QAbstractAnimation::Running;
+}
+
+double VistaAyuda::opacidadTexto() const {
+    return etiqueta_ ? etiqueta_->palette().color(QPalette::WindowText).alphaF() : 0;
 }
 
 void VistaAyuda::setFlechas(bool atras, bool adelante, std::function<void()> alAtras,

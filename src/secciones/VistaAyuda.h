@@ -8,7 +8,10 @@
 
 class QLabel;
 class QPushButton;
-class QSequentialAnimationGroup;
+
+namespace animacion {
+class AnimacionPropiedad;
+}  // namespace animacion
 
 namespace secciones {
 
@@ -26,7 +29,10 @@ class VistaAyuda : public ui::ViewController {
     QLabel* etiqueta() const { return etiqueta_; }
     QPushButton* flechaAtras() const { return atras_; }
     QPushButton* flechaAdelante() const { return adelante_; }
+    // The first-visit hints' pulse: running while the hint is on screen, paused while it is hidden.
+    animacion::AnimacionPropiedad* pulso() const;
     bool pulsando() const;
+    double opacidadTexto() const;
     // The text key shown, for whoever needs to tell the popovers apart.
     QString clave;
 
@@ -35,14 +41,16 @@ class VistaAyuda : public ui::ViewController {
     void resizeEvent(QResizeEvent* e) override;
 
   private:
+    static constexpr const char* kClavePulso = "pulso";
+
     void colocar();
+    void fijarOpacidadTexto(double opacidad);
 
     QString marcado_;
     Forma forma_;
     QLabel* etiqueta_ = nullptr;
     QPushButton* atras_ = nullptr;
     QPushButton* adelante_ = nullptr;
-    QPointer<QSequentialAnimationGroup> pulso_;
 };
 
 }  // namespace secciones

@@ -25,6 +25,8 @@ AnimacionBasica::AnimacionBasica(QObject* objetivo, Opciones opciones, std::func
         // The usual ease-in timing: slow at the start, through (0.42, 0), (1, 1).
         curva_ = QEasingCurve(QEasingCurve::BezierSpline);
         curva_.addCubicBezierSegment(QPointF(0.42, 0), QPointF(1, 1), QPointF(1, 1));
+    } else if (opciones_.curva == Curva::EntradaCuadratica) {
+        curva_ = QEasingCurve(QEasingCurve::InQuad);
     }
 }
 

@@ -17,7 +17,9 @@ namespace animacion {
 class AnimacionBasica : public AnimacionPropiedad {
     Q_OBJECT
   public:
-    enum class Curva { Lineal, EntradaSalida, Entrada };
+    // Entrada is the usual cubic ease-in; EntradaCuadratica the square of the time (a fade that
+    // starts slowly and, played back, leaves slowly).
+    enum class Curva { Lineal, EntradaSalida, Entrada, EntradaCuadratica };
 
     struct Opciones {
         int duracionMs = 250;

@@ -36,12 +36,19 @@ void AnimacionPropiedad::updateState(State nuevo, State anterior) {
         if (objetivo_ && propiedad_.leer)
             inicio_ = propiedad_.leer(objetivo_);
         duracion_ = std::max(0, calcularDuracion());
+        ultimaEscritura_ = -1;
     }
 }
 
 void AnimacionPropiedad::updateCurrentTime(int ms) {
     if (!objetivo_ || !propiedad_.escribir)
         return;
+    // Writes fall on a fixed grid of the animation's own time, so the values shown are the same
+    // whatever the clock's steps; a time before the last write is a new loop.
+    if (intervaloEscritura_ > 0 && ultimaEscritura_ >= 0 && ms >= ultimaEscritura_ &&
+        ms / intervaloEscritura_ == ultimaEscritura_ / intervaloEscritura_ && ms != duration())
+        return;
+    ultimaEscritura_ = ms;
     propiedad_.escribir(objetivo_, valorEn(ms));
 }
 

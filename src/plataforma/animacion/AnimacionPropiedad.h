@@ -33,6 +33,12 @@ class AnimacionPropiedad : public QAbstractAnimation {
 
     int duration() const override { return duracion_; }
 
+    // Writes at most once every `ms` (and always at the end), for a value whose steps need not
+    // follow every frame of the animation clock: a slow pulse repaints at the rate its eye needs,
+    // not at the display's. 0 (the default) writes at every frame.
+    void setIntervaloEscritura(int ms) { intervaloEscritura_ = ms; }
+    int intervaloEscritura() const { return intervaloEscritura_; }
+
   protected:
     // Recomputes the duration from the start value; called when the animation starts.
     virtual int calcularDuracion() const = 0;
@@ -44,6 +50,8 @@ class AnimacionPropiedad : public QAbstractAnimation {
     PropiedadAnimable propiedad_;
     QPointF inicio_;
     int duracion_ = 0;
+    int intervaloEscritura_ = 0;
+    int ultimaEscritura_ = -1;  // the time last written, -1 before the first write of a run
 };
 
 }  // namespace animacion

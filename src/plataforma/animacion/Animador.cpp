@@ -4,6 +4,7 @@
 #include <QVariant>
 
 #include "plataforma/animacion/AnimacionPropiedad.h"
+#include "plataforma/animacion/SoloVisible.h"
 
 namespace animacion {
 
@@ -33,6 +34,9 @@ void Animador::anadir(QObject* objeto, const QString& clave, AnimacionPropiedad*
             olvidar(animacion);
     });
     animacion->start();
+    // One that never ends would keep a hidden screen repainting for nothing.
+    if (animacion->totalDuration() < 0)
+        SoloVisible::vigilar(animacion, objeto);
 }
 
 AnimacionPropiedad* Animador::buscar(const QObject* objeto, const QString& clave) {

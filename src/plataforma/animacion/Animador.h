@@ -15,7 +15,8 @@ class AnimacionPropiedad;
 // writer it is calling.
 class Animador {
   public:
-    // Takes ownership (the animation becomes a child of `objeto`) and starts it.
+    // Takes ownership (the animation becomes a child of `objeto`) and starts it. One that repeats
+    // for ever on a widget runs only while the widget is visible (SoloVisible).
     static void anadir(QObject* objeto, const QString& clave, AnimacionPropiedad* animacion);
     // The running animation under the key, or nullptr.
     static AnimacionPropiedad* buscar(const QObject* objeto, const QString& clave);

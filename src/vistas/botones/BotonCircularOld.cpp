@@ -43,13 +43,14 @@ void BotonCircularOld::tomarAnillo() {
     a.poseedor = this;
     if (anterior && anterior != this)
         anterior->update();
-    Animador::anadir(this, kClaveLatido,
-                     AnimacionBasica::numeros(this, 1.0, kOpacidadLatido,
-                                              {kDuracionLatidoMs, AnimacionBasica::Curva::Lineal, true, true},
-                                              [this](double o) {
-                                                  latido_ = o;
-                                                  update();
-                                              }));
+    auto* latido = AnimacionBasica::numeros(this, 1.0, kOpacidadLatido,
+                                            {kDuracionLatidoMs, AnimacionBasica::Curva::Lineal, true, true},
+                                            [this](double o) {
+                                                latido_ = o;
+                                                update();
+                                            });
+    latido->setIntervaloEscritura(kIntervaloPulsoMs);
+    Animador::anadir(this, kClaveLatido, latido);
     update();
 }
 

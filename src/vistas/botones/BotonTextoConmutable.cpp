@@ -53,15 +53,16 @@ void BotonTextoConmutable::cambiarEstado(bool encendido) {
                                      colorTexto_ = c;
                                      update();
                                  }));
-    if (pulsa_ && encendido)
-        Animador::anadir(
-            this, kClavePulso,
-            AnimacionBasica::numeros(this, 1.0, kOpacidadPulso,
-                                     {kDuracionPulsoMs, AnimacionBasica::Curva::EntradaSalida, true, true},
-                                     [this](double o) {
-                                         pulso_ = o;
-                                         update();
-                                     }));
+    if (pulsa_ && encendido) {
+        auto* pulso = AnimacionBasica::numeros(
+            this, 1.0, kOpacidadPulso, {kDuracionPulsoMs, AnimacionBasica::Curva::EntradaSalida, true, true},
+            [this](double o) {
+                pulso_ = o;
+                update();
+            });
+        pulso->setIntervaloEscritura(kIntervaloPulsoMs);
+        Animador::anadir(this, kClavePulso, pulso);
+    }
     update();
 }
 

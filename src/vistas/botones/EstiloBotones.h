@@ -20,6 +20,8 @@ inline const char* const kFuenteConmutador = "HelveticaNeue-Light";
 constexpr int kDuracionColorMs = 300;
 constexpr int kDuracionPulsoMs = 800;
 constexpr double kOpacidadPulso = 0.6;
+// The pulses are slow and shallow: 20 steps a second look as smooth as the display's 60.
+constexpr int kIntervaloPulsoMs = 50;
 
 // Round buttons.
 inline const char* const kFuenteCircular = "HelveticaNeue-Bold";

@@ -17,6 +17,9 @@ namespace {
 
 constexpr int kDuracionColorMs = 300;
 constexpr int kDuracionPulsoMs = 500;
+// A half-second fade to white and back shows no steps at 25 colours a second; the display's rate
+// would only repaint the line more often for the same look.
+constexpr int kIntervaloPulsoMs = 40;
 
 }  // namespace
 
@@ -48,7 +51,7 @@ void RotuloNota::cambiarEstilo(int indice, bool seleccionado, const QString& tex
         animacion::AnimacionBasica::colores(boton_, desde, hasta, {kDuracionColorMs}, [this, b](QColor c) {
             colorPresentado_ = c;
             if (b)
-                b->update();
+                b->update(rectanguloTexto());
         });
     animacion::Animador::anadir(boton_, QString::fromLatin1(kClaveColor), color);
 
@@ -63,11 +66,22 @@ void RotuloNota::cambiarEstilo(int indice, bool seleccionado, const QString& tex
             animacion::AnimacionBasica::colores(boton_, hasta, Qt::white, pulso, [this, b](QColor c) {
                 colorSubrayado_ = c;
                 if (b)
-                    b->update();
+                    b->update(rectanguloSubrayado());
             });
+        latido->setIntervaloEscritura(kIntervaloPulsoMs);
         animacion::Animador::anadir(boton_, QString::fromLatin1(kClaveSubrayado), latido);
     }
     boton_->update();
+}
+
+// The pixels each animation changes, with a point around them for antialiasing.
+QRect RotuloNota::rectanguloTexto() const {
+    return marco_.toAlignedRect().adjusted(-1, -1, 1, 1);
+}
+
+QRect RotuloNota::rectanguloSubrayado() const {
+    return subrayado_ ? QRectF(linea_.p1(), linea_.p2()).normalized().toAlignedRect().adjusted(-1, -1, 1, 1)
+                      : QRect();
 }
 
 animacion::AnimacionBasica* RotuloNota::animacionColor() const {

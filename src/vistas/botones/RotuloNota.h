@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QLineF>
 #include <QPointer>
+#include <QRect>
 #include <QRectF>
 #include <QString>
 
@@ -40,6 +41,9 @@ class RotuloNota {
     bool subrayado() const { return subrayado_; }
     QLineF lineaSubrayado() const { return linea_; }
     QColor colorSubrayadoPresentado() const { return colorSubrayado_; }
+    // What the colour fade and the underline's pulse repaint of the button.
+    QRect rectanguloTexto() const;
+    QRect rectanguloSubrayado() const;
     animacion::AnimacionBasica* animacionColor() const;
     animacion::AnimacionBasica* animacionSubrayado() const;
 

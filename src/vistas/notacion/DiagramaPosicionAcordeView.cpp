@@ -12,6 +12,7 @@
 #include "modelo/InterfazTipoAcorde.h"
 #include "modelo/Localizador.h"
 #include "modelo/NotaNatural.h"
+#include "plataforma/animacion/SoloVisible.h"
 #include "plataforma/ui/Dispositivo.h"
 #include "plataforma/ui/Fuentes.h"
 #include "vistas/notacion/ContextoImagen.h"
@@ -241,8 +242,10 @@ DiagramaPosicionAcordeView* DiagramaPosicionAcordeView::initDiagramaPosicion(
     }
     if (capas_.hayParpadeo()) {
         parpadeo_ = new RelojParpadeo(
-            kMilisegundosCicloParpadeo, [this] { update(); }, this);
+            kMilisegundosCicloParpadeo, [this] { update(capas_.marcoParpadeo() & rect()); }, this);
         parpadeo_->start();
+        // A diagram on a hidden tab blinks for nobody.
+        animacion::SoloVisible::vigilar(parpadeo_, this);
     }
     updateGeometry();
     update();

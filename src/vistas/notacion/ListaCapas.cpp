@@ -45,6 +45,14 @@ bool ListaCapas::hayParpadeo() const {
     return false;
 }
 
+QRect ListaCapas::marcoParpadeo() const {
+    QRectF r;
+    for (const CapaImagen& c : capas_)
+        if (c.parpadeo != Parpadeo::Ninguno)
+            r |= c.marco;
+    return r.isEmpty() ? QRect() : r.toAlignedRect().adjusted(-1, -1, 1, 1);
+}
+
 double ListaCapas::opacidad(const CapaImagen& capa, int fase) {
     if (capa.oculta)
         return 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QString>
 
 #include <vector>
@@ -26,6 +27,8 @@ class ListaCapas {
     const CapaImagen* buscar(const QString& rol, int indice = -1) const;
     CapaImagen* buscar(const QString& rol, int indice = -1);
     bool hayParpadeo() const;
+    // The pixels a change of blink phase repaints: every blinking layer's frame, rounded outwards.
+    QRect marcoParpadeo() const;
 
     // Opacity of a layer in the first (fase 0) or the second (fase 1) second of the blink cycle.
     static double opacidad(const CapaImagen& capa, int fase);

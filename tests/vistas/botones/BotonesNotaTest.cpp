@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "PruebaWidgets.h"
+#include "comun/RegistroPintadas.h"
 #include "plataforma/animacion/AnimacionBasica.h"
 #include "plataforma/animacion/ConductorAnimacionVirtual.h"
 #include "vistas/botones/BotonCircularView.h"
@@ -24,6 +25,8 @@ std::unique_ptr<BotonCircularView> boton(const char* texto) {
     b->resize(40, 40);
     b->setTexto(QString::fromUtf8(texto));
     b->setSizeTexto(17);
+    // Its pulse runs while it is on screen.
+    b->show();
     return b;
 }
 
@@ -87,6 +90,44 @@ TEST(BotonCircularView, ElegirReComoTonica) {
     EXPECT_TRUE(prueba::parecido(re->rotulo().colorSubrayadoPresentado(), Qt::white, 8));
     reloj.avanzar(500);
     EXPECT_TRUE(prueba::parecido(re->rotulo().colorSubrayadoPresentado(), kRojoTonica, 8));
+}
+
+// The underline's pulse repaints its own line, a few pixels high, at the 25 steps a second a
+// half-second fade needs; on a hidden screen (here its window) it stops and asks for nothing.
+TEST(BotonCircularView, ElSubrayadoLatePintandoSoloSuLineaYSeDetieneOculto) {
+    animacion::ConductorAnimacionVirtual reloj;
+    QWidget pantalla;
+    pantalla.resize(100, 100);
+    auto* b = new BotonCircularView(&pantalla);
+    b->setGeometry(10, 10, 40, 40);
+    b->setTexto(QStringLiteral("F"));
+    b->setSizeTexto(17);
+    pantalla.show();
+    b->cambiarEstilo(5, true);
+    reloj.avanzar(400);  // the colour fade is over
+    comun::RegistroPintadas pintadas(b);
+    pintadas.vaciar();
+    for (int ms = 0; ms < 1000; ms += 16) {
+        reloj.avanzar(16);
+        pintadas.entregar();
+    }
+    const QRect linea = b->rotulo().rectanguloSubrayado();
+    EXPECT_LE(linea.height(), 3);
+    EXPECT_TRUE(linea.contains(b->rotulo().lineaSubrayado().p1().toPoint()));
+    EXPECT_FALSE(pintadas.region.isEmpty());
+    EXPECT_TRUE(QRegion(linea).contains(pintadas.region.boundingRect()));
+    EXPECT_GE(pintadas.veces, 20);
+    EXPECT_LE(pintadas.veces, 26);
+
+    pantalla.hide();
+    EXPECT_TRUE(animacion::AnimacionPropiedad::enMarcha().empty());
+    pintadas.vaciar();
+    reloj.avanzar(1000);
+    pintadas.entregar();
+    EXPECT_EQ(pintadas.veces, 0);
+    // Back on screen it pulses again.
+    pantalla.show();
+    EXPECT_EQ(animacion::AnimacionPropiedad::enMarcha().size(), 1u);
 }
 
 TEST(BotonCircularView, ReaplicarElMismoIndiceReconstruyeElSubrayadoYSinSeleccionLoQuita) {

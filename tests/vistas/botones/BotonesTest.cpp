@@ -181,6 +181,7 @@ TEST_F(Botones, UnConmutadorDeTextoAnimaDesdeElOtroEstadoCadaVez) {
     b.setSizeTexto(12);
     b.setAlineacionTexto(QStringLiteral("centro"));
     b.setTexto(QStringLiteral("SUGERENCIAS"));
+    b.show();  // its pulse runs while it is on screen
     for (int vez = 0; vez < 2; ++vez) {
         b.cambiarEstado(true);
         auto* a = qobject_cast<AnimacionBasica*>(Animador::buscar(&b, BotonTextoConmutable::kClaveColor));
@@ -381,6 +382,8 @@ TEST_F(Botones, ElAnilloDeSeleccionPasaAlUltimoBotonResaltado) {
     BotonCircularOld a, b;
     a.resize(40, 40);
     b.resize(40, 40);
+    a.show();
+    b.show();
     a.setHighlighted(true);
     EXPECT_EQ(BotonCircularOld::poseedorAnillo(), &a);
     EXPECT_TRUE(Animador::claves(&a).contains(BotonCircularOld::kClaveLatido));

@@ -5,7 +5,9 @@
 #include "comun/DispositivoTemporal.h"
 #include "comun/FixturaNotacion.h"
 #include "comun/ImagenesReferencia.h"
+#include "comun/RegistroPintadas.h"
 #include "comun/TintaCapas.h"
+#include "plataforma/animacion/AnimacionPropiedad.h"
 #include "plataforma/animacion/ConductorAnimacionVirtual.h"
 #include "plataforma/ui/Dispositivo.h"
 #include "vistas/notacion/DiagramaPosicionAcordeView.h"
@@ -196,6 +198,7 @@ TEST(DiagramaPosicionAcorde, PulgarYCejillaSeTurnanCadaSegundo) {
     DispositivoTemporal t(ui::Dispositivo::tableta());
     animacion::ConductorAnimacionVirtual reloj;
     Diagrama d = crear(comun::laMayorPulgar());
+    d.vista->show();  // it blinks while it is on screen
     const ListaCapas& capas = d.vista->capas();
     auto visibles = [&](const char* rol) {
         std::vector<int> v;
@@ -213,6 +216,25 @@ TEST(DiagramaPosicionAcorde, PulgarYCejillaSeTurnanCadaSegundo) {
     EXPECT_EQ(visibles("cejilla"), std::vector<int>{5});  // the full barre
     reloj.avanzar(1000, 10);
     EXPECT_EQ(visibles("dedo"), std::vector<int>{5});
+
+    // A change of phase, once a second, repaints the blinking pictures.
+    comun::RegistroPintadas pintadas(d.vista.get());
+    pintadas.vaciar();
+    reloj.avanzar(1000, 10);
+    pintadas.entregar();
+    EXPECT_EQ(pintadas.veces, 1);
+    const QRect marco = capas.marcoParpadeo();
+    EXPECT_TRUE(QRegion(marco).contains(pintadas.region.boundingRect()));
+    for (const CapaImagen& c : capas.todas())
+        EXPECT_TRUE(c.parpadeo == vistas::Parpadeo::Ninguno || QRectF(marco).contains(c.marco))
+            << c.rol.toStdString() << c.indice;
+
+    // Hidden (its tab not selected) it waits in its phase and is off the clock.
+    d.vista->hide();
+    const int fase = d.vista->faseParpadeo();
+    reloj.avanzar(1000, 10);
+    EXPECT_EQ(d.vista->faseParpadeo(), fase);
+    EXPECT_TRUE(animacion::AnimacionPropiedad::enMarcha().empty());
 }
 
 TEST(DiagramaPosicionAcorde, TelefonoAvanzadoSinDedosNiEtiquetasPeroConCejillaQueParpadea) {

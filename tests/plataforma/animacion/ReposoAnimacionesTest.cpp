@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <QWidget>
+
+#include <vector>
+
+#include "plataforma/animacion/AnimacionBasica.h"
+#include "plataforma/animacion/Animador.h"
+#include "plataforma/animacion/ConductorAnimacionVirtual.h"
+
+namespace {
+
+using animacion::AnimacionBasica;
+using animacion::AnimacionPropiedad;
+using animacion::Animador;
+using Curva = AnimacionBasica::Curva;
+
+// An animation that never ends runs only while its view is on screen: it waits, where it stopped,
+// while the view or any of its ancestors is hidden, and is off the clock meanwhile.
+TEST(ReposoAnimaciones, UnaAnimacionSinFinSoloCorreMientrasSuVistaSeVe) {
+    animacion::ConductorAnimacionVirtual reloj;
+    QWidget ventana;
+    ventana.resize(50, 50);
+    auto* vista = new QWidget(&ventana);
+    double valor = -1;
+    int escrituras = 0;
+    Animador::anadir(vista, "pulso",
+                     AnimacionBasica::numeros(vista, 0, 1, {100, Curva::Lineal, true, true}, [&](double v) {
+                         valor = v;
+                         ++escrituras;
+                     }));
+    AnimacionPropiedad* pulso = Animador::buscar(vista, "pulso");
+    ASSERT_NE(pulso, nullptr);
+    // Made before its window was shown: it shows its first value and waits for the window.
+    EXPECT_EQ(pulso->state(), QAbstractAnimation::Paused);
+    EXPECT_EQ(escrituras, 1);
+    reloj.avanzar(50);
+    EXPECT_EQ(escrituras, 1);
+
+    ventana.show();
+    reloj.avanzar(30);
+    EXPECT_NEAR(valor, 0.3, 1e-6);
+
+    struct Caso {
+        const char* como;
+        QWidget* oculto;
+    };
+    for (const Caso& c : {Caso{"window hidden", &ventana}, Caso{"view hidden", vista}}) {
+        c.oculto->hide();
+        EXPECT_EQ(pulso->state(), QAbstractAnimation::Paused) << c.como;
+        EXPECT_TRUE(AnimacionPropiedad::enMarcha().empty()) << c.como;
+        const int antes = escrituras;
+        reloj.avanzar(500);
+        EXPECT_EQ(escrituras, antes) << c.como;
+        c.oculto->show();
+        EXPECT_EQ(pulso->state(), QAbstractAnimation::Running) << c.como;
+    }
+    reloj.avanzar(20);  // 50 ms of its own time: halfway up, not a second further on
+    EXPECT_NEAR(valor, 0.5, 1e-6);
+    EXPECT_TRUE(Animador::claves(vista).contains("pulso"));
+}
+
+// One that ends is left to end, seen or not: a hidden button's fade must not show a stale colour
+// when it comes back.
+TEST(ReposoAnimaciones, UnaAnimacionQueTerminaLlegaASuFinAunqueNoSeVea) {
+    animacion::ConductorAnimacionVirtual reloj;
+    QWidget vista;
+    double valor = 0;
+    Animador::anadir(
+        &vista, "fundido",
+        AnimacionBasica::numeros(&vista, 0, 1, {100, Curva::Lineal}, [&](double v) { valor = v; }));
+    reloj.avanzar(100);
+    EXPECT_DOUBLE_EQ(valor, 1);
+    EXPECT_TRUE(Animador::claves(&vista).isEmpty());
+}
+
+// A slow animation writes on a grid of its own time whatever the clock's steps, and always at its
+// end, so it costs the writes its speed needs and lands where it would have.
+TEST(ReposoAnimaciones, ElIntervaloDeEscrituraCaeEnUnaRejillaDeSuTiempo) {
+    struct Caso {
+        int paso;
+        std::vector<double> tiempos;  // of the writes, in ms
+    };
+    const Caso casos[] = {
+        {1, {0, 40, 80, 120, 160, 200}},
+        {7, {0, 42, 84, 126, 161, 200}},
+        {50, {0, 50, 100, 150, 200}},
+    };
+    for (const Caso& c : casos) {
+        animacion::ConductorAnimacionVirtual reloj;
+        QObject objeto;
+        std::vector<double> escritos;
+        auto* a = AnimacionBasica::numeros(&objeto, 0, 200, {200, Curva::Lineal},
+                                           [&](double v) { escritos.push_back(v); });
+        a->setIntervaloEscritura(40);
+        Animador::anadir(&objeto, "lenta", a);
+        reloj.avanzar(250, c.paso);
+        EXPECT_EQ(escritos, c.tiempos) << c.paso;
+    }
+}
+
+}  // namespace
