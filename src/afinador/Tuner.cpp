@@ -50,15 +50,18 @@ void Tuner::startMonitoring() {
         inicializar();
     }
     estaActivo_ = true;
-    fuente_->start();
+    hayEntrada_ = fuente_->start();
     arrayPitch_.fill(0);
     indicePitchEnArray_ = 0;
     // Everything runs on the main thread, so replacing the timer directly keeps the calls' order:
-    // a stop followed at once by a start leaves exactly one timer.
+    // a stop followed at once by a start leaves exactly one timer. With no input every poll would
+    // read silence and repaint a screen that cannot change.
     if (despachador_) {
         despachador_->cancelar(timer_);
-        timer_ =
-            despachador_->repetirEnPrincipal(despacho::nsDeSegundos(kIntervaloSondeo), [this] { tick(); });
+        timer_ = 0;
+        if (hayEntrada_)
+            timer_ = despachador_->repetirEnPrincipal(despacho::nsDeSegundos(kIntervaloSondeo),
+                                                      [this] { tick(); });
     }
 }
 
@@ -71,6 +74,7 @@ void Tuner::stopMonitoring() {
         fuente_->stop();
     }
     estaActivo_ = false;
+    hayEntrada_ = false;
 }
 
 void Tuner::empujarEnHistorial(int clave) {

@@ -47,6 +47,8 @@ class Tuner {
     int frecuenciaReferencia() const { return frecuenciaReferencia_; }
     void setFrecuenciaReferencia(int hz) { frecuenciaReferencia_ = hz; }
     bool estaActivo() const { return estaActivo_; }
+    // Whether the last start found an input to listen to; without one nothing is polled.
+    bool hayEntrada() const { return hayEntrada_; }
     const std::shared_ptr<Pitch>& pitch() const { return pitch_; }
     const std::shared_ptr<Pitch>& pitchActual() const { return pitchActual_; }
     despacho::IdTarea timer() const { return timer_; }
@@ -68,6 +70,7 @@ class Tuner {
     int indicePitchEnArray_ = 0;
     std::shared_ptr<Pitch> pitchActual_;
     bool estaActivo_ = false;
+    bool hayEntrada_ = false;
     int frecuenciaReferencia_ = 0;
     TunerDelegate* delegate_ = nullptr;
     despacho::IdTarea timer_ = 0;

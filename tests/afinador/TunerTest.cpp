@@ -26,6 +26,7 @@ class FuenteGuionada final : public FuenteAfinador {
     int arranques = 0;
     int paradas = 0;
     bool activa = false;
+    bool hayEntrada = true;  // false: a machine with no input device
 
     double frequency() const override { return frecuencia; }
     double amplitude() const override { return amplitud; }
@@ -33,7 +34,7 @@ class FuenteGuionada final : public FuenteAfinador {
     bool start() override {
         ++arranques;
         activa = true;
-        return true;
+        return hayEntrada;
     }
     void stop() override {
         ++paradas;
@@ -174,6 +175,27 @@ TEST_F(TunerGuionado, PararYArrancarEnElMismoTurnoDejaUnTemporizador) {
     EXPECT_EQ(delegado.medidas.size(), antes + 10);
     EXPECT_EQ(fuente->arranques, 2);
     EXPECT_EQ(fuente->paradas, 2);
+}
+
+// With no input there is nothing to read: the tuner polls nothing, so its screen does not repaint
+// silence 33 times a second; an input found at the next start is polled again.
+TEST_F(TunerGuionado, SinEntradaNoSondeaNada) {
+    tuner->stopMonitoring();
+    fuente->hayEntrada = false;
+    tuner->startMonitoring();
+    EXPECT_TRUE(tuner->estaActivo());
+    EXPECT_FALSE(tuner->hayEntrada());
+    EXPECT_EQ(reloj.programadas(), 0u);
+    const std::size_t antes = delegado.medidas.size();
+    reloj.avanzar(10 * kTickNs);
+    EXPECT_EQ(delegado.medidas.size(), antes);
+
+    tuner->stopMonitoring();
+    fuente->hayEntrada = true;
+    tuner->startMonitoring();
+    EXPECT_TRUE(tuner->hayEntrada());
+    reloj.avanzar(kTickNs);
+    EXPECT_EQ(delegado.medidas.size(), antes + 1);
 }
 
 TEST_F(TunerGuionado, ReferenciaCeroEsLa440YLaReferenciaSeAplica) {

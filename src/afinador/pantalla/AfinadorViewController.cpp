@@ -260,7 +260,9 @@ void AfinadorViewController::activar() {
         }
         inicializarArrayFrecuenciasAfinacion();
         tuner_->startMonitoring();
-        refresco_.start();
+        // The waveform has nothing to show without an input.
+        if (tuner_->hayEntrada())
+            refresco_.start();
         estadoActivo_ = true;
         return;
     }
@@ -445,7 +447,9 @@ void AfinadorViewController::mostrarEstado(const EstadoLectura& e) {
     const QColor colorNota = estilo::color(e.colorNota);
     switch (e.textoNota) {
         case EstadoLectura::TextoNota::Vacio:
-            labelNota_->clear();
+            // A silent poll after another would repaint an empty label.
+            if (!labelNota_->text().isEmpty())
+                labelNota_->clear();
             break;
         case EstadoLectura::TextoNota::Sugerencia:
             labelNota_->setText(

@@ -25,22 +25,31 @@ void PanelAfinadorView::colocar(const QRectF& bemol, const QRectF& sostenido, co
     update();
 }
 
+// Each setter repaints only on a change: the tuner sets them all at every poll, mostly to what they are.
 void PanelAfinadorView::setXCirculo(double x) {
+    if (circulo_.left() == x)
+        return;
     circulo_.moveLeft(x);
     update();
 }
 
 void PanelAfinadorView::setFondoCirculo(const QColor& c) {
+    if (fondoCirculo_ == c)
+        return;
     fondoCirculo_ = c;
     update();
 }
 
 void PanelAfinadorView::setBordeAnillo(const QColor& c) {
+    if (bordeAnillo_ == c)
+        return;
     bordeAnillo_ = c;
     update();
 }
 
 void PanelAfinadorView::setCirculoVisible(bool v) {
+    if (circuloVisible_ == v)
+        return;
     circuloVisible_ = v;
     update();
 }
