@@ -167,9 +167,11 @@ void SeccionAcordesViewController::aplicarConfiguracion(const DiccionarioConfigu
         }
     }
 
-    // A screen that never loaded only keeps the copies: its load reads everything again.
-    if (!vistaCargada())
+    // A screen that never loaded keeps what it was given for its load, and touches no widget.
+    if (!vistaCargada()) {
+        recordarHastaLaCarga(d);
         return;
+    }
     if (!desdeOtro)
         escribirPreferenciasConfiguracion(esTelefono());
 

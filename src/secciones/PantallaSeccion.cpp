@@ -69,7 +69,45 @@ void PantallaSeccion::leerDispositivo(EntradaDisposicionSeccion& e, int orientac
                                     40;
 }
 
+void PantallaSeccion::recordarHastaLaCarga(const DiccionarioConfiguracion& d) {
+    auto& r = recibidoAntesDeCargar_;
+    auto tomar = [](auto& campo, const auto& valor) {
+        if (valor)
+            campo = valor;
+    };
+    tomar(r.modo, d.modo);
+    tomar(r.modoAvanzado, d.modoAvanzado);
+    tomar(r.idiomaNotas, d.idiomaNotas);
+    tomar(r.aperturaManoExtendida, d.aperturaManoExtendida);
+    tomar(r.cuerdasEnMedioSinUsar, d.cuerdasEnMedioSinUsar);
+    tomar(r.sonoridadConNotasOmitidasORepetidas, d.sonoridadConNotasOmitidasORepetidas);
+    tomar(r.numeroTrastesExtendido, d.numeroTrastesExtendido);
+    tomar(r.sonoridadDisonante, d.sonoridadDisonante);
+    tomar(r.usoPulgar, d.usoPulgar);
+}
+
+void PantallaSeccion::aplicarRecibidoAntesDeCargar() {
+    // The tuning, the capo and the hand are the shared instrument's, which the sender set; what the
+    // load reads from the defaults gives way to what was passed on since.
+    auto& r = recibidoAntesDeCargar_;
+    auto dar = [](const std::optional<bool>& valor, bool& campo) {
+        if (valor)
+            campo = *valor;
+    };
+    dar(r.modo, modoBasico_);
+    dar(r.modoAvanzado, modoAvanzado_);
+    dar(r.aperturaManoExtendida, opciones_.configPosicionAperturaManoExtendida);
+    dar(r.cuerdasEnMedioSinUsar, opciones_.configPosicionCuerdasEnMedioSinUsar);
+    dar(r.sonoridadConNotasOmitidasORepetidas, opciones_.configPosicionSonoridadConNotasOmitidasORepetidas);
+    dar(r.numeroTrastesExtendido, opciones_.configPosicionNumeroTrastesExtendido);
+    dar(r.sonoridadDisonante, opciones_.configPosicionSonoridadDisonante);
+    dar(r.usoPulgar, opciones_.configPosicionUsoPulgar);
+    r = {};
+}
+
 PantallaSeccion::CambiosConfiguracion PantallaSeccion::tomarConfiguracion(const DiccionarioConfiguracion& d) {
+    if (!vistaCargada())
+        recordarHastaLaCarga(d);
     CambiosConfiguracion c;
     if (d.modo && *d.modo != modoBasico_) {
         modoBasico_ = *d.modo;
@@ -183,6 +221,7 @@ void PantallaSeccion::viewDidLoad() {
     opciones_.configPosicionSonoridadDisonante = p.boolParaClave(cl::configPosicionSonoridadDisonante);
     opciones_.configPosicionUsoPulgar = p.boolParaClave(cl::configPosicionUsoPulgar);
     modoBasico_ = p.boolParaClave(cl::configModo);
+    aplicarRecibidoAntesDeCargar();
     factorTamanoSeccion_ = esTelefono() ? 0.75 : 1.0;
     const QSizeF lados = ui::Dispositivo::actual().limitesPantalla;
     if (std::min(lados.width(), lados.height()) < 375)

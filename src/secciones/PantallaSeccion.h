@@ -163,6 +163,9 @@ class PantallaSeccion : public ui::ViewController, public ContratoSeccion {
     // on a phone, the six chord-position options (a tablet's screens keep theirs). Before the first
     // load the copies are all a screen keeps.
     CambiosConfiguracion tomarConfiguracion(const DiccionarioConfiguracion& d);
+    // Settings received before the first load: the load applies them over the stored defaults, so a
+    // setting changed before a screen was ever shown is never lost (nor applied to widgets not built).
+    void recordarHastaLaCarga(const DiccionarioConfiguracion& d);
     // The refresh a settings change asks for, in one order for the three screens: a re-initialisation
     // alone when a mode or the note names changed (a compatible filter that was on comes back with its
     // banner, as at a load); otherwise a rebuilt fretboard for the new hand, capo or strings, which
@@ -294,6 +297,9 @@ class PantallaSeccion : public ui::ViewController, public ContratoSeccion {
 
   private:
     void reubicar(bool visible);
+    void aplicarRecibidoAntesDeCargar();
+
+    DiccionarioConfiguracion recibidoAntesDeCargar_;
 
     IndiceSeccion indice_;
     FabricaConfiguracion fabricaConfiguracion_;

@@ -80,6 +80,9 @@ class PaseoAcordes : public comun::FixturaPaseo<SeccionAcordesViewController> {
         const auto& lista = b.arrayTiposAcordeParaPosicionAcordeEnModoBusqueda;
         f << comprobarTablaResultados(static_cast<int>(lista.size()), s.filaBusquedaSeleccionada(),
                                       b.tipoAcordeSeleccionadoEnModoBusqueda.get());
+        f << comprobarVueltaABusqueda(s.estadoConmutadorModoBusqueda(),
+                                      lista.empty() ? nullptr : lista[0].get(),
+                                      static_cast<int>(lista.size()), s.filaBusquedaSeleccionada());
         // The fretboard and the screen hold the same taps.
         if (vistas::trastesBusquedaAcorde != s.trastesBusqueda())
             f << "the fretboard's taps differ from the screen's; ";

@@ -151,7 +151,15 @@ class FixturaPaseo : public FixturaPantallaSeccion<Pantalla> {
     // The actions every section screen shares.
     void accionesComunes(Paseo& paseo) {
         paseo.anadir("tonica", 8, [this](std::mt19937& r) {
+            // A button past the phone's row is dragged into view first, as a finger does.
             const QString n = QStringLiteral("botonNota%1").arg(azar(r, 12));
+            auto* scroll = this->template hijo<ui::ScrollView>("selectorNotasScroll");
+            if (visible(scroll)) {
+                const QPointF antes = scroll->offsetContenido();
+                scroll->mostrarRectangulo(QRectF(this->hijo(qPrintable(n))->geometry()), false);
+                if (scroll->offsetContenido() != antes)
+                    tonicaArrastrada_ = tonicaEnVista_;
+            }
             pulsar(qPrintable(n));
         });
         paseo.anadir("categoria", 4, [this](std::mt19937& r) { pulsarCategoria(r); });
@@ -209,6 +217,18 @@ class FixturaPaseo : public FixturaPantallaSeccion<Pantalla> {
         }
         return f.str();
     }
+    // Coming back to the search with its results as they were, the result chosen before is still
+    // chosen. `lista` tells one list of results from another.
+    std::string comprobarVueltaABusqueda(bool activa, const void* lista, int filas, int fila) {
+        std::ostringstream f;
+        if (busquedaAntes_ && !activa)
+            alSalir_ = {fila, filas, lista};
+        else if (!busquedaAntes_ && activa && alSalir_.elegida == lista && alSalir_.filas == filas && lista &&
+                 alSalir_.fila != fila)
+            f << "back in the search, row " << fila << " is chosen instead of row " << alSalir_.fila << "; ";
+        busquedaAntes_ = activa;
+        return f.str();
+    }
     // The tonic buttons mark the tonic alone and, on a phone, the tonic's button is in view.
     std::string comprobarTonica(int tonica, bool enBusqueda) {
         std::ostringstream f;
@@ -218,8 +238,12 @@ class FixturaPaseo : public FixturaPantallaSeccion<Pantalla> {
                 if (b->property("seleccionado").toBool() != (n == tonica))
                     f << "tonic button " << n << (n == tonica ? " not marked; " : " marked; ");
             }
+        // Once the user dragged the row away from the tonic, the tonic may stay out of view until it changes.
+        if (tonica != tonicaArrastrada_)
+            tonicaArrastrada_ = -1;
+        tonicaEnVista_ = tonica;
         auto* scroll = this->template hijo<ui::ScrollView>("selectorNotasScroll");
-        if (!enBusqueda && visible(scroll) && !this->pantalla->isHidden()) {
+        if (!enBusqueda && tonicaArrastrada_ < 0 && visible(scroll) && !this->pantalla->isHidden()) {
             auto* b = this->hijo(qPrintable(QStringLiteral("botonNota%1").arg(tonica)));
             const QRect g = b->geometry();
             const double x = scroll->offsetContenido().x();
@@ -235,7 +259,9 @@ class FixturaPaseo : public FixturaPantallaSeccion<Pantalla> {
         const void* elegida = nullptr;
         bool operator==(const Seleccion&) const = default;
     };
-    Seleccion seleccionActual_, desplazadaConSeleccion_{-2, -2, nullptr};
+    Seleccion seleccionActual_, desplazadaConSeleccion_{-2, -2, nullptr}, alSalir_;
+    bool busquedaAntes_ = false;
+    int tonicaEnVista_ = 0, tonicaArrastrada_ = -1;
     std::string idioma_ = "en";
     int idiomaNotas_ = 1;
 };

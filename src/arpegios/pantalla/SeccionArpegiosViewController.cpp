@@ -171,6 +171,9 @@ void SeccionArpegiosViewController::inicializar() {
     actualizarSelectorNotas();
     recargarTablaCategorias();
     seleccionarCategoriaAcorde(0);
+    // The row starts on C again, wherever it was scrolled.
+    if (esTelefono())
+        mostrarTonicaEnVista(selectorNotasScroll_, tonicaSeleccionadaInt_, false);
 }
 
 void SeccionArpegiosViewController::fijarTextos() {

@@ -299,6 +299,8 @@ void SeccionEscalasViewController::salirDeModoFiltroBusqueda() {
     modoFiltroBusqueda_ = false;
     tonicaSeleccionadaInt_ = 0;
     actualizarSelectorNotas();
+    if (esTelefono())
+        mostrarNotaSeleccionadaCompletaEnScroll(true);
     seleccionarCategoriaEscala(0);
 }
 
@@ -380,6 +382,8 @@ void SeccionEscalasViewController::salirDeModoEscalasCompatibles() {
         ajustarInterfaz(orientacionActual());
     tonicaSeleccionadaInt_ = 0;
     actualizarSelectorNotas();
+    if (esTelefono())
+        mostrarNotaSeleccionadaCompletaEnScroll(true);
     seleccionarCategoriaEscala(0);
     if (modoBasico_ && esTelefono())
         pentagramaView_->show();

@@ -224,6 +224,8 @@ void SeccionEscalasViewController::inicializar() {
     tipoEscalaSeleccionada_.reset();
     recargarTablaCategorias();
     seleccionarCategoriaEscala(0);
+    if (esTelefono())
+        mostrarTonicaEnVista(selectorNotasScroll_, tonicaSeleccionadaInt_, false);
 }
 
 void SeccionEscalasViewController::fijarTextos() {
@@ -319,6 +321,8 @@ void SeccionEscalasViewController::seleccionarTonica(int nota) {
         procesar();
     if (modoFiltroBusqueda_)
         actualizarPanelFiltroBusqueda();
+    // The buttons mark the new tonic also when the filter finds no scale on it.
+    actualizarSelectorNotas();
 }
 
 void SeccionEscalasViewController::recargarTablaCategorias() {

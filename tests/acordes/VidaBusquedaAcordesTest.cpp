@@ -1,0 +1,150 @@
+// The chords screen's search through settings changes, reloads and sign changes: the sequences the
+// random walk found, kept as named cases.
+#include <QAbstractButton>
+
+#include "acordes/SeccionAcordesViewController.h"
+#include "comun/PaseoPantallaSeccion.h"
+#include "modelo/Escalas.h"
+#include "modelo/NotaNatural.h"
+#include "plataforma/ui/ScrollView.h"
+#include "vistas/celdas/PanelFiltroView.h"
+#include "vistas/mastil/ModoMastil.h"
+
+namespace {
+
+using acordes::SeccionAcordesViewController;
+
+class VidaBusquedaAcordes : public comun::FixturaPaseo<SeccionAcordesViewController> {
+  protected:
+    VidaBusquedaAcordes() : FixturaPaseo(ui::Dispositivo::telefono()) {}
+    const char* nombreCerrar() const override { return "botonCerrarBusquedaTiposAcorde"; }
+    const char* nombreResultados() const override { return "tiposAcordeBusquedaTableView"; }
+    const char* nombreCategorias() const override { return "categoriasAcordeTableView"; }
+
+    // Frets as the fretboard reports them, string 0 the highest.
+    void tocar(std::array<int, 7> trastes) {
+        vistas::trastesBusquedaAcorde = trastes;
+        p().buscarTiposDeAcordeParaPosibles(&vistas::trastesBusquedaAcorde);
+    }
+    void tocarUna(int cuerda, int traste) {
+        vistas::trastesBusquedaAcorde[static_cast<std::size_t>(cuerda)] = traste;
+        p().buscarTiposDeAcordeParaPosibles(&vistas::trastesBusquedaAcorde);
+    }
+    int cuerdasTocadas() const {
+        return static_cast<int>(std::count_if(pantalla->trastesBusqueda().begin(),
+                                              pantalla->trastesBusqueda().end(),
+                                              [](int t) { return t >= 0; }));
+    }
+    secciones::DiccionarioConfiguracion ajustes() {
+        secciones::DiccionarioConfiguracion d;
+        d.afinacion = guitarra->afinacion();
+        d.trasteCapo = guitarra->capoEnTraste();
+        d.modoZurdo = guitarra->modoZurdo();
+        d.modo = false;
+        d.modoAvanzado = false;
+        d.idiomaNotas = true;
+        return d;
+    }
+    void desdeHome(const secciones::DiccionarioConfiguracion& d) {
+        aplicarComoHome(d);
+        pantalla->ActualizarConfiguracionDesdeOtroControlador(d);
+    }
+    const std::array<int, 7> doAbierto{0, 1, 0, 2, 3, -1, -1};
+};
+
+// Home passes every setting on before the screen was ever shown: nothing is touched then, and the
+// first load shows all of them.
+TEST_F(VidaBusquedaAcordes, CadaAjusteRecibidoAntesDeCargarSeAplicaAlCargar) {
+    auto d = ajustes();
+    d.afinacion = afinacion("d_standard");
+    d.trasteCapo = 3;
+    d.modoZurdo = true;
+    d.modo = true;
+    d.modoAvanzado = true;
+    d.usoPulgar = true;
+    guitarra->afinar(d.afinacion);
+    guitarra->setCapoEnTraste(3);
+    guitarra->setModoZurdo(true);
+    p().ActualizarConfiguracionDesdeOtroControlador(d);
+    cargar();
+    EXPECT_TRUE(mastil()->modoZurdo());
+    EXPECT_TRUE(p().modoZurdo());
+    EXPECT_EQ(p().capoEnTraste(), 3);
+    EXPECT_TRUE(p().modoBasico());
+    EXPECT_TRUE(p().modoAvanzado());
+    EXPECT_TRUE(p().opcionesPosicion().configPosicionUsoPulgar);
+}
+
+// A reload (here: advanced mode changed in the settings) empties the results and their table, and
+// the fretboard forgets its taps: one new tap is one string, not the old six.
+TEST_F(VidaBusquedaAcordes, UnaRecargaVaciaLaTablaYLosToquesDelMastil) {
+    cargar();
+    pulsar("botonBuscar");
+    tocar(doAbierto);
+    ASSERT_GT(tabla(nombreResultados())->numeroFilas(0), 0);
+    auto d = ajustes();
+    d.modoAvanzado = true;
+    desdeHome(d);
+    EXPECT_EQ(tabla(nombreResultados())->numeroFilas(0), 0);
+    EXPECT_EQ(vistas::trastesBusquedaAcorde, (std::array<int, 7>{-1, -1, -1, -1, -1, -1, -1}));
+    pulsar("botonBuscar");
+    tocarUna(2, 2);
+    EXPECT_EQ(cuerdasTocadas(), 1);
+    EXPECT_EQ(tabla(nombreResultados())->numeroFilas(0), 1);
+}
+
+// Every rebuild of the fretboard starts the search again, also with search mode off: after another
+// tuning the old frets no longer sound C, so no row may still say so.
+TEST_F(VidaBusquedaAcordes, OtraAfinacionConLaBusquedaCerradaNoDejaUnNombreViejo) {
+    cargar();
+    pulsar("botonBuscar");
+    tocar(doAbierto);
+    ASSERT_TRUE(p().textosFilaBusqueda(0)[0].startsWith(QStringLiteral("C")));
+    pulsar("botonCerrarBusquedaTiposAcorde");
+    auto d = ajustes();
+    d.afinacion = afinacion("d_standard");
+    p().ActualizarConfiguracion(d);
+    pulsar("botonBuscar");
+    EXPECT_EQ(tabla(nombreResultados())->numeroFilas(0), 0);
+    EXPECT_EQ(cuerdasTocadas(), 0);
+    EXPECT_TRUE(visible(hijo("labelSeleccionaNotasEnDiapason")));
+    EXPECT_FALSE(visible(hijo("botonLimpiarDiapason")));
+}
+
+// A new search shows its first row at the top, wherever the list was scrolled before.
+TEST_F(VidaBusquedaAcordes, UnaBusquedaNuevaMuestraSuPrimeraFilaArriba) {
+    cargar();
+    pulsar("botonBuscar");
+    // Five notes close together: a list longer than the table.
+    tocar({1, 2, 1, 2, 1, 2, -1});
+    auto* t = tabla(nombreResultados());
+    ASSERT_GT(t->offsetMaximo().y(), 0);
+    t->setOffsetContenido({0, t->offsetMaximo().y()}, false);
+    tocarUna(0, 3);
+    comun::terminarAnimaciones(pantalla.get());
+    EXPECT_EQ(t->filaSeleccionada(), (ui::RutaIndice{0, 0}));
+    EXPECT_DOUBLE_EQ(t->offsetContenido().y(), 0);
+}
+
+// The compatible filter on B: on a phone the tonic row scrolls to B; the banner names the scale's
+// tonic with the signs chosen now.
+TEST_F(VidaBusquedaAcordes, ElFiltroCompatibleMuestraSuTonicaYSigueLosSignos) {
+    cargar();
+    auto mayor = comun::BasePantallaSeccion::instancia().buscar<modelo::Escalas>("Escalas", "en", "Major");
+    ASSERT_TRUE(mayor);
+    mayor->obtenerNotasEscala(1, modelo::NotaNatural::listaDeNotas(p().arrayNotas()), 1);
+    p().mostrarAcordesCompatiblesConEscala(mayor, 1, true);
+    comun::terminarAnimaciones(pantalla.get());
+    EXPECT_EQ(comprobarTonica(1, false), "");
+    // The banner builds its label anew at each update.
+    auto texto = [this] { return hijo<vistas::PanelFiltroView>("panelFiltro")->etiquetaTexto()->text(); };
+    EXPECT_TRUE(texto().contains(QStringLiteral("C♯"))) << texto().toStdString();
+    pulsar("botonSelectorBemolSostenido");
+    EXPECT_TRUE(texto().contains(QStringLiteral("D♭"))) << texto().toStdString();
+    mayor->obtenerNotasEscala(11, modelo::NotaNatural::listaDeNotas(p().arrayNotas()), 1);
+    p().mostrarAcordesCompatiblesConEscala(mayor, 11, true);
+    comun::terminarAnimaciones(pantalla.get());
+    EXPECT_EQ(comprobarTonica(11, false), "");
+}
+
+}  // namespace

@@ -1,0 +1,133 @@
+// The arpeggios screen's search through settings changes, reloads and leaving and coming back: the
+// sequences the random walk found, kept as named cases.
+#include <QAbstractButton>
+
+#include "arpegios/pantalla/SeccionArpegiosViewController.h"
+#include "comun/PaseoPantallaSeccion.h"
+#include "plataforma/ui/GridView.h"
+#include "vistas/mastil/ModoMastil.h"
+
+namespace {
+
+using arpegios::pantalla::SeccionArpegiosViewController;
+
+class VidaBusquedaArpegios : public comun::FixturaPaseo<SeccionArpegiosViewController> {
+  protected:
+    VidaBusquedaArpegios() : FixturaPaseo(ui::Dispositivo::telefono()) {}
+    const char* nombreCerrar() const override { return "botonCerrarBusquedaTiposAcorde"; }
+    const char* nombreResultados() const override { return "tiposAcordeBusquedaTableView"; }
+    const char* nombreCategorias() const override { return "categoriasAcordeTableView"; }
+
+    void tocar(std::initializer_list<int> notas) {
+        for (int n : notas)
+            vistas::notasBusquedaArpegio[static_cast<std::size_t>(n)] = 1;
+        p().buscarTiposDeAcordeEnModoArpegioParaNotasSeleccionadas(&vistas::notasBusquedaArpegio);
+    }
+    int elegidas() const {
+        return static_cast<int>(
+            std::count(pantalla->notasBusqueda().begin(), pantalla->notasBusqueda().end(), 1));
+    }
+    secciones::DiccionarioConfiguracion ajustes() {
+        secciones::DiccionarioConfiguracion d;
+        d.afinacion = guitarra->afinacion();
+        d.trasteCapo = guitarra->capoEnTraste();
+        d.modoZurdo = guitarra->modoZurdo();
+        d.modo = false;
+        d.modoAvanzado = false;
+        d.idiomaNotas = true;
+        return d;
+    }
+    void desdeHome(const secciones::DiccionarioConfiguracion& d) {
+        aplicarComoHome(d);
+        pantalla->ActualizarConfiguracionDesdeOtroControlador(d);
+    }
+};
+
+TEST_F(VidaBusquedaArpegios, CadaAjusteRecibidoAntesDeCargarSeAplicaAlCargar) {
+    auto d = ajustes();
+    d.afinacion = afinacion("standard7");
+    d.trasteCapo = 2;
+    d.modoZurdo = true;
+    d.modo = true;
+    d.modoAvanzado = true;
+    guitarra->afinar(d.afinacion);
+    guitarra->setCapoEnTraste(2);
+    guitarra->setModoZurdo(true);
+    p().ActualizarConfiguracionDesdeOtroControlador(d);
+    cargar();
+    EXPECT_TRUE(mastil()->modoZurdo());
+    EXPECT_EQ(p().capoEnTraste(), 2);
+    EXPECT_EQ(p().numeroCuerdasDudavura(), 7);
+    EXPECT_TRUE(p().modoBasico());
+    EXPECT_TRUE(p().modoAvanzado());
+}
+
+// A reload empties the results with their table, and the fretboard forgets the chosen notes.
+TEST_F(VidaBusquedaArpegios, UnaRecargaVaciaLaTablaYLasNotasDelMastil) {
+    cargar();
+    pulsar("botonBuscar");
+    tocar({0, 4, 7, 11});
+    ASSERT_GT(tabla(nombreResultados())->numeroFilas(0), 0);
+    auto d = ajustes();
+    d.modo = true;
+    desdeHome(d);
+    EXPECT_EQ(tabla(nombreResultados())->numeroFilas(0), 0);
+    EXPECT_EQ(vistas::notasBusquedaArpegio, (std::array<int, 12>{}));
+    pulsar("botonBuscar");
+    tocar({2});
+    EXPECT_EQ(elegidas(), 1);
+}
+
+// Leaving the search and coming back keeps the result the user chose, spelled again.
+TEST_F(VidaBusquedaArpegios, VolverALaBusquedaConservaElResultadoElegido) {
+    cargar();
+    pulsar("botonBuscar");
+    tocar({0, 4, 7, 9});
+    ASSERT_GT(tabla(nombreResultados())->numeroFilas(0), 1);
+    p().seleccionarFilaBusqueda(1);
+    const auto elegido = p().busqueda().tipoAcordeSeleccionadoEnModoBusqueda;
+    pulsar("botonCerrarBusquedaTiposAcorde");
+    pulsar("botonBuscar");
+    EXPECT_EQ(p().filaBusquedaSeleccionada(), 1);
+    EXPECT_EQ(tabla(nombreResultados())->filaSeleccionada(), (ui::RutaIndice{0, 1}));
+    EXPECT_EQ(p().busqueda().tipoAcordeSeleccionadoEnModoBusqueda, elegido);
+}
+
+// With the search closed, another capo forgets it: no old rows under the prompt when it opens again.
+TEST_F(VidaBusquedaArpegios, OtraCejillaConLaBusquedaCerradaNoDejaFilasViejas) {
+    cargar();
+    pulsar("botonBuscar");
+    tocar({0, 4, 7});
+    pulsar("botonCerrarBusquedaTiposAcorde");
+    auto d = ajustes();
+    d.trasteCapo = 2;
+    desdeHome(d);
+    pulsar("botonBuscar");
+    EXPECT_EQ(tabla(nombreResultados())->numeroFilas(0), 0);
+    EXPECT_TRUE(visible(hijo("labelSeleccionaNotasEnDiapason")));
+    EXPECT_FALSE(visible(hijo("botonLimpiarDiapason")));
+}
+
+// Taking a reading over on B scrolls the phone's tonic row to B.
+TEST_F(VidaBusquedaArpegios, TomarUnResultadoMuestraSuTonicaEnElTelefono) {
+    cargar();
+    pulsar("botonBuscar");
+    tocar({11, 3, 6});  // B major
+    ASSERT_EQ(p().busqueda().arrayTiposAcordeParaPosicionAcordeEnModoBusqueda[0]->tonica(), 11);
+    p().seleccionarTipoAcordeDesdeBusqueda(0);
+    comun::terminarAnimaciones(pantalla.get());
+    EXPECT_EQ(p().tonicaSeleccionadaInt(), 11);
+    EXPECT_EQ(comprobarTonica(11, false), "");
+}
+
+// After a turn the grid starts at least one cell down, as the scales grid does.
+TEST_F(VidaBusquedaArpegios, TrasGirarElGridBajaAlMenosUnaCelda) {
+    cargar();
+    auto* grid = hijo<ui::GridView>("gridPosiscionesView");
+    grid->setOffsetContenido({0, 0}, false);
+    girar();
+    comun::terminarAnimaciones(pantalla.get());
+    EXPECT_GE(grid->offsetContenido().y(), p().tamanoCeldas().alto - 0.5);
+}
+
+}  // namespace

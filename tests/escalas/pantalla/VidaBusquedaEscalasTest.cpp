@@ -1,0 +1,110 @@
+// The scales screen's search and compatible filter through settings changes and reloads: the
+// sequences the random walk found, kept as named cases.
+#include <QAbstractButton>
+#include <QLabel>
+
+#include "comun/PaseoPantallaSeccion.h"
+#include "escalas/pantalla/SeccionEscalasViewController.h"
+#include "modelo/Acordes.h"
+#include "modelo/NotaNatural.h"
+#include "vistas/celdas/PanelFiltroView.h"
+#include "vistas/mastil/ModoMastil.h"
+
+namespace {
+
+using escalas::pantalla::SeccionEscalasViewController;
+
+class VidaBusquedaEscalas : public comun::FixturaPaseo<SeccionEscalasViewController> {
+  protected:
+    VidaBusquedaEscalas() : FixturaPaseo(ui::Dispositivo::telefono()) {}
+    const char* nombreCerrar() const override { return "botonCerrarBusquedaTiposEscala"; }
+    const char* nombreResultados() const override { return "tiposEscalaBusquedaTableView"; }
+    const char* nombreCategorias() const override { return "categoriasEscalaTableView"; }
+
+    void tocar(std::initializer_list<int> notas) {
+        for (int n : notas)
+            vistas::notasBusquedaEscala[static_cast<std::size_t>(n)] = 1;
+        p().buscarTiposDeEscalaParaNotasSeleccionadas(&vistas::notasBusquedaEscala);
+    }
+    secciones::DiccionarioConfiguracion ajustes() {
+        secciones::DiccionarioConfiguracion d;
+        d.afinacion = guitarra->afinacion();
+        d.trasteCapo = guitarra->capoEnTraste();
+        d.modoZurdo = guitarra->modoZurdo();
+        d.modo = false;
+        d.modoAvanzado = false;
+        d.idiomaNotas = true;
+        return d;
+    }
+    void desdeHome(const secciones::DiccionarioConfiguracion& d) {
+        aplicarComoHome(d);
+        pantalla->ActualizarConfiguracionDesdeOtroControlador(d);
+    }
+    void filtrarCon(const char* id, int tonica) {
+        auto a = comun::BasePantallaSeccion::instancia().buscar<modelo::Acordes>("Acordes", "id_acorde", id);
+        ASSERT_TRUE(a);
+        a->obtenerNotasAcorde(tonica, modelo::NotaNatural::listaDeNotas({}), 1);
+        p().mostrarEscalasCompatiblesConAcorde(a, tonica, true);
+    }
+    // The banner builds its label anew at each update.
+    QString textoBanner() { return hijo<vistas::PanelFiltroView>("panelFiltro")->etiquetaTexto()->text(); }
+};
+
+TEST_F(VidaBusquedaEscalas, CadaAjusteRecibidoAntesDeCargarSeAplicaAlCargar) {
+    auto d = ajustes();
+    d.afinacion = afinacion("drop_d");
+    d.trasteCapo = 4;
+    d.modoZurdo = true;
+    d.modo = true;
+    d.modoAvanzado = true;
+    guitarra->afinar(d.afinacion);
+    guitarra->setCapoEnTraste(4);
+    guitarra->setModoZurdo(true);
+    p().ActualizarConfiguracionDesdeOtroControlador(d);
+    cargar();
+    EXPECT_TRUE(mastil()->modoZurdo());
+    EXPECT_EQ(p().capoEnTraste(), 4);
+    EXPECT_TRUE(p().modoBasico());
+    EXPECT_TRUE(p().modoAvanzado());
+}
+
+// With the search closed, another capo forgets it: no old rows under the prompt when it opens again.
+TEST_F(VidaBusquedaEscalas, OtraCejillaConLaBusquedaCerradaNoDejaFilasViejas) {
+    cargar();
+    pulsar("botonBuscar");
+    tocar({0, 4, 7});
+    ASSERT_GT(tabla(nombreResultados())->numeroFilas(0), 0);
+    pulsar("botonCerrarBusquedaTiposEscala");
+    auto d = ajustes();
+    d.trasteCapo = 3;
+    desdeHome(d);
+    pulsar("botonBuscar");
+    EXPECT_EQ(tabla(nombreResultados())->numeroFilas(0), 0);
+    EXPECT_EQ(vistas::notasBusquedaEscala, (std::array<int, 12>{}));
+    EXPECT_TRUE(visible(hijo("labelSeleccionaNotasEnDiapason")));
+    EXPECT_FALSE(visible(hijo("botonLimpiarDiapason")));
+}
+
+// A reload keeps a compatible filter that was on, and then its banner shows.
+TEST_F(VidaBusquedaEscalas, TrasUnaRecargaElFiltroCompatibleSigueConSuBanner) {
+    cargar();
+    filtrarCon("mayor", 9);
+    ASSERT_TRUE(visible(hijo("panelFiltro")));
+    auto d = ajustes();
+    d.modoAvanzado = true;
+    desdeHome(d);
+    EXPECT_EQ(p().modoFiltroCompatibles(), visible(hijo("panelFiltro")));
+    EXPECT_TRUE(p().modoFiltroCompatibles());
+    EXPECT_EQ(p().tonicaSeleccionadaInt(), 9);
+}
+
+// The banner names the chord with the signs chosen now.
+TEST_F(VidaBusquedaEscalas, ElBannerCompatibleSigueLosSignos) {
+    cargar();
+    filtrarCon("mayor", 1);
+    EXPECT_TRUE(textoBanner().contains(QStringLiteral("C♯"))) << textoBanner().toStdString();
+    pulsar("botonSelectorBemolSostenido");
+    EXPECT_TRUE(textoBanner().contains(QStringLiteral("D♭"))) << textoBanner().toStdString();
+}
+
+}  // namespace
