@@ -11,8 +11,11 @@
 
 #include "modelo/Localizador.h"
 #include "plataforma/idiomas/BundleLocalization.h"
+#include "plataforma/preferencias/ClavesPreferencias.h"
+#include "plataforma/preferencias/Preferencias.h"
 #include "plataforma/ui/EstiloTactil.h"
 #include "plataforma/ui/Fuentes.h"
+#include "plataforma/ui/ViewController.h"
 
 namespace galeria {
 namespace {
@@ -26,6 +29,30 @@ std::map<std::string, Pintor>& familias() {
 
 Registro::Registro(const char* familia, Pintor pintor) {
     familias()[familia] = std::move(pintor);
+}
+
+ComoUnUsuario::ComoUnUsuario(preferencias::Preferencias& prefs) {
+    namespace cl = preferencias::claves;
+    for (const char* clave : {cl::indicadorAyudaMostrado, cl::indicadorBuscadorAcordesMostrado,
+                              cl::indicadorModoMostrado, cl::indicadorLeccionesMostrado})
+        prefs.escribirBool(QString::fromLatin1(clave), true);
+}
+
+void ComoUnUsuario::aparecer(ui::ViewController& pantalla) {
+    pantalla.show();
+    pantalla.viewWillAppear(false);
+    QCoreApplication::processEvents();
+    pantalla.viewDidAppear(false);
+    terminar();
+}
+
+void ComoUnUsuario::terminar() {
+    // Long enough for the slowest (a spring scrolling the neck across its length), in frames.
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+        reloj_.avanzar(2000, 16);
+    }
+    QCoreApplication::processEvents();
 }
 
 bool guardar(QWidget& w, const QString& ruta, qreal escala) {

@@ -7,7 +7,16 @@
 
 #include <functional>
 
+#include "plataforma/animacion/ConductorAnimacionVirtual.h"
+
 class QWidget;
+
+namespace preferencias {
+class Preferencias;
+}
+namespace ui {
+class ViewController;
+}
 
 namespace galeria {
 
@@ -22,5 +31,19 @@ struct Registro {
 // Renders `w` at `escala` times its point size over `fondo` and saves it as PNG; false (with a message
 // on stderr) when the file cannot be written.
 bool guardar(QWidget& w, const QString& ruta, qreal escala = 2);
+
+// A screen's picture as a user who has been there before sees it. Made before the screen loads, it
+// holds Qt's animation clock and marks the one-time hints as seen; aparecer() shows the screen and
+// tells it that it appears and has appeared; terminar() runs every animation started so far to its
+// end (the tonic buttons' colours, the neck's scroll to the highlighted position).
+class ComoUnUsuario {
+  public:
+    explicit ComoUnUsuario(preferencias::Preferencias& prefs);
+    void aparecer(ui::ViewController& pantalla);
+    void terminar();
+
+  private:
+    animacion::ConductorAnimacionVirtual reloj_;
+};
 
 }  // namespace galeria

@@ -65,6 +65,7 @@ int pintarAcordes(const QString& carpeta) {
         g->setModoZurdo(v.zurdo);
         preferencias::PreferenciasMemoria prefs;
         prefs.escribirBool("configModo", v.basico);
+        galeria::ComoUnUsuario usuario(prefs);
         secciones::ContextoSeccion c{&contexto, g, [] { return std::string("en"); }, [] { return 1; }};
         acordes::SeccionAcordesViewController pantalla(c);
         pantalla.setPreferencias(&prefs);
@@ -72,7 +73,7 @@ int pintarAcordes(const QString& carpeta) {
         const double ll = std::max(d.limitesPantalla.width(), d.limitesPantalla.height());
         pantalla.resize(QSizeF(v.horizontal ? ll : lc, v.horizontal ? lc : ll).toSize());
         pantalla.viewDidLoad();
-        pantalla.show();
+        usuario.aparecer(pantalla);
         if (v.busqueda) {
             // C major tapped on the neck, string 0 the highest.
             pantalla.conmutadorModoBusquedaAcordes();
@@ -87,6 +88,7 @@ int pintarAcordes(const QString& carpeta) {
                 toque->soltar(punto);
             }
         }
+        usuario.terminar();
         if (!galeria::guardar(pantalla,
                               carpeta + QLatin1Char('/') + QLatin1String(v.nombre) + QStringLiteral(".png")))
             ++fallos;

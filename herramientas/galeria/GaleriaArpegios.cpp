@@ -65,6 +65,7 @@ int pintarArpegios(const QString& carpeta) {
         g->setModoZurdo(v.zurdo);
         preferencias::PreferenciasMemoria prefs;
         prefs.escribirBool("configModo", v.basico);
+        galeria::ComoUnUsuario usuario(prefs);
         secciones::ContextoSeccion c{&contexto, g, [] { return std::string("en"); }, [] { return 1; }};
         arpegios::pantalla::SeccionArpegiosViewController pantalla(c);
         pantalla.setPreferencias(&prefs);
@@ -72,7 +73,7 @@ int pintarArpegios(const QString& carpeta) {
         const double ll = std::max(d.limitesPantalla.width(), d.limitesPantalla.height());
         pantalla.resize(QSizeF(v.horizontal ? ll : lc, v.horizontal ? lc : ll).toSize());
         pantalla.viewDidLoad();
-        pantalla.show();
+        usuario.aparecer(pantalla);
         if (v.busqueda) {
             pantalla.conmutadorModoBusquedaArpegios();
             std::array<int, 12> notas{};
@@ -80,6 +81,7 @@ int pintarArpegios(const QString& carpeta) {
                 notas[static_cast<std::size_t>(n)] = 1;
             pantalla.buscarTiposDeAcordeEnModoArpegioParaNotasSeleccionadas(&notas);
         }
+        usuario.terminar();
         if (!galeria::guardar(pantalla,
                               carpeta + QLatin1Char('/') + QLatin1String(v.nombre) + QStringLiteral(".png")))
             ++fallos;

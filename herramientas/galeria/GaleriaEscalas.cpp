@@ -1,7 +1,7 @@
-// The scales screen in its four arrangements (phone and tablet, portrait and landscape), in basic
-// mode, with a position chosen and shown in intervals, in search from notes with results, and with
-// the compatible filter of a C major chord, and G♯ harmonic minor named with double signs, on the
-// shipped base store with a silent instrument.
+// The scales screen, as a user sees it once it has appeared, in its four arrangements (phone and tablet,
+// portrait and landscape), in basic mode, with a position chosen and shown in intervals, in search from notes
+// with results, and with the compatible filter of a C major chord, and G♯ harmonic minor named with double
+// signs, on the shipped base store with a silent instrument.
 #include <filesystem>
 #include <memory>
 #include <random>
@@ -80,6 +80,7 @@ int pintarEscalas(const QString& carpeta) {
         preferencias::PreferenciasMemoria prefs;
         prefs.escribirBool("configModo", v.basico);
         prefs.escribirBool("configMostrarSimbolosDobles", v.estado == Estado::SimbolosDobles);
+        galeria::ComoUnUsuario usuario(prefs);
         secciones::ContextoSeccion c{&contexto, g, [] { return std::string("en"); }, [] { return 1; }};
         escalas::pantalla::SeccionEscalasViewController pantalla(c);
         pantalla.setPreferencias(&prefs);
@@ -92,9 +93,7 @@ int pintarEscalas(const QString& carpeta) {
         const double ll = std::max(d.limitesPantalla.width(), d.limitesPantalla.height());
         pantalla.resize(QSizeF(v.horizontal ? ll : lc, v.horizontal ? lc : ll).toSize());
         pantalla.viewDidLoad();
-        // The search lays its rows out at the table's width, which only a shown screen has.
-        if (v.estado == Estado::Busqueda)
-            pantalla.show();
+        usuario.aparecer(pantalla);
         if (v.estado == Estado::PosicionIntervalos) {
             pantalla.seleccionarNota(9);
             pantalla.celdaDeGridPulsadaEnIndice(2);
@@ -108,9 +107,7 @@ int pintarEscalas(const QString& carpeta) {
             tocadas[0] = tocadas[3] = tocadas[7] = 1;
             pantalla.buscarTiposDeEscalaParaNotasSeleccionadas(&tocadas);
         }
-        // The rest is shown only now: a screen off view moves its grid and neck at once instead of
-        // starting an animation the picture would catch at its first frame.
-        pantalla.show();
+        usuario.terminar();
         if (!galeria::guardar(pantalla,
                               carpeta + QLatin1Char('/') + QLatin1String(v.nombre) + QStringLiteral(".png")))
             ++fallos;

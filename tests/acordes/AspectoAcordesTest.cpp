@@ -1,9 +1,12 @@
+#include <QFontMetricsF>
 #include <QLabel>
 
 #include "PruebaAcordes.h"
 #include "comun/AspectoSeccion.h"
 #include "plataforma/preferencias/ClavesPreferencias.h"
+#include "plataforma/ui/Fuentes.h"
 #include "plataforma/ui/TablaView.h"
+#include "vistas/botones/BotonNotasMasBajasView.h"
 
 namespace {
 
@@ -30,6 +33,34 @@ TEST_F(AcordesTelefonoPequeno, EnModoBasicoLasFilasDeTiposNoMuestranElSimboloCor
         EXPECT_EQ(textoFila(tipos, {0, 1}, 3).isEmpty(), basico) << basico;
         EXPECT_FALSE(textoFila(tipos, {0, 1}, 1).isEmpty());
     }
+}
+
+class AcordesTableta : public prueba::FixturaAcordes {
+  protected:
+    AcordesTableta() : FixturaAcordes(ui::Dispositivo::tableta()) {}
+};
+
+// "Highest note" is longer than "Lowest note": after the switch it still shows whole, on one line.
+void comprobarTituloNotaMasBaja(vistas::BotonNotasMasBajasView* b) {
+    for (const char* titulo : {"Lowest note", "Highest note", "Lowest note"}) {
+        EXPECT_EQ(b->texto(), QString::fromLatin1(titulo));
+        const QRectF t = b->marcoTexto();
+        const QFontMetricsF m(ui::Fuentes::fuente(QStringLiteral("HelveticaNeue-Light"), b->sizeTexto()));
+        EXPECT_LE(t.right(), b->width() + 0.5) << titulo;
+        EXPECT_GE(t.left(), -0.5) << titulo;
+        EXPECT_LT(t.height(), 1.5 * m.height()) << titulo;
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+}
+
+TEST_F(AcordesTelefonoPequeno, ElTituloDeLaNotaMasAltaCabeEnUnaLinea) {
+    cargar();
+    comprobarTituloNotaMasBaja(hijo<vistas::BotonNotasMasBajasView>("botonNotasMasBajas"));
+}
+
+TEST_F(AcordesTableta, ElTituloDeLaNotaMasAltaCabeEnUnaLinea) {
+    cargar();
+    comprobarTituloNotaMasBaja(hijo<vistas::BotonNotasMasBajasView>("botonNotasMasBajas"));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include "comun/PruebaPantallaSeccion.h"
 #include "plataforma/ui/Dispositivo.h"
+#include "vistas/botones/BotonConfiguracionView.h"
 #include "vistas/botones/BotonDibujado.h"
 #include "vistas/celdas/FondoSelectorView.h"
 #include "vistas/celdas/PanelFiltroBusquedaView.h"
@@ -59,8 +60,27 @@ class AspectoSeccion : public FixturaPantallaSeccion<typename T::Pantalla> {
 TYPED_TEST_SUITE_P(AspectoSeccion);
 
 TYPED_TEST_P(AspectoSeccion, SombrasPanelDeTonicasBannersYBotonesJuntoAlMastil) {
-    this->cargar();
     auto* p = this->pantalla.get();
+    // Loaded and not yet shown: what the first display draws.
+    p->viewDidLoad();
+    // The tablet's settings button lays its texts out for the frame it shows in, from the first
+    // display: the tuning along its bottom, the capo and the gear along its top, all inside it.
+    auto* ajustes = this->template hijo<vistas::BotonConfiguracionView>("botonConfiguracion");
+    if (ajustes->esTableta()) {
+        const double m = ajustes->margenVertical();
+        const QRectF capo = ajustes->textoCapoCapa()->marco,
+                     afinacion = ajustes->textoNotasAfinacionCapa()->marco;
+        EXPECT_NEAR(afinacion.bottom(), ajustes->height() - m, 0.5);
+        EXPECT_NEAR(capo.top(), m, 0.5);
+        EXPECT_NEAR(ajustes->configCapa().top(), m, 0.5);
+        EXPECT_LE(capo.bottom(), afinacion.center().y());
+        const QRectF dentro = QRectF(ajustes->rect()).adjusted(-0.5, -0.5, 0.5, 0.5);
+        for (const QRectF& r : {capo, afinacion, ajustes->configCapa()})
+            EXPECT_TRUE(dentro.contains(r));
+    }
+    p->show();
+    p->viewWillAppear(false);
+
     std::vector<std::string> sombras{
         "sombraTablaTiposView", "sombraGridPosicionesView",  "sombraTablaTiposAcordeBusquedaView",
         "sombraFiltroBusqueda", "sombraTablaCategoriasView", "sombraPentagramaView"};

@@ -10,7 +10,9 @@ inline const QColor kFondoPentagrama{235, 235, 240};
 inline const QColor kFondoGrid{252, 252, 255};
 inline const QColor kTextoFilaBusqueda{100, 100, 100};
 inline const QColor kPrimerTramoBanner{240, 240, 245};
-inline const QColor kSegmento{250, 188, 2, 230};  // the pattern control's tint, alpha 0.9
+inline const QColor kSegmento{250, 188, 2, 230};          // the pattern control's tint, alpha 0.9
+inline const QColor kTituloSegmento{255, 255, 255, 153};  // a title not chosen: white at 0.6
+inline constexpr double kRadioSegmentos = 4;
 
 // The name-search field: light, rounded, its magnifier faint.
 inline const QColor kFondoCampoBusqueda{245, 245, 250};

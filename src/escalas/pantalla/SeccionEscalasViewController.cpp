@@ -293,6 +293,38 @@ void SeccionEscalasViewController::configurarControlPatron() {
     segmentos_[0]->setEnabled(cagedOfrecido_);
     segmentos_[0]->setVisible(cagedOfrecido_);
     segmentos_[static_cast<std::size_t>(static_cast<int>(modoNotasPorCuerda_) - 1)]->setChecked(true);
+    estilizarControlPatron();
+}
+
+void SeccionEscalasViewController::estilizarControlPatron() {
+    // Japanese titles differ most in length: CAGED, 3 per string and adaptive take 4, 9 and 5 of 18
+    // parts; otherwise a third each. Without CAGED the other two halve the control.
+    const bool japones = idiomaSeleccionado_ == QLatin1String("ja");
+    const int partes[3] = {japones ? 4 : 6, japones ? 9 : 6, japones ? 5 : 6};
+    auto* fila = static_cast<QBoxLayout*>(notasPorCuerdaSegementedControl_->layout());
+    const auto rgba = [](const QColor& c) {
+        return QStringLiteral("rgba(%1, %2, %3, %4)")
+            .arg(c.red())
+            .arg(c.green())
+            .arg(c.blue())
+            .arg(c.alpha());
+    };
+    const int primero = cagedOfrecido_ ? 0 : 1;
+    for (int i = 0; i < 3; ++i) {
+        fila->setStretch(i, cagedOfrecido_ ? partes[i] : 1);
+        const QString r = QString::number(estilo::kRadioSegmentos);
+        const QString esquinas =
+            QStringLiteral("border-top-left-radius: %1px; border-bottom-left-radius: %1px;")
+                .arg(i == primero ? r : QStringLiteral("0")) +
+            QStringLiteral("border-top-right-radius: %1px; border-bottom-right-radius: %1px;")
+                .arg(i == 2 ? r : QStringLiteral("0"));
+        segmentos_[static_cast<std::size_t>(i)]->setStyleSheet(
+            QStringLiteral("QPushButton { color: %1; background: transparent; border: 1px solid %2; %3"
+                           " border-left-width: %4px; padding: 0; }"
+                           "QPushButton:checked { color: black; background: %2; }")
+                .arg(rgba(estilo::kTituloSegmento), rgba(estilo::kSegmento), esquinas,
+                     i == primero ? QStringLiteral("1") : QStringLiteral("0")));
+    }
 }
 
 // ---------------------------------------------------------------------------------------------------

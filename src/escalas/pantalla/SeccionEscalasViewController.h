@@ -209,6 +209,9 @@ class SeccionEscalasViewController : public secciones::PantallaSeccion,
     void fijarTextos();
     void cargarDatos();
     void configurarControlPatron();
+    // The pattern control's look: the amber tint, faint white titles and the chosen one black on
+    // the tint, the segments' widths by the interface language.
+    void estilizarControlPatron();
     void listarTipos(const std::vector<std::shared_ptr<modelo::Escalas>>& tipos, bool conCabeceras);
     void recargarTablaCategorias();
     void recargarTablaBusqueda();

@@ -26,17 +26,8 @@ BotonTextoConmutable::BotonTextoConmutable(QColor encendido, QColor apagado, boo
 void BotonTextoConmutable::cambiarEstado(bool encendido) {
     estado_ = encendido;
     textoDibujado_ = texto_;
-    sizeDibujado_ = sizeTexto_;
     setAccessibleName(texto_);
-    const QFont fuente = ui::Fuentes::fuente(QLatin1String(kFuenteConmutador), sizeTexto_);
-    const QSizeF medido =
-        textoDibujado_.isEmpty()
-            ? QSizeF()
-            : QFontMetricsF(fuente)
-                  .boundingRect(QRectF(rect()), Qt::TextWordWrap | Qt::AlignLeft, textoDibujado_)
-                  .size();
-    marcoTexto_ =
-        QRectF(origenTextoConmutador(size(), medido, alineacionDesdeTexto(alineacionTexto_)), medido);
+    colocarTexto();
 
     for (const QString& clave : Animador::claves(this))
         Animador::quitar(this, clave);
@@ -66,12 +57,38 @@ void BotonTextoConmutable::cambiarEstado(bool encendido) {
     update();
 }
 
+void BotonTextoConmutable::colocarTexto() {
+    sizeDibujado_ = sizeTexto_;
+    if (textoDibujado_.isEmpty()) {
+        marcoTexto_ =
+            QRectF(origenTextoConmutador(size(), {}, alineacionDesdeTexto(alineacionTexto_)), QSizeF());
+        return;
+    }
+    auto medir = [this](double tamano) {
+        const QFont f = ui::Fuentes::fuente(QLatin1String(kFuenteConmutador), tamano);
+        return QFontMetricsF(f).boundingRect(QRectF(0, 0, 1e4, 1e4), Qt::AlignLeft, textoDibujado_).size();
+    };
+    QSizeF medido = medir(sizeDibujado_);
+    // A title that wrapped would lose its last word below the button: it shrinks instead.
+    while (medido.width() > width() && sizeDibujado_ > sizeTexto_ * kEncogimientoMinimoConmutador) {
+        sizeDibujado_ -= 0.5;
+        medido = medir(sizeDibujado_);
+    }
+    marcoTexto_ =
+        QRectF(origenTextoConmutador(size(), medido, alineacionDesdeTexto(alineacionTexto_)), medido);
+}
+
+void BotonTextoConmutable::resizeEvent(QResizeEvent* e) {
+    BotonConPanDelegate::resizeEvent(e);
+    colocarTexto();
+}
+
 void BotonTextoConmutable::pintarContenido(QPainter& p) const {
     if (textoDibujado_.isEmpty())
         return;
     p.setFont(ui::Fuentes::fuente(QLatin1String(kFuenteConmutador), sizeDibujado_));
     p.setPen(colorTexto_);
-    p.drawText(marcoTexto_, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, textoDibujado_);
+    p.drawText(marcoTexto_, Qt::AlignLeft | Qt::AlignTop, textoDibujado_);
 }
 
 }  // namespace vistas

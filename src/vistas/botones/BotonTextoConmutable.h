@@ -11,7 +11,8 @@ namespace vistas {
 
 // A text toggle: its state shows as the text's colour (faded in over 0.3 s) and the button's
 // opacity (1 on, 0.6 off); the pulsing kinds also breathe between 1 and 0.6 while on. It hands
-// mostly vertical pans on, like any button beside the fretboard.
+// mostly vertical pans on, like any button beside the fretboard. Its text stays on one line: when
+// the button is narrower than the text, the text shrinks, down to a readable size.
 class BotonTextoConmutable : public BotonConPanDelegate {
     Q_OBJECT
   public:
@@ -40,8 +41,12 @@ class BotonTextoConmutable : public BotonConPanDelegate {
   protected:
     BotonTextoConmutable(QColor encendido, QColor apagado, bool pulsa, QWidget* padre);
     void pintarContenido(QPainter& p) const override;
+    void resizeEvent(QResizeEvent* e) override;
 
   private:
+    // Places the drawn text in the bounds, shrinking it to fit.
+    void colocarTexto();
+
     const QColor encendido_, apagado_;
     const bool pulsa_;
     QString texto_;

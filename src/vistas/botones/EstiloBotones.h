@@ -17,6 +17,8 @@ constexpr double kOpacidadApagado = 0.6;
 // Text toggles.
 inline const QColor kAmarilloSugerencia{254, 254, 51};
 inline const char* const kFuenteConmutador = "HelveticaNeue-Light";
+// A text toggle's title shrinks to fit its button, but no smaller than this share of its size.
+constexpr double kEncogimientoMinimoConmutador = 0.7;
 constexpr int kDuracionColorMs = 300;
 constexpr int kDuracionPulsoMs = 800;
 constexpr double kOpacidadPulso = 0.6;
