@@ -20,6 +20,7 @@
 #include "secciones/AplicadorMarcos.h"
 #include "secciones/BotonesSeccion.h"
 #include "secciones/DesplazamientoSeleccion.h"
+#include "secciones/EstiloArbolSeccion.h"
 #include "secciones/FilasTablaSeccion.h"
 #include "vistas/botones/BotonCircularView.h"
 #include "vistas/botones/BotonConPanDelegate.h"
@@ -31,6 +32,7 @@
 #include "vistas/botones/BotonVectorView.h"
 #include "vistas/celdas/PanelFiltroBusquedaView.h"
 #include "vistas/celdas/PanelFiltroView.h"
+#include "vistas/fondos/EstiloFondos.h"
 #include "vistas/fondos/FondoView.h"
 #include "vistas/mastil/MastilDudavuraView.h"
 #include "vistas/mastil/ModoMastil.h"
@@ -135,6 +137,10 @@ void SeccionAcordesViewController::construirArbol() {
     });
     selectorNotasMasBajasScroll_ = new ui::ScrollView(this);
     selectorNotasMasBajasScroll_->setObjectName(QStringLiteral("selectorNotasMasBajasScroll"));
+    // A ninth or thirteenth has more notes than the row shows: the notes and the options button
+    // beyond its end fade into the background, so the row reads as one that scrolls.
+    selectorNotasMasBajasScroll_->setDesvanecerBordes(vistas::estiloFondos::kFondo,
+                                                      secciones::estiloArbol::kAnchoDesvanecido);
     QWidget* padreNotas =
         esTelefono() ? selectorNotasMasBajasScroll_->vistaContenido() : static_cast<QWidget*>(this);
     for (int k = 0; k < 12; ++k) {

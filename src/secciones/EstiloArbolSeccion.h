@@ -15,4 +15,7 @@ inline const QColor kEncabezadoBanner{240, 240, 245};
 // The tonic panel reaches this far below the tonic buttons: room for its notch.
 constexpr double kMargenFondoSelector = 4;
 
+// A row that scrolls fades into what lies behind it over this width where it goes on.
+constexpr double kAnchoDesvanecido = 28;
+
 }  // namespace secciones::estiloArbol

@@ -14,6 +14,8 @@ constexpr double kTamanoBusqueda = 15;
 constexpr double kTamanoBusquedaSecundaria = 13;
 // A label that shrinks to fit its width goes no smaller than this.
 constexpr double kTamanoMinimo = 6;
+// A category's name shrinks no further than this, still easy to read; past it, it wraps at a word.
+constexpr double kTamanoMinimoLegible = 12;
 
 // The category header over a section of a types table: a dark bar with a shadow below it.
 constexpr double kAltoBarraCabecera = 20;

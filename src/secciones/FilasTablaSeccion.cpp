@@ -68,15 +68,31 @@ void encogerParaCaber(QLabel* l, QFont f) {
     l->setFont(f);
 }
 
+void ajustarTextoLegible(QLabel* l, QFont f, double minimo) {
+    l->setWordWrap(false);
+    l->setFont(f);
+    const double ancho = l->width();
+    const double natural = QFontMetricsF(f).horizontalAdvance(l->text());
+    if (ancho <= 0 || natural <= ancho)
+        return;
+    // Shrink as far as the text needs, but not below the readable size; past it the label wraps
+    // at the words (a label only breaks a word that is wider than itself).
+    const double tamano = f.pixelSize() > 0 ? f.pixelSize() : f.pointSizeF();
+    const double necesario = std::floor(tamano * ancho / natural);
+    f.setPixelSize(static_cast<int>(std::max(minimo, necesario)));
+    l->setFont(f);
+    l->setWordWrap(necesario < minimo);
+}
+
 ui::CeldaTabla* celdaCategoria(ui::TablaView& tabla, const QString& nombre) {
     auto* c = tabla.celdaReutilizable(QStringLiteral("Cell1"));
     if (!c)
         c = new vistas::CeldaCategoriaAcordeView(QStringLiteral("Cell1"));
     const QFont f = fuente("HelveticaNeue", e::kTamanoFila);
-    // A long name is cut at the row's edge rather than shrunk: the categories read as one column.
-    etiquetaCelda(c, 1, nombre, f)
-        ->setGeometry(int(e::kMargenTexto), 0, int(tabla.width() - e::kMargenTexto - e::kMargenDerecho),
-                      int(e::kAltoFila));
+    QLabel* l = etiquetaCelda(c, 1, nombre, f);
+    l->setGeometry(int(e::kMargenTexto), 0, int(tabla.width() - e::kMargenTexto - e::kMargenDerecho),
+                   int(e::kAltoFila));
+    ajustarTextoLegible(l, f, e::kTamanoMinimoLegible);
     return c;
 }
 

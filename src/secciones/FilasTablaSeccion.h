@@ -31,7 +31,11 @@ QLabel* etiquetaCelda(ui::CeldaTabla* celda, int tag, const QString& texto, cons
 // Makes `l` show its whole text on one line in its width: the font shrinks as far as it must.
 void encogerParaCaber(QLabel* l, QFont f);
 
-// A category row: its name in HelveticaNeue 15, cut at the row's edge when it is too long.
+// Makes `l` show its whole text in its frame and still be easy to read: the font shrinks down to
+// `minimo`, and a text still too wide then wraps at its words instead of being cut mid-word.
+void ajustarTextoLegible(QLabel* l, QFont f, double minimo);
+
+// A category row: its name in HelveticaNeue 15, made to fit as above.
 ui::CeldaTabla* celdaCategoria(ui::TablaView& tabla, const QString& nombre);
 
 // A type row: the long name and, when `corto` is not empty, the short symbol in the row's right

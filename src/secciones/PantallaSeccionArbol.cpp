@@ -44,6 +44,8 @@ void PantallaSeccion::construirArbolComun(const OpcionesArbol& o) {
     selectorNotasScroll_->setObjectName(QStringLiteral("selectorNotasScroll"));
     QWidget* padreNotas = o.notasSiempreEnScroll || esTelefono() ? selectorNotasScroll_->vistaContenido()
                                                                  : static_cast<QWidget*>(this);
+    // The tonics cut at the row's end fade into the black panel: the row scrolls on.
+    selectorNotasScroll_->setDesvanecerBordes(Qt::black, estiloArbol::kAnchoDesvanecido);
     // The notched panel lies behind the tonic buttons, in their coordinates; touches go through it.
     fondoSelectorNotas_ = new vistas::FondoSelectorView(padreNotas);
     fondoSelectorNotas_->setObjectName(QStringLiteral("fondoSelectorNotas"));

@@ -1,10 +1,12 @@
 #include <QFontMetricsF>
+#include <QImage>
 #include <QLabel>
 
 #include "PruebaAcordes.h"
 #include "comun/AspectoSeccion.h"
 #include "plataforma/preferencias/ClavesPreferencias.h"
 #include "plataforma/ui/Fuentes.h"
+#include "plataforma/ui/ScrollView.h"
 #include "plataforma/ui/TablaView.h"
 #include "vistas/botones/BotonNotasMasBajasView.h"
 
@@ -61,6 +63,38 @@ TEST_F(AcordesTelefonoPequeno, ElTituloDeLaNotaMasAltaCabeEnUnaLinea) {
 TEST_F(AcordesTableta, ElTituloDeLaNotaMasAltaCabeEnUnaLinea) {
     cargar();
     comprobarTituloNotaMasBaja(hijo<vistas::BotonNotasMasBajasView>("botonNotasMasBajas"));
+}
+
+class AcordesTelefono : public prueba::FixturaAcordes {};
+
+// Rows cut at their end fade out there, so they read as rows that scroll: the tonics, and the
+// lowest notes of a chord with more notes than the row shows (its options button lies past them).
+TEST_F(AcordesTelefono, LasFilasQueSiguenFueraDeLaVistaSeDesvanecenEnSuBorde) {
+    cargar();
+    auto* tonicas = hijo<ui::ScrollView>("selectorNotasScroll");
+    EXPECT_TRUE(tonicas->desvanecidoDerecho());
+    EXPECT_FALSE(tonicas->desvanecidoIzquierdo());
+    const QImage foto = pantalla->grab().toImage();
+    const QPoint borde = tonicas->geometry().topRight() + QPoint(-1, tonicas->height() / 2);
+    EXPECT_LT(foto.pixelColor(borde).lightness(), 20);
+
+    auto* bajas = hijo<ui::ScrollView>("selectorNotasMasBajasScroll");
+    EXPECT_FALSE(bajas->desvanecidoDerecho());  // a triad's notes and the button fit
+    auto* tipos = hijo<ui::TablaView>("tiposTableView");
+    bool largo = false;
+    for (int c = 0; c < hijo<ui::TablaView>("categoriasAcordeTableView")->numeroFilas(0) && !largo; ++c) {
+        pantalla->seleccionarCategoriaAcorde(c);
+        for (int t = 0; t < filasTotales(tipos) && !largo; ++t) {
+            pantalla->seleccionarTipoAcorde(t);
+            largo = pantalla->tipoAcordeSeleccionado()->numeroNotas() >= 6;
+        }
+    }
+    ASSERT_TRUE(largo);
+    ASSERT_GT(bajas->offsetMaximo().x(), 0);
+    EXPECT_TRUE(bajas->desvanecidoDerecho());
+    bajas->setOffsetContenido(bajas->offsetMaximo());
+    EXPECT_FALSE(bajas->desvanecidoDerecho());
+    EXPECT_TRUE(bajas->desvanecidoIzquierdo());
 }
 
 }  // namespace

@@ -104,4 +104,29 @@ TEST(CabeceraCategoriaView, BarraOscuraConSombraDebajoYElRestoTransparente) {
     EXPECT_EQ(en(190, 24).alpha(), 0);
 }
 
+// A category name never loses its end: it shrinks, down to a size still easy to read, and then
+// wraps at its words, every line within the row.
+TEST(FilasTablaSeccion, UnNombreDeCategoriaLargoEncogeYLuegoPartePorPalabras) {
+    QWidget padre;
+    ui::TablaView t(&padre);
+    for (const auto& [ancho, nombre] :
+         {std::pair{240, "Main"}, std::pair{150, "Sixths and added notes"},
+          std::pair{110, "Sixths and added notes"}, std::pair{110, "Altered dominants"}}) {
+        t.setGeometry(0, 0, ancho, 200);
+        auto* c = celdaCategoria(t, QString::fromLatin1(nombre));
+        auto* l = c->contentView()->findChild<QLabel*>(QStringLiteral("linea1"));
+        ASSERT_NE(l, nullptr);
+        EXPECT_EQ(l->text(), QString::fromLatin1(nombre));
+        const QFontMetricsF m(l->font());
+        EXPECT_GE(l->font().pixelSize(), 12) << nombre;
+        const int flags = Qt::AlignLeft | (l->wordWrap() ? Qt::TextWordWrap : 0);
+        const QRectF usado = m.boundingRect(QRectF(0, 0, l->width(), 1000), flags, l->text());
+        EXPECT_LE(usado.width(), l->width()) << nombre;
+        EXPECT_LE(usado.height(), l->height()) << nombre;
+        for (const QString& palabra : l->text().split(QLatin1Char(' ')))
+            EXPECT_LE(m.horizontalAdvance(palabra), l->width()) << nombre;
+        delete c;
+    }
+}
+
 }  // namespace

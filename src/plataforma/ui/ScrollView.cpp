@@ -60,6 +60,47 @@ class Indicadores : public QWidget {
     ScrollView* vista_;
 };
 
+// The fade at the sides where the content goes on beyond the view.
+class Desvanecido : public QWidget {
+  public:
+    Desvanecido(ScrollView* vista, QColor fondo, double ancho)
+        : QWidget(vista), vista_(vista), fondo_(fondo), ancho_(ancho) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setObjectName(QStringLiteral("desvanecidoBordes"));
+    }
+    void fijar(QColor fondo, double ancho) {
+        fondo_ = fondo;
+        ancho_ = ancho;
+        update();
+    }
+    bool izquierdo() const { return fondo_.alpha() > 0 && vista_->offsetContenido().x() > 0.5; }
+    bool derecho() const {
+        return fondo_.alpha() > 0 && vista_->offsetContenido().x() < vista_->offsetMaximo().x() - 0.5;
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        QColor claro = fondo_;
+        claro.setAlpha(0);
+        auto franja = [&](double x0, double x1) {
+            QLinearGradient g(x0, 0, x1, 0);
+            g.setColorAt(0, claro);
+            g.setColorAt(1, fondo_);
+            p.fillRect(QRectF(std::min(x0, x1), 0, std::abs(x1 - x0), height()), g);
+        };
+        if (izquierdo())
+            franja(ancho_, 0);
+        if (derecho())
+            franja(width() - ancho_, width());
+    }
+
+  private:
+    ScrollView* vista_;
+    QColor fondo_;
+    double ancho_;
+};
+
 }  // namespace
 
 ScrollView::ScrollView(QWidget* parent) : QWidget(parent), contenido_(new QWidget(this)) {
@@ -90,8 +131,28 @@ ScrollView::~ScrollView() {
     animacion::Animador::quitar(this, kClaveAnimacion);
 }
 
+void ScrollView::setDesvanecerBordes(const QColor& fondo, double ancho) {
+    if (!desvanecido_) {
+        desvanecido_ = new Desvanecido(this, fondo, ancho);
+        desvanecido_->setGeometry(rect());
+        desvanecido_->show();
+        indicadores_->raise();
+    }
+    static_cast<Desvanecido*>(desvanecido_)->fijar(fondo, ancho);
+}
+
+bool ScrollView::desvanecidoIzquierdo() const {
+    return desvanecido_ && static_cast<Desvanecido*>(desvanecido_)->izquierdo();
+}
+
+bool ScrollView::desvanecidoDerecho() const {
+    return desvanecido_ && static_cast<Desvanecido*>(desvanecido_)->derecho();
+}
+
 void ScrollView::setTamanoContenido(QSizeF t) {
     tamanoContenido_ = t;
+    if (desvanecido_)
+        desvanecido_->update();
     contenido_->resize(std::max(t.width(), double(width())), std::max(t.height(), double(height())));
     actualizarPasos();
     contenidoVisibleCambiado();
@@ -202,6 +263,8 @@ void ScrollView::resizeEvent(QResizeEvent*) {
     contenido_->resize(std::max(tamanoContenido_.width(), double(width())),
                        std::max(tamanoContenido_.height(), double(height())));
     indicadores_->setGeometry(rect());
+    if (desvanecido_)
+        desvanecido_->setGeometry(rect());
     actualizarPasos();
     contenidoVisibleCambiado();
 }
@@ -355,6 +418,8 @@ void ScrollView::aplicarOffset(QPointF offset) {
     }
     if (indicadores_->isVisible())
         indicadores_->update();
+    if (desvanecido_)
+        desvanecido_->update();
     contenidoVisibleCambiado();
     emit offsetCambiado(offset_);
 }

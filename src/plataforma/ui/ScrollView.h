@@ -59,6 +59,14 @@ class ScrollView : public QWidget {
     void setColorFondoOpaco(const QColor& c);
     QColor colorFondoOpaco() const { return fondoOpaco_; }
 
+    // Fades the content out into `fondo` over `ancho` points at a side where more of it lies beyond
+    // the view (horizontally): a row cut at its edge reads as one that scrolls on. A transparent
+    // colour turns it off.
+    void setDesvanecerBordes(const QColor& fondo, double ancho);
+    // The fade now drawn at the left and right edges.
+    bool desvanecidoIzquierdo() const;
+    bool desvanecidoDerecho() const;
+
     // Shows the position indicators for a moment, telling the user the row scrolls.
     void destellarIndicadores();
     bool indicadoresVisibles() const;
@@ -94,6 +102,7 @@ class ScrollView : public QWidget {
 
     QWidget* contenido_;
     QWidget* indicadores_;
+    QWidget* desvanecido_ = nullptr;
     QScroller* scroller_;
     QSizeF tamanoContenido_;
     QPointF offset_;
