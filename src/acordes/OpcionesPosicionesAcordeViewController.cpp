@@ -2,6 +2,9 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRegion>
 #include <QScrollArea>
 
 #include "acordes/EstiloSeccionAcordes.h"
@@ -37,6 +40,33 @@ constexpr std::array<Fila, 6> kFilas{{
 
 constexpr int kAltoFila = 40;
 constexpr int kAltoBanda = 40;
+constexpr double kGrosorBorde = 3;
+constexpr double kRadioEsquinas = 12;
+
+QPainterPath contornoHoja(QSizeF tamano) {
+    QPainterPath c;
+    c.addRoundedRect(QRectF(QPointF(), tamano), kRadioEsquinas, kRadioEsquinas);
+    return c;
+}
+
+// The sheet's red border, drawn over the rows and the title band so they never hide it.
+class BordeHoja : public QWidget {
+  public:
+    explicit BordeHoja(QWidget* padre) : QWidget(padre) {
+        setObjectName(QStringLiteral("bordeHoja"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(estilo::kPopover, kGrosorBorde));
+        p.setBrush(Qt::NoBrush);
+        const double m = kGrosorBorde / 2;
+        p.drawRoundedRect(QRectF(rect()).adjusted(m, m, -m, -m), kRadioEsquinas - m, kRadioEsquinas - m);
+    }
+};
 
 }  // namespace
 
@@ -78,6 +108,7 @@ void OpcionesPosicionesAcordeViewController::cargarVista() {
         etiquetas_[static_cast<std::size_t>(i)] = l;
         interruptores_[static_cast<std::size_t>(i)] = s;
     }
+    borde_ = new BordeHoja(this);
     filas_->setWidget(contenido);
 }
 
@@ -114,7 +145,13 @@ void OpcionesPosicionesAcordeViewController::viewWillDisappear(bool animado) {
 
 void OpcionesPosicionesAcordeViewController::resizeEvent(QResizeEvent* e) {
     ui::ViewController::resizeEvent(e);
+    // Rounded corners of radius 12: nothing of the sheet shows outside them, its band included.
+    setMask(QRegion(contornoHoja(size()).toFillPolygon().toPolygon()));
     colocar();
+    if (borde_) {
+        borde_->setGeometry(rect());
+        borde_->raise();
+    }
 }
 
 void OpcionesPosicionesAcordeViewController::colocar() {

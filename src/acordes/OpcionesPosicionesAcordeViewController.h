@@ -14,7 +14,8 @@ namespace acordes {
 
 // The sheet of the six chord-position options: a title band and one switch per option, in rows that
 // scroll when the sheet is small (a phone in portrait). Whichever way it is dismissed it reports all
-// six to its delegate, which receives them each time the sheet goes away.
+// six to its delegate, which receives them each time the sheet goes away. It has rounded corners
+// and a red border 3 points wide.
 class OpcionesPosicionesAcordeViewController : public ui::ViewController {
     Q_OBJECT
   public:
@@ -42,6 +43,7 @@ class OpcionesPosicionesAcordeViewController : public ui::ViewController {
     QWidget* fondoArribaView_ = nullptr;
     QLabel* mostrarPosicionesAcordeQueLabel_ = nullptr;
     QScrollArea* filas_ = nullptr;
+    QWidget* borde_ = nullptr;
     std::array<QLabel*, 6> etiquetas_{};
     std::array<QCheckBox*, 6> interruptores_{};
 };

@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "PruebaAcordes.h"
+#include "acordes/OpcionesPosicionesAcordeViewController.h"
 #include "comun/AspectoSeccion.h"
 #include "plataforma/preferencias/ClavesPreferencias.h"
 #include "plataforma/ui/Fuentes.h"
@@ -95,6 +96,28 @@ TEST_F(AcordesTelefono, LasFilasQueSiguenFueraDeLaVistaSeDesvanecenEnSuBorde) {
     bajas->setOffsetContenido(bajas->offsetMaximo());
     EXPECT_FALSE(bajas->desvanecidoDerecho());
     EXPECT_TRUE(bajas->desvanecidoIzquierdo());
+}
+
+// The options sheet has rounded corners of radius 12 and a red border 3 points wide, over its rows.
+TEST_F(AcordesTelefono, LaHojaDeOpcionesTieneBordeRojoYEsquinasRedondeadas) {
+    cargar();
+    QTest::mouseClick(hijo<QAbstractButton>("botonOpcionesPosicionesAcorde"), Qt::LeftButton);
+    auto* hoja = pantalla->window()->findChild<acordes::OpcionesPosicionesAcordeViewController*>();
+    ASSERT_NE(hoja, nullptr);
+    QImage foto(hoja->size(), QImage::Format_ARGB32_Premultiplied);
+    foto.fill(Qt::transparent);
+    hoja->render(&foto);
+    const QColor rojo(149, 29, 29);
+    auto cerca = [](QColor a, QColor b) {
+        return std::abs(a.red() - b.red()) < 40 && std::abs(a.green() - b.green()) < 40 &&
+               std::abs(a.blue() - b.blue()) < 40;
+    };
+    const int w = hoja->width(), h = hoja->height();
+    for (QPoint esquina : {QPoint(0, 0), QPoint(w - 1, 0), QPoint(0, h - 1), QPoint(w - 1, h - 1)})
+        EXPECT_EQ(foto.pixelColor(esquina).alpha(), 0) << esquina.x() << "," << esquina.y();
+    for (QPoint borde : {QPoint(1, h / 2), QPoint(w - 2, h / 2), QPoint(w / 2, h - 2)})
+        EXPECT_TRUE(cerca(foto.pixelColor(borde), rojo)) << borde.x() << "," << borde.y();
+    EXPECT_FALSE(cerca(foto.pixelColor(5, h / 2), rojo));
 }
 
 }  // namespace
