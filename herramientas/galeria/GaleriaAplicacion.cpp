@@ -17,12 +17,14 @@
 #include "aplicacion/Pantallas.h"
 #include "aplicacion/TutorialViewController.h"
 #include "comun/CarpetaTemporal.h"
+#include "modelo/Afinaciones.h"
 #include "plataforma/audio/DispositivoNulo.h"
 #include "plataforma/preferencias/ClavesPreferencias.h"
 #include "plataforma/preferencias/PreferenciasMemoria.h"
 #include "plataforma/ui/Dispositivo.h"
 #include "plataforma/ui/RegistroPantallas.h"
 #include "plataforma/ui/TabBarController.h"
+#include "plataforma/ui/TablaView.h"
 
 namespace {
 
@@ -128,6 +130,42 @@ int pintarAplicacion(const QString& carpeta) {
             acordes->mostrarConfiguracion();
             fallos += !app.guardar(
                 ruta(QStringLiteral("configuracion-desde-acordes-") + QString::fromLatin1(v.nombre)));
+        }
+    }
+    for (const Dispositivo& v : {kDispositivos[0], kDispositivos[2]}) {
+        const QString n = QString::fromLatin1(v.nombre);
+        {
+            // A tuning of the user's with a long name, and a seven-string one, in the settings list.
+            App app(dispositivo(v), false);
+            auto& ctx = app.delegado->managedObjectContext();
+            auto larga = ctx.insertar<modelo::Afinaciones>("AfinacionesUsuario");
+            larga->definirIdAfinacion("galeria-larga");
+            larga->definirNombreUsuario("My open tuning for slide blues on the old resonator");
+            larga->definirCategoria(1);
+            larga->definirNumeroCuerdas(7);
+            for (int c = 0; c < 7; ++c)
+                larga->definirNota(c == 6 ? 11 : 7, c == 6 ? 1 : 2, "", c);
+            app.delegado->guardarContexto();
+            app.home()->irASeccionConfiguracion();
+            if (auto* tabla = app.delegado->window()->findChild<ui::TablaView*>("afinacionesTableView"))
+                tabla->desplazarAFila({1, 0}, ui::PosicionDesplazamiento::Arriba, false);
+            fallos += !app.guardar(ruta(QStringLiteral("configuracion-nombre-largo-") + n));
+        }
+        {
+            // The chords screen's popover opened in basic mode, Advanced chosen in it, scrolled to its end.
+            App app(dispositivo(v), true);
+            app.delegado->tabBarController()->setSelectedIndex(1);
+            if (auto* acordes = dynamic_cast<acordes::SeccionAcordesViewController*>(
+                    app.delegado->tabBarController()->viewControllerAtIndex(1))) {
+                acordes->mostrarConfiguracion();
+                QWidget* v2 = app.delegado->window();
+                if (auto* modo = v2->findChild<QAbstractButton*>("controlSegmentadoModo_1"))
+                    modo->click();
+                if (auto* scroll = v2->findChild<QScrollArea*>("scrollContenedor"))
+                    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+                fallos +=
+                    !app.guardar(ruta(QStringLiteral("configuracion-desde-acordes-avanzado-final-") + n));
+            }
         }
     }
     for (const Dispositivo& v : {kDispositivos[0], kDispositivos[2], kDispositivos[3]}) {

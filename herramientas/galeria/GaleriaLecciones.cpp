@@ -1,5 +1,5 @@
-// The lessons tab: the list, and a lesson page online (a still where the video plays) and
-// offline, on phone and tablet in both orientations.
+// The lessons tab: the list, and a lesson page online (a still where the video plays), offline,
+// and in a build with no video service, on phone and tablet in both orientations.
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -156,17 +156,26 @@ int pintarLecciones(const QString& carpeta) {
             const char* nombre;
             const char* leccion;
             bool enLinea;
+            bool sinServicio = false;
         };
         for (const Pagina& pg :
              {Pagina{"leccion-en-linea", "pentatonic", true}, Pagina{"leccion-sin-conexion", "caged", false},
-              Pagina{"leccion-conectando", "minorpbacking", true}}) {
+              Pagina{"leccion-conectando", "minorpbacking", true},
+              Pagina{"leccion-sin-servicio", "intrchords", false, true},
+              Pagina{"leccion-sin-servicio-pdf", "pentatonic", false, true}}) {
             auto sonda = std::make_shared<web::SondaConexionRegistro>();
-            lecciones::LeccionViewController pagina(servicios(sonda));
+            lecciones::ServiciosLeccion s = servicios(sonda);
+            if (pg.sinServicio) {
+                // The default build names no video service.
+                s.direccionServicioVideo.clear();
+                s.direccionReproductorVideo.clear();
+            }
+            lecciones::LeccionViewController pagina(std::move(s));
             pagina.setLeccionId(QString::fromLatin1(pg.leccion));
             pagina.resize(d.limitesPantalla.toSize());
             pagina.cargarVistaSiHaceFalta();
             pagina.viewWillAppear(false);
-            if (QLatin1String(pg.nombre) != QLatin1String("leccion-conectando"))
+            if (QLatin1String(pg.nombre) != QLatin1String("leccion-conectando") && !pg.sinServicio)
                 sonda->responder(pg.enLinea);
             fallos += !galeria::guardar(pagina, ruta(QString::fromLatin1(pg.nombre), v));
             if (pg.enLinea && QLatin1String(pg.leccion) == QLatin1String("pentatonic")) {

@@ -17,7 +17,7 @@
 
 namespace {
 
-enum class Estado { Parado, Sonando, SelectorMeter, SelectorSonido };
+enum class Estado { Parado, Sonando, SelectorMeter, SelectorSonido, SinSonido };
 
 struct Variante {
     const char* nombre;
@@ -37,6 +37,8 @@ int pintarMetronomo(const QString& carpeta) {
         {"tableta-horizontal-sonando", true, true, Estado::Sonando},
         {"telefono-vertical-selector-compas", false, false, Estado::SelectorMeter},
         {"tableta-vertical-selector-sonido", true, false, Estado::SelectorSonido},
+        {"telefono-vertical-sin-salida", false, false, Estado::SinSonido},
+        {"tableta-horizontal-sin-salida", true, true, Estado::SinSonido},
     };
     animacion::ConductorAnimacionVirtual conductor;
     int fallos = 0;
@@ -80,6 +82,10 @@ int pintarMetronomo(const QString& carpeta) {
             pantalla.mostrarSelectorMeter();
             pantalla.selectorMeter()->seleccionarFila(0, 15);
             pantalla.selectorMeter()->seleccionarFila(2, 3);
+        } else if (v.estado == Estado::SinSonido) {
+            // No device takes the sound: Play says so.
+            dispositivo->fijarRechazarApertura(true);
+            pantalla.cambiarEstadoMetronomo();
         } else if (v.estado == Estado::SelectorSonido) {
             pantalla.mostrarSelectorSonido();
             pantalla.selectorSonido()->seleccionarFila(0, 4);

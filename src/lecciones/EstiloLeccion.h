@@ -24,6 +24,8 @@ inline constexpr char kFuenteError[] = "HelveticaNeue-Light";
 inline constexpr double kTamanoError = 16;
 inline constexpr char kFuenteDescripcion[] = "HelveticaNeue-Light";
 inline constexpr double kTamanoDescripcion = 16;
+// A description shrinks to this size at most before it scrolls.
+inline constexpr int kTamanoMinimoDescripcion = 13;
 // The connection text's insets: none above and below, 20 at either side.
 inline constexpr int kMargenLateralError = 20;
 

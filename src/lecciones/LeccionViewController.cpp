@@ -181,7 +181,6 @@ void LeccionViewController::inicializar() {
     if (servicioConfigurado())
         descripcion += QLatin1Char(' ') + servicios_.texto(QStringLiteral("toca cc para subtitulos"));
     descripcionLabel_->setText(descripcion);
-    descripcionLabel_->setFont(fuente(el::kFuenteDescripcion, el::kTamanoDescripcion));
     ajustarInterfaz();
 }
 
@@ -251,14 +250,22 @@ void LeccionViewController::ajustarInterfaz() {
 }
 
 void LeccionViewController::colocarDescripcion() {
-    // The text takes the frame's width (less a scroll bar when it needs one) and its whole height.
+    // The text first shrinks a little to fit its frame; what still does not fit scrolls, with a bar
+    // that says so, the text taking the frame's width less the bar.
     QScrollBar* barra = desplazamientoDescripcion_->verticalScrollBar();
     const int ancho = desplazamientoDescripcion_->width();
-    int alto = descripcionLabel_->heightForWidth(ancho);
-    const bool desplaza = alto > desplazamientoDescripcion_->height();
-    const int anchoTexto = qMax(1, desplaza ? ancho - barra->sizeHint().width() : ancho);
-    alto = descripcionLabel_->heightForWidth(anchoTexto);
-    descripcionLabel_->resize(anchoTexto, qMax(alto, desplazamientoDescripcion_->height()));
+    const int alto = desplazamientoDescripcion_->height();
+    QFont f = fuente(el::kFuenteDescripcion, el::kTamanoDescripcion);
+    descripcionLabel_->setFont(f);
+    while (f.pixelSize() > el::kTamanoMinimoDescripcion && descripcionLabel_->heightForWidth(ancho) > alto) {
+        f.setPixelSize(f.pixelSize() - 1);
+        descripcionLabel_->setFont(f);
+    }
+    const bool desplaza = descripcionLabel_->heightForWidth(ancho) > alto;
+    desplazamientoDescripcion_->setVerticalScrollBarPolicy(desplaza ? Qt::ScrollBarAlwaysOn
+                                                                    : Qt::ScrollBarAlwaysOff);
+    const int anchoTexto = qMax(1, desplaza ? ancho - barra->sizeHint().width() - 4 : ancho);
+    descripcionLabel_->resize(anchoTexto, qMax(descripcionLabel_->heightForWidth(anchoTexto), alto));
 }
 
 void LeccionViewController::ajustarTitulo() {

@@ -272,6 +272,8 @@ TEST(Leccion, DescripcionQueSeDesplazaYTituloQueCabe) {
             EXPECT_GE(texto->height(), texto->heightForWidth(texto->width()));
             EXPECT_EQ(area->verticalScrollBar()->maximum(), texto->height() - area->viewport()->height());
             EXPECT_GT(area->verticalScrollBar()->maximum(), 0);
+            // A bar says there is more.
+            EXPECT_TRUE(area->verticalScrollBar()->isVisible());
             EXPECT_LE(texto->width(), area->viewport()->width());
 
             auto* titulo = vc.findChild<QLabel*>("tituloLabel");

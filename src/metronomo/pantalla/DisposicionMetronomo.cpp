@@ -105,13 +105,12 @@ DisposicionMetronomo disponerMetronomo(const ui::Dispositivo& d, double k, int m
         r.play = QRectF(centro - QPointF(30 * k, 30 * k), ladoPlay);
     }
     r.home = QRectF(r.margenLateral + 20 * k, H - 40 * k, 20 * k, 20 * k);
-    // Across the screen in portrait, between the sound and the home button; in landscape across
-    // the right half, under the time signature.
+    // In the free band above the knob in portrait; in landscape in the left half, above the sound
+    // and the play button.
     if (horizontal)
-        r.avisoSinSonido = QRectF(W / 2 + 10 * k, r.textoMeter.bottom() + 5 * k, W / 2 - 20 * k, 40 * k);
+        r.avisoSinSonido = QRectF(r.margenLateral + 20 * k, H - 140 * k, W / 2 - 40 * k, 40 * k);
     else
-        r.avisoSinSonido = QRectF(r.margenLateral + 50 * k, r.textoSonido.bottom() + 8 * k, W - 100 * k,
-                                  std::max(20 * k, r.home.y() - r.textoSonido.bottom() - 12 * k));
+        r.avisoSinSonido = QRectF(r.margenLateral + 20 * k, r.knob.y() - 45 * k, W - 40 * k, 40 * k);
     return r;
 }
 

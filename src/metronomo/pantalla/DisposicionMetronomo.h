@@ -22,7 +22,7 @@ struct DisposicionMetronomo {
     QRectF sombra;  // the knob's inner shadow: a square around the drawn knob
     QRectF nombreTempo, tempo, tap, menos, mas;
     QRectF textoMeter, textoSonido, play, home;
-    QRectF avisoSinSonido;            // the no-sound-output notice, above the home button
+    QRectF avisoSinSonido;            // the no-sound-output notice, in a free band of the screen
     std::vector<QRectF> botonesTick;  // one per beat of the bar
 };
 

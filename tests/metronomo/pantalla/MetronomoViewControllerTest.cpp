@@ -280,8 +280,13 @@ TEST(PantallaMetronomo, UnArranqueFallidoSigueMostrandoPlayYLoDice) {
     EXPECT_NE(aviso->text(), QStringLiteral("sin salida de sonido"));
     // The notice lies on the screen, clear of the controls.
     EXPECT_TRUE(b.pantalla.rect().contains(aviso->geometry()));
-    for (const char* otro : {"playButton", "textoSonido", "botonHome", "textoMeter"})
-        EXPECT_FALSE(aviso->geometry().intersects(b.control<QWidget>(otro)->geometry())) << otro;
+    for (const char* otro : {"playButton", "textoSonido", "botonHome", "textoMeter", "botonTick0"})
+        if (QWidget* w = b.control<QWidget>(otro)) {
+            EXPECT_FALSE(aviso->geometry().intersects(w->geometry())) << otro;
+        }
+    EXPECT_FALSE(aviso->geometry().intersects(b.pantalla.knob()->geometry()));
+    // Its text fits its frame.
+    EXPECT_LE(aviso->heightForWidth(aviso->width()), aviso->height());
 
     b.dispositivo->fijarRechazarApertura(false);
     comun::clicEnCentro(play);
