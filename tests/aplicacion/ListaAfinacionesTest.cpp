@@ -156,25 +156,45 @@ TEST(ListaAfinaciones, FavoritosSobrevivenAlReinicioYSeDesmarcanDelTodo) {
     EXPECT_FALSE(r.lista.esFavorita(*r.lista.afinacion({2, 0})));
 }
 
-TEST(ListaAfinaciones, FilasDeLaTablaDeAjustes) {
-    prueba::EntornoAplicacion e("en");
-    e.registrarPantallasReales();
-    e.delegado->applicationDidFinishLaunching();
-    auto& ctx = e.delegado->managedObjectContext();
-    auto mia = ctx.insertar<modelo::Afinaciones>("AfinacionesUsuario");
-    mia->definirIdAfinacion("mia");
-    mia->definirNombreUsuario("<img src=x><b>Mine</b>");
-    mia->definirCategoria(1);
-    mia->definirNumeroCuerdas(7);
-    for (int c = 0; c < 7; ++c)
-        mia->definirNota(c == 6 ? 11 : 4, c == 6 ? 1 : 2, "", c);
-    ASSERT_TRUE(e.delegado->guardarContexto());
+namespace {
 
-    auto* vc = new aplicacion::ConfiguracionViewController;
-    secciones::DiccionarioConfiguracion d;
-    d.modo = false;
-    vc->establecerValores(d);
-    e.delegado->tabBarController()->viewControllerAtIndex(0)->presentar(vc, false);
+// The application with one seven-string tuning of the user's (B1 and six strings of `nota` 2), and
+// the settings in advanced mode presented over home.
+struct AjustesConAfinacionPropia {
+    AjustesConAfinacionPropia(const char* idioma, const char* nombre, int nota)
+        : e(QString::fromLatin1(idioma)) {
+        e.registrarPantallasReales();
+        e.delegado->applicationDidFinishLaunching();
+        auto& ctx = e.delegado->managedObjectContext();
+        mia = ctx.insertar<modelo::Afinaciones>("AfinacionesUsuario");
+        mia->definirIdAfinacion("mia");
+        mia->definirNombreUsuario(nombre);
+        mia->definirCategoria(1);
+        mia->definirNumeroCuerdas(7);
+        for (int c = 0; c < 7; ++c)
+            mia->definirNota(c == 6 ? 11 : nota, c == 6 ? 1 : 2, "", c);
+        guardada = e.delegado->guardarContexto();
+        vc = new aplicacion::ConfiguracionViewController;
+        secciones::DiccionarioConfiguracion d;
+        d.modo = false;
+        vc->establecerValores(d);
+        e.delegado->tabBarController()->viewControllerAtIndex(0)->presentar(vc, false);
+    }
+    prueba::EntornoAplicacion e;
+    std::shared_ptr<modelo::Afinaciones> mia;
+    bool guardada = false;
+    aplicacion::ConfiguracionViewController* vc = nullptr;
+};
+
+}  // namespace
+
+TEST(ListaAfinaciones, FilasDeLaTablaDeAjustes) {
+    AjustesConAfinacionPropia a("en", "<img src=x><b>Mine</b>", 4);
+    ASSERT_TRUE(a.guardada);
+    auto& e = a.e;
+    auto& ctx = e.delegado->managedObjectContext();
+    auto mia = a.mia;
+    auto* vc = a.vc;
     auto* tabla = vc->afinacionesTableView();
     ASSERT_EQ(vc->lista()->afinacion({1, 0}), mia);
     auto* fila = tabla->celdaEnRuta({1, 0});
@@ -222,23 +242,10 @@ TEST(ListaAfinaciones, FilasDeLaTablaDeAjustes) {
 TEST(ListaAfinaciones, FilasYCabecerasComoSeDibujan) {
     for (const char* idioma : {"en", "es"}) {
         SCOPED_TRACE(idioma);
-        prueba::EntornoAplicacion e(QString::fromLatin1(idioma));
-        e.registrarPantallasReales();
-        e.delegado->applicationDidFinishLaunching();
-        auto& ctx = e.delegado->managedObjectContext();
-        auto mia = ctx.insertar<modelo::Afinaciones>("AfinacionesUsuario");
-        mia->definirIdAfinacion("larga");
-        mia->definirNombreUsuario("My open tuning for slide blues on the old resonator");
-        mia->definirCategoria(1);
-        mia->definirNumeroCuerdas(7);
-        for (int c = 0; c < 7; ++c)
-            mia->definirNota(c == 6 ? 11 : 7, c == 6 ? 1 : 2, "", c);
-        ASSERT_TRUE(e.delegado->guardarContexto());
-        auto* vc = new aplicacion::ConfiguracionViewController;
-        secciones::DiccionarioConfiguracion d;
-        d.modo = false;
-        vc->establecerValores(d);
-        e.delegado->tabBarController()->viewControllerAtIndex(0)->presentar(vc, false);
+        AjustesConAfinacionPropia a(idioma, "My open tuning for slide blues on the old resonator", 7);
+        ASSERT_TRUE(a.guardada);
+        auto& e = a.e;
+        auto* vc = a.vc;
         e.delegado->window()->show();
         QApplication::processEvents();
         auto* tabla = vc->afinacionesTableView();
