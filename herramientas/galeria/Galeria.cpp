@@ -73,6 +73,7 @@ bool guardar(QWidget& w, const QString& ruta, qreal escala) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);  // for the lesson page's web view
+    ui::Fuentes::prepararRespaldos();  // before the application, as the application does
     QApplication app(argc, argv);
     ui::EstiloTactil::instalar();
     ui::Fuentes::cargarArchivos();

@@ -17,6 +17,7 @@
 #include "plataforma/idiomas/BundleLocalization.h"
 #include "plataforma/ui/Dispositivo.h"
 #include "plataforma/ui/EstiloTactil.h"
+#include "plataforma/ui/Fuentes.h"
 #include "plataforma/ui/RegistroPantallas.h"
 
 using aplicacion::AppDelegate;
@@ -28,6 +29,8 @@ int main(int argc, char** argv) {
     // The lesson page's web view shares its rendering context with the windows; it must be asked
     // for before the application exists.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // Before the application: Qt reads the font configuration once, when it starts.
+    ui::Fuentes::prepararRespaldos();
     QApplication app(argc, argv);
     QApplication::setApplicationName("DudavuQuillfret");
     QApplication::setApplicationVersion(QStringLiteral(DQ_VERSION_APLICACION));

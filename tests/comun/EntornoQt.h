@@ -14,9 +14,13 @@ namespace comun {
 template <class Aplicacion>
 class EntornoQt : public ::testing::Environment {
   public:
-    explicit EntornoQt(std::function<void()> preparar = {}) : preparar_(std::move(preparar)) {}
+    // `antes` runs before the application is made (what Qt reads once at its start), `preparar` after.
+    explicit EntornoQt(std::function<void()> preparar = {}, std::function<void()> antes = {})
+        : preparar_(std::move(preparar)), antes_(std::move(antes)) {}
 
     void SetUp() override {
+        if (antes_)
+            antes_();
         static int argc = 1;
         static char nombre[] = "tests";
         static char* argv[] = {nombre, nullptr};
@@ -28,6 +32,7 @@ class EntornoQt : public ::testing::Environment {
 
   private:
     std::function<void()> preparar_;
+    std::function<void()> antes_;
     std::unique_ptr<Aplicacion> app_;
 };
 

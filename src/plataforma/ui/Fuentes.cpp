@@ -4,6 +4,8 @@
 #include <QFontDatabase>
 #include <QHash>
 
+#include <fontconfig/fontconfig.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -22,25 +24,52 @@ const QHash<QString, Fuentes::Entrada>& tabla() {
     return t;
 }
 
-const QStringList& respaldos() {
-    static const QStringList r = {QStringLiteral("Noto Sans CJK SC"), QStringLiteral("DejaVu Sans")};
-    return r;
-}
-
 }  // namespace
 
 Fuentes::Entrada Fuentes::entrada(const QString& nombre) {
     return tabla().value(nombre, {QStringLiteral("Inter"), QFont::Normal});
 }
 
-QFont Fuentes::fuente(const QString& nombre, double tamano) {
+QStringList Fuentes::respaldos(Signos signos) {
+    const QString latina = QStringLiteral("DejaVu Sans"), cjk = QStringLiteral("Noto Sans CJK SC");
+    return signos == Signos::Texto ? QStringList{latina, cjk} : QStringList{latina};
+}
+
+QFont Fuentes::fuente(const QString& nombre, double tamano, Signos signos) {
     const Entrada e = entrada(nombre);
     QFont f;
-    f.setFamilies(QStringList{e.familia} + respaldos());
+    // A staff's signs are drawn alone, so the CJK face can be their first face.
+    const QString primera = signos == Signos::Texto ? e.familia : QStringLiteral("Noto Sans CJK SC");
+    f.setFamilies(QStringList{primera} + respaldos(signos));
     f.setWeight(e.peso);
     f.setStyleStrategy(QFont::PreferAntialias);
     f.setPixelSize(std::max(1, static_cast<int>(std::lround(tamano))));
     return f;
+}
+
+bool Fuentes::prepararRespaldos() {
+    static const char kConfiguracion[] = R"(<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <selectfont><rejectfont><pattern>
+    <patelt name="family"><string>DejaVu Sans</string></patelt>
+    <patelt name="weight"><const>extralight</const></patelt>
+  </pattern></rejectfont></selectfont>
+  <alias binding="strong"><family>Inter</family>
+    <prefer><family>Inter</family><family>DejaVu Sans</family></prefer></alias>
+  <alias binding="strong"><family>URW Gothic</family>
+    <prefer><family>URW Gothic</family><family>DejaVu Sans</family></prefer></alias>
+</fontconfig>
+)";
+    FcConfig* c = FcInitLoadConfig();
+    if (!c)
+        return false;
+    const bool hecho =
+        FcConfigParseAndLoadFromMemory(c, reinterpret_cast<const FcChar8*>(kConfiguracion), FcTrue) &&
+        FcConfigBuildFonts(c) && FcConfigSetCurrent(c);
+    // The current configuration holds its own reference.
+    FcConfigDestroy(c);
+    return hecho;
 }
 
 QStringList Fuentes::archivos() {

@@ -1,5 +1,6 @@
 #include "vistas/notacion/ImagenesPentagrama.h"
 
+#include <QFontMetricsF>
 #include <QHash>
 
 #include "plataforma/ui/Dispositivo.h"
@@ -54,7 +55,8 @@ QPixmap ImagenesPentagrama::lineas(double ancho, double finLineas, double barra1
 }
 
 QPixmap ImagenesPentagrama::texto(double ancho, double alto, const QRectF& rect, const QString& t,
-                                  const QString& fuente, double tamano, Qt::Alignment alineacion, double k) {
+                                  const QString& fuente, double tamano, Qt::Alignment alineacion, double k,
+                                  ui::Fuentes::Signos signos) {
     // A staff redraws its names, signs and intervals on every request, and they repeat from one
     // scale to the next: each picture is drawn once per look and screen scale.
     const QString clave = QStringLiteral("%1|%2|%3,%4,%5,%6|%7|%8|%9|")
@@ -67,14 +69,25 @@ QPixmap ImagenesPentagrama::texto(double ancho, double alto, const QRectF& rect,
                               .arg(fuente)
                               .arg(tamano)
                               .arg(static_cast<int>(alineacion)) +
-                          QStringLiteral("%1|%2|").arg(k).arg(ui::Dispositivo::actual().escala) + t;
+                          QStringLiteral("%1|%2|%3|")
+                              .arg(k)
+                              .arg(ui::Dispositivo::actual().escala)
+                              .arg(static_cast<int>(signos)) +
+                          t;
     static QHash<QString, QPixmap> cache;
     if (auto it = cache.constFind(clave); it != cache.constEnd())
         return *it;
     ContextoImagen ci(QSizeF(ancho * k, alto * k));
     QPainter& p = ci.pintor();
     p.scale(k, k);
-    ContextoImagen::dibujarTexto(p, rect, t, ui::Fuentes::fuente(fuente, tamano), kColorTexto, alineacion);
+    const QFont cara = ui::Fuentes::fuente(fuente, tamano, signos);
+    QRectF marco = rect;
+    // The staff's signs come from a face of their own; they keep the baseline the text face gives
+    // the line, so they stand where the staff's layout puts them.
+    if (signos == ui::Fuentes::Signos::Pentagrama)
+        marco.translate(
+            0, QFontMetricsF(ui::Fuentes::fuente(fuente, tamano)).ascent() - QFontMetricsF(cara).ascent());
+    ContextoImagen::dibujarTexto(p, marco, t, cara, kColorTexto, alineacion);
     if (cache.size() > 1000)
         cache.clear();
     return *cache.insert(clave, ci.terminar());

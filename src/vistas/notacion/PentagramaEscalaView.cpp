@@ -193,9 +193,10 @@ void PentagramaEscalaView::dibujarDiagrama() {
         im.nombres[i] =
             ImagenesPentagrama::texto(kAnchoNombre, kAltoNombre, QRectF(1, 1, kAnchoNombre, kAltoNombre),
                                       im.textosNombres[i], kFuente, kTamanoNombre, Qt::AlignHCenter, k);
-        im.alteraciones[i] = ImagenesPentagrama::texto(
-            kAnchoAlteracion, kAltoAlteracion, QRectF(1, 1, kAnchoAlteracion, kAltoAlteracion),
-            im.textosAlteraciones[i], kFuente, kTamanoAlteracion, Qt::AlignRight, k);
+        im.alteraciones[i] = ImagenesPentagrama::texto(kAnchoAlteracion, kAltoAlteracion,
+                                                       QRectF(1, 1, kAnchoAlteracion, kAltoAlteracion),
+                                                       im.textosAlteraciones[i], kFuente, kTamanoAlteracion,
+                                                       Qt::AlignRight, k, ui::Fuentes::Signos::Pentagrama);
         im.intervalos[i] = ImagenesPentagrama::texto(
             kAnchoIntervalo, kAltoIntervalo, QRectF(1, 1, kAnchoIntervalo, kAltoIntervalo),
             im.textosIntervalos[i], kFuente, kTamanoIntervalo, Qt::AlignHCenter, k);

@@ -115,7 +115,8 @@ PentagramaView* PentagramaView::initPentagrama(
                                           im.textosNombres[i], kFuente, kTamanoNombre, Qt::AlignHCenter, k_);
             im.alteraciones[i] = ImagenesPentagrama::texto(
                 kAnchoAlteracion, kAltoAlteracion, QRectF(1, 1, kAnchoAlteracion, kAltoAlteracion),
-                im.textosAlteraciones[i], kFuente, kTamanoAlteracion, Qt::AlignRight, k_);
+                im.textosAlteraciones[i], kFuente, kTamanoAlteracion, Qt::AlignRight, k_,
+                ui::Fuentes::Signos::Pentagrama);
         }
         im.orden = a->getArrayNotasEnOrdenAcorde();
         pasos_ = ReglasPentagrama::pasos(im.orden, a->getArrayNotasNaturalesDeNotasEnTipoDeAcorde(),

@@ -9,8 +9,9 @@
 
 namespace {
 
-// Views and screens are tested as they show on an English phone, with the packaged fonts loaded by
-// path so pictures and text metrics do not depend on the machine's fonts, in the application's style.
+// Views and screens are tested as they show on an English phone, with the application's font
+// configuration and the packaged fonts loaded by path, so pictures and text metrics do not depend on
+// the machine's fonts, in the application's style.
 void prepararPantallas() {
     ui::EstiloTactil::instalar();
     ui::Fuentes::cargarArchivos();
@@ -18,7 +19,7 @@ void prepararPantallas() {
     modelo::establecerLocalizador(idiomas::funcionLocalizacion(), idiomas::versionIdioma);
 }
 
-[[maybe_unused]] auto* const entorno =
-    ::testing::AddGlobalTestEnvironment(new comun::EntornoQt<QApplication>(prepararPantallas));
+[[maybe_unused]] auto* const entorno = ::testing::AddGlobalTestEnvironment(
+    new comun::EntornoQt<QApplication>(prepararPantallas, [] { ui::Fuentes::prepararRespaldos(); }));
 
 }  // namespace
