@@ -36,7 +36,7 @@ bool CadenaMicrofono::start() {
         error_.clear();
         return true;
     }
-    // No microphone is not an error the tuner shows: it simply hears nothing.
+    // The screen says so; the log says why.
     error_ = motor_.dispositivo().ultimoError();
     std::fprintf(stderr, "afinador: no microphone input (%s)\n", error_.c_str());
     return false;

@@ -29,6 +29,9 @@ class CadenaMicrofono final : public FuenteAfinador {
     std::int64_t analisis() const override { return tracker_.analisis(); }
     bool start() override;
     void stop() override;
+    void fijarAlCambiarEntradas(std::function<void()> avisar) override {
+        motor_.dispositivo().fijarAlCambiarDispositivos(std::move(avisar));
+    }
 
     FrequencyTracker& tracker() { return tracker_; }
     audio::EntradaAudio& microphone() { return motor_.entrada(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 namespace afinador {
 
@@ -18,6 +19,8 @@ class FuenteAfinador {
     virtual bool start() = 0;
     // Stop capturing and tracking; readings are 0 until the next start, the tracker's state is kept.
     virtual void stop() = 0;
+    // `avisar` runs on the main thread whenever input devices appear or go.
+    virtual void fijarAlCambiarEntradas(std::function<void()> avisar) { (void)avisar; }
 };
 
 }  // namespace afinador

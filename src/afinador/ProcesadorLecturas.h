@@ -101,6 +101,8 @@ class ProcesadorLecturas {
     // Empties the level ring (the background estimate stays for the life of the object).
     void reiniciarNivel();
     void reiniciarAfinadas() { afinadas_.fill(0); }
+    // Forgets a pluck heard before the tuner last stopped listening.
+    void reiniciarPulsacion() { pulsacion_ = false; }
     // The display as a fresh screen shows it (nothing read, default colours), and a clean
     // last-accepted reading, so no colour or text of an earlier session survives a reload.
     void reiniciarPantalla();

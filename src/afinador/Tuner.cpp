@@ -65,6 +65,12 @@ void Tuner::startMonitoring() {
     }
 }
 
+void Tuner::setAlCambiarEntradas(std::function<void()> avisar) {
+    if (fuente_) {
+        fuente_->fijarAlCambiarEntradas(std::move(avisar));
+    }
+}
+
 void Tuner::stopMonitoring() {
     if (despachador_) {
         despachador_->cancelar(timer_);
@@ -74,7 +80,6 @@ void Tuner::stopMonitoring() {
         fuente_->stop();
     }
     estaActivo_ = false;
-    hayEntrada_ = false;
 }
 
 void Tuner::empujarEnHistorial(int clave) {

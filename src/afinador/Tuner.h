@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "afinador/FuenteAfinador.h"
@@ -37,6 +38,8 @@ class Tuner {
     void actualizarFrecuenciaReferencia();
     void startMonitoring();
     void stopMonitoring();
+    // `avisar` runs on the main thread when input devices appear or go (after inicializar).
+    void setAlCambiarEntradas(std::function<void()> avisar);
     // One poll; the timer calls it, tests may too.
     void tick();
 
@@ -47,7 +50,8 @@ class Tuner {
     int frecuenciaReferencia() const { return frecuenciaReferencia_; }
     void setFrecuenciaReferencia(int hz) { frecuenciaReferencia_ = hz; }
     bool estaActivo() const { return estaActivo_; }
-    // Whether the last start found an input to listen to; without one nothing is polled.
+    // Whether the last start found an input to listen to (true before the first, kept while
+    // stopped); without one nothing is polled.
     bool hayEntrada() const { return hayEntrada_; }
     const std::shared_ptr<Pitch>& pitch() const { return pitch_; }
     const std::shared_ptr<Pitch>& pitchActual() const { return pitchActual_; }
@@ -70,7 +74,7 @@ class Tuner {
     int indicePitchEnArray_ = 0;
     std::shared_ptr<Pitch> pitchActual_;
     bool estaActivo_ = false;
-    bool hayEntrada_ = false;
+    bool hayEntrada_ = true;
     int frecuenciaReferencia_ = 0;
     TunerDelegate* delegate_ = nullptr;
     despacho::IdTarea timer_ = 0;

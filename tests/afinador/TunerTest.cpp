@@ -321,6 +321,29 @@ TEST(TunerMicrofono, LaCadenaNoDependeDelTamanoDeLosBloques) {
     EXPECT_NEAR(senales::centsEntre(deUno.frecuencia, 82.4069), 0.0, 2.0);
 }
 
+// A machine with no input device: the engine knows its start heard nothing, and hears of a device
+// that appears (or goes) through the chain.
+TEST(TunerMicrofono, SabeSiHayEntradaYSeEnteraDeLosCambios) {
+    despacho::DespachadorVirtual reloj;
+    auto dispositivo = std::make_shared<audio::DispositivoOffline>();
+    dispositivo->fijarDispositivosEntrada({});
+    Tuner tuner(&reloj, std::make_unique<CadenaMicrofono>(dispositivo));
+    tuner.setFrecuenciaReferencia(440);
+    tuner.inicializar();
+    EXPECT_TRUE(tuner.hayEntrada());  // nothing tried yet
+    int avisos = 0;
+    tuner.setAlCambiarEntradas([&] { ++avisos; });
+    tuner.startMonitoring();
+    EXPECT_FALSE(tuner.hayEntrada());
+    EXPECT_TRUE(tuner.estaActivo());
+    dispositivo->fijarDispositivosEntrada({"USB interface"});
+    EXPECT_EQ(avisos, 1);
+    tuner.stopMonitoring();
+    tuner.startMonitoring();
+    EXPECT_TRUE(tuner.hayEntrada());
+    EXPECT_TRUE(dispositivo->entradaAbierta());
+}
+
 }  // namespace
 
 }  // namespace afinador

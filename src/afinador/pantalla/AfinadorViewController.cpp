@@ -7,6 +7,8 @@
 #include <cmath>
 
 #include "afinador/pantalla/EstiloAfinador.h"
+#include "afinador/pantalla/EtiquetaNotaView.h"
+#include "afinador/pantalla/FondoAfinadorView.h"
 #include "afinador/pantalla/GraficaOndaView.h"
 #include "afinador/pantalla/PanelAfinadorView.h"
 #include "guitarra/Dudavura.h"
@@ -14,6 +16,7 @@
 #include "modelo/Notas.h"
 #include "plataforma/almacen/ControladorResultados.h"
 #include "plataforma/audio/PermisoMicrofonoConcedido.h"
+#include "plataforma/audio/SesionAudio.h"
 #include "plataforma/idiomas/BundleLocalization.h"
 #include "plataforma/ui/Fuentes.h"
 #include "plataforma/ui/PopoverView.h"
@@ -45,6 +48,17 @@ void colorTexto(QLabel* l, const QColor& c) {
     QPalette p = l->palette();
     p.setColor(QPalette::WindowText, c);
     l->setPalette(p);
+}
+
+// The tuner records and plays at once (a tapped string sounds while it listens), mixed with other
+// audio, out of the speaker or a Bluetooth headset.
+void pedirGrabacionYReproduccion() {
+    audio::SesionAudio& sesion = audio::SesionAudio::compartida();
+    (void)sesion.fijarCategoria(audio::CategoriaSesion::ReproduccionYGrabacion,
+                                audio::opcionesSesion::kMezclarConOtros |
+                                    audio::opcionesSesion::kAltavozPorDefecto |
+                                    audio::opcionesSesion::kBluetoothA2dp);
+    (void)sesion.activar(true);
 }
 
 }  // namespace
@@ -88,12 +102,9 @@ void AfinadorViewController::construir() {
         return;
     }
     construida_ = true;
-    fondo_ = new QWidget(this);
+    fondo_ = new FondoAfinadorView(this);
     fondo_->setObjectName(QStringLiteral("fondo"));
-    fondo_->setAutoFillBackground(true);
-    QPalette pf = fondo_->palette();
-    pf.setColor(QPalette::Window, estilo::kFondoPantalla);
-    fondo_->setPalette(pf);
+    fondo_->setColor(estilo::kFondoPantalla);
 
     auto etiqueta = [this](const char* nombre) {
         auto* l = new QLabel(this);
@@ -128,12 +139,15 @@ void AfinadorViewController::construir() {
     labelCentsNegativo_ = etiqueta("labelCentsNegativo");
     labelCentsPositivo_ = etiqueta("labelCentsPositivo");
     labelDemasiado_ = etiqueta("labelDemasiado");
-    labelNota_ = etiqueta("labelNota");
-    labelNota_->setWordWrap(true);
-    labelNota_->setTextFormat(Qt::RichText);
+    labelNota_ = new EtiquetaNotaView(this);
+    labelNota_->setObjectName(QStringLiteral("labelNota"));
+    labelSinEntrada_ = etiqueta("labelSinEntrada");
+    labelSinEntrada_->setWordWrap(true);
+    labelSinEntrada_->hide();
     botonAuto_ = boton("botonAuto");
     connect(botonAuto_, &QPushButton::clicked, this, [this] { conmutarModo(); });
     botonAccesoMicrofono_ = boton("botonAccesoMicrofono");
+    connect(botonAccesoMicrofono_, &QPushButton::clicked, this, [this] { irAAccesoMicrofono(); });
     labelCuerdaIncorrecta_ = etiqueta("labelCuerdaIncorrecta");
     labelCuerdaIncorrecta_->setWordWrap(true);
     labelCuerdaIncorrecta_->setAutoFillBackground(true);
@@ -176,6 +190,9 @@ void AfinadorViewController::estilizar() {
                                              .arg(5 * f)
                                              .arg(10 * f)
                                              .arg(10 * f));
+    labelSinEntrada_->setText(texto("No se encuentra microfono"));
+    labelSinEntrada_->setFont(fuente(estilo::kFuenteMedia, 17));
+    colorTexto(labelSinEntrada_, estilo::kNaranja);
     labelCuerdaIncorrecta_->setText(texto("Toca la cuerda correcta"));
     labelCuerdaIncorrecta_->setFont(fuente(estilo::kFuenteMedia, 17));
     QPalette pc = labelCuerdaIncorrecta_->palette();
@@ -192,6 +209,7 @@ void AfinadorViewController::estilizar() {
 
 void AfinadorViewController::viewDidLoad() {
     ui::ViewController::viewDidLoad();
+    pedirGrabacionYReproduccion();
     inicializar();
 }
 
@@ -218,6 +236,7 @@ void AfinadorViewController::inicializar() {
     mastil_->setRatioTrastes(estilo::kRatioTrastes);
     mastil_->setModoMastil(vistas::modoMastilAfinador);
     mastil_->setMastilDudavuraAfinadorDelegate(this);
+    fondo_->setPanDelegate(mastil_);
     ajustarInterfaz();
     mastil_->initMastil();
     reconfigurar();
@@ -252,11 +271,18 @@ void AfinadorViewController::cargarNotas() {
 void AfinadorViewController::activar() {
     if (permiso_->estado() == audio::EstadoPermiso::Concedido) {
         botonAccesoMicrofono_->hide();
+        procesador_.reiniciarPulsacion();
         if (!tuner_) {
             tuner_ = fabrica_ ? fabrica_() : std::make_unique<Tuner>(despachador_);
             tuner_->setFrecuenciaReferencia(referencia_);
             tuner_->inicializar();
             tuner_->setDelegate(this);
+            QPointer<AfinadorViewController> yo(this);
+            tuner_->setAlCambiarEntradas([yo] {
+                if (yo) {
+                    yo->entradasCambiadas();
+                }
+            });
         }
         inicializarArrayFrecuenciasAfinacion();
         tuner_->startMonitoring();
@@ -264,6 +290,7 @@ void AfinadorViewController::activar() {
         if (tuner_->hayEntrada())
             refresco_.start();
         estadoActivo_ = true;
+        actualizarAvisoEntrada();
         return;
     }
     EstadoLectura vacio = procesador_.estado();
@@ -298,11 +325,35 @@ void AfinadorViewController::desactivar() {
     }
     refresco_.stop();
     estadoActivo_ = false;
+    actualizarAvisoEntrada();
+}
+
+void AfinadorViewController::entradasCambiadas() {
+    if (estadoActivo_ && tuner_ && tuner_->estaActivo()) {
+        tuner_->stopMonitoring();
+        tuner_->startMonitoring();
+        if (tuner_->hayEntrada()) {
+            refresco_.start();
+        } else {
+            refresco_.stop();
+        }
+    }
+    actualizarAvisoEntrada();
+}
+
+void AfinadorViewController::actualizarAvisoEntrada() {
+    if (!construida_) {
+        return;
+    }
+    labelSinEntrada_->setVisible(sinEntrada());
+    mostrarEstado(procesador_.estado());
 }
 
 void AfinadorViewController::viewWillAppear(bool animado) {
     ui::ViewController::viewWillAppear(animado);
     ajustarInterfaz();
+    pedirGrabacionYReproduccion();
+    (void)audio::SesionAudio::compartida().forzarAltavoz(true);
     procesador_.reiniciarAfinadas();
     procesador_.reiniciarAnillos();
     procesador_.reiniciarNivel();
@@ -326,6 +377,7 @@ void AfinadorViewController::viewDidAppear(bool animado) {
 
 void AfinadorViewController::viewDidDisappear(bool animado) {
     ui::ViewController::viewDidDisappear(animado);
+    (void)audio::SesionAudio::compartida().forzarAltavoz(false);
     if (estadoActivo_) {
         desactivar();
     }
@@ -405,6 +457,9 @@ void AfinadorViewController::ajustarInterfaz() {
     colocar(grafica_, r.grafica);
     colocar(labelCentsPositivo_, r.cents);
     colocar(labelDemasiado_, r.demasiado);
+    colocar(labelSinEntrada_, r.nota);
+    // The neck is laid out at phone size and drawn at the layout's scale, as its frame is.
+    mastil_->setEscalaDibujo(r.factor);
     colocar(mastil_, r.mastil);
     colocar(botonAuto_, r.botonAuto);
     colocar(labelCuerdaIncorrecta_, r.cuerdaIncorrecta);
@@ -416,6 +471,7 @@ void AfinadorViewController::ajustarInterfaz() {
     mastil_->raise();
     botonAuto_->raise();
     botonAccesoMicrofono_->raise();
+    labelSinEntrada_->raise();
     labelCuerdaIncorrecta_->raise();
     mostrarEstado(procesador_.estado());
 }
@@ -437,7 +493,7 @@ void AfinadorViewController::mostrarEstado(const EstadoLectura& e) {
         return;
     }
     const double f = disposicion_.factor;
-    grafica_->setVisible(e.graficaVisible && botonAccesoMicrofono_->isHidden());
+    grafica_->setVisible(e.graficaVisible && botonAccesoMicrofono_->isHidden() && !sinEntrada());
     panel_->setCirculoVisible(e.circuloVisible);
     panel_->setFondoCirculo(estilo::color(e.fondoCirculo));
     panel_->setBordeAnillo(estilo::color(e.bordeExterior));
@@ -447,32 +503,19 @@ void AfinadorViewController::mostrarEstado(const EstadoLectura& e) {
     const QColor colorNota = estilo::color(e.colorNota);
     switch (e.textoNota) {
         case EstadoLectura::TextoNota::Vacio:
-            // A silent poll after another would repaint an empty label.
-            if (!labelNota_->text().isEmpty())
-                labelNota_->clear();
+            labelNota_->limpiar();
             break;
         case EstadoLectura::TextoNota::Sugerencia:
-            labelNota_->setText(
-                QStringLiteral("<span style=\"font-family:'%1'; font-size:%2px; color:%3\">%4</span>")
-                    .arg(ui::Fuentes::fuente(estilo::kFuenteSugerencia, 1).family())
-                    .arg(redondear(f * 20))
-                    .arg(colorNota.name())
-                    .arg(texto(e.claveSugerencia.c_str()).toHtmlEscaped()));
+            labelNota_->mostrarTexto(texto(e.claveSugerencia.c_str()),
+                                     ui::Fuentes::fuente(estilo::kFuenteSugerencia, redondear(f * 20)),
+                                     colorNota);
             break;
-        case EstadoLectura::TextoNota::Nota: {
-            const QString familia = ui::Fuentes::fuente(estilo::kFuenteNota, 1).family();
-            labelNota_->setText(
-                QStringLiteral(
-                    "<span style=\"font-family:'%1'; font-weight:700; color:%2\"><span "
-                    "style=\"font-size:%3px\">%4</span><span style=\"font-size:%5px\"> %6</span></span>")
-                    .arg(familia)
-                    .arg(colorNota.name())
-                    .arg(redondear(f * 160))
-                    .arg(QString::fromStdString(e.nombreNota).toHtmlEscaped())
-                    .arg(redondear(f * 50))
-                    .arg(e.octava));
+        case EstadoLectura::TextoNota::Nota:
+            labelNota_->mostrarNota(QString::fromStdString(e.nombreNota),
+                                    ui::Fuentes::fuente(estilo::kFuenteNota, redondear(f * 160)), e.octava,
+                                    ui::Fuentes::fuente(estilo::kFuenteNota, redondear(f * 50)),
+                                    f * estilo::kBajadaOctava, colorNota);
             break;
-        }
     }
     labelCentsPositivo_->setText(QString::fromStdString(e.textoCents));
     labelDemasiado_->setText(e.claveDemasiado.empty() ? QString() : texto(e.claveDemasiado.c_str()));
@@ -546,7 +589,8 @@ void AfinadorViewController::actualizarBotonFrecuenciaReferencia() {
 
 void AfinadorViewController::mostrarPopoverReferencia() {
     if (popover_) {
-        return;
+        popover_->cerrar(false);
+        popover_ = nullptr;
     }
     auto* p = new ui::PopoverView;
     p->setObjectName(QStringLiteral("popoverReferencia"));
@@ -558,20 +602,22 @@ void AfinadorViewController::mostrarPopoverReferencia() {
     popover_ = p;
     p->presentar(this, true, [this](ui::PopoverView& pv, double w, double h, double) {
         QWidget* v = pv.vista();
-        auto redondo = [v](const char* nombre, const QString& texto, const QRectF& marco) {
-            auto* b = new QPushButton(texto, v);
-            b->setObjectName(QString::fromUtf8(nombre));
+        auto icono = [v](const char* imagen, const QRectF& marco) {
+            auto* b = new vistas::BotonVectorColorView(v);
+            b->setObjectName(QString::fromUtf8(imagen));
+            b->setColorVector(estilo::kBotonPopover);
+            b->setImagenVector(QString::fromUtf8(imagen));
+            b->inicializar();
             b->setGeometry(marco.toAlignedRect());
+            b->autoAjustar();
             b->setFocusPolicy(Qt::NoFocus);
-            b->setStyleSheet(hoja(estilo::kBotonPopover, estilo::kBotonPopover, 2, marco.height() / 2));
-            b->setFont(ui::Fuentes::fuente(estilo::kFuenteMedia, 22));
             b->show();
             return b;
         };
-        auto* menos = redondo("menos", QStringLiteral("\u2212"), QRectF(15, h / 2 - 20, 40, 40));
-        auto* mas = redondo("mas", QStringLiteral("+"), QRectF(w - 55, h / 2 - 20, 40, 40));
-        connect(menos, &QPushButton::clicked, this, [this] { disminuirReferencia(); });
-        connect(mas, &QPushButton::clicked, this, [this] { aumentarReferencia(); });
+        auto* menos = icono("menos", QRectF(15, h / 2 - 20, 40, 40));
+        auto* mas = icono("mas", QRectF(w - 55, h / 2 - 20, 40, 40));
+        connect(menos, &QAbstractButton::clicked, this, [this] { disminuirReferencia(); });
+        connect(mas, &QAbstractButton::clicked, this, [this] { aumentarReferencia(); });
         auto* reset = new QPushButton(texto("Restaurar frecuencia referencia"), v);
         reset->setObjectName(QStringLiteral("botonRestaurarReferencia"));
         reset->setGeometry(QRectF(w / 2 - 55, h / 2 - 15, 110, 30).toAlignedRect());
@@ -581,6 +627,12 @@ void AfinadorViewController::mostrarPopoverReferencia() {
         connect(reset, &QPushButton::clicked, this, [this] { restaurarReferencia(); });
         reset->setVisible(referencia_ != estilo::kReferenciaInicial);
     });
+}
+
+void AfinadorViewController::irAAccesoMicrofono() {
+    if (alIrAAccesoMicrofono_) {
+        alIrAAccesoMicrofono_();
+    }
 }
 
 void AfinadorViewController::actualizarBotonModo() {

@@ -31,6 +31,8 @@ class BotonVectorColorView;
 
 namespace afinador::pantalla {
 
+class EtiquetaNotaView;
+class FondoAfinadorView;
 class GraficaOndaView;
 class PanelAfinadorView;
 
@@ -38,7 +40,9 @@ class PanelAfinadorView;
 // note, the needle disc, the cents and too-low/too-high texts, with tuned strings marked on the
 // neck; the reference A4 (410-450 Hz, never saved); automatic or manual string choice; a tap on a
 // string plays it on the shared instrument while the tuner rests for a second; the microphone's
-// waveform. Without microphone permission it shows the access button instead.
+// waveform. Without microphone permission it shows the access button instead, and without an
+// input device it says so, again whenever a device appears or goes. Drags on the background strum
+// the neck.
 class AfinadorViewController : public ui::ViewController,
                                public TunerDelegate,
                                public vistas::MastilDudavuraAfinadorDelegate {
@@ -61,6 +65,9 @@ class AfinadorViewController : public ui::ViewController,
         metronomoSonando_ = std::move(estaSonando);
         alternarMetronomo_ = std::move(alternar);
     }
+    // Where the microphone-access button leads: the system's page for this application's
+    // permissions. The desktop grants the microphone, so it has none and the button stays hidden.
+    void setAlIrAAccesoMicrofono(std::function<void()> f) { alIrAAccesoMicrofono_ = std::move(f); }
 
     // ---- Life cycle ----
     void viewDidLoad() override;
@@ -80,6 +87,7 @@ class AfinadorViewController : public ui::ViewController,
     void restaurarReferencia();
     void conmutarModo();
     void volverAHome();
+    void irAAccesoMicrofono();
     void mostrarPopoverReferencia();
 
     // ---- Engine and neck ----
@@ -91,6 +99,8 @@ class AfinadorViewController : public ui::ViewController,
     void reanudarTrasToque();
     // Copies the microphone's latest block into the waveform (the refresh timer calls it).
     void refrescarGrafica();
+    // Input devices appeared or went: listening again finds the one there is now, or says none is.
+    void entradasCambiadas();
 
     // ---- State, for the shell and tests ----
     Q_INVOKABLE bool estadoActivo() const { return estadoActivo_; }
@@ -101,6 +111,8 @@ class AfinadorViewController : public ui::ViewController,
     const ProcesadorLecturas& procesador() const { return procesador_; }
     const DisposicionAfinador& disposicion() const { return disposicion_; }
     bool pausaTrasToqueActiva() const { return pausa_ != 0; }
+    // Active without an input device to listen to: the screen says there is no microphone.
+    bool sinEntrada() const { return estadoActivo_ && tuner_ && !tuner_->hayEntrada(); }
     QPointer<ui::PopoverView> popoverReferencia() const { return popover_; }
     vistas::MastilDudavuraView* mastil() const { return mastil_; }
     // Applies a display state directly (the gallery shows chosen states with it).
@@ -118,6 +130,7 @@ class AfinadorViewController : public ui::ViewController,
     void actualizarBotonFrecuenciaReferencia();
     void actualizarBotonModo();
     void mostrarMastil(int seleccionada);
+    void actualizarAvisoEntrada();
     void cargarNotas();
     QString texto(const char* clave) const;
 
@@ -138,8 +151,9 @@ class AfinadorViewController : public ui::ViewController,
     std::function<void()> alVolverAHome_;
     std::function<bool()> metronomoSonando_;
     std::function<void()> alternarMetronomo_;
+    std::function<void()> alIrAAccesoMicrofono_;
 
-    QWidget* fondo_ = nullptr;
+    FondoAfinadorView* fondo_ = nullptr;
     vistas::BotonVectorColorView* botonHome_ = nullptr;
     QLabel* labelNombreAfinacion_ = nullptr;
     vistas::SombraPanelAfinadorView* sombraPanel_ = nullptr;
@@ -150,7 +164,8 @@ class AfinadorViewController : public ui::ViewController,
     QLabel* labelCentsNegativo_ = nullptr;
     QLabel* labelCentsPositivo_ = nullptr;
     QLabel* labelDemasiado_ = nullptr;
-    QLabel* labelNota_ = nullptr;
+    EtiquetaNotaView* labelNota_ = nullptr;
+    QLabel* labelSinEntrada_ = nullptr;
     QPushButton* botonAuto_ = nullptr;
     QPushButton* botonAccesoMicrofono_ = nullptr;
     QLabel* labelCuerdaIncorrecta_ = nullptr;

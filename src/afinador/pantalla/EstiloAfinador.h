@@ -31,6 +31,7 @@ inline constexpr int kReferenciaMaxima = 450;
 inline constexpr int kReferenciaInicial = 440;
 inline constexpr double kAnchoPopover = 230;
 inline constexpr double kAltoPopover = 60;
+inline constexpr double kBajadaOctava = 10;  // times f: the octave's baseline below the note name's
 
 inline constexpr const char* kFuenteNota = "HelveticaNeue-Bold";
 inline constexpr const char* kFuenteSugerencia = "HelveticaNeue-Medium";

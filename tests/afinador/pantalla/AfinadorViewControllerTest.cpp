@@ -11,16 +11,24 @@
 #include <random>
 
 #include "afinador/FuenteAfinador.h"
+#include "afinador/pantalla/EtiquetaNotaView.h"
 #include "afinador/pantalla/GraficaOndaView.h"
+#include "comun/ClicReal.h"
+#include "comun/DispositivoTemporal.h"
 #include "guitarra/Dudavura.h"
 #include "modelo/Afinaciones.h"
 #include "plataforma/almacen/ContextoObjetos.h"
 #include "plataforma/almacen/CoordinadorAlmacenes.h"
 #include "plataforma/audio/DispositivoNulo.h"
 #include "plataforma/audio/PermisoMicrofonoFalso.h"
+#include "plataforma/audio/SesionAudio.h"
 #include "plataforma/despacho/DespachadorVirtual.h"
 #include "plataforma/recursos/Recursos.h"
+#include "plataforma/ui/GestoPan.h"
 #include "plataforma/ui/PopoverView.h"
+#include "vistas/botones/BotonVectorColorView.h"
+#include "vistas/fondos/FondoView.h"
+#include "vistas/mastil/MastilDudavuraView.h"
 
 namespace afinador::pantalla {
 
@@ -59,25 +67,34 @@ class Base {
     std::unique_ptr<almacen::ContextoObjetos> contexto_;
 };
 
-// The engine's readout, counting its switches.
+// The engine's readout, counting its switches; its input device can come and go.
 class FuenteContada final : public FuenteAfinador {
   public:
     double frequency() const override { return 0.0; }
     double amplitude() const override { return 0.0; }
     bool start() override {
         ++arranques;
-        return true;
+        return entrada;
     }
     void stop() override { ++paradas; }
+    void fijarAlCambiarEntradas(std::function<void()> f) override { avisar = std::move(f); }
+    void cambiarEntrada(bool hay) {
+        entrada = hay;
+        if (avisar) {
+            avisar();
+        }
+    }
     int arranques = 0;
     int paradas = 0;
+    bool entrada = true;
+    std::function<void()> avisar;
 };
 
 class PantallaAfinador : public testing::Test {
   protected:
     void SetUp() override { crear(audio::EstadoPermiso::Concedido); }
 
-    void crear(audio::EstadoPermiso estado) {
+    void crear(audio::EstadoPermiso estado, bool entrada = true, QSize tamano = {375, 667}) {
         pantalla.reset();
         guitarra::OpcionesDudavura o;
         o.contexto = Base::instancia().contexto();
@@ -90,14 +107,15 @@ class PantallaAfinador : public testing::Test {
         creados = 0;
         pantalla = std::make_unique<AfinadorViewController>(
             c, permiso,
-            [this] {
+            [this, entrada] {
                 ++creados;
                 auto f = std::make_unique<FuenteContada>();
+                f->entrada = entrada;
                 fuente = f.get();
                 return std::make_unique<Tuner>(&reloj, std::move(f));
             },
             &reloj);
-        pantalla->resize(375, 667);
+        pantalla->resize(tamano);
         pantalla->viewDidLoad();
     }
 
@@ -132,14 +150,14 @@ TEST_F(PantallaAfinador, LecturasEnPantallaYMarcaDeAfinada) {
     ASSERT_TRUE(pantalla->tuner()->estaActivo());
     EXPECT_EQ(hijo<QLabel>("labelNombreAfinacion")->text(), "Standard");
     pulsar(110.0 * std::pow(2.0, 2 / 1200.0), 22);
-    EXPECT_TRUE(hijo<QLabel>("labelNota")->text().contains(">A<"));
+    EXPECT_EQ(hijo<EtiquetaNotaView>("labelNota")->texto(), "A 2");
     EXPECT_EQ(hijo<QLabel>("labelCentsPositivo")->text(), "+2 cents");
     EXPECT_EQ(pantalla->procesador().afinadas()[4], 1);
     EXPECT_TRUE(hijo<GraficaOndaView>("audioPlot")->isVisibleTo(pantalla.get()));
     // A reading without a frequency clears the display and hides the plot.
     auto vacio = std::make_shared<Pitch>(440);
     pantalla->tunerDidMeasurePitch(vacio, 0.0, 3.0);
-    EXPECT_EQ(hijo<QLabel>("labelNota")->text(), "");
+    EXPECT_EQ(hijo<EtiquetaNotaView>("labelNota")->texto(), "");
     EXPECT_EQ(hijo<QLabel>("labelCentsPositivo")->text(), "");
     EXPECT_FALSE(hijo<GraficaOndaView>("audioPlot")->isVisibleTo(pantalla.get()));
     // Coming into view again clears the marks.
@@ -151,7 +169,7 @@ TEST_F(PantallaAfinador, FrecuenciaDeReferencia) {
     pantalla->mostrarPopoverReferencia();
     ASSERT_TRUE(pantalla->popoverReferencia());
     auto* reset = pantalla->popoverReferencia()->findChild<QPushButton*>("botonRestaurarReferencia");
-    auto* mas = pantalla->popoverReferencia()->findChild<QPushButton*>("mas");
+    auto* mas = pantalla->popoverReferencia()->findChild<QAbstractButton*>("mas");
     ASSERT_TRUE(reset && mas);
     EXPECT_FALSE(reset->isVisibleTo(pantalla->popoverReferencia()));
     pulsar(110.0, 22);
@@ -232,7 +250,7 @@ TEST_F(PantallaAfinador, RecargaSinDuplicarMotorYMetronomo) {
     pantalla->viewDidLoad();  // a language reload: load again, then deactivate
     pantalla->desactivar();
     EXPECT_EQ(creados, 1);
-    EXPECT_EQ(pantalla->findChildren<QLabel*>("labelNota").size(), 1);
+    EXPECT_EQ(pantalla->findChildren<EtiquetaNotaView*>("labelNota").size(), 1);
     EXPECT_FALSE(pantalla->tuner()->estaActivo());
 
     bool sonando = true;
@@ -258,6 +276,200 @@ TEST_F(PantallaAfinador, RecargaSinDuplicarMotorYMetronomo) {
     pantalla->viewWillAppear(false);
     pantalla->volverAHome();
     EXPECT_EQ(alternadas, 2);
+}
+
+// On a tablet the neck is drawn at the layout's scale, as wide under the panel as on a phone: its
+// strings lie f times as far apart as a phone's.
+TEST_F(PantallaAfinador, ElMastilSeDibujaALaEscalaDeLaDisposicion) {
+    auto separacion = [this] {
+        vistas::MastilDudavuraView* m = pantalla->mastil();
+        const QPointF primera =
+            m->mapearAWidget({m->obtenerCoordenadaCentroTraste(1), m->obtenerCoordenadaCentroCuerda(0)});
+        const QPointF ultima =
+            m->mapearAWidget({m->obtenerCoordenadaCentroTraste(1), m->obtenerCoordenadaCentroCuerda(5)});
+        return std::hypot(ultima.x() - primera.x(), ultima.y() - primera.y());
+    };
+    const double telefono = separacion();
+    EXPECT_DOUBLE_EQ(pantalla->mastil()->escalaDibujo(), 1.0);
+    comun::DispositivoTemporal tableta(ui::Dispositivo::tableta());
+    crear(audio::EstadoPermiso::Concedido, true, {768, 1024});
+    const double f = pantalla->disposicion().factor;
+    ASSERT_NEAR(f, 1.535, 1e-3);
+    EXPECT_DOUBLE_EQ(pantalla->mastil()->escalaDibujo(), f);
+    EXPECT_NEAR(separacion(), telefono * f, 1.0);
+    // Five string gaps take most of the panel's width, as on a phone.
+    EXPECT_GT(separacion(), 0.7 * pantalla->disposicion().panel.width());
+}
+
+// A drag across the background strums the upright neck: sideways drags go on to it, and each
+// string crossed is played as a tap on it would be.
+TEST_F(PantallaAfinador, UnArrastreEnElFondoRasgueaElMastil) {
+    struct Cuerdas final : vistas::MastilDudavuraAfinadorDelegate {
+        void cuerdaTocadaEnMastil(int cuerda) override { tocadas.push_back(cuerda); }
+        void seleccionarCuerda(int) override {}
+        std::vector<int> tocadas;
+    } cuerdas;
+    pantalla->mastil()->setMastilDudavuraAfinadorDelegate(&cuerdas);
+    pantalla->show();
+    auto* fondo = hijo<vistas::FondoView>("fondo");
+    ASSERT_NE(fondo, nullptr);
+    EXPECT_EQ(fondo->modoPanDelegate(), 1);
+    ui::GestoPan* gesto = fondo->gestoPan();
+    vistas::MastilDudavuraView* m = pantalla->mastil();
+    auto global = [m](int cuerda) {
+        return m->mapToGlobal(m->mapearAWidget(
+            {m->obtenerCoordenadaCentroTraste(2), m->obtenerCoordenadaCentroCuerda(cuerda)}));
+    };
+    gesto->presionar(global(0), 0);
+    for (int c = 1; c <= 5; ++c) {
+        gesto->mover(global(c), 10.0 * c);
+    }
+    gesto->soltar(global(5), 60);
+    EXPECT_GE(cuerdas.tocadas.size(), 4u);
+    EXPECT_EQ(cuerdas.tocadas.back(), 5);
+}
+
+// Without permission the access button shows and a click on it leads to the permission page.
+TEST_F(PantallaAfinador, ElBotonDeAccesoLlevaALosPermisos) {
+    crear(audio::EstadoPermiso::Denegado);
+    int idas = 0;
+    pantalla->setAlIrAAccesoMicrofono([&] { ++idas; });
+    auto* acceso = hijo<QPushButton>("botonAccesoMicrofono");
+    pantalla->show();
+    ASSERT_TRUE(comun::alcanzable(acceso));
+    EXPECT_EQ(comun::clicEnCentro(acceso), acceso);
+    EXPECT_EQ(idas, 1);
+}
+
+// The reference popover steps with its plus and minus pictures, and every tap on the reference
+// button opens it, also while one is still open.
+TEST_F(PantallaAfinador, ElPopoverDeReferenciaSeAbreACadaToque) {
+    pantalla->show();
+    auto* boton = hijo<QPushButton>("botonFrecuencia");
+    QTest::mouseClick(boton, Qt::LeftButton);
+    QPointer<ui::PopoverView> primero = pantalla->popoverReferencia();
+    ASSERT_TRUE(primero);
+    for (const char* imagen : {"mas", "menos"}) {
+        auto* b = primero->findChild<vistas::BotonVectorColorView*>(imagen);
+        ASSERT_NE(b, nullptr) << imagen;
+        EXPECT_EQ(b->imagenVector(), imagen);
+        EXPECT_EQ(b->colorVector(), QColor::fromRgbF(1, 1, 1, 0.8));
+    }
+    QTest::mouseClick(primero->findChild<vistas::BotonVectorColorView*>("menos"), Qt::LeftButton);
+    EXPECT_EQ(pantalla->frecuenciaReferencia(), 439);
+    QTest::mouseClick(boton, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(pantalla->popoverReferencia());
+    EXPECT_NE(pantalla->popoverReferencia(), primero);
+    EXPECT_TRUE(pantalla->popoverReferencia()->presentado());
+    EXPECT_FALSE(primero && primero->presentado());
+    pantalla->popoverReferencia()->cerrar(false);
+    QCoreApplication::processEvents();
+    QTest::mouseClick(boton, Qt::LeftButton);
+    ASSERT_TRUE(pantalla->popoverReferencia());
+    pantalla->popoverReferencia()->cerrar(false);
+}
+
+// The octave digit stands beside the note name with its baseline 10 points (times the factor)
+// lower, as drawn on screen.
+TEST_F(PantallaAfinador, LaOctavaBajaDeLaLineaBase) {
+    pantalla->show();
+    pulsar(110.0, 12);
+    auto* nota = hijo<EtiquetaNotaView>("labelNota");
+    ASSERT_EQ(nota->texto(), "A 2");
+    const QImage imagen = nota->grab().toImage();
+    // Ink is the tuned green of the note.
+    auto tinta = [&](int x, int y) {
+        const QRgb c = imagen.pixel(x, y);
+        return qGreen(c) - qRed(c) > 80;
+    };
+    // The lowest row with ink in the left and in the right part of the drawing: the A and the 2 both
+    // stand on their baselines.
+    auto fondoDe = [&](int desde, int hasta) {
+        for (int y = imagen.height() - 1; y >= 0; --y) {
+            for (int x = desde; x < hasta; ++x) {
+                if (tinta(x, y)) {
+                    return y;
+                }
+            }
+        }
+        return -1;
+    };
+    int izquierda = imagen.width(), derecha = 0;
+    for (int y = 0; y < imagen.height(); ++y) {
+        for (int x = 0; x < imagen.width(); ++x) {
+            if (tinta(x, y)) {
+                izquierda = std::min(izquierda, x);
+                derecha = std::max(derecha, x);
+            }
+        }
+    }
+    ASSERT_LT(izquierda, derecha);
+    const int corte = izquierda + (derecha - izquierda) * 3 / 4;
+    const int pieNombre = fondoDe(izquierda, corte - 10);
+    const int pieOctava = fondoDe(corte, derecha + 1);
+    EXPECT_NEAR(pieOctava - pieNombre, 10.0 * pantalla->disposicion().factor, 1.5);
+}
+
+// Activating again forgets a pluck heard before: the first readings after it show nothing until a
+// new pluck.
+TEST_F(PantallaAfinador, ActivarOlvidaLaPulsacion) {
+    pulsar(110.0, 12);
+    ASSERT_TRUE(pantalla->procesador().pulsacionDetectada());
+    pantalla->desactivar();
+    pantalla->activar();
+    EXPECT_FALSE(pantalla->procesador().pulsacionDetectada());
+}
+
+// The tuner records and plays: play-and-record, mixed with others, to the speaker or a Bluetooth
+// headset; while shown the output goes to the speaker.
+TEST_F(PantallaAfinador, LaSesionGrabaYReproduce) {
+    audio::SesionAudio& sesion = audio::SesionAudio::compartida();
+    sesion.reiniciar();
+    crear(audio::EstadoPermiso::Concedido);
+    EXPECT_EQ(sesion.categoria(), audio::CategoriaSesion::ReproduccionYGrabacion);
+    EXPECT_EQ(sesion.opciones(), 41u);
+    EXPECT_TRUE(sesion.activa());
+    sesion.reiniciar();
+    pantalla->viewWillAppear(false);
+    EXPECT_EQ(sesion.categoria(), audio::CategoriaSesion::ReproduccionYGrabacion);
+    EXPECT_EQ(sesion.opciones(), 41u);
+    EXPECT_TRUE(sesion.altavozForzado());
+    pantalla->viewDidAppear(false);
+    pantalla->viewDidDisappear(false);
+    EXPECT_FALSE(sesion.altavozForzado());
+    sesion.reiniciar();
+}
+
+// With no input device the screen says there is no microphone (no plot, no disc), and says it again
+// whenever a device appears or goes: an input that appears is listened to at once.
+TEST_F(PantallaAfinador, SinMicrofonoLoDiceYLoVuelveADecir) {
+    crear(audio::EstadoPermiso::Concedido, false);
+    pantalla->show();
+    auto* aviso = hijo<QLabel>("labelSinEntrada");
+    ASSERT_NE(aviso, nullptr);
+    EXPECT_TRUE(aviso->isVisible());
+    EXPECT_EQ(aviso->text(), "No microphone found. Connect one to tune.");
+    EXPECT_FALSE(hijo<GraficaOndaView>("audioPlot")->isVisible());
+    EXPECT_TRUE(pantalla->sinEntrada());
+
+    const int arranques = fuente->arranques;
+    fuente->cambiarEntrada(true);
+    EXPECT_EQ(fuente->arranques, arranques + 1);
+    EXPECT_FALSE(aviso->isVisible());
+    EXPECT_TRUE(pantalla->tuner()->estaActivo());
+    pulsar(110.0, 12);
+    EXPECT_TRUE(hijo<GraficaOndaView>("audioPlot")->isVisible());
+
+    fuente->cambiarEntrada(false);
+    EXPECT_TRUE(aviso->isVisible());
+    EXPECT_FALSE(hijo<GraficaOndaView>("audioPlot")->isVisible());
+    // Not listening (another tab shown): a change starts nothing and says nothing.
+    pantalla->viewDidDisappear(false);
+    EXPECT_FALSE(aviso->isVisible());
+    const int parado = fuente->arranques;
+    fuente->cambiarEntrada(true);
+    EXPECT_EQ(fuente->arranques, parado);
 }
 
 }  // namespace
