@@ -1,6 +1,7 @@
 // The tuner screen on phone and tablet: listening, a sharp string, the tuned state with its string
-// marked, manual mode before a string is chosen and on the wrong string, and without the
-// microphone. The readings go through the screen's own pipeline, on the shipped base store.
+// marked, manual mode before a string is chosen and on the wrong string, without microphone
+// permission and without an input device. The readings go through the screen's own pipeline, on the shipped
+// base store.
 
 #include <cmath>
 #include <filesystem>
@@ -22,16 +23,21 @@
 
 namespace {
 
-// An engine source that hears nothing: the pictures feed their readings by hand.
+// An engine source that hears nothing (with or without an input device): the pictures feed their
+// readings by hand.
 class FuenteMuda final : public afinador::FuenteAfinador {
   public:
+    explicit FuenteMuda(bool entrada) : entrada_(entrada) {}
     double frequency() const override { return 0.0; }
     double amplitude() const override { return 0.0; }
-    bool start() override { return true; }
+    bool start() override { return entrada_; }
     void stop() override {}
+
+  private:
+    bool entrada_;
 };
 
-enum class Estado { Escuchando, Agudo, Afinado, ManualSinCuerda, CuerdaIncorrecta, SinMicrofono };
+enum class Estado { Escuchando, Agudo, Afinado, ManualSinCuerda, CuerdaIncorrecta, SinMicrofono, SinEntrada };
 
 struct Variante {
     const char* nombre;
@@ -73,7 +79,10 @@ int pintarAfinador(const QString& carpeta) {
         {"telefono-manual-sin-cuerda", false, false, Estado::ManualSinCuerda},
         {"telefono-cuerda-incorrecta", false, false, Estado::CuerdaIncorrecta},
         {"telefono-sin-microfono", false, false, Estado::SinMicrofono},
+        {"telefono-sin-entrada", false, false, Estado::SinEntrada},
         {"tableta-vertical-afinado", true, false, Estado::Afinado},
+        {"tableta-vertical-escuchando", true, false, Estado::Escuchando},
+        {"tableta-vertical-sin-entrada", true, false, Estado::SinEntrada},
         {"tableta-horizontal-agudo", true, true, Estado::Agudo},
         {"tableta-horizontal-afinado", true, true, Estado::Afinado},
         {"telefono-horizontal-afinado", false, true, Estado::Afinado},
@@ -93,8 +102,9 @@ int pintarAfinador(const QString& carpeta) {
             v.estado == Estado::SinMicrofono ? audio::EstadoPermiso::NoDeterminado
                                              : audio::EstadoPermiso::Concedido);
         despacho::DespachadorVirtual reloj;
-        afinador::pantalla::AfinadorViewController pantalla(c, permiso, [&reloj] {
-            return std::make_unique<afinador::Tuner>(&reloj, std::make_unique<FuenteMuda>());
+        const bool entrada = v.estado != Estado::SinEntrada;
+        afinador::pantalla::AfinadorViewController pantalla(c, permiso, [&reloj, entrada] {
+            return std::make_unique<afinador::Tuner>(&reloj, std::make_unique<FuenteMuda>(entrada));
         });
         const double lc = std::min(d.limitesPantalla.width(), d.limitesPantalla.height());
         const double ll = std::max(d.limitesPantalla.width(), d.limitesPantalla.height());
@@ -106,6 +116,7 @@ int pintarAfinador(const QString& carpeta) {
         switch (v.estado) {
             case Estado::Escuchando:
             case Estado::SinMicrofono:
+            case Estado::SinEntrada:
                 break;
             case Estado::Agudo:
                 alimentar(pantalla, 110.0 * std::pow(2.0, 12 / 1200.0), 12);
