@@ -98,12 +98,17 @@ double ProcesadorLecturas::calcularMediaDecibelios() const {
     return suma / iNivel_;
 }
 
+// A zero amplitude is no level of the input: the tracker is stopped, or has nothing to track.
 void ProcesadorLecturas::actualizarArrayDecibelios(double db) {
-    escribirAnillo(nivel_, iNivel_, kUltimoGlobal, static_cast<float>(db));
+    if (db > kMinimoDb) {
+        escribirAnillo(nivel_, iNivel_, kUltimoGlobal, static_cast<float>(db));
+    }
 }
 
 void ProcesadorLecturas::actualizarArrayDecibeliosRuidoFondo(double db) {
-    escribirAnillo(fondo_, iFondo_, kUltimoGlobal, static_cast<float>(db));
+    if (db > kMinimoDb) {
+        escribirAnillo(fondo_, iFondo_, kUltimoGlobal, static_cast<float>(db));
+    }
 }
 
 // The background is the lowest stored level that agrees within 20 dB with the running mean and

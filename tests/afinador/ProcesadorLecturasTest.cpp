@@ -288,6 +288,18 @@ TEST_F(Lecturas, LaPrimeraNotaSaleDelSilencioDigital) {
         EXPECT_EQ(estado().textoNota, EstadoLectura::TextoNota::Nota);
         EXPECT_EQ(estado().nombreNota, "La");
     }
+    // A zero amplitude (the tracker stopped, or no input at all) is no level: it leaves the running
+    // mean and the background as they were.
+    procesador = ProcesadorLecturas{};
+    procesador.fijarCuerdas(kEstandar, *referencia);
+    silencio(10);
+    const double media = procesador.calcularMediaDecibelios();
+    const double fondo = procesador.fondoDb();
+    for (int i = 0; i < 5; ++i) {
+        leer(0.0, 0.0);
+    }
+    EXPECT_DOUBLE_EQ(procesador.calcularMediaDecibelios(), media);
+    EXPECT_DOUBLE_EQ(procesador.fondoDb(), fondo);
 }
 
 TEST_F(Lecturas, SoloUnaSubidaEsPulsacionYBajoElFondoNadaSeMuestra) {
