@@ -504,8 +504,11 @@ ui::CeldaGrid* SeccionAcordesViewController::celdaDeGridEnIndice(int i) {
                 d->conmutadorSeleccion(s);
         });
     }
-    // A new diagram per cell: it is built once from the record, which it reads in place.
-    auto* d = new vistas::DiagramaPosicionAcordeView;
+    // A cell handed back keeps its diagram, built again from the record (which it reads in place):
+    // a reload makes and destroys no widgets.
+    auto* d = qobject_cast<vistas::DiagramaPosicionAcordeView*>(celda->vistaContenido());
+    if (!d)
+        d = new vistas::DiagramaPosicionAcordeView;
     d->setObjectName(QStringLiteral("diagrama%1").arg(i));
     d->initDiagramaPosicion(&motor_->arrayPosicionesAcordes[i], numeroCuerdasDudavura_, tonicaSeleccionada(),
                             arrayNotas_, seleccionSostenidoOBemol_ ? 1 : 0, mostrarDedosNotasOIntervalos_,

@@ -257,6 +257,15 @@ bool MotorAcordes::verificarYGuardarPosicion(const std::int32_t (&trastes)[7], i
         return false;
     }
     const int n = instrumento_.cuerdas;
+    // Most candidates fail the check's first rule (two neighbouring strings sounding the same pitch
+    // class): they are dropped here, before a record is cleared for them.
+    for (int i = 1; i < n && i < kMaxCuerdas; ++i) {
+        const int a = trastes[i - 1];
+        const int b = trastes[i];
+        if (modelo::enRango(a, kTrastes) && modelo::enRango(b, kTrastes) &&
+            instrumento_.nota[i - 1][a] == instrumento_.nota[i][b])
+            return false;
+    }
     // The root indexes the per-note counts; the screen may have set the field outside 0..11.
     const int tonica = ((tonicaSeleccionadaInt % 12) + 12) % 12;
     // Built in the first free slot (beyond the count, so no diagram reads it) and kept by

@@ -224,7 +224,8 @@ class MotorAcordes {
     float distanciaDedos(const std::int32_t (&a)[3], const std::int32_t (&b)[3]) const;
     float distanciaRealDedos(const std::int32_t (&a)[3], const std::int32_t (&b)[3]) const;
     void generacionRecursivaPosicionesAcordesRapidaCompleta(int trasteInicio, int numeroCuerdaActual,
-                                                            int numeroCuerdaConNotaMasGraveOAguda);
+                                                            int numeroCuerdaConNotaMasGraveOAguda,
+                                                            unsigned requeridasPrevias, bool enInicioPrevio);
 
     std::unique_ptr<guitarra::RegistroPosicionAcorde[], Liberar> almacenPosiciones_;
     std::unique_ptr<std::int64_t[], Liberar> almacenDuplicados_;

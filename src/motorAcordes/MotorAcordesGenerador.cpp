@@ -1,6 +1,8 @@
 // The voicing generator: for every start fret, the chord notes each string reaches within the
 // hand's window, combined string by string from the wanted note outwards.
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 #include "motorAcordes/MotorAcordes.h"
 
@@ -84,12 +86,29 @@ void MotorAcordes::generarPosicionesAcordes() {
             }
             for (auto& v : gen_.enProgreso)
                 v = -1;
-            generacionRecursivaPosicionesAcordesRapidaCompleta(s, x, x);
+            generacionRecursivaPosicionesAcordesRapidaCompleta(s, x, x, 0u, false);
         }
     }
 }
 
-void MotorAcordes::generacionRecursivaPosicionesAcordesRapidaCompleta(int s, int k, int x) {
+namespace {
+
+// Number of distinct notes in a 12-bit pitch-class mask.
+constexpr auto kNotasEnMascara = [] {
+    std::array<std::uint8_t, 1 << 12> t{};
+    for (unsigned m = 1; m < t.size(); ++m)
+        t[m] = static_cast<std::uint8_t>(t[m >> 1] + (m & 1u));
+    return t;
+}();
+
+}  // namespace
+
+// `requeridasPrevias`: the required notes already sounding on the strings placed before this one;
+// `enInicioPrevio`: whether one of them is at the start fret. Both grow as the walk goes down, so
+// no level looks at the strings above it again.
+void MotorAcordes::generacionRecursivaPosicionesAcordesRapidaCompleta(int s, int k, int x,
+                                                                      unsigned requeridasPrevias,
+                                                                      bool enInicioPrevio) {
     if (ejecucionDetenida)
         return;
     const int n = instrumento_.cuerdas;
@@ -101,12 +120,6 @@ void MotorAcordes::generacionRecursivaPosicionesAcordesRapidaCompleta(int s, int
     std::int32_t* prog = gen_.enProgreso;
     auto nota = [&](int cuerda, int traste) { return static_cast<int>(instrumento_.nota[cuerda][traste]); };
 
-    // Notes already sounding on the strings placed before this one (bass mode only).
-    int cuenta[12] = {};
-    for (int j = k + 1; j <= x; ++j)
-        if (prog[j] != -1)
-            ++cuenta[nota(j, prog[j])];
-
     // Try first the chord note that follows the previous string's note in chord order; a note
     // already sounding is pushed back by a twelve for each time it sounds.
     int* lista = gen_.trastes[k];
@@ -114,6 +127,11 @@ void MotorAcordes::generacionRecursivaPosicionesAcordesRapidaCompleta(int s, int
     const int conMarca = m > 0 && lista[m - 1] == -1 ? 1 : 0;
     const int trastesReales = m - conMarca;
     if (k < n - 1 && trastesReales >= 2) {
+        // Notes already sounding on the strings placed before this one (bass mode only).
+        int cuenta[12] = {};
+        for (int j = k + 1; j <= x; ++j)
+            if (prog[j] != -1)
+                ++cuenta[nota(j, prog[j])];
         // Reference: the next string's note; when that string is unplayed, the nearest played
         // string beyond it, else the wanted note. It only changes the order of the tries.
         int referencia = -1;
@@ -147,28 +165,24 @@ void MotorAcordes::generacionRecursivaPosicionesAcordesRapidaCompleta(int s, int
     const bool ultima = bajo ? k == 0 : k == n - 1;
     const int veces = m > 0 ? m : 1;
     for (int i = 0; i < veces && !ejecucionDetenida; ++i) {
-        prog[k] = m > 0 ? lista[i] : -1;
+        const int traste = m > 0 ? lista[i] : -1;
+        prog[k] = traste;
         // Prune when the required notes can no longer all sound on the strings left.
-        unsigned requeridas = 0;
-        const int desde = bajo ? k : 0;
-        const int hasta = bajo ? n - 1 : k;
-        for (int j = desde; j <= hasta; ++j)
-            if (prog[j] != -1) {
-                const int a = nota(j, prog[j]);
-                if (arrayNotasNecesariasAcorde[static_cast<std::size_t>(a)] == 1)
-                    requeridas |= 1u << a;
-            }
-        if (__builtin_popcount(requeridas) + restantes < R)
+        unsigned requeridas = requeridasPrevias;
+        if (traste != -1) {
+            const int a = nota(k, traste);
+            if (arrayNotasNecesariasAcorde[static_cast<std::size_t>(a)] == 1)
+                requeridas |= 1u << a;
+        }
+        if (kNotasEnMascara[requeridas] + restantes < R)
             continue;
+        // Every voicing has a string at its start fret.
+        const bool enInicio = enInicioPrevio || traste == s;
         if (!ultima) {
-            generacionRecursivaPosicionesAcordesRapidaCompleta(s, bajo ? k - 1 : k + 1, x);
+            generacionRecursivaPosicionesAcordesRapidaCompleta(s, bajo ? k - 1 : k + 1, x, requeridas,
+                                                               enInicio);
             continue;
         }
-        // Every voicing has a string at its start fret.
-        bool enInicio = false;
-        for (int j = 0; j < n; ++j)
-            if (prog[j] == s)
-                enInicio = true;
         if (!enInicio)
             continue;
         std::int32_t trastes[7];
