@@ -1,4 +1,5 @@
 #include "vistas/notacion/FigurasPentagrama.h"
+#include "vistas/notacion/internal/ContornoClave.h"
 
 #include <QPolygonF>
 #include <QTransform>
@@ -63,7 +64,9 @@ QPolygonF circulo(QPointF centro, double radio) {
     return c;
 }
 
-QPainterPath construirClave() {
+}  // namespace
+
+QPainterPath FigurasPentagrama::calcularClaveDeSol() {
     const int n = static_cast<int>(std::size(kTrazoClave));
     QPainterPath forma;
     forma.setFillRule(Qt::WindingFill);
@@ -111,8 +114,6 @@ QPainterPath construirClave() {
     return contorno;
 }
 
-}  // namespace
-
 QPainterPath FigurasPentagrama::curvaPorPuntos(const std::vector<QPointF>& p, bool cerrada) {
     QPainterPath camino;
     const int n = static_cast<int>(p.size());
@@ -158,7 +159,22 @@ const QPainterPath& FigurasPentagrama::cabezaNota() {
 }
 
 const QPainterPath& FigurasPentagrama::claveDeSol() {
-    static const QPainterPath clave = construirClave();
+    static const QPainterPath clave = [] {
+        QPainterPath c;
+        const int n = static_cast<int>(std::size(contornoClave::kPuntos));
+        const int* inicio = std::begin(contornoClave::kInicios);
+        for (int i = 0; i < n; ++i) {
+            const QPointF q(contornoClave::kPuntos[i][0], contornoClave::kPuntos[i][1]);
+            if (inicio != std::end(contornoClave::kInicios) && *inicio == i) {
+                c.moveTo(q);
+                ++inicio;
+            } else {
+                c.lineTo(q);
+            }
+        }
+        c.setFillRule(Qt::OddEvenFill);
+        return c;
+    }();
     return clave;
 }
 

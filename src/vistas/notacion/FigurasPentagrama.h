@@ -15,6 +15,9 @@ class FigurasPentagrama {
     // The clef's outline, filled with the even-odd rule; it reaches from one staff space above the
     // top line to about 1.3 spaces below the bottom one, curling round the G line.
     static const QPainterPath& claveDeSol();
+    // The same outline computed from the clef's pen stroke (the union of its pieces), which the
+    // stored one was written from; slow (about half a second), so only the tests call it.
+    static QPainterPath calcularClaveDeSol();
     // Where the clef's outline lies in its picture.
     static QRectF limitesClave() { return QRectF(QPointF(4.92, -0.02), QPointF(27.06, 63.04)); }
 

@@ -218,6 +218,22 @@ TEST(FigurasPentagrama, CabezaHuecaYClaveEnSusLimites) {
     EXPECT_TRUE(vistas::FigurasPentagrama::claveDeSol().contains(QPointF(7.2, 41.6)));
 }
 
+// The stored outline is what the pen stroke gives, point for point: a change of the stroke that
+// is not written out again shows here.
+TEST(FigurasPentagrama, LaClaveGuardadaEsLaDelTrazo) {
+    const QPainterPath& guardada = vistas::FigurasPentagrama::claveDeSol();
+    const QPainterPath calculada = vistas::FigurasPentagrama::calcularClaveDeSol();
+    ASSERT_EQ(guardada.elementCount(), calculada.elementCount());
+    EXPECT_EQ(guardada.fillRule(), calculada.fillRule());
+    for (int i = 0; i < calculada.elementCount(); ++i) {
+        const QPainterPath::Element a = guardada.elementAt(i);
+        const QPainterPath::Element b = calculada.elementAt(i);
+        ASSERT_EQ(a.type, b.type) << i;
+        ASSERT_EQ(a.x, b.x) << i;
+        ASSERT_EQ(a.y, b.y) << i;
+    }
+}
+
 TEST(PentagramaView, ImagenDeReferencia) {
     DispositivoTemporal t(ui::Dispositivo::tableta());
     auto v = pentagrama(comun::tipoAcorde("1 3 5 7", 0, 1, "maj7", "Major seventh"), 0);
