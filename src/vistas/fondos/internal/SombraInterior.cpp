@@ -40,20 +40,38 @@ void difuminarAlfa(QImage& img, double sigma) {
         for (int x = 0; x < w; ++x)
             a[static_cast<std::size_t>(y) * w + x] = qAlpha(fila[x]);
     }
-    // Separable: rows then columns, edges held.
-    for (int y = 0; y < h; ++y)
+    // Separable: rows then columns, edges held. Away from the edges the taps are read directly; they
+    // are summed in the same order as at the edges, so every value is the one the held reads give.
+    const double* k = nucleo.data() + radio;
+    for (int y = 0; y < h; ++y) {
+        const double* fa = a.data() + static_cast<std::size_t>(y) * w;
+        double* ft = t.data() + static_cast<std::size_t>(y) * w;
         for (int x = 0; x < w; ++x) {
             double s = 0;
-            for (int i = -radio; i <= radio; ++i)
-                s += nucleo[i + radio] * a[static_cast<std::size_t>(y) * w + std::clamp(x + i, 0, w - 1)];
-            t[static_cast<std::size_t>(y) * w + x] = s;
+            if (x >= radio && x + radio < w) {
+                const double* p = fa + x;
+                for (int i = -radio; i <= radio; ++i)
+                    s += k[i] * p[i];
+            } else {
+                for (int i = -radio; i <= radio; ++i)
+                    s += k[i] * fa[std::clamp(x + i, 0, w - 1)];
+            }
+            ft[x] = s;
         }
+    }
     for (int y = 0; y < h; ++y) {
         QRgb* fila = reinterpret_cast<QRgb*>(img.scanLine(y));
+        const bool interior = y >= radio && y + radio < h;
         for (int x = 0; x < w; ++x) {
             double s = 0;
-            for (int i = -radio; i <= radio; ++i)
-                s += nucleo[i + radio] * t[static_cast<std::size_t>(std::clamp(y + i, 0, h - 1)) * w + x];
+            if (interior) {
+                const double* p = t.data() + static_cast<std::size_t>(y) * w + x;
+                for (int i = -radio; i <= radio; ++i)
+                    s += k[i] * p[static_cast<std::ptrdiff_t>(i) * w];
+            } else {
+                for (int i = -radio; i <= radio; ++i)
+                    s += k[i] * t[static_cast<std::size_t>(std::clamp(y + i, 0, h - 1)) * w + x];
+            }
             fila[x] = qRgba(0, 0, 0, std::clamp(static_cast<int>(std::lround(s)), 0, 255));
         }
     }
