@@ -102,6 +102,9 @@ void BM_TipoAcordeHastaGrid(benchmark::State& state) {
             for (int t = 0; t < static_cast<int>(pantalla.idsTiposListados().size()); ++t) {
                 for (int raiz = 0; raiz < 12; ++raiz) {
                     pantalla.seleccionarFundamental(raiz);
+                    // The application's loop runs between two taps and deletes what was let go (the
+                    // animations a tap replaces); without it they pile up and slow every later tap.
+                    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
                     const auto inicio = std::chrono::steady_clock::now();
                     pantalla.seleccionarTipoAcorde(t);
                     ms.push_back(
