@@ -61,7 +61,8 @@ void SeccionAcordesViewController::conmutadorModoBusquedaAcordes() {
         if (hayNotas && busqueda_.tipoAcordeSeleccionadoEnModoBusqueda) {
             auto& r = *busqueda_.tipoAcordeSeleccionadoEnModoBusqueda;
             r.obtenerNotasAcordeSegunPosicionAcorde(r.tonica(), nombresNotas_,
-                                                    busqueda_.posicionAcordeEnModoBusqueda);
+                                                    busqueda_.posicionAcordeEnModoBusqueda,
+                                                    seleccionSostenidoOBemol_ ? 1 : 0);
             r.rellenarArraysIntervalos();
         }
     } else {
@@ -108,6 +109,7 @@ void SeccionAcordesViewController::buscarTiposDeAcordeParaPosibles(const std::ar
     for (int i = 0; i < 7; ++i)
         t[i] = (*trastes)[static_cast<std::size_t>(i)];
     sincronizarMotor();
+    busqueda_.sostenidoOBemol = seleccionSostenidoOBemol_ ? 1 : 0;
     const auto estado = busqueda_.buscarTiposDeAcordeParaPosibles(t, *motor_);
     filaBusquedaSeleccionada_ = -1;
     recargarTablaBusqueda();

@@ -735,6 +735,10 @@ void SeccionAcordesViewController::seleccionarSostenidoOBemol() {
                                                     seleccionSostenidoOBemol_ ? 1 : 0);
         motor_->sostenidoOBemol = seleccionSostenidoOBemol_ ? 1 : 0;
     }
+    // The search results follow the choice, as a taken-over one does.
+    busqueda_.sostenidoOBemol = seleccionSostenidoOBemol_ ? 1 : 0;
+    busqueda_.deletrearResultados(nombresNotas_);
+    recargarTablaBusqueda();
     actualizarSelectorNotas();
     actualizarSelectorNotaMasBajaOAguda();
     actualizarPentagrama();

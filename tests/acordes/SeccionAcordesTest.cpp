@@ -220,6 +220,58 @@ TEST_F(SeccionAcordes, NotaMasBajaOMasAguda) {
     EXPECT_TRUE(p.motor().posicionesRecomendadasEncontradas);
 }
 
+// A result names its notes as the screen names them once it is taken over: one chord never reads
+// two ways. The slash bass is spelled by its interval from the root.
+TEST_F(SeccionAcordes, UnResultadoSeDeletreaIgualAntesYDespuesDeTomarlo) {
+    cargar();
+    auto& p = *pantalla;
+    QTest::mouseClick(hijo<QAbstractButton>("botonBuscar"), Qt::LeftButton);
+    const std::string bemol = "\u266D", sostenido = "\u266F";
+    struct Caso {
+        const char* que;
+        std::array<int, 7> trastes;  // string 0 the highest
+        int tonica;
+        std::vector<std::pair<int, std::string>> nombres;  // pitch class, name
+        const char* enLaFila;
+    };
+    const Caso casos[] = {
+        {"G major seventh over F♯",
+         {-1, -1, 4, 5, 5, 2, -1},
+         7,
+         {{6, "F" + sostenido}, {11, "B"}},
+         "/ F\u266F"},
+        {"F with its fourth", {-1, -1, 5, 3, 1, 1, -1}, 5, {{10, "B" + bemol}, {0, "C"}}, nullptr},
+    };
+    for (const Caso& c : casos) {
+        if (!p.estadoConmutadorModoBusqueda())
+            QTest::mouseClick(hijo<QAbstractButton>("botonBuscar"), Qt::LeftButton);
+        p.buscarTiposDeAcordeParaPosibles(&c.trastes);
+        const auto& lista = p.busqueda().arrayTiposAcordeParaPosicionAcordeEnModoBusqueda;
+        int fila = -1;
+        for (int i = 0; i < static_cast<int>(lista.size()) && fila < 0; ++i)
+            if (lista[static_cast<std::size_t>(i)]->tonica() == c.tonica)
+                fila = i;
+        ASSERT_GE(fila, 0) << c.que;
+        const auto lectura = lista[static_cast<std::size_t>(fila)];
+        auto nombre = [&](int n) {
+            return lectura->arrayNombresNotasEnTipoDeAcordeSegunSeleccion()[static_cast<std::size_t>(n)] +
+                   lectura->arraySimbolosNotasEnTipoDeAcordeSegunSeleccion()[static_cast<std::size_t>(n)];
+        };
+        const auto antes = p.textosFilaBusqueda(fila);
+        if (c.enLaFila) {
+            EXPECT_TRUE(antes[0].contains(QString::fromUtf8(c.enLaFila)))
+                << c.que << ": " << antes[0].toStdString();
+        }
+        for (const auto& [n, esperado] : c.nombres)
+            EXPECT_EQ(nombre(n), esperado) << c.que << ", in the results";
+        p.seleccionarTipoAcordeDesdeBusqueda(fila);
+        ASSERT_EQ(p.tipoAcordeSeleccionado(), lectura) << c.que;
+        for (const auto& [n, esperado] : c.nombres)
+            EXPECT_EQ(nombre(n), esperado) << c.que << ", taken over";
+        EXPECT_EQ(p.textosFilaBusqueda(fila)[0].toStdString(), antes[0].toStdString()) << c.que;
+    }
+}
+
 TEST_F(SeccionAcordes, BusquedaDesdeElDiapasonYTomaDelResultado) {
     cargar();
     auto& p = *pantalla;

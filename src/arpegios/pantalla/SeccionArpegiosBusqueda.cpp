@@ -46,7 +46,8 @@ void SeccionArpegiosViewController::conmutadorModoBusquedaArpegios() {
         // (another screen may have placed the shared names meanwhile).
         if (hayTocadas && busqueda_.tipoAcordeSeleccionadoEnModoBusqueda) {
             auto& r = *busqueda_.tipoAcordeSeleccionadoEnModoBusqueda;
-            r.obtenerNotasAcordeSegunArpegio(r.tonica(), nombresNotas_, notasBusqueda_);
+            r.obtenerNotasAcordeSegunArpegio(r.tonica(), nombresNotas_, notasBusqueda_,
+                                             seleccionSostenidoOBemol_ ? 1 : 0);
             r.rellenarArraysIntervalos();
             recargarTablaBusqueda();
         }
@@ -83,6 +84,7 @@ void SeccionArpegiosViewController::buscarTiposDeAcordeEnModoArpegioParaNotasSel
     std::int32_t seleccion[12];
     for (int i = 0; i < 12; ++i)
         seleccion[i] = notasBusqueda_[static_cast<std::size_t>(i)] == 1 ? 1 : 0;
+    busqueda_.sostenidoOBemol = seleccionSostenidoOBemol_ ? 1 : 0;
     const auto estado =
         busqueda_.buscarTiposDeAcordeEnModoArpegioParaNotasSeleccionadas(seleccion, nombresNotas_);
     const bool hayTocadas = std::count(notasBusqueda_.begin(), notasBusqueda_.end(), 1) > 0;

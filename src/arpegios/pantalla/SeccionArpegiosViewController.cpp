@@ -589,6 +589,10 @@ void SeccionArpegiosViewController::seleccionarSostenidoOBemol() {
     // A re-spelling: the positions stay, only their names change.
     seleccionSostenidoOBemol_ = !seleccionSostenidoOBemol_;
     actualizarBotonSostenidoBemol();
+    // The search results follow the choice, as a taken-over one does.
+    busqueda_.sostenidoOBemol = seleccionSostenidoOBemol_ ? 1 : 0;
+    busqueda_.deletrearResultados(nombresNotas_);
+    recargarTablaBusqueda();
     deletrearTipoEnVista();
     actualizarSelectorNotas();
     actualizarPentagrama();

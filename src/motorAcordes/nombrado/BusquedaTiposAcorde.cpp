@@ -200,7 +200,7 @@ std::shared_ptr<TipoAcordeBusqueda> resultadoLibre(ListaTiposAcordeBusqueda& res
 // The results of the readings kept, in their order, spelled from `fuente`.
 void ensamblarTodas(VarianteBusqueda variante, const std::vector<LecturaNombrado>& lecturas,
                     const modelo::ListaNombresNotas& notas, const std::array<int, 12>& fuente,
-                    int numeroNotas, ListaTiposAcordeBusqueda& resultados,
+                    int numeroNotas, int sostenidoOBemol, ListaTiposAcordeBusqueda& resultados,
                     ListaTiposAcordeBusqueda& reserva) {
     resultados.clear();
     if (lecturas.empty())
@@ -209,7 +209,7 @@ void ensamblarTodas(VarianteBusqueda variante, const std::vector<LecturaNombrado
     resultados.reserve(lecturas.size());
     for (const LecturaNombrado& l : lecturas) {
         auto t = resultadoLibre(reserva, textos->simboloFundamental);
-        ensamblarLectura(variante, l, textos, notas, fuente, numeroNotas, *t);
+        ensamblarLectura(variante, l, textos, notas, fuente, numeroNotas, sostenidoOBemol, *t);
         resultados.push_back(std::move(t));
     }
 }
@@ -474,7 +474,8 @@ EstadoBusqueda BusquedaTiposAcorde::buscarTiposDeAcordeParaNotas(const Enteros12
     contadorTiposAcordeEncontradosEnBusqueda = static_cast<int>(lecturas.size());
     ordenarLista(lecturas);
     podarLista(lecturas, VarianteBusqueda::Acordes);
-    ensamblarTodas(VarianteBusqueda::Acordes, lecturas, notas, lista, n, resultados, reserva_);
+    ensamblarTodas(VarianteBusqueda::Acordes, lecturas, notas, lista, n, sostenidoOBemol, resultados,
+                   reserva_);
     if (resultados.empty())
         return EstadoBusqueda::SinLecturas;
     seleccionarTipoAcordeEnTablaBusquedaTipoAcordes(0);
@@ -536,11 +537,24 @@ EstadoBusqueda BusquedaTiposAcorde::buscarTiposDeAcordeEnModoArpegioParaNotasSel
             nuevas = false;
         }
     }
-    ensamblarTodas(VarianteBusqueda::Arpegios, lecturas, notas, sel, n, lista, reserva_);
+    ensamblarTodas(VarianteBusqueda::Arpegios, lecturas, notas, sel, n, sostenidoOBemol, lista, reserva_);
     if (lista.empty())
         return EstadoBusqueda::SinLecturas;
     seleccionarTipoAcordeEnTablaBusquedaTipoAcordes(0);
     return EstadoBusqueda::ConResultados;
+}
+
+void BusquedaTiposAcorde::deletrearResultados(const modelo::ListaNombresNotas& notas) {
+    const RegistroPosicionAcorde& rec = posicionAcordeEnModoBusqueda;
+    for (const auto& t : arrayTiposAcordeParaPosicionAcordeEnModoBusqueda) {
+        if (!t)
+            continue;
+        if (variante_ == VarianteBusqueda::Arpegios)
+            t->obtenerNotasAcordeSegunArpegio(t->tonica(), notas,
+                                              arrayNotasSeleccionadasEnModoBusquedaArpegio, sostenidoOBemol);
+        else
+            t->obtenerNotasAcordeSegunPosicionAcorde(t->tonica(), notas, rec, sostenidoOBemol);
+    }
 }
 
 void BusquedaTiposAcorde::apartarResultados() {

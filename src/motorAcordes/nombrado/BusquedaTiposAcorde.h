@@ -68,9 +68,17 @@ class BusquedaTiposAcorde {
     EstadoBusqueda buscarTiposDeAcordeEnModoArpegioParaNotasSeleccionadas(
         const std::int32_t (&seleccion)[12], const modelo::ListaNombresNotas& notas);
 
+    // Spells every result's chosen notes again with the current `sostenidoOBemol` (after the user
+    // changed it), as the search itself would have.
+    void deletrearResultados(const modelo::ListaNombresNotas& notas);
+
     // Makes row `fila` the selected reading; the chords search also copies its root into the search
     // record. A row outside the list changes nothing (false).
     bool seleccionarTipoAcordeEnTablaBusquedaTipoAcordes(int fila);
+
+    // The screen's ♭/♯ choice (1 sharps, 0 flats), set before a search: the results spell their
+    // notes as the general speller will once one is taken over.
+    int sostenidoOBemol = 1;
 
     // ---- The screens' search state ----
     int contadorCuerdasUsadasParaModoBusquedaAcorde = 0;

@@ -32,8 +32,9 @@ bool GeneracionRecursivaTipoAcordeBusqueda::puedeSerTerceraNo3(const Enteros12& 
 
 GeneracionRecursivaTipoAcordeBusqueda::GeneracionRecursivaTipoAcordeBusqueda(
     VarianteBusqueda variante, const TextosNombrado& textos, const modelo::ListaNombresNotas& notas,
-    ListaTiposAcordeBusqueda& resultados, int& contador)
+    ListaTiposAcordeBusqueda& resultados, int& contador, int sostenidoOBemol)
     : variante_(variante),
+      sostenidoOBemol_(sostenidoOBemol),
       textos_(std::make_shared<const TextosNombrado>(textos)),
       notas_(notas),
       resultados_(resultados),
@@ -70,7 +71,8 @@ void GeneracionRecursivaTipoAcordeBusqueda::nombrarYGuardar(std::shared_ptr<Tipo
             k + 1 == lecturas.size() ? lectura : std::make_shared<TipoAcordeBusqueda>();
         if (resultado == lectura)
             *resultado = TipoAcordeBusqueda();
-        ensamblarLectura(variante_, lecturas[k], textos_, notas_, fuente, numeroNotas, *resultado);
+        ensamblarLectura(variante_, lecturas[k], textos_, notas_, fuente, numeroNotas, sostenidoOBemol_,
+                         *resultado);
         // The counter counts every reading appended; once a ranking pass has shortened the list it
         // lies past the end, where inserting means appending.
         const auto donde =

@@ -27,10 +27,12 @@ class GeneracionRecursivaTipoAcordeBusqueda {
 
     // `resultados` and `contador` receive the finished readings (the counter is the insertion index
     // and grows with the list). Results are spelled with `notas` from the notes passed with each
-    // seed: the fretted notes bass first (chords) or the selection (arpeggios).
+    // seed: the fretted notes bass first (chords) or the selection (arpeggios), with the ♭/♯ choice
+    // `sostenidoOBemol` (1 sharps).
     GeneracionRecursivaTipoAcordeBusqueda(VarianteBusqueda variante, const TextosNombrado& textos,
                                           const modelo::ListaNombresNotas& notas,
-                                          ListaTiposAcordeBusqueda& resultados, int& contador);
+                                          ListaTiposAcordeBusqueda& resultados, int& contador,
+                                          int sostenidoOBemol = 1);
 
     // Chords: `intervalos` are the flags f0..f11 of the seed's root, `notasEnAcorde` the
     // `numeroNotas` distinct notes bass first (entries past them are not read). The seed itself
@@ -57,6 +59,7 @@ class GeneracionRecursivaTipoAcordeBusqueda {
                          int numeroNotas, const Enteros12& fuente);
 
     VarianteBusqueda variante_;
+    int sostenidoOBemol_;
     std::shared_ptr<const TextosNombrado> textos_;  // a copy, which the results keep
     const modelo::ListaNombresNotas& notas_;
     ListaTiposAcordeBusqueda& resultados_;

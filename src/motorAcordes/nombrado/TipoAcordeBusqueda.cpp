@@ -23,11 +23,6 @@ const std::string& textoVacio() {
     return vacio;
 }
 
-// The chosen-note spellers name the unaltered degrees with sharps over these roots and with flats
-// over E♭, G, A♭ and B♭.
-constexpr std::array<bool, 12> kTonicaConSostenidos{true, true,  true,  false, true,  true,
-                                                    true, false, false, true,  false, true};
-
 const std::array<std::string, 11>& palabras() {
     static const std::array<std::string, 11> p{"",        "sexta",   "decimotercera", "undécima",
                                                "novena",  "séptima", "quinta",        "cuarta",
@@ -255,67 +250,71 @@ void TipoAcordeBusqueda::obtenerNotasNecesariasAcorde(int tonica) {
     numeroNotasNecesarias_ = marcarNotasNecesarias(intervalos_, omisiones_, tonica, notasNecesarias_);
 }
 
-void TipoAcordeBusqueda::escribirNotaElegida(int tonica, const modelo::ListaNombresNotas& notas, int nota) {
+void TipoAcordeBusqueda::escribirNotaElegida(int tonica, const modelo::ListaNombresNotas& notas, int nota,
+                                             int sostenidoOBemol) {
     if (!modelo::enRango(nota, 12) || !modelo::enRango(tonica, 12))
         return;
+    // The general speller's rules for one note of a reading (which always holds its root).
+    const bool sostenidos = sostenidoOBemol == 1;
     const int i = intervaloSobre(nota, tonica);
-    bool sostenido;
-    switch (i) {
-        case 3:
-            sostenido = intervaloDetalle(Grado::S9);
-            break;
-        case 6:
-            sostenido = intervaloDetalle(Grado::S11);
-            break;
-        case 8:
-            sostenido = !intervaloDetalle(Grado::B13);
-            break;
-        case 10:
-            sostenido = false;
-            break;
-        default:
-            sostenido = kTonicaConSostenidos[tonica];
+    std::string& nombre = nombresNotas_[nota];
+    std::string& simbolo = simbolosNotas_[nota];
+    if (i == 0 && !NotaNatural::esNotaNatural(nota)) {
+        nombre = sostenidos ? notas[nota].nombreNota : notas[nota].nombreNotaAlt;
+        simbolo = sostenidos ? notas[nota].simbolo : notas[nota].simbolo_alt;
+    } else if (i == 0) {
+        nombre = notas[nota].nombreNota;
+        simbolo.clear();
+    } else {
+        const int letra = NotaNatural::obtenerNotaNaturalDeNotaAcorde(nota, simbolosNotasIntervalos_[i],
+                                                                      sostenidos ? 1 : 0, tonica, true);
+        const int natural = NotaNatural::notaDeLetra(letra);
+        nombre = notas[natural].nombreNota;
+        simbolo = NotaNatural::obtenberSimboloNota(i, intervaloSobre(natural, tonica));
     }
-    const modelo::NombreNota& n = notas[nota];
-    nombresNotas_[nota] = sostenido ? n.nombreNota : n.nombreNotaAlt;
-    simbolosNotas_[nota] = sostenido ? n.simbolo : n.simbolo_alt;
-    simbolosNotasPentagrama_[nota] = simbolosNotas_[nota];
+    simbolosNotasPentagrama_[nota] = simbolo;
 }
 
 void TipoAcordeBusqueda::obtenerNotasAcordeSegunPosicionAcorde(int tonica,
                                                                const modelo::ListaNombresNotas& notas,
-                                                               const RegistroPosicionAcorde& posicion) {
+                                                               const RegistroPosicionAcorde& posicion,
+                                                               int sostenidoOBemol) {
     const int n = std::clamp<int>(posicion.numeroNotasTocadas, 0, 12);
     for (int k = 0; k < n; ++k)
-        escribirNotaElegida(tonica, notas, posicion.arrayNotasEncontradasOrdenadasDesdeCuerdaMasGrave[k]);
+        escribirNotaElegida(tonica, notas, posicion.arrayNotasEncontradasOrdenadasDesdeCuerdaMasGrave[k],
+                            sostenidoOBemol);
 }
 
 void TipoAcordeBusqueda::obtenerNotasAcordeSegunNotasElegidas(int tonica,
                                                               const modelo::ListaNombresNotas& notas,
-                                                              const std::array<int, 12>& elegidas,
-                                                              int numero) {
+                                                              const std::array<int, 12>& elegidas, int numero,
+                                                              int sostenidoOBemol) {
     const int n = std::clamp(numero, 0, 12);
     for (int k = 0; k < n; ++k)
-        escribirNotaElegida(tonica, notas, elegidas[k]);
+        escribirNotaElegida(tonica, notas, elegidas[k], sostenidoOBemol);
 }
 
 void TipoAcordeBusqueda::obtenerNotasAcordeSegunPosicionAcorde(
     const Notas& tonica, const std::vector<std::shared_ptr<Notas>>& notas,
-    const RegistroPosicionAcorde& posicion) {
-    obtenerNotasAcordeSegunPosicionAcorde(tonica.identificador(), NotaNatural::listaDeNotas(notas), posicion);
+    const RegistroPosicionAcorde& posicion, int sostenidoOBemol) {
+    obtenerNotasAcordeSegunPosicionAcorde(tonica.identificador(), NotaNatural::listaDeNotas(notas), posicion,
+                                          sostenidoOBemol);
 }
 
 void TipoAcordeBusqueda::obtenerNotasAcordeSegunArpegio(int tonica, const modelo::ListaNombresNotas& notas,
-                                                        const std::array<int, 12>& seleccion) {
+                                                        const std::array<int, 12>& seleccion,
+                                                        int sostenidoOBemol) {
     for (int p = 0; p < 12; ++p)
         if (seleccion[p] == 1)
-            escribirNotaElegida(tonica, notas, p);
+            escribirNotaElegida(tonica, notas, p, sostenidoOBemol);
 }
 
 void TipoAcordeBusqueda::obtenerNotasAcordeSegunArpegio(const Notas& tonica,
                                                         const std::vector<std::shared_ptr<Notas>>& notas,
-                                                        const std::array<int, 12>& seleccion) {
-    obtenerNotasAcordeSegunArpegio(tonica.identificador(), NotaNatural::listaDeNotas(notas), seleccion);
+                                                        const std::array<int, 12>& seleccion,
+                                                        int sostenidoOBemol) {
+    obtenerNotasAcordeSegunArpegio(tonica.identificador(), NotaNatural::listaDeNotas(notas), seleccion,
+                                   sostenidoOBemol);
 }
 
 int TipoAcordeBusqueda::esNotaNatural(int nota) {

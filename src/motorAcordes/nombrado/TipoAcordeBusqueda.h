@@ -237,23 +237,29 @@ class TipoAcordeBusqueda : public modelo::InterfazTipoAcorde {
     void obtenerNotasAcorde(int tonica, const modelo::ListaNombresNotas& notas, int sostenidoOBemol) override;
     void obtenerNotasNecesariasAcorde(int tonica) override;
 
-    // Spellers of the notes actually chosen: each chosen note gets its sharp or flat name by its
-    // interval over `tonica`; only those entries of the three name lists are written.
-    // From a fretted search record (its first numeroNotasTocadas found notes).
+    // Spellers of the notes actually chosen: each chosen note is named as the general speller names
+    // it once the reading is taken over (by the accidental of its interval in the reading over a
+    // natural root, by the ♭/♯ choice `sostenidoOBemol` over a black one), so a chord reads one way
+    // in the results and on the screen. They read the interval texts the naming wrote and may run
+    // before rellenarArraysIntervalos; only the chosen notes' entries of the three name lists are
+    // written. From a fretted search record (its first numeroNotasTocadas found notes).
     void obtenerNotasAcordeSegunPosicionAcorde(int tonica, const modelo::ListaNombresNotas& notas,
-                                               const guitarra::RegistroPosicionAcorde& posicion);
+                                               const guitarra::RegistroPosicionAcorde& posicion,
+                                               int sostenidoOBemol);
     void obtenerNotasAcordeSegunPosicionAcorde(const modelo::Notas& tonica,
                                                const std::vector<std::shared_ptr<modelo::Notas>>& notas,
-                                               const guitarra::RegistroPosicionAcorde& posicion);
+                                               const guitarra::RegistroPosicionAcorde& posicion,
+                                               int sostenidoOBemol);
     // From a list of chosen notes (its first `numero` entries), as found in a search record.
     void obtenerNotasAcordeSegunNotasElegidas(int tonica, const modelo::ListaNombresNotas& notas,
-                                              const std::array<int, 12>& elegidas, int numero);
+                                              const std::array<int, 12>& elegidas, int numero,
+                                              int sostenidoOBemol);
     // From a pitch-class selection (entries equal to 1 are chosen), ascending.
     void obtenerNotasAcordeSegunArpegio(int tonica, const modelo::ListaNombresNotas& notas,
-                                        const std::array<int, 12>& seleccion);
+                                        const std::array<int, 12>& seleccion, int sostenidoOBemol);
     void obtenerNotasAcordeSegunArpegio(const modelo::Notas& tonica,
                                         const std::vector<std::shared_ptr<modelo::Notas>>& notas,
-                                        const std::array<int, 12>& seleccion);
+                                        const std::array<int, 12>& seleccion, int sostenidoOBemol);
 
     const Enteros12& getArrayNotasAcorde() const override { return notasAcorde_; }
     const Enteros12& getArrayOrdenNotasAcorde() const override { return ordenNotas_; }
@@ -361,7 +367,8 @@ class TipoAcordeBusqueda : public modelo::InterfazTipoAcorde {
     static constexpr std::size_t idx(E e) {
         return static_cast<std::size_t>(e);
     }
-    void escribirNotaElegida(int tonica, const modelo::ListaNombresNotas& notas, int nota);
+    void escribirNotaElegida(int tonica, const modelo::ListaNombresNotas& notas, int nota,
+                             int sostenidoOBemol);
     const std::string& textoRanura(int ranura, Longitud l) const;
     std::string& textoEscrito(int ranura, Longitud l);
 

@@ -205,39 +205,48 @@ TEST(TipoAcordeBusqueda, NotasNecesarias) {
 
 TEST(TipoAcordeBusqueda, DeletreoDeLasNotasElegidas) {
     const auto notas = notasIngles();
+    // Each chosen note by its interval's accidental in the reading over a natural root, by the ♭/♯
+    // choice over a black one: what the general speller writes once the reading is taken over.
     struct C {
         const char* que;
-        int tonica;
+        int tonica, sostenido;
         std::vector<int> notasElegidas;
+        std::vector<std::pair<int, const char*>> alteraciones;  // interval, accidental text
         std::vector<std::string> nombres;
-        Grado marcado = Grado::B11;  // none of the three the speller reads
     };
     const C casos[] = {
-        {"over G the major seventh takes the flat name", 7, {7, 11, 2, 6}, {"G", "B", "D", "G" + b}},
-        {"over F the fourth takes the sharp name", 5, {5, 10}, {"F", "A" + s}},
-        {"C♯ root", 1, {1}, {"C" + s}},
-        {"E♭ root", 3, {3}, {"E" + b}},
-        {"F♯ root", 6, {6}, {"F" + s}},
-        {"A♭ root", 8, {8}, {"A" + b}},
-        {"B♭ root", 10, {10}, {"B" + b}},
-        {"minor third", 0, {3}, {"E" + b}},
-        {"sharp ninth", 0, {3}, {"D" + s}, Grado::S9},
-        {"♭5", 0, {6}, {"G" + b}},
-        {"#11", 0, {6}, {"F" + s}, Grado::S11},
-        {"#5", 0, {8}, {"G" + s}},
-        {"♭13", 0, {8}, {"A" + b}, Grado::B13},
-        {"♭7", 2, {0}, {"C"}},
+        {"over G the major seventh is F♯", 7, 0, {7, 11, 2, 6}, {}, {"G", "B", "D", "F" + s}},
+        {"over F the fourth is B♭", 5, 1, {5, 10}, {}, {"F", "B" + b}},
+        {"C♯ root with sharps", 1, 1, {1}, {}, {"C" + s}},
+        {"D♭ root with flats", 1, 0, {1}, {}, {"D" + b}},
+        {"E♭ root with flats", 3, 0, {3}, {}, {"E" + b}},
+        {"D♯ root with sharps", 3, 1, {3}, {}, {"D" + s}},
+        {"A♭ root with flats", 8, 0, {8}, {}, {"A" + b}},
+        {"minor third, either choice", 0, 1, {0, 3}, {{3, "\u266D"}}, {"C", "E" + b}},
+        {"sharp ninth", 0, 0, {3}, {{3, "\u266F"}}, {"D" + s}},
+        {"♭5", 0, 1, {6}, {{6, "\u266D"}}, {"G" + b}},
+        {"#11", 0, 0, {6}, {{6, "\u266F"}}, {"F" + s}},
+        {"#5", 0, 0, {8}, {{8, "\u266F"}}, {"G" + s}},
+        {"♭13", 0, 1, {8}, {{8, "\u266D"}}, {"A" + b}},
+        {"♭7 over D", 2, 1, {0}, {{10, "\u266D"}}, {"C"}},
+        {"♭7 over E♭ with flats", 3, 0, {3, 1}, {{10, "\u266D"}}, {"E" + b, "D" + b}},
+        {"♭7 over D♯ with sharps", 3, 1, {3, 1}, {{10, "\u266D"}}, {"D" + s, "C" + s}},
     };
     for (const C& c : casos) {
         TipoAcordeBusqueda t;
-        t.setIntervaloDetalle(c.marcado, true);
+        for (auto [i, a] : c.alteraciones)
+            t.arraySimbolosNotasIntervalos()[i] = a;
         RegistroPosicionAcorde r{};
         r.numeroNotasTocadas = static_cast<int>(c.notasElegidas.size());
         for (std::size_t k = 0; k < c.notasElegidas.size(); ++k)
             r.arrayNotasEncontradasOrdenadasDesdeCuerdaMasGrave[k] = c.notasElegidas[k];
-        t.obtenerNotasAcordeSegunPosicionAcorde(c.tonica, notas, r);
-        for (std::size_t k = 0; k < c.notasElegidas.size(); ++k)
+        t.obtenerNotasAcordeSegunPosicionAcorde(c.tonica, notas, r, c.sostenido);
+        for (std::size_t k = 0; k < c.notasElegidas.size(); ++k) {
             EXPECT_EQ(nombre(t, c.notasElegidas[k]), c.nombres[k]) << c.que;
+            EXPECT_EQ(t.arraySimbolosNotasEnTipoDeAcordeSegunSeleccionParaPentagrama()[c.notasElegidas[k]],
+                      t.arraySimbolosNotasEnTipoDeAcordeSegunSeleccion()[c.notasElegidas[k]])
+                << c.que;
+        }
     }
 
     // The arpeggio speller writes the selected entries only, and leaves the rest alone.
@@ -245,8 +254,8 @@ TEST(TipoAcordeBusqueda, DeletreoDeLasNotasElegidas) {
     RegistroPosicionAcorde r{};
     r.numeroNotasTocadas = 1;
     r.arrayNotasEncontradasOrdenadasDesdeCuerdaMasGrave[0] = 2;
-    t.obtenerNotasAcordeSegunPosicionAcorde(0, notas, r);
-    t.obtenerNotasAcordeSegunArpegio(0, notas, {1, 0, 0, 0, 1, 0, 0, 1, 0, 0, 0, 0});
+    t.obtenerNotasAcordeSegunPosicionAcorde(0, notas, r, 1);
+    t.obtenerNotasAcordeSegunArpegio(0, notas, {1, 0, 0, 0, 1, 0, 0, 1, 0, 0, 0, 0}, 1);
     EXPECT_EQ(nombre(t, 0), "C");
     EXPECT_EQ(nombre(t, 4), "E");
     EXPECT_EQ(nombre(t, 7), "G");
@@ -257,8 +266,8 @@ TEST(TipoAcordeBusqueda, DeletreoDeLasNotasElegidas) {
     // Notes and roots outside 0..11 write nothing.
     r.numeroNotasTocadas = 40;
     r.arrayNotasEncontradasOrdenadasDesdeCuerdaMasGrave[0] = -1;
-    t.obtenerNotasAcordeSegunPosicionAcorde(0, notas, r);
-    t.obtenerNotasAcordeSegunArpegio(-3, notas, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1});
+    t.obtenerNotasAcordeSegunPosicionAcorde(0, notas, r, 1);
+    t.obtenerNotasAcordeSegunArpegio(-3, notas, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, 1);
     EXPECT_EQ(nombre(t, 1), "");
 }
 

@@ -285,7 +285,7 @@ void escribirSimbolos(TipoAcordeBusqueda& r, const LecturaNombrado& l, VarianteB
 void ensamblarLectura(VarianteBusqueda variante, const LecturaNombrado& l,
                       const std::shared_ptr<const TextosNombrado>& textosLargos,
                       const modelo::ListaNombresNotas& notas, const std::array<int, 12>& fuente,
-                      int numeroNotas, TipoAcordeBusqueda& r) {
+                      int numeroNotas, int sostenidoOBemol, TipoAcordeBusqueda& r) {
     const TextosNombrado& textos = *textosLargos;
     r.setNumeroNotas(l.numeroNotas());
     r.setFamilia(l.familia());
@@ -321,9 +321,9 @@ void ensamblarLectura(VarianteBusqueda variante, const LecturaNombrado& l,
 
     // Spelled from the chosen notes.
     if (variante == VarianteBusqueda::Arpegios)
-        r.obtenerNotasAcordeSegunArpegio(r.tonica(), notas, fuente);
+        r.obtenerNotasAcordeSegunArpegio(r.tonica(), notas, fuente, sostenidoOBemol);
     else
-        r.obtenerNotasAcordeSegunNotasElegidas(r.tonica(), notas, fuente, n);
+        r.obtenerNotasAcordeSegunNotasElegidas(r.tonica(), notas, fuente, n, sostenidoOBemol);
     r.rellenarArraysIntervalos();
 }
 
