@@ -10,8 +10,6 @@ inline const QColor kSinResultados{120, 120, 125};
 inline const QColor kSeleccionaNotas{170, 170, 175};
 inline const QColor kFondoPentagrama{235, 235, 240};
 inline const QColor kFondoGrid{252, 252, 255};
-inline const QColor kCabeceraFondo{85, 85, 90};
-inline const QColor kCabeceraTexto{220, 220, 220};
 inline const QColor kPrimerTramoBanner{240, 240, 245};
 inline const QColor kVerdeEncendido{49, 221, 94};
 inline const QColor kPopover{149, 29, 29};  // settings and options sheets

@@ -17,6 +17,7 @@
 #include "plataforma/ui/Iconos.h"
 #include "plataforma/ui/ScrollView.h"
 #include "secciones/AplicadorMarcos.h"
+#include "secciones/CabeceraCategoriaView.h"
 #include "secciones/FilasTablaSeccion.h"
 #include "vistas/botones/BotonCircularView.h"
 #include "vistas/botones/BotonConPanDelegate.h"
@@ -155,15 +156,10 @@ QWidget* SeccionAcordesViewController::tableViewViewForHeaderInSection(ui::Tabla
     for (const auto& c : arrayCategoriasAcordes_)
         if (c && c->identificador() == seccionesTipos_[static_cast<std::size_t>(seccion)].categoria)
             nombre = QString::fromStdString(c->nombreCategoriaAcorde());
-    auto* l = new QLabel(QStringLiteral("  ") + nombre);
-    l->setObjectName(QStringLiteral("cabeceraTipos%1").arg(seccion));
-    l->setAutoFillBackground(true);
-    QPalette p = l->palette();
-    p.setColor(QPalette::Window, estilo::kCabeceraFondo);
-    p.setColor(QPalette::WindowText, estilo::kCabeceraTexto);
-    l->setPalette(p);
-    l->setFont(ui::Fuentes::fuente(QStringLiteral("HelveticaNeue-Medium"), 11));
-    return l;
+    // The dark bar with its shadow below, as the other section screens draw it.
+    auto* h = new secciones::CabeceraCategoriaView(nombre, {5, 2}, 11);
+    h->setObjectName(QStringLiteral("cabeceraTipos%1").arg(seccion));
+    return h;
 }
 
 void SeccionAcordesViewController::tableViewDidSelectRowAtIndexPath(ui::TablaView& tabla,

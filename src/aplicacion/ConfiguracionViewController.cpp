@@ -721,6 +721,8 @@ ui::CeldaTabla* ConfiguracionViewController::tableViewCellForRowAtIndexPath(ui::
     const double alto = tabla.alturaFila();
     const double medio = alto / 2;
     QWidget* contenido = celda->contentView();
+    // The separator under the row and the shadow the chosen row casts on the next one.
+    celda->decorar(QSizeF(ancho, alto), 10);
 
     // The user names their tunings: shown as typed, never as markup.
     auto* nombre = new QLabel(contenido);

@@ -93,6 +93,7 @@ ui::CeldaTabla* celdaCategoria(ui::TablaView& tabla, const QString& nombre) {
     l->setGeometry(int(e::kMargenTexto), 0, int(tabla.width() - e::kMargenTexto - e::kMargenDerecho),
                    int(e::kAltoFila));
     ajustarTextoLegible(l, f, e::kTamanoMinimoLegible);
+    static_cast<vistas::CeldaColoreada*>(c)->decorar(QSizeF(tabla.width(), e::kAltoFila), e::kMargenTexto);
     return c;
 }
 
@@ -152,6 +153,8 @@ ui::CeldaTabla* celdaBusqueda(ui::TablaView& tabla, const std::array<QString, 3>
     const double margen = telefono ? e::kMargenFlechaTelefono : e::kMargenFlechaTableta;
     flecha->setGeometry(int(tabla.width() - margen), int(e::kAltoFilaBusqueda / 2 - e::kLadoFlecha / 2),
                         int(e::kLadoFlecha), int(e::kLadoFlecha));
+    static_cast<vistas::CeldaColoreada*>(c)->decorar(QSizeF(tabla.width(), e::kAltoFilaBusqueda),
+                                                     e::kMargenTexto);
     return c;
 }
 

@@ -5,10 +5,12 @@
 #include "PruebaAcordes.h"
 #include "acordes/OpcionesPosicionesAcordeViewController.h"
 #include "comun/AspectoSeccion.h"
+#include "modelo/NotaNatural.h"
 #include "plataforma/preferencias/ClavesPreferencias.h"
 #include "plataforma/ui/Fuentes.h"
 #include "plataforma/ui/ScrollView.h"
 #include "plataforma/ui/TablaView.h"
+#include "secciones/CabeceraCategoriaView.h"
 #include "vistas/botones/BotonNotasMasBajasView.h"
 
 namespace {
@@ -118,6 +120,24 @@ TEST_F(AcordesTelefono, LaHojaDeOpcionesTieneBordeRojoYEsquinasRedondeadas) {
     for (QPoint borde : {QPoint(1, h / 2), QPoint(w - 2, h / 2), QPoint(w / 2, h - 2)})
         EXPECT_TRUE(cerca(foto.pixelColor(borde), rojo)) << borde.x() << "," << borde.y();
     EXPECT_FALSE(cerca(foto.pixelColor(5, h / 2), rojo));
+}
+
+// With the compatible filter on, each category's types sit under a dark header with its shadow,
+// the same header the other section screens draw.
+TEST_F(AcordesTelefono, LasCabecerasDeCategoriaSonLasBarrasConSombra) {
+    auto mayor = prueba::BaseAcordes::instancia().buscar<modelo::Escalas>("Escalas", "en", "Major");
+    ASSERT_TRUE(mayor);
+    cargar();
+    mayor->obtenerNotasEscala(0, modelo::NotaNatural::listaDeNotas(pantalla->arrayNotas()), 1);
+    pantalla->mostrarAcordesCompatiblesConEscala(mayor, 0, true);
+    auto* tipos = hijo<ui::TablaView>("tiposTableView");
+    ASSERT_GT(tipos->numeroSecciones(), 1);
+    auto* cabecera = tipos->findChild<secciones::CabeceraCategoriaView*>(QStringLiteral("cabeceraTipos0"));
+    ASSERT_NE(cabecera, nullptr);
+    EXPECT_FALSE(cabecera->nombre().isEmpty());
+    // Its shadow shows just below the bar.
+    const QImage foto = cabecera->grab().toImage();
+    EXPECT_GT(foto.pixelColor(cabecera->width() / 2, 21).alpha(), 0);
 }
 
 }  // namespace

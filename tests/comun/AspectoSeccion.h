@@ -13,11 +13,14 @@
 
 #include "comun/PruebaPantallaSeccion.h"
 #include "plataforma/ui/Dispositivo.h"
+#include "plataforma/ui/TablaView.h"
 #include "vistas/botones/BotonConfiguracionView.h"
 #include "vistas/botones/BotonDibujado.h"
 #include "vistas/celdas/FondoSelectorView.h"
+#include "vistas/celdas/LineaSeparadoraView.h"
 #include "vistas/celdas/PanelFiltroBusquedaView.h"
 #include "vistas/celdas/PanelFiltroView.h"
+#include "vistas/fondos/SombraCeldaView.h"
 #include "vistas/fondos/SombraView.h"
 #include "vistas/mastil/MastilDudavuraView.h"
 
@@ -120,6 +123,29 @@ TYPED_TEST_P(AspectoSeccion, SombrasPanelDeTonicasBannersYBotonesJuntoAlMastil) 
         EXPECT_LT(panel->parentWidget()->children().indexOf(panel),
                   panel->parentWidget()->children().indexOf(b));
         EXPECT_TRUE(panel->isVisible());
+    }
+
+    // The category rows: a separator under each row not chosen, and the chosen row's shadow along its
+    // top.
+    ui::TablaView* categorias = nullptr;
+    for (auto* t : p->template findChildren<ui::TablaView*>())
+        if (t->objectName().startsWith(QStringLiteral("categorias")))
+            categorias = t;
+    ASSERT_NE(categorias, nullptr);
+    if (categorias->isVisible()) {
+        auto* elegida = categorias->celdaEnRuta(categorias->filaSeleccionada());
+        auto* otra = categorias->celdaEnRuta({0, categorias->filaSeleccionada().fila + 1});
+        ASSERT_TRUE(elegida && otra);
+        auto* linea = otra->contentView()->template findChild<vistas::LineaSeparadoraView*>();
+        ASSERT_NE(linea, nullptr);
+        EXPECT_TRUE(linea->isVisible());
+        EXPECT_EQ(linea->geometry().bottom(), otra->contentView()->height() - 1);
+        EXPECT_FALSE(elegida->contentView()->template findChild<vistas::LineaSeparadoraView*>()->isVisible());
+        auto* sombra = elegida->contentView()->template findChild<vistas::SombraCeldaView*>();
+        ASSERT_NE(sombra, nullptr);
+        EXPECT_TRUE(sombra->isVisible());
+        EXPECT_EQ(sombra->geometry().topLeft(), QPoint(0, 0));
+        EXPECT_FALSE(otra->contentView()->template findChild<vistas::SombraCeldaView*>()->isVisible());
     }
 
     // Home is white at 0.6; it, the settings button and the section buttons hand their drags on.

@@ -37,4 +37,20 @@ void CeldaColoreada::setSelected(bool seleccionada, bool animado) {
     update();
 }
 
+void CeldaColoreada::decorar(QSizeF tamano, double margen) {
+    auto* linea = contentView()->findChild<LineaSeparadoraView*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!linea) {
+        linea = new LineaSeparadoraView(contentView());
+        linea->setColor(estiloCeldas::kLineaSeparadora);
+        linea->setVisible(aspecto(isSelected()).separador);
+    }
+    linea->setGeometry(QRectF(margen, tamano.height() - 1, tamano.width() - margen, 1).toRect());
+    if (!contentView()->findChild<SombraCeldaView*>(QString(), Qt::FindDirectChildrenOnly)) {
+        auto* s = new SombraCeldaView(QSizeF(tamano.width(), estiloCeldas::kAltoSombraCelda), contentView());
+        s->move(0, 0);
+        s->lower();
+        s->setVisible(aspecto(isSelected()).sombra);
+    }
+}
+
 }  // namespace vistas

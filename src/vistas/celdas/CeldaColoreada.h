@@ -23,6 +23,10 @@ class CeldaColoreada : public ui::CeldaTabla {
 
     const Aspecto& aspecto(bool seleccionada) const { return seleccionada ? seleccionado_ : normal_; }
 
+    // Gives the row its separator line along the bottom (from `margen` to the right edge) and its
+    // cell shadow along the top, once; later calls fit the line to a new size.
+    void decorar(QSizeF tamano, double margen);
+
   protected:
     CeldaColoreada(Aspecto seleccionado, Aspecto normal, QString identificador, QWidget* padre);
 

@@ -49,4 +49,8 @@ inline const AspectoFila kCategoriaSeleccionada{{70, 70, 75},  {240, 240, 245}, 
 inline const AspectoFila kCategoriaNormal{{220, 220, 225}, {40, 40, 45}, {40, 40, 45},
                                           kTransparente,   true,         false};
 
+// The rows' separator line, and the height of the shadow along a selected row's top.
+inline const QColor kLineaSeparadora{200, 200, 205};
+constexpr double kAltoSombraCelda = 6;
+
 }  // namespace vistas::estiloCeldas
