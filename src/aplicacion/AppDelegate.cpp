@@ -58,6 +58,8 @@ AppDelegate::AppDelegate(OpcionesAppDelegate opciones) : opciones_(std::move(opc
 }
 
 AppDelegate::~AppDelegate() {
+    if (observaPreferencias_)
+        preferencias().alFallarEscritura({});
     uso_.reset();  // its timers go before the dispatcher may
     // The screens hold stored objects and the instrument: they go before the stores do.
     ventana_.reset();
@@ -310,6 +312,14 @@ bool AppDelegate::applicationDidFinishLaunching() {
     if (!inhibidor_) {
         inhibidor_ = new InhibidorReposo(this);
         inhibidor_->inhibir();
+    }
+    // Every write of the settings is checked from here on; the first that fails is told once, as
+    // a store that cannot be written is.
+    if (!observaPreferencias_) {
+        observaPreferencias_ = true;
+        preferencias().alFallarEscritura([this](const QString& ubicacion, const QString& motivo) {
+            avisar(textoConArgumentos("Aviso ajustes no guardados", {ubicacion, motivo}).toStdString());
+        });
     }
     managedObjectContext();  // both stores open before anything reads them
     seleccionarIdiomasArranque();

@@ -244,6 +244,7 @@ class AppDelegate : public QObject {
     bool terminando_ = false;
     bool activadaUnaVez_ = false;
     bool apartadosAvisados_ = false;
+    bool observaPreferencias_ = false;
 
     OpcionesAppDelegate opciones_;
     std::unique_ptr<almacen::CoordinadorAlmacenes> coordinador_;

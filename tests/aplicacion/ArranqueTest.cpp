@@ -252,6 +252,21 @@ TEST(Arranque, UnAjustesOLlaveroApartadoSeDiceUnaVez) {
     }
 }
 
+TEST(Arranque, AjustesQueNoSePuedenEscribirSeDicenUnaVez) {
+    EntornoAplicacion e(QStringLiteral("en"));
+    QStringList registro;
+    registrarFalsas(e, registro);
+    e.preferencias.fallarEscritura = true;  // as a full settings folder refuses every write
+    ASSERT_TRUE(e.delegado->applicationDidFinishLaunching());
+    EXPECT_GT(e.preferencias.sincronizaciones(), 0);
+    // The launch writes its defaults; a screen writes again later: one notice for all of them.
+    e.preferencias.escribirBool(pc::configModoZurdo, true);
+    EXPECT_FALSE(e.preferencias.sincronizar());
+    ASSERT_EQ(e.avisos.size(), 1u);
+    EXPECT_EQ(QString::fromStdString(e.avisos[0]),
+              e.delegado->textoConArgumentos("Aviso ajustes no guardados", {"(memory)", "writes refused"}));
+}
+
 TEST(Arranque, TraerAlFrenteRestauraLaVentanaMinimizada) {
     EntornoAplicacion e;
     QStringList registro;

@@ -1,10 +1,15 @@
-// The settings reader on any file at the settings path: every key reads as a bool, an integer and
-// a text; then a setting is changed and written out, and when the write succeeds a fresh reader of
-// the same file finds the new values.
+// The settings reader on any file at the settings path: a file it keeps never holds a value that
+// Qt's reader rebuilds from a binary stream (whatever its line breaks, quotes or escapes, such a
+// file is set aside unread); every key reads as a bool, an integer and a text; then a setting is
+// changed and written out, and when the write succeeds a fresh reader of the same file finds the
+// new values.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+
+#include <QSettings>
+#include <QVariantList>
 
 #include "plataforma/preferencias/ClavesPreferencias.h"
 #include "plataforma/preferencias/internal/PreferenciasQSettings.h"
@@ -37,6 +42,28 @@ const char* const kClaves[] = {c::configIdioma,
                                "General/configCapo",
                                "%General"};
 
+// The kinds of value Qt's INI reader builds from plain text; anything else came from "@Variant(" or
+// "@DateTime(", which only a stream rebuilds.
+bool deTextoPlano(const QVariant& valor) {
+    switch (valor.typeId()) {
+        case QMetaType::UnknownType:
+        case QMetaType::QString:
+        case QMetaType::QStringList:
+        case QMetaType::QByteArray:
+        case QMetaType::QRect:
+        case QMetaType::QSize:
+        case QMetaType::QPoint:
+            return true;
+        case QMetaType::QVariantList:
+            for (const QVariant& v : valor.toList())
+                if (!deTextoPlano(v))
+                    return false;
+            return true;
+        default:
+            return false;
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tamano) {
@@ -53,6 +80,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
     const QString texto = QString::fromUtf8(entrada.substr(entrada.rfind('\n') + 1));
     {
         preferencias::PreferenciasQSettings p(archivo);
+        if (p.archivoApartado().isEmpty()) {
+            // Kept: Qt's own reader of the same file must find only plain values in it.
+            QSettings qt(archivo, QSettings::IniFormat);
+            for (const QString& clave : qt.allKeys())
+                if (!deTextoPlano(qt.value(clave)))
+                    std::abort();
+        }
         for (const char* clave : kClaves) {
             (void)p.contiene(clave);
             (void)p.boolParaClave(clave);

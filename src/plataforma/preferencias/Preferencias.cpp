@@ -59,6 +59,26 @@ void Preferencias::instalarEstandar(std::unique_ptr<Preferencias> preferencias) 
     instalada() = std::move(preferencias);
 }
 
+bool Preferencias::sincronizar() {
+    if (escribirPendientes())
+        return true;
+    fallida_ = true;
+    avisarFallo();
+    return false;
+}
+
+void Preferencias::alFallarEscritura(AvisoFallo aviso) {
+    aviso_ = std::move(aviso);
+    avisarFallo();
+}
+
+void Preferencias::avisarFallo() {
+    if (!fallida_ || avisada_ || !aviso_)
+        return;
+    avisada_ = true;
+    aviso_(ubicacion(), motivoFallo());
+}
+
 bool Preferencias::boolParaClave(const QString& clave) const {
     return enteroParaClave(clave) != 0;
 }

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 
 namespace preferencias {
@@ -32,8 +33,15 @@ class Preferencias {
     void escribirTexto(const QString& clave, const QString& valor);
     virtual void eliminar(const QString& clave) = 0;
 
-    // Writes pending changes out; false when the store could not be written.
-    virtual bool sincronizar() = 0;
+    // Writes pending changes out; false when the store could not be written. Every caller's
+    // result is checked here: the first failure of a run goes to the observer of
+    // alFallarEscritura, so the user is told once that settings are not being kept.
+    bool sincronizar();
+    // Who hears of the first failed write: where the settings live and why the write failed. An
+    // observer given after a failure hears of it at once.
+    using AvisoFallo = std::function<void(const QString& ubicacion, const QString& motivo)>;
+    void alFallarEscritura(AvisoFallo aviso);
+    bool escrituraFallida() const { return fallida_; }
 
     // Where something found at the settings path that was not a settings file (a FIFO, a device,
     // a folder, a file holding a serialized value, which this application never writes) was moved
@@ -41,9 +49,20 @@ class Preferencias {
     virtual QString archivoApartado() const { return {}; }
 
   protected:
+    // The store's own write of pending changes; false when it failed.
+    virtual bool escribirPendientes() = 0;
+    virtual QString ubicacion() const { return {}; }
+    virtual QString motivoFallo() const { return {}; }
     // The stored value, or an invalid QVariant when the key is missing.
     virtual QVariant valor(const QString& clave) const = 0;
     virtual void escribirValor(const QString& clave, const QVariant& valor) = 0;
+
+  private:
+    void avisarFallo();
+
+    AvisoFallo aviso_;
+    bool fallida_ = false;
+    bool avisada_ = false;
 };
 
 // How a stored value reads as an integer (shared by every store so they agree): integers as they

@@ -12,9 +12,9 @@ void PreferenciasMemoria::eliminar(const QString& clave) {
     valores_.remove(clave);
 }
 
-bool PreferenciasMemoria::sincronizar() {
+bool PreferenciasMemoria::escribirPendientes() {
     ++sincronizaciones_;
-    return true;
+    return !fallarEscritura;
 }
 
 QVariant PreferenciasMemoria::valor(const QString& clave) const {

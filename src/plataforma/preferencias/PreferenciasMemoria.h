@@ -16,15 +16,19 @@ class PreferenciasMemoria : public Preferencias {
 
     bool contiene(const QString& clave) const override;
     void eliminar(const QString& clave) override;
-    bool sincronizar() override;
 
     QString archivoApartado() const override { return apartadoSimulado; }
 
     int sincronizaciones() const { return sincronizaciones_; }
+    // While true, every write fails as a full disk would make the settings file's fail.
+    bool fallarEscritura = false;
     // What archivoApartado() reports, as if the settings file had been moved aside on opening.
     QString apartadoSimulado;
 
   protected:
+    bool escribirPendientes() override;
+    QString ubicacion() const override { return QStringLiteral("(memory)"); }
+    QString motivoFallo() const override { return QStringLiteral("writes refused"); }
     QVariant valor(const QString& clave) const override;
     void escribirValor(const QString& clave, const QVariant& valor) override;
 

@@ -85,24 +85,36 @@ TEST_F(LlaveroArchivoTest, ItemsSurviveAReopenInAnOwnerOnlyFile) {
               QFileDevice::Permissions());
 }
 
-TEST_F(LlaveroArchivoTest, UnreadableFileGivesAnEmptyStoreAndIsMovedAsideNotDeleted) {
-    const QByteArray casos[] = {"{ no es json", "[\"SI\"]", "{\"leGusta\": 1}", "", QByteArray(2 << 20, 'x')};
+TEST_F(LlaveroArchivoTest, AnUnreadableFileIsMovedAsideWhenOpenedSoTheUserCanBeToldAtStart) {
+    const QByteArray casos[] = {"{ no es json", "[\"SI\"]", "{\"leGusta\": 1}", QByteArray(2 << 20, 'x')};
     for (const auto& corrupto : casos) {
         QTemporaryDir carpeta;
         const QString ruta = carpeta.filePath("llavero.json");
         escribirArchivo(ruta, corrupto);
 
         LlaveroArchivo llavero(ruta);
-        EXPECT_TRUE(llavero.archivoIlegible());
+        // Aside at once, not at the first write: start-up names it with the other notices.
+        ASSERT_FALSE(llavero.archivoApartado().isEmpty()) << corrupto.left(20).constData();
+        EXPECT_EQ(apartados(carpeta), QStringList{QFileInfo(llavero.archivoApartado()).fileName()});
+        EXPECT_EQ(contenido(llavero.archivoApartado()), corrupto);
+        EXPECT_FALSE(QFileInfo::exists(ruta));
+        EXPECT_FALSE(llavero.archivoIlegible());
         EXPECT_EQ(llavero.texto("leGusta"), std::nullopt);
-        EXPECT_EQ(contenido(ruta), corrupto) << "reading must not touch the file";
 
         ASSERT_TRUE(llavero.guardarTexto("leGusta", "SI"));
-        const QStringList aparte = apartados(carpeta);
-        ASSERT_EQ(aparte.size(), 1);
-        EXPECT_EQ(contenido(carpeta.filePath(aparte.first())), corrupto);
+        EXPECT_EQ(apartados(carpeta).size(), 1);
         EXPECT_EQ(LlaveroArchivo(ruta).texto("leGusta"), "SI");
+        EXPECT_TRUE(LlaveroArchivo(ruta).archivoApartado().isEmpty());
     }
+    // An empty file holds nothing to keep: it is an empty store, and nothing is said.
+    QTemporaryDir carpeta;
+    const QString ruta = carpeta.filePath("llavero.json");
+    escribirArchivo(ruta, "");
+    LlaveroArchivo vacio(ruta);
+    EXPECT_TRUE(vacio.archivoApartado().isEmpty());
+    EXPECT_TRUE(apartados(carpeta).isEmpty());
+    ASSERT_TRUE(vacio.guardarTexto("leGusta", "NO"));
+    EXPECT_EQ(LlaveroArchivo(ruta).texto("leGusta"), "NO");
 }
 
 TEST_F(LlaveroArchivoTest, FailedWriteKeepsThePreviousValue) {

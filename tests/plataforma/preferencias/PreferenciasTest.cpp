@@ -1,3 +1,4 @@
+#include "comun/FallosArchivo.h"
 #include "plataforma/preferencias/ClavesPreferencias.h"
 #include "plataforma/preferencias/PreferenciasMemoria.h"
 #include "plataforma/preferencias/internal/PreferenciasQSettings.h"
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <limits>
@@ -209,8 +211,16 @@ TEST(ValoresSerializados, SeEncuentranComoQuieraQueSeEscriban) {
         {"configCapo=1, @Variant(x)", true},
         {"configCapo=\\x40Variant(x)", true},
         {"configCapo=\\100Variant(x)", true},
-        {"configCapo=\\x10040Variant(x)", true},  // the escape keeps 16 bits
-        {"configCapo=\\\n@Variant(x)", true},     // a value carried on to the next line
+        {"configCapo=\\x10040Variant(x)", true},         // the escape keeps 16 bits
+        {"configCapo=\\\n@Variant(x)", true},            // a value carried on to the next line
+        {"configCapo=1\rconfigModo=@Variant(x)", true},  // a bare CR ends a line, as LF and CR LF do
+        {"\"config=Capo\"=@Variant(x)", true},           // a "=" inside a quoted key is part of the key
+        {"configCapo=\"@\"  Variant(x)", true},          // blanks after a closing quote are dropped
+        {"configCapo=@\\QVariant(x)", true},             // an unknown escape gives nothing
+        {"configCapo=@\\xVariant(x)", true},             // so does "\x" without a hex digit
+        {"k=\"a\nb\"\nconfigCapo=@Variant(x)", true},    // a break inside quotes does not end the line
+        {"; configCapo=@Variant(x)", false},             // a comment
+        {"configCapo=1 ;x=@Variant(y)", false},          // ";" outside quotes ends the line
         {"configCapo=3\r\nconfigModoZurdo=true\nconfigIdAfinacion=drop d\n", false},
         {"configIdioma=@@es", false},                // a text that starts with "@"
         {"configIdioma=\"@String(a\\0b)\"", false},  // how texts holding control characters are written
@@ -263,6 +273,118 @@ TEST(PreferenciasQSettings, AFileHoldingASerializedValueIsMovedAsideUnread) {
     EXPECT_EQ(ajustes.textoParaClave(claves::configIdAfinacion), "@");
     EXPECT_EQ(ajustes.textoParaClave(claves::configSeccion),
               QString::fromUtf8("=@Variant(\0\0\0\\vCa5)", 19));
+}
+
+}  // namespace preferencias
+
+namespace preferencias {
+
+namespace {
+
+void escribirArchivo(const QString& ruta, const QByteArray& contenido) {
+    QFile archivo(ruta);
+    ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));
+    archivo.write(contenido);
+}
+
+}  // namespace
+
+// The two ways a hand could get a serialized value past a check that split lines at LF only and
+// took the first "=" as the key's end. Qt's own reader really rebuilds the value from these files
+// (the first half shows it), so each must be set aside before it is read.
+TEST(PreferenciasQSettings, UnValorSerializadoTrasUnCrOUnaClaveEntreComillasSeApartaSinLeerlo) {
+    const QByteArray entero = "@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)";  // a stream holding the int 5
+    const QByteArray casos[] = {
+        "[General]\nconfigCapo=1\rconfigModo=" + entero + "\n",
+        "[General]\n\"config=Capo\"=" + entero + "\n",
+    };
+    for (const QByteArray& contenido : casos) {
+        QTemporaryDir carpeta;
+        const QString ruta = carpeta.filePath("DudavuQuillfret.ini");
+        escribirArchivo(ruta, contenido);
+        {
+            QSettings qt(ruta, QSettings::IniFormat);
+            bool reconstruido = false;
+            for (const QString& clave : qt.allKeys())
+                reconstruido = reconstruido || qt.value(clave).typeId() == QMetaType::Int;
+            ASSERT_TRUE(reconstruido) << contenido.constData();
+        }
+        const QString copia = carpeta.filePath("copia.ini");  // a name QSettings has not cached
+        escribirArchivo(copia, contenido);
+        PreferenciasQSettings ajustes(copia);
+        EXPECT_FALSE(ajustes.archivoApartado().isEmpty()) << contenido.constData();
+        EXPECT_TRUE(ajustes.textoParaClave(claves::configModo).isEmpty());
+    }
+}
+
+TEST(PreferenciasQSettings, UnArchivoDeMasDeUnMiBSeApartaSinLeerloYUnoMenorSeLee) {
+    for (const qint64 tamano : {qint64{1} << 20, (qint64{1} << 20) + 1}) {
+        QTemporaryDir carpeta;
+        const QString ruta = carpeta.filePath("DudavuQuillfret.ini");
+        QByteArray contenido = "[General]\nconfigCapo=3\nrelleno=";
+        contenido += QByteArray(tamano - contenido.size() - 1, 'x') + "\n";
+        ASSERT_EQ(contenido.size(), tamano);
+        escribirArchivo(ruta, contenido);
+        PreferenciasQSettings ajustes(ruta);
+        const bool grande = tamano > (qint64{1} << 20);
+        EXPECT_EQ(!ajustes.archivoApartado().isEmpty(), grande) << tamano;
+        EXPECT_EQ(ajustes.enteroParaClave(claves::configCapo), grande ? 0 : 3) << tamano;
+        if (grande) {
+            EXPECT_EQ(QFileInfo(ajustes.archivoApartado()).size(), tamano);  // kept whole
+        }
+    }
+}
+
+TEST(PreferenciasQSettings, UnaFifoEnLugarDelBloqueoDeLosAjustesNoDetieneLaEscritura) {
+    QTemporaryDir carpeta;
+    const QString ruta = carpeta.filePath("DudavuQuillfret.ini");
+    ASSERT_EQ(mkfifo(QFile::encodeName(ruta + ".lock").constData(), 0600), 0);
+    {
+        PreferenciasQSettings ajustes(ruta);
+        EXPECT_TRUE(ajustes.archivoApartado().isEmpty());  // nothing of the user's was set aside
+        ajustes.escribirBool(claves::configModoZurdo, true);
+        EXPECT_TRUE(ajustes.sincronizar());  // the lock would have waited on the FIFO for ever
+    }
+    EXPECT_TRUE(PreferenciasQSettings(ruta).boolParaClave(claves::configModoZurdo));
+}
+
+TEST(PreferenciasQSettings, UnaEscrituraQueFallaSeAvisaUnaVezConElArchivo) {
+    QTemporaryDir carpeta;
+    const QString ruta = carpeta.filePath("DudavuQuillfret.ini");
+    PreferenciasQSettings ajustes(ruta);
+    int avisos = 0;
+    QString ubicacion, motivo;
+    ajustes.alFallarEscritura([&](const QString& u, const QString& m) {
+        ++avisos;
+        ubicacion = u;
+        motivo = m;
+    });
+    {
+        comun::DiscoLleno lleno;  // no file can grow: the settings cannot be written
+        ASSERT_TRUE(lleno.activo());
+        ajustes.escribirBool(claves::configModoZurdo, true);
+        EXPECT_FALSE(ajustes.sincronizar());
+        ajustes.escribirEntero(claves::configCapo, 2);
+        EXPECT_FALSE(ajustes.sincronizar());
+    }
+    EXPECT_EQ(avisos, 1);
+    EXPECT_EQ(ubicacion, ruta);
+    EXPECT_FALSE(motivo.isEmpty());
+    EXPECT_TRUE(ajustes.escrituraFallida());
+    // Room again: the changes were kept in memory and now reach the file.
+    EXPECT_TRUE(ajustes.sincronizar());
+    EXPECT_EQ(avisos, 1);
+    PreferenciasQSettings leidas(ruta);
+    EXPECT_TRUE(leidas.boolParaClave(claves::configModoZurdo));
+    EXPECT_EQ(leidas.enteroParaClave(claves::configCapo), 2);
+
+    // An observer given after the failure hears of it at once.
+    PreferenciasMemoria memoria;
+    memoria.fallarEscritura = true;
+    EXPECT_FALSE(memoria.sincronizar());
+    int tarde = 0;
+    memoria.alFallarEscritura([&](const QString&, const QString&) { ++tarde; });
+    EXPECT_EQ(tarde, 1);
 }
 
 }  // namespace preferencias

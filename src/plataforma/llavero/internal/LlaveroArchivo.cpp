@@ -50,34 +50,50 @@ void LlaveroArchivo::cargar() {
     // Opening a FIFO blocks until someone writes to it, and a device or folder holds no items:
     // anything that is not a regular file is moved aside at once, before it is opened.
     if (!QFileInfo(ruta_).isFile()) {
-        const QString destino = rutaApartada(ruta_);
-        if (std::rename(QFile::encodeName(ruta_).constData(), QFile::encodeName(destino).constData()) == 0) {
-            apartado_ = destino;
-        } else {
-            ilegible_ = true;
-        }
+        apartar();
         return;
     }
-    if (!archivo.open(QIODevice::ReadOnly) || archivo.size() > tamanoMaximo) {
-        ilegible_ = true;
+    if (!archivo.open(QIODevice::ReadOnly)) {
+        ilegible_ = true;  // not ours to move while it cannot even be read
+        return;
+    }
+    if (archivo.size() == 0) {
+        return;  // nothing in it to keep
+    }
+    // A file that is not such a store (not JSON, not texts, far too large) is moved aside now,
+    // so that start-up tells the user along with the settings and the stores, and the usage
+    // minutes and answers in it are never overwritten unseen.
+    if (archivo.size() > tamanoMaximo) {
+        archivo.close();
+        apartar();
         return;
     }
     QJsonParseError error{};
     const QJsonDocument documento = QJsonDocument::fromJson(archivo.readAll(), &error);
+    archivo.close();
     if (error.error != QJsonParseError::NoError || !documento.isObject()) {
-        ilegible_ = true;
+        apartar();
         return;
     }
     const QJsonObject objeto = documento.object();
     QHash<QString, QString> textos;
     for (auto it = objeto.begin(); it != objeto.end(); ++it) {
         if (!it.value().isString()) {
-            ilegible_ = true;  // not ours: keep nothing of it rather than guess
+            apartar();  // not ours: keep nothing of it rather than guess
             return;
         }
         textos.insert(it.key(), it.value().toString());
     }
     textos_ = std::move(textos);
+}
+
+void LlaveroArchivo::apartar() {
+    const QString destino = rutaApartada(ruta_);
+    if (std::rename(QFile::encodeName(ruta_).constData(), QFile::encodeName(destino).constData()) == 0) {
+        apartado_ = destino;
+    } else {
+        ilegible_ = true;  // tried again before the first write
+    }
 }
 
 std::optional<QString> LlaveroArchivo::texto(const QString& clave) const {

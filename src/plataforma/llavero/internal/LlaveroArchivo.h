@@ -9,7 +9,8 @@ namespace llavero {
 // The store as a JSON object of texts in one file, readable by its owner only. The file is read
 // once and rewritten whole on every change (write to a temporary file, then rename), so a crash
 // never leaves half a file. A file that cannot be read as such a store gives an empty store; it is
-// never deleted: the first change moves it aside (".corrupto-<date>") before writing a fresh one.
+// never deleted: it is moved aside (".corrupto-<date>") when the store opens, or, when that cannot
+// be done then, before the first change writes a fresh one.
 class LlaveroArchivo : public Llavero {
   public:
     // "llavero.json" in the application's data folder ($XDG_DATA_HOME/DudavuQuillfret).
@@ -27,6 +28,7 @@ class LlaveroArchivo : public Llavero {
 
   private:
     void cargar();
+    void apartar();
     bool escribir(const QHash<QString, QString>& textos);
 
     QString ruta_;

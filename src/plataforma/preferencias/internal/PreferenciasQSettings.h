@@ -4,6 +4,8 @@
 
 #include <QSettings>
 
+#include <memory>
+
 namespace preferencias {
 
 // The user defaults in an INI settings file.
@@ -16,18 +18,23 @@ class PreferenciasQSettings : public Preferencias {
 
     bool contiene(const QString& clave) const override;
     void eliminar(const QString& clave) override;
-    bool sincronizar() override;
 
-    QString rutaArchivo() const { return ajustes_.fileName(); }
+    QString rutaArchivo() const { return ajustes_->fileName(); }
     QString archivoApartado() const override { return apartado_; }
 
   protected:
+    bool escribirPendientes() override;
+    QString ubicacion() const override { return ajustes_->fileName(); }
+    QString motivoFallo() const override;
     QVariant valor(const QString& clave) const override;
     void escribirValor(const QString& clave, const QVariant& valor) override;
 
   private:
+    std::unique_ptr<QSettings> crearAjustes() const;
+
+    QString ruta_;      // empty: the application's file
     QString apartado_;  // set before ajustes_ reads the file
-    QSettings ajustes_;
+    std::unique_ptr<QSettings> ajustes_;
 };
 
 }  // namespace preferencias
