@@ -24,10 +24,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
 
     const std::string entrada(reinterpret_cast<const char*>(datos), tamano);
     const QString texto = QString::fromUtf8(entrada.substr(entrada.rfind('\n') + 1));
-    bool ilegible = false;
+    bool apartado = false;
     {
         llavero::LlaveroArchivo l(archivo);
-        ilegible = l.archivoIlegible();
+        // A file that is not such a store is moved aside as it opens, before anything is written.
+        apartado = !l.archivoApartado().isEmpty() || l.archivoIlegible();
+        if (!l.archivoApartado().isEmpty() && std::filesystem::exists(ruta))
+            std::abort();
         for (const char* clave : kClaves)
             (void)l.texto(clave);
         if (!l.guardarTexto(QStringLiteral("minutosUso"), texto))
@@ -36,11 +39,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
     llavero::LlaveroArchivo leido(archivo);
     if (leido.archivoIlegible() || leido.texto(QStringLiteral("minutosUso")) != texto)
         std::abort();
-    // An unreadable file is moved aside by the first save, so the folder then holds two files.
+    // An unreadable file was moved aside, so the folder then holds two files.
     std::size_t archivos = 0;
     for (const auto& e : std::filesystem::directory_iterator(carpeta.ruta()))
         archivos += e.is_regular_file() ? 1 : 0;
-    if (archivos != (ilegible ? 2u : 1u))
+    if (archivos != (apartado ? 2u : 1u))
         std::abort();
     return 0;
 }
