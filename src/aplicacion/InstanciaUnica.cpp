@@ -1,7 +1,10 @@
 #include "aplicacion/InstanciaUnica.h"
 
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
@@ -10,7 +13,10 @@
 
 #include <algorithm>
 
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cstdio>
 
 namespace aplicacion {
 
@@ -18,20 +24,53 @@ namespace {
 
 constexpr char kPeticion[] = "activar\n";
 
-QString carpetaPredeterminada() {
-    // The runtime folder is the user's own; without one, a folder named after the user in the
-    // temporary folder keeps two users' instances apart.
-    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (!runtime.isEmpty())
-        return runtime;
-    return QDir::tempPath() + QStringLiteral("/DudavuQuillfret-") + QString::number(getuid());
+QString rutaApartada(const QString& ruta) {
+    return ruta + QStringLiteral(".corrupto-") +
+           QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddTHHmmsszzz"));
 }
 
 }  // namespace
 
+bool InstanciaUnica::carpetaPropia(const QString& carpeta) {
+    // As Qt checks the runtime folder: a folder (not a link to one) of this user that no one else
+    // can write to. Anyone who could write there could hold a lock naming a live process, or a
+    // socket, in this user's name.
+    struct stat estado {};
+    return !carpeta.isEmpty() && ::lstat(QFile::encodeName(carpeta).constData(), &estado) == 0 &&
+           S_ISDIR(estado.st_mode) && estado.st_uid == ::geteuid() &&
+           (estado.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+QString InstanciaUnica::carpetaPredeterminada() {
+    QString carpeta;
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        carpeta = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    } else {
+        // No runtime folder: one of this application in the temporary folder, which every user
+        // shares, made for this user alone when missing.
+        carpeta = QDir::tempPath() + QStringLiteral("/DudavuQuillfret-") + QString::number(::geteuid());
+        ::mkdir(QFile::encodeName(carpeta).constData(), 0700);
+    }
+    return carpetaPropia(carpeta) ? carpeta : QString();
+}
+
 InstanciaUnica::InstanciaUnica(QString carpeta, QObject* padre)
     : QObject(padre), carpeta_(carpeta.isEmpty() ? carpetaPredeterminada() : std::move(carpeta)) {
+    if (carpeta_.isEmpty()) {
+        // No folder that is this user's alone: run as if no lock could be made anywhere.
+        principal_ = true;
+        return;
+    }
     QDir().mkpath(carpeta_);
+    // QLockFile reads a lock it finds to see whether its process lives: a FIFO there would block
+    // that read for ever. Whatever is not a regular file is moved aside unopened.
+    const QFileInfo encontrado(rutaBloqueo());
+    if ((encontrado.exists() || encontrado.isSymLink()) && !encontrado.isFile() &&
+        std::rename(QFile::encodeName(rutaBloqueo()).constData(),
+                    QFile::encodeName(rutaApartada(rutaBloqueo())).constData()) != 0) {
+        principal_ = true;
+        return;
+    }
     bloqueo_ = std::make_unique<QLockFile>(rutaBloqueo());
     // Held for the whole run, so only a lock whose process is gone is stale, however old it is.
     bloqueo_->setStaleLockTime(0);

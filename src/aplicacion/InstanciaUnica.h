@@ -18,7 +18,8 @@ namespace aplicacion {
 class InstanciaUnica : public QObject {
     Q_OBJECT
   public:
-    // `carpeta`: where the lock and the socket live; empty: the user's runtime folder.
+    // `carpeta`: where the lock and the socket live; empty: carpetaPredeterminada(), and when that
+    // is empty too, no lock at all (the start runs as the only one).
     explicit InstanciaUnica(QString carpeta = {}, QObject* padre = nullptr);
     ~InstanciaUnica() override;
     InstanciaUnica(const InstanciaUnica&) = delete;
@@ -30,6 +31,12 @@ class InstanciaUnica : public QObject {
     // From a later start: asks the running one to come forward, waiting at most `esperaMs` for it
     // to answer (it may be starting up itself). False when it could not be reached.
     bool avisarPrincipal(int esperaMs = 3000) const;
+
+    // The user's runtime folder ($XDG_RUNTIME_DIR), or without one a folder of this application in
+    // the temporary folder; empty when the folder found is not this user's alone.
+    static QString carpetaPredeterminada();
+    // A folder, not a link, owned by this user and writable by no one else.
+    static bool carpetaPropia(const QString& carpeta);
 
     QString rutaBloqueo() const;
     QString rutaSocket() const;

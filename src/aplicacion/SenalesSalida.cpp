@@ -30,7 +30,7 @@ extern "C" void alRecibirSenal(int) {
 SenalesSalida::SenalesSalida(std::function<void()> alSalir, QObject* padre)
     : QObject(padre), alSalir_(std::move(alSalir)) {
     if (!alSalir_)
-        alSalir_ = [] { QCoreApplication::quit(); };
+        alSalir_ = [] { QCoreApplication::exit(0); };
     if (tuberia[0] >= 0 || ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, tuberia) != 0)
         return;
     // A full pipe must never block the handler: one pending byte is enough to quit.
@@ -62,8 +62,10 @@ void SenalesSalida::leer() {
     bool recibida = false;
     while (::read(tuberia[0], bytes, sizeof bytes) > 0)
         recibida = true;
-    if (recibida)
+    if (recibida) {
+        pedida_ = true;
         alSalir_();
+    }
 }
 
 }  // namespace aplicacion

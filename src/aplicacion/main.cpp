@@ -35,6 +35,10 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("DudavuQuillfret");
     QApplication::setApplicationVersion(QStringLiteral(DQ_VERSION_APLICACION));
     ui::EstiloTactil::instalar();
+    // SIGTERM and SIGINT quit through the run loop, so the on-quit save runs. Taken first: the
+    // start-up below can wait on the user (a notice), and a session logging out meanwhile must
+    // end the application the ordinary way, not kill it.
+    aplicacion::SenalesSalida senales;
 
     // A second start brings the running window forward and ends here, before it opens the stores
     // the first one is using.
@@ -72,6 +76,11 @@ int main(int argc, char** argv) {
     aplicacion::registrarPantallas(ui::RegistroPantallas::global());
 
     delegado.applicationDidFinishLaunching();
+    if (senales.pedida()) {
+        // Asked to quit while a start-up notice was up: the main loop would never hear it again.
+        delegado.applicationWillTerminate();
+        return 0;
+    }
     if (QApplication::arguments().contains(QStringLiteral("--guia")))
         delegado.mostrarGuia();
     delegado.observarCicloDeVida();
@@ -79,7 +88,5 @@ int main(int argc, char** argv) {
                      [&delegado] { delegado.traerAlFrente(); });
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegado,
                      [&delegado] { delegado.applicationWillTerminate(); });
-    // SIGTERM and SIGINT quit through the run loop too, so the save above still runs.
-    aplicacion::SenalesSalida senales;
     return app.exec();
 }

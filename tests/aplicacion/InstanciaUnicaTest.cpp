@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,7 +11,9 @@
 #include <QSignalSpy>
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "EntornoAplicacion.h"
 #include "aplicacion/InstanciaUnica.h"
@@ -102,4 +105,98 @@ TEST(InstanciaUnica, ElBloqueoYElSocketDeUnaEjecucionCaidaNoImpidenArrancar) {
     EXPECT_FALSE(segunda.esPrincipal());
     EXPECT_TRUE(segunda.avisarPrincipal());
     EXPECT_TRUE(pedidas.wait(5000));
+}
+
+namespace {
+
+// XDG_RUNTIME_DIR unset and the temporary folder moved into `tmp` while alive.
+class SinCarpetaRuntime {
+  public:
+    explicit SinCarpetaRuntime(const comun::CarpetaTemporal& tmp) {
+        for (const char* v : {"XDG_RUNTIME_DIR", "TMPDIR"})
+            if (const char* antes = std::getenv(v))
+                guardadas_.emplace_back(v, antes);
+        unsetenv("XDG_RUNTIME_DIR");
+        setenv("TMPDIR", tmp.ruta().c_str(), 1);
+    }
+    ~SinCarpetaRuntime() {
+        unsetenv("TMPDIR");
+        for (const auto& [v, valor] : guardadas_)
+            setenv(v.c_str(), valor.c_str(), 1);
+    }
+
+  private:
+    std::vector<std::pair<std::string, std::string>> guardadas_;
+};
+
+}  // namespace
+
+TEST(InstanciaUnica, SinCarpetaRuntimeSoloSirveUnaCarpetaPropiaQueNadieMasPuedeEscribir) {
+    prueba::aplicacionQt();
+    struct Caso {
+        const char* nombre;
+        std::function<void(const std::filesystem::path&)> preparar;
+        bool aceptada;
+    };
+    const Caso casos[] = {
+        {"missing: made for this user alone", [](const std::filesystem::path&) {}, true},
+        {"writable by others",
+         [](const std::filesystem::path& c) {
+             std::filesystem::create_directory(c);
+             ::chmod(c.c_str(), 0777);
+         },
+         false},
+        {"another user's",
+         [](const std::filesystem::path& c) {
+             std::filesystem::create_directory(c);
+             ::chmod(c.c_str(), 0700);
+             ASSERT_EQ(::chown(c.c_str(), 65534, 65534), 0);
+         },
+         false},
+        {"a link to this user's folder",
+         [](const std::filesystem::path& c) {
+             std::filesystem::create_directory(c.string() + "-real");
+             ::chmod((c.string() + "-real").c_str(), 0700);
+             std::filesystem::create_directory_symlink(c.string() + "-real", c);
+         },
+         false},
+    };
+    for (const auto& caso : casos) {
+        if (::geteuid() != 0 && std::string(caso.nombre) == "another user's")
+            continue;  // only root can give a folder away
+        comun::CarpetaTemporal tmp{"dq_tmp_"};
+        SinCarpetaRuntime sinRuntime(tmp);
+        const auto carpeta = tmp.ruta() / ("DudavuQuillfret-" + std::to_string(::geteuid()));
+        caso.preparar(carpeta);
+        // What another user could leave there in advance: a lock naming a live process.
+        std::unique_ptr<QLockFile> ajeno;
+        if (std::filesystem::is_directory(carpeta)) {
+            ajeno = std::make_unique<QLockFile>(
+                QString::fromStdString((carpeta / "DudavuQuillfret.lock").string()));
+            ajeno->setStaleLockTime(0);
+            ASSERT_TRUE(ajeno->tryLock(0)) << caso.nombre;
+        }
+        EXPECT_EQ(InstanciaUnica::carpetaPredeterminada().isEmpty(), !caso.aceptada) << caso.nombre;
+        InstanciaUnica instancia;
+        if (caso.aceptada) {
+            EXPECT_EQ(instancia.rutaBloqueo(),
+                      QString::fromStdString((carpeta / "DudavuQuillfret.lock").string()));
+            EXPECT_EQ(std::filesystem::status(carpeta).permissions() & std::filesystem::perms::all,
+                      std::filesystem::perms::owner_all)
+                << caso.nombre;
+        } else {
+            // Refused: this start runs as if no lock were possible, and never reaches the socket there.
+            EXPECT_TRUE(instancia.esPrincipal()) << caso.nombre;
+        }
+    }
+}
+
+TEST(InstanciaUnica, UnaFifoEnLugarDelBloqueoNoDetieneElArranque) {
+    prueba::aplicacionQt();
+    comun::CarpetaTemporal carpeta{"dq_instancia_"};
+    const auto bloqueo = carpeta.ruta() / "DudavuQuillfret.lock";
+    ASSERT_EQ(mkfifo(bloqueo.c_str(), 0600), 0);
+    InstanciaUnica instancia(carpetaDe(carpeta));  // reading the lock would wait on the FIFO for ever
+    EXPECT_TRUE(instancia.esPrincipal());
+    EXPECT_TRUE(std::filesystem::is_regular_file(bloqueo));
 }
