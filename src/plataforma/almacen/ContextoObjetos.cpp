@@ -12,14 +12,37 @@ namespace almacen {
 
 namespace {
 
-Valor leerColumna(sqlite3_stmt* st, int columna, TipoAtributo tipo) {
+// How many bytes of a UTF-8 text hold at most `maximo` UTF-16 units, ending between characters
+// (a byte that starts no valid sequence counts as one unit).
+std::size_t bytesHasta(const unsigned char* p, std::size_t n, std::size_t maximo) {
+    std::size_t i = 0, unidades = 0;
+    while (i < n) {
+        const unsigned char b = p[i];
+        std::size_t largo = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 1;
+        if (i + largo > n)
+            largo = 1;
+        for (std::size_t k = 1; k < largo; ++k)
+            if ((p[i + k] & 0xC0) != 0x80)
+                largo = 1;
+        const std::size_t suyas = largo == 4 ? 2 : 1;
+        if (unidades + suyas > maximo)
+            break;
+        unidades += suyas;
+        i += largo;
+    }
+    return i;
+}
+
+Valor leerColumna(sqlite3_stmt* st, int columna, TipoAtributo tipo, std::size_t maximo) {
     int t = sqlite3_column_type(st, columna);
     if (t == SQLITE_NULL)
         return Valor();
     if (tipo == TipoAtributo::Texto) {
         const unsigned char* p = sqlite3_column_text(st, columna);
-        return Valor(std::string(reinterpret_cast<const char*>(p),
-                                 static_cast<std::size_t>(sqlite3_column_bytes(st, columna))));
+        std::size_t n = static_cast<std::size_t>(sqlite3_column_bytes(st, columna));
+        if (maximo > 0 && n > maximo)  // fewer bytes than the limit cannot hold more units
+            n = bytesHasta(p, n, maximo);
+        return Valor(std::string(reinterpret_cast<const char*>(p), n));
     }
     if (t == SQLITE_INTEGER || t == SQLITE_FLOAT)
         return Valor(static_cast<long long>(sqlite3_column_int64(st, columna)));
@@ -87,7 +110,8 @@ bool ContextoObjetos::cargarEntidad(const Entidad& e) {
         std::vector<Valor> valores;
         valores.reserve(static_cast<std::size_t>(n));
         for (int i = 0; i < n; ++i)
-            valores.push_back(leerColumna(st.get(), i + 1, e.atributos[static_cast<std::size_t>(i)].tipo));
+            valores.push_back(leerColumna(st.get(), i + 1, e.atributos[static_cast<std::size_t>(i)].tipo,
+                                          e.esUsuario() ? kMaximoTextoUsuario : 0));
         Objeto o = registro_.crear(e.nombre);
         o->preparar(e, sqlite3_column_int64(st.get(), 0), std::move(valores));
         lista.push_back(std::move(o));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <string_view>
@@ -8,6 +9,11 @@
 namespace almacen {
 
 enum class TipoAtributo { Entero, Texto };
+
+// The longest text of the user store that is read whole, in UTF-16 units: the tuning editor's name
+// field (a QLineEdit) takes no more. A longer one can only come from outside the application; it
+// is read cut to this, so no list ever lays out megabytes of one name.
+inline constexpr std::size_t kMaximoTextoUsuario = 32767;
 
 // Which store holds an entity: the read-only base store or the writable user store.
 enum class Configuracion { Base, Usuario };

@@ -358,3 +358,52 @@ TEST_F(Contexto, LaBusquedaPorNombreSigueCadaCambioDelNombre) {
     EXPECT_EQ(busca("sol"), 0u);  // nor past a rollback
     EXPECT_EQ(busca("RÉ"), 1u);
 }
+
+TEST(ContextoObjetosTextos, UnNombreDeUsuarioEnormeEscritoFueraSeLeeCortadoEntreCaracteres) {
+    AlmacenesPrueba p;
+    p.escribirBase();
+    {
+        CoordinadorAlmacenes c(p.opciones());
+        ASSERT_TRUE(c.abrir()) << c.error();
+    }
+    auto repetir = [](const std::string& s, std::size_t n) {
+        std::string r;
+        for (std::size_t i = 0; i < n; ++i)
+            r += s;
+        return r;
+    };
+    // Written by another program: a megabyte of one letter, two-byte and four-byte characters
+    // past the limit, and a name of ordinary length.
+    const std::vector<std::pair<std::string, std::string>> casos = {
+        {std::string(1 << 20, 'a'), std::string(kMaximoTextoUsuario, 'a')},
+        {repetir("ñ", 40000), repetir("ñ", kMaximoTextoUsuario)},
+        {repetir("\xF0\x9D\x84\x9E", 20000),
+         repetir("\xF0\x9D\x84\x9E", kMaximoTextoUsuario / 2)},  // 𝄞: two units
+        {"Drop D mía", "Drop D mía"},
+    };
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(p.rutaUsuario().c_str(), &db), SQLITE_OK);
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db, "INSERT INTO AfinacionesUsuario (rowid, nombre_usuario) VALUES (?, ?)", -1,
+                           &st, nullptr);
+        for (std::size_t i = 0; i < casos.size(); ++i) {
+            sqlite3_reset(st);
+            sqlite3_bind_int64(st, 1, static_cast<sqlite3_int64>(i + 1));
+            sqlite3_bind_text(st, 2, casos[i].first.data(), static_cast<int>(casos[i].first.size()),
+                              SQLITE_TRANSIENT);
+            ASSERT_EQ(sqlite3_step(st), SQLITE_DONE);
+        }
+        sqlite3_finalize(st);
+        sqlite3_close(db);
+    }
+    CoordinadorAlmacenes c(p.opciones());
+    ASSERT_TRUE(c.abrir()) << c.error();
+    ContextoObjetos ctx(c);
+    ASSERT_TRUE(ctx.cargar()) << ctx.ultimoError();
+    const auto& lista = ctx.objetosEntidad("AfinacionesUsuario");
+    ASSERT_EQ(lista.size(), casos.size());
+    for (std::size_t i = 0; i < casos.size(); ++i)
+        EXPECT_TRUE(lista[i]->texto("nombre_usuario") == casos[i].second) << i;
+    EXPECT_FALSE(ctx.tieneCambios());  // cut for the eyes only: nothing is written back
+}
