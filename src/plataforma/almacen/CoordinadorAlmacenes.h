@@ -19,9 +19,15 @@ struct OpcionesAlmacenes {
 // opened read-only, "usuario" writable with journal_mode DELETE and migrated by PRAGMA user_version. Both
 // pass SQLite's quick check when opened. A base store that is missing, unreadable or damaged is a failure
 // the caller must treat as fatal (baseDanada() tells a damaged one apart). A user store is never deleted:
+// - nothing is written to a file before it is known to be this application's store (its
+//   application id, or only the user tables in it) and whole;
 // - one that is damaged, or whose tables no migration can make readable, is copied aside
-//   (".corrupto-<date>") and replaced by a fresh one holding every row SQLite could still read from it;
-// - a file that is not a store at all is renamed aside and a fresh one is created;
+//   (".corrupto-<date>", byte for byte as it was) and replaced by a fresh one holding every row
+//   that can still be read from it: through SQLite, and page by page where a damaged root page,
+//   interior page or page 1 keeps SQLite from reaching intact leaves;
+// - another program's SQLite file (behind a link, say) is not touched: the name at the store's
+//   path is moved aside, a fresh store is started and the user is told;
+// - a file that is not a store at all is handled as a damaged one (nothing of it can be read);
 // - one that can be read but not written (a full disk during its migration, a read-only folder or
 //   file) is left untouched and opened read-only: the user sees their tunings, saves fail, and the
 //   user is told at start that changes cannot be saved;
