@@ -351,19 +351,25 @@ TEST(CoordinadorAlmacenes, UnaFifoOUnaCarpetaEnLugarDelAlmacenSeApartaSinBloquea
 namespace {
 
 // An older user store (version 0): a user-tunings table lacking most columns, with `n` rows.
-void escribirAlmacenAntiguo(const std::filesystem::path& ruta, int n) {
+void escribirAlmacenAntiguo(const std::filesystem::path& ruta, int n, int relleno = 0) {
     sqlite3* db = nullptr;
     sqlite3_open(ruta.c_str(), &db);
     sqlite3_exec(db,
                  "CREATE TABLE AfinacionesUsuario (rowid INTEGER PRIMARY KEY, identificador INTEGER, "
                  "nombre_usuario TEXT)",
                  nullptr, nullptr, nullptr);
-    for (int i = 1; i <= n; ++i)
-        sqlite3_exec(db,
-                     ("INSERT INTO AfinacionesUsuario VALUES (" + std::to_string(i) + ", " +
-                      std::to_string(i) + ", 'Mía " + std::to_string(i) + "')")
-                         .c_str(),
-                     nullptr, nullptr, nullptr);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "INSERT INTO AfinacionesUsuario VALUES (?, ?, ?)", -1, &st, nullptr);
+    for (int i = 1; i <= n; ++i) {
+        sqlite3_reset(st);
+        sqlite3_bind_int(st, 1, i);
+        sqlite3_bind_int(st, 2, i);
+        const std::string nombre =
+            "Mía " + std::to_string(i) + (relleno ? " " + std::string(relleno, 'x') : "");
+        sqlite3_bind_text(st, 3, nombre.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_step(st);
+    }
+    sqlite3_finalize(st);
     sqlite3_close(db);
 }
 
@@ -605,14 +611,16 @@ TEST(CoordinadorAlmacenes, UnaPaginaDanadaDelAlmacenBaseEsUnaInstalacionDanada) 
 
 namespace {
 
-// Rows held by one page of an SQLite file (read through SQLite's dbstat before it is damaged).
-int filasEnPagina(const std::filesystem::path& ruta, int pagina) {
+// Rows of `tabla` held by page `pagina` itself (0 for an interior page, the schema or another table).
+int filasDeTablaEnPagina(const std::filesystem::path& ruta, const std::string& tabla, int pagina) {
     sqlite3* db = nullptr;
     sqlite3_open_v2(ruta.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
     sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, "SELECT ncell FROM dbstat WHERE pageno = ?", -1, &st, nullptr);
+    sqlite3_prepare_v2(db, "SELECT ncell FROM dbstat WHERE pageno = ? AND name = ? AND pagetype = 'leaf'", -1,
+                       &st, nullptr);
     sqlite3_bind_int(st, 1, pagina);
-    const int n = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int(st, 0) : -1;
+    sqlite3_bind_text(st, 2, tabla.c_str(), -1, SQLITE_TRANSIENT);
+    const int n = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int(st, 0) : 0;
     sqlite3_finalize(st);
     sqlite3_close(db);
     return n;
@@ -630,7 +638,7 @@ TEST(CoordinadorAlmacenes, UnaRecuperacionGuardaCadaFilaQueNoEstabaEnUnaPaginaDa
         ASSERT_GT(hojas.size(), 12u);
         int perdidas = 0;
         for (const std::size_t i : {std::size_t{2}, hojas.size() / 2, hojas.size() - 3}) {
-            perdidas += filasEnPagina(p.rutaUsuario(), hojas[i]);
+            perdidas += filasDeTablaEnPagina(p.rutaUsuario(), "AfinacionesUsuario", hojas[i]);
             comun::danarPagina(p.rutaUsuario(), hojas[i]);
         }
         std::size_t filas = 0;
@@ -651,25 +659,6 @@ TEST(CoordinadorAlmacenes, UnaRecuperacionGuardaCadaFilaQueNoEstabaEnUnaPaginaDa
         EXPECT_EQ(std::set<std::string>(nombres.begin(), nombres.end()).size(), nombres.size());
     }
 }
-
-namespace {
-
-// Rows of `tabla` held by page `pagina` itself (0 for an interior page, the schema or another table).
-int filasDeTablaEnPagina(const std::filesystem::path& ruta, const std::string& tabla, int pagina) {
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(ruta.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, "SELECT ncell FROM dbstat WHERE pageno = ? AND name = ? AND pagetype = 'leaf'", -1,
-                       &st, nullptr);
-    sqlite3_bind_int(st, 1, pagina);
-    sqlite3_bind_text(st, 2, tabla.c_str(), -1, SQLITE_TRANSIENT);
-    const int n = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int(st, 0) : 0;
-    sqlite3_finalize(st);
-    sqlite3_close(db);
-    return n;
-}
-
-}  // namespace
 
 TEST(CoordinadorAlmacenes, UnaTablaConLaRaizOLaPaginaUnoDanadaConservaLasFilasDeSusHojas) {
     // Page 1 holds the header and the schema; pages 2 and 3 are the roots of the two user tables,
@@ -723,27 +712,7 @@ TEST(CoordinadorAlmacenes, UnaTablaConLaRaizOLaPaginaUnoDanadaConservaLasFilasDe
 TEST(CoordinadorAlmacenes, UnAlmacenDanadoQueNecesitaMigrarSeApartaTalComoEraAntesDeMigrarlo) {
     AlmacenesPrueba p;
     p.escribirBase();
-    {
-        // An older store (version 0) whose rows span many pages.
-        sqlite3* db = nullptr;
-        sqlite3_open(p.rutaUsuario().c_str(), &db);
-        sqlite3_exec(db,
-                     "CREATE TABLE AfinacionesUsuario (rowid INTEGER PRIMARY KEY, identificador INTEGER, "
-                     "nombre_usuario TEXT)",
-                     nullptr, nullptr, nullptr);
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(db, "INSERT INTO AfinacionesUsuario VALUES (?, ?, ?)", -1, &st, nullptr);
-        for (int i = 1; i <= 300; ++i) {
-            sqlite3_reset(st);
-            sqlite3_bind_int(st, 1, i);
-            sqlite3_bind_int(st, 2, i);
-            const std::string nombre = "Mía " + std::to_string(i) + " " + std::string(200, 'x');
-            sqlite3_bind_text(st, 3, nombre.c_str(), -1, SQLITE_TRANSIENT);
-            sqlite3_step(st);
-        }
-        sqlite3_finalize(st);
-        sqlite3_close(db);
-    }
+    escribirAlmacenAntiguo(p.rutaUsuario(), 300, 200);  // an older store whose rows span many pages
     const auto hojas = comun::paginasHoja(p.rutaUsuario(), "AfinacionesUsuario");
     ASSERT_GT(hojas.size(), 4u);
     const int perdidas = filasDeTablaEnPagina(p.rutaUsuario(), "AfinacionesUsuario", hojas[2]);
