@@ -40,40 +40,58 @@ void difuminarAlfa(QImage& img, double sigma) {
         for (int x = 0; x < w; ++x)
             a[static_cast<std::size_t>(y) * w + x] = qAlpha(fila[x]);
     }
-    // Separable: rows then columns, edges held. Away from the edges the taps are read directly; they
-    // are summed in the same order as at the edges, so every value is the one the held reads give.
+    // Separable: rows then columns, edges held. A line's taps are always summed in the same order, so
+    // a window whose values are all equal gives the sum of the last such window with that value; a
+    // shadow is mostly such windows (clear inside, solid at its margin), and they cost nothing.
     const double* k = nucleo.data() + radio;
-    for (int y = 0; y < h; ++y) {
-        const double* fa = a.data() + static_cast<std::size_t>(y) * w;
-        double* ft = t.data() + static_cast<std::size_t>(y) * w;
-        for (int x = 0; x < w; ++x) {
+    std::vector<int> fin(static_cast<std::size_t>(std::max(w, h)));
+    auto difuminarLinea = [&](const double* entrada, double* salida, int n, std::ptrdiff_t paso) {
+        auto en = [&](int j) { return entrada[j * paso]; };
+        // fin[j]: the last index of the run of equal values that holds j.
+        fin[static_cast<std::size_t>(n - 1)] = n - 1;
+        for (int j = n - 2; j >= 0; --j)
+            fin[static_cast<std::size_t>(j)] = en(j) == en(j + 1) ? fin[static_cast<std::size_t>(j + 1)] : j;
+        int inicioTramo = 0;
+        bool hayIgual = false;
+        double valorIgual = 0, sumaIgual = 0;
+        for (int j = 0; j < n; ++j) {
+            const double v = en(j);
+            if (j > 0 && v != en(j - 1))
+                inicioTramo = j;
+            const bool igual = inicioTramo <= std::max(0, j - radio) &&
+                               fin[static_cast<std::size_t>(j)] >= std::min(n - 1, j + radio);
+            if (igual && hayIgual && v == valorIgual) {
+                salida[j * paso] = sumaIgual;
+                continue;
+            }
             double s = 0;
-            if (x >= radio && x + radio < w) {
-                const double* p = fa + x;
+            if (j >= radio && j + radio < n) {
+                const double* q = entrada + j * paso;
                 for (int i = -radio; i <= radio; ++i)
-                    s += k[i] * p[i];
+                    s += k[i] * q[i * paso];
             } else {
                 for (int i = -radio; i <= radio; ++i)
-                    s += k[i] * fa[std::clamp(x + i, 0, w - 1)];
+                    s += k[i] * en(std::clamp(j + i, 0, n - 1));
             }
-            ft[x] = s;
+            salida[j * paso] = s;
+            if (igual) {
+                hayIgual = true;
+                valorIgual = v;
+                sumaIgual = s;
+            }
         }
-    }
+    };
+    for (int y = 0; y < h; ++y)
+        difuminarLinea(a.data() + static_cast<std::size_t>(y) * w, t.data() + static_cast<std::size_t>(y) * w,
+                       w, 1);
+    // The rows' input is spent: the columns write their result over it.
+    for (int x = 0; x < w; ++x)
+        difuminarLinea(t.data() + x, a.data() + x, h, w);
     for (int y = 0; y < h; ++y) {
         QRgb* fila = reinterpret_cast<QRgb*>(img.scanLine(y));
-        const bool interior = y >= radio && y + radio < h;
-        for (int x = 0; x < w; ++x) {
-            double s = 0;
-            if (interior) {
-                const double* p = t.data() + static_cast<std::size_t>(y) * w + x;
-                for (int i = -radio; i <= radio; ++i)
-                    s += k[i] * p[static_cast<std::ptrdiff_t>(i) * w];
-            } else {
-                for (int i = -radio; i <= radio; ++i)
-                    s += k[i] * t[static_cast<std::size_t>(std::clamp(y + i, 0, h - 1)) * w + x];
-            }
-            fila[x] = qRgba(0, 0, 0, std::clamp(static_cast<int>(std::lround(s)), 0, 255));
-        }
+        const double* s = a.data() + static_cast<std::size_t>(y) * w;
+        for (int x = 0; x < w; ++x)
+            fila[x] = qRgba(0, 0, 0, std::clamp(static_cast<int>(std::lround(s[x])), 0, 255));
     }
 }
 
