@@ -16,7 +16,6 @@
 
 #include <algorithm>
 
-#include "afinador/pantalla/BotonVolverView.h"
 #include "afinador/pantalla/EdicionAfinacionViewController.h"
 #include "aplicacion/AppDelegate.h"
 #include "aplicacion/ConfiguracionAplicacion.h"
@@ -37,6 +36,7 @@
 #include "vistas/botones/BotonEditarView.h"
 #include "vistas/botones/BotonFavoritoView.h"
 #include "vistas/botones/BotonVectorView.h"
+#include "vistas/botones/BotonVolverView.h"
 #include "vistas/celdas/CeldaAfinacionView.h"
 
 namespace aplicacion {

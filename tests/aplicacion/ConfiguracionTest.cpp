@@ -8,7 +8,6 @@
 #include <QToolButton>
 
 #include "EntornoAplicacion.h"
-#include "afinador/pantalla/BotonVolverView.h"
 #include "aplicacion/ConfiguracionViewController.h"
 #include "aplicacion/ControlSegmentado.h"
 #include "aplicacion/HomeViewController.h"
@@ -17,6 +16,7 @@
 #include "metronomo/pantalla/MetronomoViewController.h"
 #include "plataforma/preferencias/ClavesPreferencias.h"
 #include "plataforma/ui/TabBarController.h"
+#include "vistas/botones/BotonVolverView.h"
 
 using aplicacion::ConfiguracionViewController;
 using secciones::DiccionarioConfiguracion;

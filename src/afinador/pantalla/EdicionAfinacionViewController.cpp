@@ -19,7 +19,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "afinador/pantalla/BotonVolverView.h"
 #include "afinador/pantalla/EstiloEdicionAfinacion.h"
 #include "modelo/Afinaciones.h"
 #include "modelo/Notas.h"
@@ -29,6 +28,7 @@
 #include "plataforma/ui/Fuentes.h"
 #include "plataforma/ui/PaginadorView.h"
 #include "vistas/botones/BotonConPanDelegate.h"
+#include "vistas/botones/BotonVolverView.h"
 #include "vistas/fondos/FondoView.h"
 #include "vistas/mastil/MastilDudavuraView.h"
 #include "vistas/mastil/ModoMastil.h"

@@ -1,4 +1,4 @@
-#include "afinador/pantalla/BotonVolverView.h"
+#include "vistas/botones/BotonVolverView.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
