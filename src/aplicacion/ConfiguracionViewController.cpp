@@ -264,7 +264,7 @@ void ConfiguracionViewController::cargarVista() {
     configuracionLabel_->setAlignment(Qt::AlignCenter);
     // The arrow in its own face, the word a little above its baseline, the two centred in the
     // button's frame, as the tuning editor's back button is.
-    botonVolver_ = new afinador::pantalla::BotonVolverView(this);
+    botonVolver_ = new vistas::BotonVolverView(this);
     botonVolver_->setObjectName(QStringLiteral("botonVolver"));
     connect(botonVolver_, &QAbstractButton::clicked, this,
             &ConfiguracionViewController::volverDeConfiguracion);

@@ -24,12 +24,10 @@ class QScrollArea;
 class QSlider;
 class QAbstractButton;
 
-namespace afinador::pantalla {
-class BotonVolverView;
-}
 namespace vistas {
 class BotonVectorView;
-}
+class BotonVolverView;
+}  // namespace vistas
 
 namespace aplicacion {
 
@@ -161,7 +159,7 @@ class ConfiguracionViewController : public ui::ViewController,
     // Widgets, built once.
     QWidget* fondoArribaView_ = nullptr;
     QLabel* configuracionLabel_ = nullptr;
-    afinador::pantalla::BotonVolverView* botonVolver_ = nullptr;
+    vistas::BotonVolverView* botonVolver_ = nullptr;
     // The slider has moved since the screen loaded: the fret number stays at the slider's right.
     bool capoMovido_ = false;
     QScrollArea* scrollContenedor_ = nullptr;

@@ -349,7 +349,7 @@ TEST(Configuracion, TocarElSegmentoElegidoNoCambiaNada) {
 // button's frame, so the title stands clear of the screen's left edge.
 TEST(Configuracion, ElBotonAtrasComoSeDibuja) {
     Ajustes a(Ajustes::inicial(), "en");
-    auto* b = a.hijo<afinador::pantalla::BotonVolverView>("botonVolver");
+    auto* b = a.hijo<vistas::BotonVolverView>("botonVolver");
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->flecha(), "<");
     EXPECT_EQ(b->palabra(), " Back");

@@ -137,7 +137,7 @@ void EdicionAfinacionViewController::construir() {
     pintarFondo(contenido_, es::kFondo);
     scrollContenedor_->setWidget(contenido_);
 
-    botonVolver_ = new BotonVolverView(this);
+    botonVolver_ = new vistas::BotonVolverView(this);
     botonVolver_->setObjectName(QStringLiteral("botonVolver"));
     botonGuardar_ = new vistas::BotonConPanDelegate(this);
     botonGuardar_->setObjectName(QStringLiteral("botonGuardar"));

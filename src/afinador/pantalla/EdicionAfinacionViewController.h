@@ -34,13 +34,12 @@ class PaginadorView;
 }
 namespace vistas {
 class BotonConPanDelegate;
+class BotonVolverView;
 class FondoView;
 class MastilDudavuraView;
 }  // namespace vistas
 
 namespace afinador::pantalla {
-
-class BotonVolverView;
 
 // The editor of one of the user's own tunings: its name, six or seven strings, and for the string
 // tapped on the upright neck its note and octave on a strip of 84 notes (C0 to B6). Every change is
@@ -144,7 +143,7 @@ class EdicionAfinacionViewController : public ui::ViewController, public vistas:
 
     vistas::FondoView* fondo_ = nullptr;
     QWidget* fondoArribaView_ = nullptr;
-    BotonVolverView* botonVolver_ = nullptr;
+    vistas::BotonVolverView* botonVolver_ = nullptr;
     vistas::BotonConPanDelegate* botonGuardar_ = nullptr;
     vistas::BotonConPanDelegate* botonBorrar_ = nullptr;
     QScrollArea* scrollContenedor_ = nullptr;

@@ -5,9 +5,9 @@
 
 #include <algorithm>
 
-namespace afinador::pantalla {
+namespace vistas {
 
-BotonVolverView::BotonVolverView(QWidget* padre) : vistas::BotonConPanDelegate(padre) {}
+BotonVolverView::BotonVolverView(QWidget* padre) : BotonConPanDelegate(padre) {}
 
 void BotonVolverView::setTitulo(const QString& flecha, const QFont& fuenteFlecha, const QString& palabra,
                                 const QFont& fuentePalabra, double subida) {
@@ -37,4 +37,4 @@ void BotonVolverView::pintarContenido(QPainter& p) const {
     p.drawText(QPointF(x + anchoFlecha, base - subida_), palabra_);
 }
 
-}  // namespace afinador::pantalla
+}  // namespace vistas

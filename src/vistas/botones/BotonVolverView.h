@@ -5,11 +5,11 @@
 
 #include "vistas/botones/BotonConPanDelegate.h"
 
-namespace afinador::pantalla {
+namespace vistas {
 
 // The back button of a top bar: an arrow in its own font, then the word in another, set a little
 // above the arrow's baseline, the two centred together.
-class BotonVolverView : public vistas::BotonConPanDelegate {
+class BotonVolverView : public BotonConPanDelegate {
     Q_OBJECT
   public:
     explicit BotonVolverView(QWidget* padre = nullptr);
@@ -30,4 +30,4 @@ class BotonVolverView : public vistas::BotonConPanDelegate {
     double subida_ = 0;
 };
 
-}  // namespace afinador::pantalla
+}  // namespace vistas
