@@ -45,13 +45,4 @@ struct AppEnPantalla {
     aplicacion::HomeViewController* home = nullptr;
 };
 
-inline ui::Dispositivo dispositivoPantalla(bool tableta, bool horizontal) {
-    ui::Dispositivo d = tableta ? ui::Dispositivo::tableta() : ui::Dispositivo::telefono();
-    if (horizontal) {
-        d.orientacion = 3;
-        d.limitesPantalla = d.limitesPantalla.transposed();
-    }
-    return d;
-}
-
 }  // namespace prueba

@@ -5,6 +5,7 @@
 
 #include "AppEnPantalla.h"
 #include "aplicacion/ControlSegmentado.h"
+#include "comun/DispositivoOrientado.h"
 
 // The settings in the popover of a section's gear, opened in basic mode: once "Advanced" is chosen
 // inside it, scrolling to the end brings the last option switch, "Rate us" and "Feedback" where a
@@ -12,7 +13,7 @@
 TEST(PopoverConfiguracion, TrasElegirAvanzadoSeLlegaAlFinal) {
     for (bool tableta : {false, true}) {
         SCOPED_TRACE(tableta ? "tablet" : "phone");
-        prueba::AppEnPantalla a(prueba::dispositivoPantalla(tableta, false), true);
+        prueba::AppEnPantalla a(comun::dispositivoOrientado(tableta, false), true);
         ASSERT_TRUE(a.resultado);
         a.tabs->setSelectedIndex(static_cast<int>(secciones::IndiceSeccion::Acordes));
         QApplication::processEvents();

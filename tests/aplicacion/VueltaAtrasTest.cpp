@@ -6,6 +6,7 @@
 #include "aplicacion/ConfiguracionViewController.h"
 #include "aplicacion/HomeViewController.h"
 #include "comun/ClicReal.h"
+#include "comun/DispositivoOrientado.h"
 #include "plataforma/preferencias/ClavesPreferencias.h"
 #include "plataforma/ui/TabBarController.h"
 
@@ -15,7 +16,7 @@
 TEST(VueltaAtras, CadaPantallaSaleConUnClicEnSuBoton) {
     for (bool tableta : {false, true}) {
         SCOPED_TRACE(tableta ? "tablet" : "phone");
-        prueba::AppEnPantalla a(prueba::dispositivoPantalla(tableta, false));
+        prueba::AppEnPantalla a(comun::dispositivoOrientado(tableta, false));
         ASSERT_TRUE(a.resultado);
         using I = secciones::IndiceSeccion;
         const std::pair<I, const char*> pestanas[] = {

@@ -8,6 +8,7 @@
 
 #include "PruebaLecciones.h"
 #include "comun/ClicReal.h"
+#include "comun/DispositivoOrientado.h"
 #include "lecciones/DisposicionLeccion.h"
 #include "lecciones/LeccionViewController.h"
 #include "lecciones/PaginaVideoLeccion.h"
@@ -100,7 +101,7 @@ TEST(Leccion, EnLineaCargaElVideoConSuCategoriaYSuDocumento) {
     p.vc->findChild<QAbstractButton*>("botonPdf")->click();
     ASSERT_EQ(p.falsos.documentos->abiertos().size(), 1u);
     EXPECT_EQ(p.falsos.documentos->abiertos()[0], recursos.ruta("Pentatonic Scales.pdf"));
-    ui::Dispositivo::establecer(prueba::dispositivo(false, true));
+    ui::Dispositivo::establecer(comun::dispositivoOrientado(false, true));
     p.vc->resize(667, 375);
     ASSERT_TRUE(p.falsos.documentos->cerrar());
     const auto horizontal = lecciones::calcularDisposicionLeccion(ui::Dispositivo::actual());
@@ -184,11 +185,11 @@ TEST(Leccion, UnDocumentoQueFaltaNoAbreNada) {
 // After a rotation the video takes its new frame, the connection text with it; the page is not
 // written again.
 TEST(Leccion, LaRotacionMueveElVideoSinRehacerLaPagina) {
-    Pagina p(QStringLiteral("pentatonic"), prueba::dispositivo(true, false));
+    Pagina p(QStringLiteral("pentatonic"), comun::dispositivoOrientado(true, false));
     ASSERT_TRUE(p.falsos.sonda->responder(true));
     ASSERT_EQ(p.vista()->cargas().size(), 1u);
     EXPECT_TRUE(p.vista()->cargas()[0].first.contains("f21a6c8e04#t=1s\" width=\"748.000000\""));
-    ui::Dispositivo::establecer(prueba::dispositivo(true, true));
+    ui::Dispositivo::establecer(comun::dispositivoOrientado(true, true));
     p.vc->transicionarATamano(QSizeF(1024, 768));
     const auto d = lecciones::calcularDisposicionLeccion(ui::Dispositivo::actual());
     EXPECT_EQ(p.vista()->widget()->geometry(), d.vistaWeb.toRect());
@@ -252,7 +253,7 @@ TEST(Leccion, DescripcionQueSeDesplazaYTituloQueCabe) {
     for (bool tableta : {false, true})
         for (bool horizontal : {false, true}) {
             SCOPED_TRACE(std::string(tableta ? "tablet" : "phone") + (horizontal ? " landscape" : ""));
-            prueba::DispositivoPrueba dispositivo(prueba::dispositivo(tableta, horizontal));
+            prueba::DispositivoPrueba dispositivo(comun::dispositivoOrientado(tableta, horizontal));
             prueba::ServiciosFalsos falsos;
             const QString largo = QStringLiteral("Every shape moves up the neck. ").repeated(30);
             falsos.textos = {{"intrchords-titulo", "Introduction to chords"},

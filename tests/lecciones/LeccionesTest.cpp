@@ -8,6 +8,7 @@
 
 #include "PruebaLecciones.h"
 #include "comun/ClicReal.h"
+#include "comun/DispositivoOrientado.h"
 #include "lecciones/CeldaLeccion.h"
 #include "lecciones/LeccionViewController.h"
 #include "lecciones/LeccionesViewController.h"
@@ -100,7 +101,7 @@ TEST(Lecciones, LosBotonesDeVueltaTomanElClicEnCadaDisposicion) {
     for (bool tableta : {false, true})
         for (bool horizontal : {false, true}) {
             SCOPED_TRACE(std::string(tableta ? "tablet" : "phone") + (horizontal ? " landscape" : ""));
-            Lista l(prueba::dispositivo(tableta, horizontal));
+            Lista l(comun::dispositivoOrientado(tableta, horizontal));
             auto* home = l.vc->findChild<QWidget*>("botonAtras");
             EXPECT_EQ(comun::clicEnCentro(home)->objectName().toStdString(), "botonAtras");
             EXPECT_EQ(l.navegador.seleccionadas.size(), 1u);
@@ -129,7 +130,7 @@ TEST(Lecciones, HomeYRotacion) {
     ASSERT_EQ(l.navegador.seleccionadas.size(), 1u);
     EXPECT_EQ(l.navegador.seleccionadas[0], secciones::IndiceSeccion::Home);
 
-    ui::Dispositivo::establecer(prueba::dispositivo(false, true));
+    ui::Dispositivo::establecer(comun::dispositivoOrientado(false, true));
     l.vc->transicionarATamano(QSizeF(667, 375));
     EXPECT_EQ(l.navegador.ocultaciones, 1);
     EXPECT_EQ(l.vc->tabla()->geometry(), QRect(10, 125, 647, 235));
@@ -186,7 +187,7 @@ TEST(Lecciones, LaImagenDeCadaFilaOVaciaSiFalta) {
 
 TEST(Lecciones, AlturaDeFilasYPantallaPequenaQueNoSeOlvida) {
     {
-        Lista l(prueba::dispositivo(true, false));
+        Lista l(comun::dispositivoOrientado(true, false));
         EXPECT_EQ(l.vc->tabla()->rectanguloFila({0, 0}).height(), 320);
         EXPECT_EQ(l.vc->findChild<QWidget*>("logo")->geometry(), QRect(15, 60, 100, 100));
     }

@@ -59,15 +59,6 @@ class DispositivoPrueba {
     ui::Dispositivo previo_;
 };
 
-inline ui::Dispositivo dispositivo(bool tableta, bool horizontal) {
-    ui::Dispositivo d = tableta ? ui::Dispositivo::tableta() : ui::Dispositivo::telefono();
-    if (horizontal) {
-        d.orientacion = 3;
-        d.limitesPantalla = d.limitesPantalla.transposed();
-    }
-    return d;
-}
-
 // A resource folder of the test's own (DQ_RECURSOS) for as long as the object lives.
 class RecursosPrueba {
   public:
