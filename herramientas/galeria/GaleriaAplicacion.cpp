@@ -17,6 +17,7 @@
 #include "aplicacion/Pantallas.h"
 #include "aplicacion/TutorialViewController.h"
 #include "comun/CarpetaTemporal.h"
+#include "comun/DispositivoOrientado.h"
 #include "modelo/Afinaciones.h"
 #include "plataforma/audio/DispositivoNulo.h"
 #include "plataforma/preferencias/ClavesPreferencias.h"
@@ -42,13 +43,9 @@ constexpr Dispositivo kDispositivos[] = {{"telefono-vertical", false, false},
                                          {"tableta-horizontal", true, true}};
 
 ui::Dispositivo dispositivo(const Dispositivo& v) {
-    ui::Dispositivo d = v.tableta ? ui::Dispositivo::tableta() : ui::Dispositivo::telefono();
-    if (v.horizontal) {
-        d.orientacion = 3;
-        d.limitesPantalla = d.limitesPantalla.transposed();
-        if (!v.tableta)
-            d.alturaBarraEstado = 0;  // a phone shows no status bar in landscape
-    }
+    ui::Dispositivo d = comun::dispositivoOrientado(v.tableta, v.horizontal);
+    if (v.horizontal && !v.tableta)
+        d.alturaBarraEstado = 0;  // a phone shows no status bar in landscape
     return d;
 }
 

@@ -14,6 +14,7 @@
 
 #include "Galeria.h"
 #include "aplicacion/ImagenesAplicacion.h"
+#include "comun/DispositivoOrientado.h"
 #include "lecciones/LeccionViewController.h"
 #include "lecciones/LeccionesViewController.h"
 #include "plataforma/documentos/AbridorDocumentosRegistro.h"
@@ -35,15 +36,6 @@ constexpr Variante kVariantes[] = {{"telefono-vertical", false, false},
                                    {"telefono-horizontal", false, true},
                                    {"tableta-vertical", true, false},
                                    {"tableta-horizontal", true, true}};
-
-ui::Dispositivo dispositivo(const Variante& v) {
-    ui::Dispositivo d = v.tableta ? ui::Dispositivo::tableta() : ui::Dispositivo::telefono();
-    if (v.horizontal) {
-        d.orientacion = 3;
-        d.limitesPantalla = d.limitesPantalla.transposed();
-    }
-    return d;
-}
 
 // Where the player would be: a still of a paused video, drawn, since the picture has no network.
 class VistaWebFija : public web::VistaWeb {
@@ -138,7 +130,7 @@ int pintarLecciones(const QString& carpeta) {
                QStringLiteral(".png");
     };
     for (const Variante& v : kVariantes) {
-        const ui::Dispositivo d = dispositivo(v);
+        const ui::Dispositivo d = comun::dispositivoOrientado(v.tableta, v.horizontal);
         ui::Dispositivo::establecer(d);
         {
             lecciones::LeccionesViewController lista(

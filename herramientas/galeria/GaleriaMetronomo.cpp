@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "Galeria.h"
+#include "comun/DispositivoOrientado.h"
 #include "metronomo/pantalla/MetronomoViewController.h"
 #include "plataforma/animacion/ConductorAnimacionVirtual.h"
 #include "plataforma/audio/DispositivoOffline.h"
@@ -43,10 +44,7 @@ int pintarMetronomo(const QString& carpeta) {
     animacion::ConductorAnimacionVirtual conductor;
     int fallos = 0;
     for (const auto& v : variantes) {
-        ui::Dispositivo d = v.tableta ? ui::Dispositivo::tableta() : ui::Dispositivo::telefono();
-        d.orientacion = v.horizontal ? 3 : 1;
-        if (v.horizontal)
-            d.limitesPantalla = d.limitesPantalla.transposed();
+        const ui::Dispositivo d = comun::dispositivoOrientado(v.tableta, v.horizontal);
         ui::Dispositivo::establecer(d);
 
         despacho::DespachadorVirtual despachador;
