@@ -2,14 +2,19 @@
 // and in a build with no video service, on phone and tablet in both orientations.
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPdfDocument>
+#include <QPdfPageRenderer>
+#include <QPdfView>
 #include <QPdfWriter>
+#include <QTimer>
 
+#include <cstdio>
 #include <memory>
 
 #include "Galeria.h"
@@ -100,26 +105,54 @@ std::filesystem::path documentoMuestra(const QString& carpeta) {
     return ruta.toStdString();
 }
 
-// Runs the event loop for a while: the PDF view renders its pages off the main thread.
-void esperar(int ms) {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-}
-
-// Whether the PDF view in `w` shows anything dark yet.
-bool conTinta(QWidget& w) {
-    QImage img(w.size(), QImage::Format_RGB32);
-    w.render(&img);
-    const QRect vista(0, 60, img.width(), img.height() - 60);
-    for (int y = vista.top(); y < vista.bottom(); y += 2) {
-        for (int x = vista.left(); x < vista.right(); x += 2) {
-            if (qGray(img.pixel(x, y)) < 60)
-                return true;
+// Waits, at most `msMaximo`, until the PDF view over `w` has its first page rendered and shows it.
+// The view asks for a page when it paints and gets it back from a worker thread later, a long while
+// later on a loaded machine; until then it paints the page blank. So the picture is taken once the
+// renderer has handed page 0 over, and not at all (a failure) if it never does.
+bool esperarPrimeraPagina(QWidget& w, int msMaximo) {
+    auto* vista = w.window()->findChild<QPdfView*>(QStringLiteral("vistaPdf"));
+    QPdfDocument* documento = vista ? vista->document() : nullptr;
+    // The view's own renderer is its child; it is the one that serves the view's paints.
+    auto* renderizador = vista ? vista->findChild<QPdfPageRenderer*>() : nullptr;
+    if (!documento || !renderizador) {
+        std::fprintf(stderr, "no PDF view with a document and a renderer to wait for\n");
+        return false;
+    }
+    QEventLoop bucle;
+    QTimer plazo;
+    plazo.setSingleShot(true);
+    QObject::connect(&plazo, &QTimer::timeout, &bucle, &QEventLoop::quit);
+    plazo.start(msMaximo);
+    if (documento->status() != QPdfDocument::Status::Ready) {
+        QObject::connect(documento, &QPdfDocument::statusChanged, &bucle, [&](QPdfDocument::Status s) {
+            if (s == QPdfDocument::Status::Ready || s == QPdfDocument::Status::Error)
+                bucle.quit();
+        });
+        bucle.exec();
+        if (documento->status() != QPdfDocument::Status::Ready) {
+            std::fprintf(stderr, "the lesson document did not load\n");
+            return false;
         }
     }
-    return false;
+    bool servida = false;
+    QObject::connect(renderizador, &QPdfPageRenderer::pageRendered, &bucle, [&](int pagina) {
+        if (pagina == 0) {
+            servida = true;
+            bucle.quit();
+        }
+    });
+    // A paint is what asks for the visible pages.
+    QImage muestra(w.size(), QImage::Format_RGB32);
+    w.render(&muestra);
+    if (!servida && plazo.isActive())
+        bucle.exec();
+    if (!servida) {
+        std::fprintf(stderr, "the lesson document's first page was not rendered within %d ms\n", msMaximo);
+        return false;
+    }
+    // The view keeps the page and repaints in the loop; one more turn lets the update through.
+    QCoreApplication::processEvents();
+    return true;
 }
 
 int pintarLecciones(const QString& carpeta) {
@@ -173,11 +206,11 @@ int pintarLecciones(const QString& carpeta) {
             if (pg.enLinea && QLatin1String(pg.leccion) == QLatin1String("pentatonic")) {
                 documentos::VisorPdf visor;
                 if (visor.abrir(documentoMuestra(carpeta), &pagina, {})) {
-                    // A paint asks for the pages, which arrive in the event loop: paint until the
-                    // first page shows ink (or give up after a few seconds).
-                    for (int intento = 0; intento < 20 && !conTinta(pagina); ++intento)
-                        esperar(150);
-                    fallos += !galeria::guardar(pagina, ruta(QStringLiteral("documento"), v));
+                    // Bounded so that a page that never comes fails the picture instead of hanging.
+                    if (esperarPrimeraPagina(pagina, 15000))
+                        fallos += !galeria::guardar(pagina, ruta(QStringLiteral("documento"), v));
+                    else
+                        ++fallos;
                 }
             }
         }
