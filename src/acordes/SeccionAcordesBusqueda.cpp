@@ -38,43 +38,49 @@ QString sinPorcentaje(QString t) {
 // Search mode
 
 void SeccionAcordesViewController::conmutadorModoBusquedaAcordes() {
-    if (!vistaCargada())
-        return;
-    estadoConmutadorModoBusqueda_ = !estadoConmutadorModoBusqueda_;
-    botonBuscar_->cambiarEstado(estadoConmutadorModoBusqueda_);
-    const bool on = estadoConmutadorModoBusqueda_;
+    conmutarModoBusqueda();
+}
+
+bool SeccionAcordesViewController::hayNotasBusqueda() const {
+    return busqueda_.contadorCuerdasUsadasParaModoBusquedaAcorde > 0;
+}
+
+int SeccionAcordesViewController::modoMastilPosiciones() const {
+    return vistas::modoMastilPosicionAcorde;
+}
+
+void SeccionAcordesViewController::mostrarSuperposicionBusqueda(bool hayNotas) {
     for (QWidget* w : std::initializer_list<QWidget*>{panelAtrasTablaBusqueda_, tiposAcordeBusquedaTableView_,
                                                       labelBusqueda_, botonCerrarBusquedaTiposAcorde_})
-        w->setVisible(on);
-    if (on) {
-        labelSinResultados_->hide();
-        mastilDudavura_->SeleccionarModo(vistas::modoMastilBusquedaAcorde);
-        const bool hayNotas = busqueda_.contadorCuerdasUsadasParaModoBusquedaAcorde > 0;
-        botonLimpiarDiapason_->setVisible(hayNotas);
-        labelSeleccionaNotasEnDiapason_->setVisible(!hayNotas);
-        imagenManoYDiapason_->setVisible(!hayNotas);
-        labelBusqueda_->setText(texto(hayNotas
-                                          ? motorAcordes::BusquedaTiposAcorde::kClaveResultadoBusquedaAcordes
-                                          : motorAcordes::BusquedaTiposAcorde::kClaveBusquedaAcordes));
-        // The selected reading spells itself again for the tapped notes: another screen may have
-        // placed the shared names meanwhile.
-        if (hayNotas && busqueda_.tipoAcordeSeleccionadoEnModoBusqueda) {
-            auto& r = *busqueda_.tipoAcordeSeleccionadoEnModoBusqueda;
-            r.obtenerNotasAcordeSegunPosicionAcorde(r.tonica(), nombresNotas_,
-                                                    busqueda_.posicionAcordeEnModoBusqueda,
-                                                    seleccionSostenidoOBemol_ ? 1 : 0);
-            r.rellenarArraysIntervalos();
-        }
-    } else {
-        labelSeleccionaNotasEnDiapason_->hide();
-        imagenManoYDiapason_->hide();
-        botonLimpiarDiapason_->hide();
-        labelBusqueda_->setText(texto(motorAcordes::BusquedaTiposAcorde::kClaveBusquedaAcordes));
-        labelSinResultados_->setVisible(motor_->contadorPosicionesAcordes == 0);
-        mastilDudavura_->SeleccionarModo(vistas::modoMastilPosicionAcorde);
-    }
-    actualizarContenidoMastilDudavura(false, true, false);
+        w->show();
+    labelSinResultados_->hide();
+    botonLimpiarDiapason_->setVisible(hayNotas);
+    labelSeleccionaNotasEnDiapason_->setVisible(!hayNotas);
+    imagenManoYDiapason_->setVisible(!hayNotas);
+    labelBusqueda_->setText(texto(hayNotas ? motorAcordes::BusquedaTiposAcorde::kClaveResultadoBusquedaAcordes
+                                           : motorAcordes::BusquedaTiposAcorde::kClaveBusquedaAcordes));
 }
+
+void SeccionAcordesViewController::ocultarSuperposicionBusqueda() {
+    for (QWidget* w : std::initializer_list<QWidget*>{panelAtrasTablaBusqueda_, tiposAcordeBusquedaTableView_,
+                                                      labelBusqueda_, botonCerrarBusquedaTiposAcorde_,
+                                                      labelSeleccionaNotasEnDiapason_, imagenManoYDiapason_,
+                                                      botonLimpiarDiapason_})
+        w->hide();
+    labelBusqueda_->setText(texto(motorAcordes::BusquedaTiposAcorde::kClaveBusquedaAcordes));
+    labelSinResultados_->setVisible(motor_->contadorPosicionesAcordes == 0);
+}
+
+void SeccionAcordesViewController::redeletrearResultadoElegido() {
+    if (!busqueda_.tipoAcordeSeleccionadoEnModoBusqueda)
+        return;
+    auto& r = *busqueda_.tipoAcordeSeleccionadoEnModoBusqueda;
+    r.obtenerNotasAcordeSegunPosicionAcorde(r.tonica(), nombresNotas_, busqueda_.posicionAcordeEnModoBusqueda,
+                                            seleccionSostenidoOBemol_ ? 1 : 0);
+    r.rellenarArraysIntervalos();
+}
+
+void SeccionAcordesViewController::alConmutarBusqueda(bool) {}
 
 void SeccionAcordesViewController::limpiarDiapason() {
     if (!vistaCargada())

@@ -465,12 +465,6 @@ void SeccionAcordesViewController::refrescarMastil(bool despuesRotacion, bool an
     actualizarContenidoMastilDudavura(despuesRotacion, animado, forzarNoDesplazamiento);
 }
 
-void SeccionAcordesViewController::actualizarBotonSonido() {
-    estadoConmutadorSonido_ =
-        contexto_.guitarra ? contexto_.guitarra->estadoSonido() : estadoConmutadorSonido_;
-    botonConmutadorSonidoDudavura_->cambiarEstado(estadoConmutadorSonido_);
-}
-
 // ---------------------------------------------------------------------------------------------------
 // Grid
 
@@ -552,11 +546,6 @@ void SeccionAcordesViewController::mostrarDiagramasPosicionesAcordeConScrollAIni
 
 QWidget* SeccionAcordesViewController::vistaGrid() const {
     return gridPosiscionesView_;
-}
-
-QWidget* SeccionAcordesViewController::celdaVisible(int i) const {
-    auto* c = gridPosiscionesView_ ? gridPosiscionesView_->celdaEnIndice(i) : nullptr;
-    return c ? c->vistaContenido() : nullptr;
 }
 
 void SeccionAcordesViewController::mostrarCeldaSeleccionadaCompletaEnGrid(bool animado) {
@@ -757,53 +746,8 @@ void SeccionAcordesViewController::mostrarDedosManoEnMastil() {
     if (!vistaCargada())
         return;
     // Finger numbers relabel only the fretboard; the diagrams keep their labels until the next reload.
-    mostrarDedosNotasOIntervalos_ = 1;
-    botonMastilMano_->cambiarEstado(true);
-    botonMastilNotas_->cambiarEstado(false);
-    botonMastilIntervalos_->cambiarEstado(false);
+    fijarEtiquetas(1);
     actualizarContenidoMastilDudavura(false, false, true);
-}
-
-void SeccionAcordesViewController::mostrarNotasEnMastil() {
-    if (!vistaCargada())
-        return;
-    mostrarDedosNotasOIntervalos_ = 2;
-    botonMastilMano_->cambiarEstado(false);
-    botonMastilNotas_->cambiarEstado(true);
-    botonMastilIntervalos_->cambiarEstado(false);
-    mostrarDiagramasPosicionesAcordeConScrollAInicio(false);
-    actualizarContenidoMastilDudavura(false, false, true);
-}
-
-void SeccionAcordesViewController::mostrarIntervalosMastil() {
-    if (!vistaCargada())
-        return;
-    mostrarDedosNotasOIntervalos_ = 3;
-    botonMastilMano_->cambiarEstado(false);
-    botonMastilNotas_->cambiarEstado(false);
-    botonMastilIntervalos_->cambiarEstado(true);
-    mostrarDiagramasPosicionesAcordeConScrollAInicio(false);
-    actualizarContenidoMastilDudavura(false, false, true);
-}
-
-void SeccionAcordesViewController::conmutarSonidoDudavura() {
-    if (!vistaCargada())
-        return;
-    estadoConmutadorSonido_ = !estadoConmutadorSonido_;
-    if (contexto_.guitarra)
-        contexto_.guitarra->conmutarSonido(estadoConmutadorSonido_);
-    botonConmutadorSonidoDudavura_->cambiarEstado(estadoConmutadorSonido_);
-}
-
-void SeccionAcordesViewController::conmutarMostrarPentagrama() {
-    if (!vistaCargada() || modoBasico_) {
-        if (botonPentagrama_)
-            botonPentagrama_->cambiarEstado(estadoConmutadorPentagrama_);
-        return;
-    }
-    estadoConmutadorPentagrama_ = !estadoConmutadorPentagrama_;
-    pentagramaView_->setVisible(estadoConmutadorPentagrama_);
-    botonPentagrama_->cambiarEstado(estadoConmutadorPentagrama_);
 }
 
 void SeccionAcordesViewController::conmutadorVisibilidadElementosModoBasico() {
@@ -847,6 +791,15 @@ void SeccionAcordesViewController::irASeccionEscalasCompatibles() {
     secciones::saltoCompatible(navegador(), secciones::IndiceSeccion::Escalas,
                                navegador()->receptorEscalasCompatibles(), tipoAcordeSeleccionado_,
                                tonicaSeleccionadaInt_, tonicaSeleccionada());
+}
+
+QWidget* SeccionAcordesViewController::vistaPentagrama() const {
+    return pentagramaView_;
+}
+
+void SeccionAcordesViewController::etiquetasCambiadas() {
+    mostrarDiagramasPosicionesAcordeConScrollAInicio(false);
+    actualizarContenidoMastilDudavura(false, false, true);
 }
 
 }  // namespace acordes

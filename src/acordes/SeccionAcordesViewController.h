@@ -140,10 +140,6 @@ class SeccionAcordesViewController : public secciones::PantallaSeccion,
     // ---- Display toggles ----
     void seleccionarSostenidoOBemol() override;
     void mostrarDedosManoEnMastil();
-    void mostrarNotasEnMastil() override;
-    void mostrarIntervalosMastil() override;
-    void conmutarSonidoDudavura() override;
-    void conmutarMostrarPentagrama() override;
 
     // ---- Navigation ----
     void irAHome() override;
@@ -180,9 +176,7 @@ class SeccionAcordesViewController : public secciones::PantallaSeccion,
     int indicePosicionAcordeSeleccionadoEnGrid() const;
     bool modoFiltroCompatibles() const { return modoFiltroCompatibles_; }
     bool modoFiltroBusqueda() const { return modoFiltroBusqueda_; }
-    bool estadoConmutadorModoBusqueda() const { return estadoConmutadorModoBusqueda_; }
     bool sostenidos() const { return seleccionSostenidoOBemol_; }
-    int mostrarDedosNotasOIntervalos() const { return mostrarDedosNotasOIntervalos_; }
     bool modoZurdo() const { return modoZurdo_; }
     int capoEnTraste() const { return capoEnTraste_; }
     const Disposicion& disposicion() const { return disposicion_; }
@@ -201,8 +195,6 @@ class SeccionAcordesViewController : public secciones::PantallaSeccion,
     std::vector<int> idsTiposListados() const;
     const std::vector<std::shared_ptr<modelo::Notas>>& arrayNotas() const { return arrayNotas_; }
     QWidget* vistaGrid() const;
-    // The diagram in cell i while it is on screen, else null.
-    QWidget* celdaVisible(int i) const;
 
   protected:
     void cargarVista() override;
@@ -212,12 +204,20 @@ class SeccionAcordesViewController : public secciones::PantallaSeccion,
     void restaurarTrasRotacion() override;
     void deletrearTipoEnVista() override;
     void refrescarMastil(bool despuesRotacion, bool animado, bool forzarNoDesplazamiento) override;
-    void actualizarBotonSonido() override;
     void vaciarBusqueda() override;
+    guitarra::Dudavura* guitarraSeccion() const override { return contexto_.guitarra.get(); }
+    QWidget* vistaPentagrama() const override;
+    void etiquetasCambiadas() override;
+    void mostrarSuperposicionBusqueda(bool hayNotas) override;
+    void ocultarSuperposicionBusqueda() override;
+    bool hayNotasBusqueda() const override;
+    int modoMastilPosiciones() const override;
+    void alConmutarBusqueda(bool activa) override;
+    void redeletrearResultadoElegido() override;
+    vistas::BotonVectorView* botonMastilMano() const override { return botonMastilMano_; }
     ui::TablaView* tablaResultados() const override { return tiposAcordeBusquedaTableView_; }
     vistas::MastilDudavuraView* mastil() const override { return mastilDudavura_; }
     int modoMastilBusqueda() const override;
-    bool busquedaActiva() const override { return estadoConmutadorModoBusqueda_; }
     void mostrarBusquedaSinNotas() override;
     void reprocesar() override { procesar(); }
     std::vector<secciones::IndicadorPrimeraVisita> indicadoresPrimeraVisita() override;
@@ -298,11 +298,7 @@ class SeccionAcordesViewController : public secciones::PantallaSeccion,
 
     bool modoFiltroCompatibles_ = false;
     bool modoFiltroBusqueda_ = false;
-    bool estadoConmutadorModoBusqueda_ = false;
     bool seleccionSostenidoOBemol_ = true;
-    int mostrarDedosNotasOIntervalos_ = 2;
-    bool estadoConmutadorSonido_ = true;
-    bool estadoConmutadorPentagrama_ = false;
     std::array<int, 7> trastesBusqueda_{-1, -1, -1, -1, -1, -1, -1};
     int filaBusquedaSeleccionada_ = -1;
 

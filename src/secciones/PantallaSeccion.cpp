@@ -18,7 +18,9 @@
 #include "secciones/DesplazamientoSeleccion.h"
 #include "secciones/EstiloBotonesSeccion.h"
 #include "secciones/EstiloVistaAyuda.h"
+#include "secciones/SeleccionGridPosiciones.h"
 #include "vistas/botones/BotonConPanDelegate.h"
+#include "vistas/botones/BotonVectorView.h"
 #include "vistas/fondos/FondoView.h"
 #include "vistas/mastil/MastilDudavuraView.h"
 
@@ -402,6 +404,116 @@ void PantallaSeccion::quitarFondoBlur() {
         fondoBlur_->deleteLater();
         fondoBlur_ = nullptr;
     }
+}
+
+void PantallaSeccion::fijarEtiquetas(int modo) {
+    mostrarDedosNotasOIntervalos_ = modo;
+    if (auto* mano = botonMastilMano())
+        mano->cambiarEstado(modo == 1);
+    if (botonMastilNotas_)
+        botonMastilNotas_->cambiarEstado(modo == 2);
+    if (botonMastilIntervalos_)
+        botonMastilIntervalos_->cambiarEstado(modo == 3);
+}
+
+void PantallaSeccion::mostrarNotasEnMastil() {
+    if (!vistaCargada())
+        return;
+    fijarEtiquetas(2);
+    etiquetasCambiadas();
+}
+
+void PantallaSeccion::mostrarIntervalosMastil() {
+    if (!vistaCargada())
+        return;
+    fijarEtiquetas(3);
+    etiquetasCambiadas();
+}
+
+void PantallaSeccion::conmutarSonidoDudavura() {
+    if (!vistaCargada())
+        return;
+    estadoConmutadorSonido_ = !estadoConmutadorSonido_;
+    if (auto* g = guitarraSeccion())
+        g->conmutarSonido(estadoConmutadorSonido_);
+    if (botonConmutadorSonidoDudavura_)
+        botonConmutadorSonidoDudavura_->cambiarEstado(estadoConmutadorSonido_);
+}
+
+void PantallaSeccion::actualizarBotonSonido() {
+    if (auto* g = guitarraSeccion())
+        estadoConmutadorSonido_ = g->estadoSonido();
+    if (botonConmutadorSonidoDudavura_)
+        botonConmutadorSonidoDudavura_->cambiarEstado(estadoConmutadorSonido_);
+}
+
+void PantallaSeccion::conmutarMostrarPentagrama() {
+    QWidget* pentagrama = vistaPentagrama();
+    // In basic mode the staff is part of the layout; the button only keeps showing its state.
+    if (!vistaCargada() || modoBasico_ || !pentagrama) {
+        if (botonPentagrama_)
+            botonPentagrama_->cambiarEstado(estadoConmutadorPentagrama_);
+        return;
+    }
+    estadoConmutadorPentagrama_ = !estadoConmutadorPentagrama_;
+    pentagrama->setVisible(estadoConmutadorPentagrama_);
+    if (estadoConmutadorPentagrama_)
+        pentagrama->raise();
+    botonPentagrama_->cambiarEstado(estadoConmutadorPentagrama_);
+}
+
+void PantallaSeccion::conmutarModoBusqueda() {
+    if (!vistaCargada())
+        return;
+    estadoConmutadorModoBusqueda_ = !estadoConmutadorModoBusqueda_;
+    const bool activa = estadoConmutadorModoBusqueda_;
+    if (botonBuscar_)
+        botonBuscar_->cambiarEstado(activa);
+    auto* m = mastil();
+    if (activa) {
+        const bool hayNotas = hayNotasBusqueda();
+        mostrarSuperposicionBusqueda(hayNotas);
+        if (m)
+            m->SeleccionarModo(modoMastilBusqueda());
+        if (hayNotas)
+            redeletrearResultadoElegido();
+    } else {
+        ocultarSuperposicionBusqueda();
+        if (m)
+            m->SeleccionarModo(modoMastilPosiciones());
+    }
+    alConmutarBusqueda(activa);
+    refrescarMastil(false, true, false);
+}
+
+QWidget* PantallaSeccion::celdaVisible(int i) const {
+    auto* c = gridPosiscionesView_ ? gridPosiscionesView_->celdaEnIndice(i) : nullptr;
+    return c ? c->vistaContenido() : nullptr;
+}
+
+void PantallaSeccion::tocarPatron() {
+    auto* s = seleccionPatrones();
+    auto* g = guitarraSeccion();
+    if (!vistaCargada() || !s || !s->seleccionada() || !g)
+        return;
+    g->tocarPatron(s->seleccionada().get());
+}
+
+void PantallaSeccion::pulsarCeldaPatron(int i) {
+    auto* s = seleccionPatrones();
+    if (!vistaCargada() || !s || !s->esItem(i))
+        return;
+    seleccionarPatron(s->itemTrasToque(i));
+    refrescarMastil(false, true, false);
+}
+
+void PantallaSeccion::seleccionarPatron(int k) {
+    auto* s = seleccionPatrones();
+    if (!vistaCargada() || !s || !s->seleccionar(k))
+        return;
+    // The whole pattern shows on the fretboard at once; a position waits for the caller's refresh.
+    if (k == 0)
+        refrescarMastil(false, false, false);
 }
 
 void PantallaSeccion::irASeccion(IndiceSeccion indice) {

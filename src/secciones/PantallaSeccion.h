@@ -47,6 +47,8 @@ class SombraView;
 
 namespace secciones {
 
+class SeleccionGridPosiciones;
+
 // The base of the chords, arpeggios and scales screens. It holds the order of the load, appear and
 // rotation steps once; each screen fills in the hooks.
 //
@@ -104,10 +106,24 @@ class PantallaSeccion : public ui::ViewController, public ContratoSeccion {
     // gives its own) ----
     virtual void seleccionarNota(int /*tag*/) {}
     virtual void seleccionarSostenidoOBemol() {}
-    virtual void conmutarMostrarPentagrama() {}
-    virtual void mostrarNotasEnMastil() {}
-    virtual void mostrarIntervalosMastil() {}
-    virtual void conmutarSonidoDudavura() {}
+    // The display toggles, one set for the three screens: the labels of the fretboard and the
+    // positions (note names or interval symbols), sound on or off for the shared instrument, the
+    // staff over its band (advanced mode only; in basic mode it is part of the layout).
+    void mostrarNotasEnMastil();
+    void mostrarIntervalosMastil();
+    void conmutarSonidoDudavura();
+    void conmutarMostrarPentagrama();
+    // 1 finger numbers, 2 note names, 3 interval symbols.
+    int mostrarDedosNotasOIntervalos() const { return mostrarDedosNotasOIntervalos_; }
+    bool estadoConmutadorModoBusqueda() const { return estadoConmutadorModoBusqueda_; }
+    // Search mode on or off: the magnifier and the close button; a take-over and the compatible
+    // filter close it. Turning it on over notes tapped before shows their results again with the
+    // chosen one still chosen; turning it off shows the request on view again.
+    void conmutarModoBusqueda();
+    // The diagram or box in grid cell i while it is on screen, else null.
+    QWidget* celdaVisible(int i) const;
+    // The pattern screens (scales, arpeggios): plays the selected position along the strings.
+    void tocarPatron();
     virtual void salirDeModoFiltroBusqueda() {}
     virtual void mostrarConfiguracion() {}
     virtual void mostrarAyuda() {}
@@ -193,7 +209,7 @@ class PantallaSeccion : public ui::ViewController, public ContratoSeccion {
     virtual ui::TablaView* tablaResultados() const { return nullptr; }
     virtual vistas::MastilDudavuraView* mastil() const { return nullptr; }
     virtual int modoMastilBusqueda() const { return -1; }
-    virtual bool busquedaActiva() const { return false; }
+    bool busquedaActiva() const { return estadoConmutadorModoBusqueda_; }
     // The overlay with nothing tapped: the prompt and its picture, the clear button hidden.
     virtual void mostrarBusquedaSinNotas() {}
     // Runs the request again on the state as it is.
@@ -211,11 +227,42 @@ class PantallaSeccion : public ui::ViewController, public ContratoSeccion {
     virtual void deletrearTipoEnVista() {}
     virtual void refrescarMastil(bool despuesRotacion, bool animado, bool forzarNoDesplazamiento) = 0;
     // The sound button takes the instrument's state.
-    virtual void actualizarBotonSonido() {}
+    virtual void actualizarBotonSonido();
+    // What the display toggles act on besides the shared widgets: the instrument, the staff, the
+    // chords screen's finger button.
+    virtual guitarra::Dudavura* guitarraSeccion() const { return nullptr; }
+    virtual QWidget* vistaPentagrama() const { return nullptr; }
+    virtual vistas::BotonVectorView* botonMastilMano() const { return nullptr; }
+    // Takes a label mode and lights its button alone.
+    void fijarEtiquetas(int modo);
+    // The label mode changed: what shows labels draws them again.
+    virtual void etiquetasCambiadas() {}
+
+    // The search overlay comes up (the prompt while nothing is tapped) or goes.
+    virtual void mostrarSuperposicionBusqueda(bool /*hayNotas*/) {}
+    virtual void ocultarSuperposicionBusqueda() {}
+    virtual bool hayNotasBusqueda() const { return false; }
+    // The chosen result spells itself again from the tapped notes: another screen may have placed
+    // the shared names meanwhile.
+    virtual void redeletrearResultadoElegido() {}
+    virtual int modoMastilPosiciones() const { return -1; }
+    // The screen's own follow-up once the search mode changed, before the fretboard shows it.
+    virtual void alConmutarBusqueda(bool /*activa*/) {}
+
+    // On the pattern screens, the grid's selection: item 0 is the whole pattern, item k the k-th
+    // position. A tap on the selected cell again goes back to the whole pattern.
+    virtual SeleccionGridPosiciones* seleccionPatrones() const { return nullptr; }
+    void pulsarCeldaPatron(int i);
+    void seleccionarPatron(int k);
     // The one-time hints, in the order they are due.
     virtual std::vector<IndicadorPrimeraVisita> indicadoresPrimeraVisita() { return {}; }
     // The two section screens a rotation is forwarded to.
     virtual std::array<IndiceSeccion, 2> seccionesVecinas() const = 0;
+
+    int mostrarDedosNotasOIntervalos_ = 2;
+    bool estadoConmutadorModoBusqueda_ = false;
+    bool estadoConmutadorSonido_ = true;
+    bool estadoConmutadorPentagrama_ = false;
 
     // Copies of the defaults, taken at every load.
     bool modoBasico_ = false;

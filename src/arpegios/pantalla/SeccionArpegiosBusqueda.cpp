@@ -34,36 +34,47 @@ QString sinPorcentaje(const std::string& s) {
 }  // namespace
 
 void SeccionArpegiosViewController::conmutadorModoBusquedaArpegios() {
-    if (!vistaCargada())
-        return;
-    estadoConmutadorModoBusqueda_ = !estadoConmutadorModoBusqueda_;
-    botonBuscar_->cambiarEstado(estadoConmutadorModoBusqueda_);
-    const bool hayTocadas = std::count(notasBusqueda_.begin(), notasBusqueda_.end(), 1) > 0;
-    if (estadoConmutadorModoBusqueda_) {
-        superposicionBusqueda_.mostrar(hayTocadas);
-        mastilDudavura_->SeleccionarModo(vistas::modoMastilBusquedaArpegio);
-        // Notes tapped before: the chosen reading spells itself again from them and stays chosen
-        // (another screen may have placed the shared names meanwhile).
-        if (hayTocadas && busqueda_.tipoAcordeSeleccionadoEnModoBusqueda) {
-            auto& r = *busqueda_.tipoAcordeSeleccionadoEnModoBusqueda;
-            r.obtenerNotasAcordeSegunArpegio(r.tonica(), nombresNotas_, notasBusqueda_,
-                                             seleccionSostenidoOBemol_ ? 1 : 0);
-            r.rellenarArraysIntervalos();
-            recargarTablaBusqueda();
-        }
-        actualizarContenidoMastilDudavura(false, true, false);
+    conmutarModoBusqueda();
+}
+
+bool SeccionArpegiosViewController::hayNotasBusqueda() const {
+    return std::count(notasBusqueda_.begin(), notasBusqueda_.end(), 1) > 0;
+}
+
+int SeccionArpegiosViewController::modoMastilPosiciones() const {
+    return vistas::modoMastilPosicionArpegio;
+}
+
+void SeccionArpegiosViewController::mostrarSuperposicionBusqueda(bool hayNotas) {
+    superposicionBusqueda_.mostrar(hayNotas);
+}
+
+void SeccionArpegiosViewController::ocultarSuperposicionBusqueda() {
+    superposicionBusqueda_.ocultar(posiciones_.posiciones.empty());
+}
+
+void SeccionArpegiosViewController::alConmutarBusqueda(bool activa) {
+    if (activa) {
         actualizarSelectorNotasParaModoBusqueda();
         return;
     }
-    superposicionBusqueda_.ocultar(posiciones_.posiciones.empty());
-    mastilDudavura_->SeleccionarModo(vistas::modoMastilPosicionArpegio);
-    for (vistas::BotonCircularView* b : botonesNota_) {
+    for (auto* b : botonesNota_) {
         b->setEnabled(true);
         b->setOpacidad(1.0);
     }
     actualizarSelectorNotas();
+    // The search spelled other types on other tonics; the one on view spells itself again.
     deletrearTipoEnVista();
-    actualizarContenidoMastilDudavura(false, true, false);
+}
+
+void SeccionArpegiosViewController::redeletrearResultadoElegido() {
+    if (!busqueda_.tipoAcordeSeleccionadoEnModoBusqueda)
+        return;
+    auto& r = *busqueda_.tipoAcordeSeleccionadoEnModoBusqueda;
+    r.obtenerNotasAcordeSegunArpegio(r.tonica(), nombresNotas_, notasBusqueda_,
+                                     seleccionSostenidoOBemol_ ? 1 : 0);
+    r.rellenarArraysIntervalos();
+    recargarTablaBusqueda();
 }
 
 void SeccionArpegiosViewController::actualizarSelectorNotasParaModoBusqueda() {

@@ -531,17 +531,11 @@ ui::CeldaGrid* SeccionArpegiosViewController::celdaDeGridEnIndice(int i) {
 }
 
 void SeccionArpegiosViewController::celdaDeGridPulsadaEnIndice(int i) {
-    if (!vistaCargada() || !seleccionGrid_.esItem(i))
-        return;
-    seleccionarPosicionArpegioEnGrid(seleccionGrid_.itemTrasToque(i));
-    actualizarContenidoMastilDudavura(false, true, false);
+    pulsarCeldaPatron(i);
 }
 
 void SeccionArpegiosViewController::seleccionarPosicionArpegioEnGrid(int k) {
-    if (!vistaCargada() || !seleccionGrid_.seleccionar(k))
-        return;
-    if (k == 0)
-        actualizarContenidoMastilDudavura(false, false, false);
+    seleccionarPatron(k);
 }
 
 void SeccionArpegiosViewController::mostrarDiagramasPosicionesArpegioTonica() {
@@ -562,17 +556,6 @@ void SeccionArpegiosViewController::mostrarDiagramasPosicionesArpegioTonica() {
     seleccionarPosicionArpegioEnGrid(item);
     actualizarContenidoMastilDudavura(false, true, false);
     seleccionGrid_.desplazarArriba(item);
-}
-
-QWidget* SeccionArpegiosViewController::celdaVisible(int i) const {
-    auto* c = gridPosiscionesView_ ? gridPosiscionesView_->celdaEnIndice(i) : nullptr;
-    return c ? c->vistaContenido() : nullptr;
-}
-
-void SeccionArpegiosViewController::tocarPatron() {
-    if (!vistaCargada() || !seleccionGrid_.seleccionada() || !contexto_.guitarra)
-        return;
-    contexto_.guitarra->tocarPatron(seleccionGrid_.seleccionada().get());
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -600,51 +583,6 @@ void SeccionArpegiosViewController::seleccionarSostenidoOBemol() {
     actualizarContenidoMastilDudavura(false, true, true);
     if (modoFiltroBusqueda_)
         actualizarPanelFiltroBusqueda();
-}
-
-void SeccionArpegiosViewController::mostrarNotasEnMastil() {
-    if (!vistaCargada())
-        return;
-    mostrarDedosNotasOIntervalos_ = vistas::modoNotas;
-    seleccionGrid_.recargarConservando();
-    actualizarContenidoMastilDudavura(false, true, true);
-    botonMastilNotas_->cambiarEstado(true);
-    botonMastilIntervalos_->cambiarEstado(false);
-}
-
-void SeccionArpegiosViewController::mostrarIntervalosMastil() {
-    if (!vistaCargada())
-        return;
-    mostrarDedosNotasOIntervalos_ = vistas::modoIntervalos;
-    seleccionGrid_.recargarConservando();
-    actualizarContenidoMastilDudavura(false, true, true);
-    botonMastilNotas_->cambiarEstado(false);
-    botonMastilIntervalos_->cambiarEstado(true);
-}
-
-void SeccionArpegiosViewController::conmutarSonidoDudavura() {
-    if (!vistaCargada())
-        return;
-    estadoConmutadorSonido_ = !estadoConmutadorSonido_;
-    botonConmutadorSonidoDudavura_->cambiarEstado(estadoConmutadorSonido_);
-    if (contexto_.guitarra)
-        contexto_.guitarra->conmutarSonido(estadoConmutadorSonido_);
-}
-
-void SeccionArpegiosViewController::actualizarBotonSonido() {
-    estadoConmutadorSonido_ = contexto_.guitarra ? contexto_.guitarra->estadoSonido() : true;
-    botonConmutadorSonidoDudavura_->cambiarEstado(estadoConmutadorSonido_);
-}
-
-void SeccionArpegiosViewController::conmutarMostrarPentagrama() {
-    if (!vistaCargada() || modoBasico_)
-        return;
-    estadoConmutadorPentagrama_ = !estadoConmutadorPentagrama_;
-    pentagramaView_->setVisible(estadoConmutadorPentagrama_);
-    if (estadoConmutadorPentagrama_) {
-        pentagramaView_->raise();
-    }
-    botonPentagrama_->cambiarEstado(estadoConmutadorPentagrama_);
 }
 
 void SeccionArpegiosViewController::conmutadorVisibilidadElementosModoBasico() {
@@ -765,6 +703,15 @@ void SeccionArpegiosViewController::restaurarTrasRotacion() {
 std::vector<secciones::IndicadorPrimeraVisita> SeccionArpegiosViewController::indicadoresPrimeraVisita() {
     return {{QString::fromLatin1(cl::indicadorAyudaMostrado),
              [this] { mostrarIndicadorAyudaSobre(botonAyuda_); }}};
+}
+
+QWidget* SeccionArpegiosViewController::vistaPentagrama() const {
+    return pentagramaView_;
+}
+
+void SeccionArpegiosViewController::etiquetasCambiadas() {
+    seleccionGrid_.recargarConservando();
+    actualizarContenidoMastilDudavura(false, true, true);
 }
 
 }  // namespace arpegios::pantalla

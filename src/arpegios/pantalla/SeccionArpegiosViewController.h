@@ -97,14 +97,9 @@ class SeccionArpegiosViewController : public secciones::PantallaSeccion,
     ui::CeldaGrid* celdaDeGridEnIndice(int i) override;
     void celdaDeGridPulsadaEnIndice(int i) override;
     void seleccionarPosicionArpegioEnGrid(int k);
-    void tocarPatron();
 
     // ---- Display toggles ----
     void seleccionarSostenidoOBemol() override;
-    void mostrarNotasEnMastil() override;
-    void mostrarIntervalosMastil() override;
-    void conmutarSonidoDudavura() override;
-    void conmutarMostrarPentagrama() override;
 
     // ---- Chord search from notes ----
     void conmutadorModoBusquedaArpegios();
@@ -148,11 +143,9 @@ class SeccionArpegiosViewController : public secciones::PantallaSeccion,
     }
     const PosicionesArpegio& posiciones() const { return posiciones_; }
     int indicePosicionArpegioSeleccionadaEnGrid() const { return seleccionGrid_.indice(); }
-    bool estadoConmutadorModoBusqueda() const { return estadoConmutadorModoBusqueda_; }
     bool modoFiltroCompatibles() const { return modoFiltroCompatibles_; }
     bool modoFiltroBusqueda() const { return modoFiltroBusqueda_; }
     bool sostenidos() const { return seleccionSostenidoOBemol_; }
-    int mostrarDedosNotasOIntervalos() const { return mostrarDedosNotasOIntervalos_; }
     int numeroCuerdasDudavura() const { return numeroCuerdasDudavura_; }
     int capoEnTraste() const { return capoEnTraste_; }
     motorAcordes::BusquedaTiposAcorde& busqueda() { return busqueda_; }
@@ -163,8 +156,6 @@ class SeccionArpegiosViewController : public secciones::PantallaSeccion,
     std::vector<int> idsTiposListados() const;
     const DisposicionArpegios& disposicion() const { return disposicion_; }
     const TamanoCeldasArpegio& tamanoCeldas() const { return celdas_; }
-    // The box in grid item i while it is on screen, else null.
-    QWidget* celdaVisible(int i) const;
 
   protected:
     void cargarVista() override;
@@ -173,12 +164,22 @@ class SeccionArpegiosViewController : public secciones::PantallaSeccion,
     void restaurarTrasRotacion() override;
     void deletrearTipoEnVista() override;
     void refrescarMastil(bool despuesRotacion, bool animado, bool forzarNoDesplazamiento) override;
-    void actualizarBotonSonido() override;
     void vaciarBusqueda() override;
+    guitarra::Dudavura* guitarraSeccion() const override { return contexto_.guitarra.get(); }
+    QWidget* vistaPentagrama() const override;
+    void etiquetasCambiadas() override;
+    void mostrarSuperposicionBusqueda(bool hayNotas) override;
+    void ocultarSuperposicionBusqueda() override;
+    bool hayNotasBusqueda() const override;
+    int modoMastilPosiciones() const override;
+    void alConmutarBusqueda(bool activa) override;
+    void redeletrearResultadoElegido() override;
+    secciones::SeleccionGridPosiciones* seleccionPatrones() const override {
+        return const_cast<secciones::SeleccionGridPosiciones*>(&seleccionGrid_);
+    }
     ui::TablaView* tablaResultados() const override { return tiposAcordeBusquedaTableView_; }
     vistas::MastilDudavuraView* mastil() const override { return mastilDudavura_; }
     int modoMastilBusqueda() const override;
-    bool busquedaActiva() const override { return estadoConmutadorModoBusqueda_; }
     void mostrarBusquedaSinNotas() override;
     void reprocesar() override { procesar(); }
     std::vector<secciones::IndicadorPrimeraVisita> indicadoresPrimeraVisita() override;
@@ -240,10 +241,6 @@ class SeccionArpegiosViewController : public secciones::PantallaSeccion,
     secciones::SeleccionGridPosiciones seleccionGrid_;
 
     bool seleccionSostenidoOBemol_ = true;
-    int mostrarDedosNotasOIntervalos_ = 2;
-    bool estadoConmutadorSonido_ = true;
-    bool estadoConmutadorPentagrama_ = false;
-    bool estadoConmutadorModoBusqueda_ = false;
     bool modoFiltroCompatibles_ = false;
     bool modoFiltroBusqueda_ = false;
     std::array<int, 12> notasBusqueda_{};

@@ -54,28 +54,37 @@ const std::shared_ptr<Escalas>& SeccionEscalasViewController::tipoEscalaResultad
 // Search from notes
 
 void SeccionEscalasViewController::conmutadorModoBusquedaEscalas() {
-    if (!vistaCargada())
-        return;
-    estadoConmutadorModoBusqueda_ = !estadoConmutadorModoBusqueda_;
-    botonBuscar_->cambiarEstado(estadoConmutadorModoBusqueda_);
-    const bool hayTocadas = std::count(notasBusqueda_.begin(), notasBusqueda_.end(), 1) > 0;
-    if (estadoConmutadorModoBusqueda_) {
-        superposicionBusqueda_.mostrar(hayTocadas);
-        mastilDudavura_->SeleccionarModo(vistas::modoMastilBusquedaEscala);
-        actualizarContenidoMastilDudavura(false, true, false);
+    conmutarModoBusqueda();
+}
+
+bool SeccionEscalasViewController::hayNotasBusqueda() const {
+    return std::count(notasBusqueda_.begin(), notasBusqueda_.end(), 1) > 0;
+}
+
+int SeccionEscalasViewController::modoMastilPosiciones() const {
+    return vistas::modoMastilPosicionEscala;
+}
+
+void SeccionEscalasViewController::mostrarSuperposicionBusqueda(bool hayNotas) {
+    superposicionBusqueda_.mostrar(hayNotas);
+}
+
+void SeccionEscalasViewController::ocultarSuperposicionBusqueda() {
+    superposicionBusqueda_.ocultar(posiciones_.posiciones.empty());
+}
+
+void SeccionEscalasViewController::alConmutarBusqueda(bool activa) {
+    if (activa) {
         actualizarSelectorNotasParaModoBusqueda();
         return;
     }
-    superposicionBusqueda_.ocultar(posiciones_.posiciones.empty());
-    mastilDudavura_->SeleccionarModo(vistas::modoMastilPosicionEscala);
     for (auto* b : botonesNota_) {
         b->setEnabled(true);
         b->setProperty("opacidad", 1.0);
     }
     actualizarSelectorNotas();
-    // The search spelled other scales on other tonics; the one on view spells itself again.
+    // The search spelled other types on other tonics; the one on view spells itself again.
     deletrearTipoEnVista();
-    actualizarContenidoMastilDudavura(false, true, false);
 }
 
 void SeccionEscalasViewController::actualizarSelectorNotasParaModoBusqueda() {

@@ -704,17 +704,11 @@ ui::CeldaGrid* SeccionEscalasViewController::celdaDeGridEnIndice(int i) {
 }
 
 void SeccionEscalasViewController::celdaDeGridPulsadaEnIndice(int i) {
-    if (!vistaCargada() || !seleccionGrid_.esItem(i))
-        return;
-    seleccionarPosicionEscalaEnGrid(seleccionGrid_.itemTrasToque(i));
-    actualizarContenidoMastilDudavura(false, true, false);
+    pulsarCeldaPatron(i);
 }
 
 void SeccionEscalasViewController::seleccionarPosicionEscalaEnGrid(int k) {
-    if (!vistaCargada() || !seleccionGrid_.seleccionar(k))
-        return;
-    if (k == 0)
-        actualizarContenidoMastilDudavura(false, false, false);
+    seleccionarPatron(k);
 }
 
 void SeccionEscalasViewController::mostrarDiagramasPosicionesEscalaTonica() {
@@ -732,17 +726,6 @@ void SeccionEscalasViewController::mostrarDiagramasPosicionesEscalaTonica() {
     seleccionarPosicionEscalaEnGrid(item);
     actualizarContenidoMastilDudavura(false, true, false);
     seleccionGrid_.desplazarArriba(item);
-}
-
-QWidget* SeccionEscalasViewController::celdaVisible(int i) const {
-    auto* c = gridPosiscionesView_ ? gridPosiscionesView_->celdaEnIndice(i) : nullptr;
-    return c ? c->vistaContenido() : nullptr;
-}
-
-void SeccionEscalasViewController::tocarPatron() {
-    if (!vistaCargada() || !seleccionGrid_.seleccionada() || !contexto_.guitarra)
-        return;
-    contexto_.guitarra->tocarPatron(seleccionGrid_.seleccionada().get());
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -785,50 +768,6 @@ void SeccionEscalasViewController::redeletrear() {
     // The chord the filter came from is named with the signs now chosen.
     if (modoFiltroCompatibles_)
         actualizarPanelFiltro();
-}
-
-void SeccionEscalasViewController::mostrarNotasEnMastil() {
-    if (!vistaCargada())
-        return;
-    mostrarDedosNotasOIntervalos_ = vistas::modoNotas;
-    seleccionGrid_.recargarConservando();
-    actualizarContenidoMastilDudavura(false, true, true);
-    botonMastilNotas_->cambiarEstado(true);
-    botonMastilIntervalos_->cambiarEstado(false);
-}
-
-void SeccionEscalasViewController::mostrarIntervalosMastil() {
-    if (!vistaCargada())
-        return;
-    mostrarDedosNotasOIntervalos_ = vistas::modoIntervalos;
-    seleccionGrid_.recargarConservando();
-    actualizarContenidoMastilDudavura(false, true, true);
-    botonMastilNotas_->cambiarEstado(false);
-    botonMastilIntervalos_->cambiarEstado(true);
-}
-
-void SeccionEscalasViewController::conmutarSonidoDudavura() {
-    if (!vistaCargada())
-        return;
-    estadoConmutadorSonido_ = !estadoConmutadorSonido_;
-    botonConmutadorSonidoDudavura_->cambiarEstado(estadoConmutadorSonido_);
-    if (contexto_.guitarra)
-        contexto_.guitarra->conmutarSonido(estadoConmutadorSonido_);
-}
-
-void SeccionEscalasViewController::actualizarBotonSonido() {
-    estadoConmutadorSonido_ = contexto_.guitarra ? contexto_.guitarra->estadoSonido() : true;
-    botonConmutadorSonidoDudavura_->cambiarEstado(estadoConmutadorSonido_);
-}
-
-void SeccionEscalasViewController::conmutarMostrarPentagrama() {
-    if (!vistaCargada() || modoBasico_)
-        return;
-    estadoConmutadorPentagrama_ = !estadoConmutadorPentagrama_;
-    pentagramaView_->setVisible(estadoConmutadorPentagrama_);
-    if (estadoConmutadorPentagrama_)
-        pentagramaView_->raise();
-    botonPentagrama_->cambiarEstado(estadoConmutadorPentagrama_);
 }
 
 void SeccionEscalasViewController::conmutarModoPatronesEscala(ModoPatron modo) {
@@ -998,6 +937,15 @@ std::vector<secciones::IndicadorPrimeraVisita> SeccionEscalasViewController::ind
 void SeccionEscalasViewController::mostrarIndicadorAyuda() {
     // A pulsing bubble above the help button, shared by the three sections: shown on the first of them.
     mostrarIndicadorAyudaSobre(botonAyuda_);
+}
+
+QWidget* SeccionEscalasViewController::vistaPentagrama() const {
+    return pentagramaView_;
+}
+
+void SeccionEscalasViewController::etiquetasCambiadas() {
+    seleccionGrid_.recargarConservando();
+    actualizarContenidoMastilDudavura(false, true, true);
 }
 
 }  // namespace escalas::pantalla

@@ -96,14 +96,9 @@ class SeccionEscalasViewController : public secciones::PantallaSeccion,
     ui::CeldaGrid* celdaDeGridEnIndice(int i) override;
     void celdaDeGridPulsadaEnIndice(int i) override;
     void seleccionarPosicionEscalaEnGrid(int k);
-    void tocarPatron();
 
     // ---- Display toggles ----
     void seleccionarSostenidoOBemol() override;
-    void mostrarNotasEnMastil() override;
-    void mostrarIntervalosMastil() override;
-    void conmutarSonidoDudavura() override;
-    void conmutarMostrarPentagrama() override;
 
     // ---- Search from notes ----
     void conmutadorModoBusquedaEscalas();
@@ -161,7 +156,6 @@ class SeccionEscalasViewController : public secciones::PantallaSeccion,
     bool cagedOfrecido() const { return cagedOfrecido_; }
     const PosicionesEscala& posiciones() const { return posiciones_; }
     int indicePosicionEscalaSeleccionadaEnGrid() const { return seleccionGrid_.indice(); }
-    bool estadoConmutadorModoBusqueda() const { return estadoConmutadorModoBusqueda_; }
     int tonicaSeleccionadaModoBusquedaInt() const { return tonicaBusquedaInt_; }
     const ResultadoBusquedaEscalas& resultadoBusqueda() const { return resultadoBusqueda_; }
     // The pitch classes tapped in search mode (1 = tapped) and the chosen result row, -1 for none.
@@ -173,13 +167,10 @@ class SeccionEscalasViewController : public secciones::PantallaSeccion,
     bool sostenidos() const { return seleccionSostenidoOBemol_; }
     // Notes are named by their degree, with double flats and sharps where the degree asks for them.
     bool mostrarSimbolosDobles() const { return mostrarSimbolosDobles_; }
-    int mostrarDedosNotasOIntervalos() const { return mostrarDedosNotasOIntervalos_; }
     // Identifiers of the scales the types table lists, in order (headers left out).
     std::vector<int> idsTiposListados() const;
     const DisposicionEscalas& disposicion() const { return disposicion_; }
     const TamanoCeldasEscala& tamanoCeldas() const { return celdas_; }
-    // The box in grid item i while it is on screen, else null.
-    QWidget* celdaVisible(int i) const;
     // What the row of result `fila` reads: its title, its notes and, on a phone, its partial-match note.
     QString textoFilaBusqueda(int fila) const;
 
@@ -191,12 +182,21 @@ class SeccionEscalasViewController : public secciones::PantallaSeccion,
     void restaurarTrasRotacion() override;
     void deletrearTipoEnVista() override;
     void refrescarMastil(bool despuesRotacion, bool animado, bool forzarNoDesplazamiento) override;
-    void actualizarBotonSonido() override;
     void vaciarBusqueda() override;
+    guitarra::Dudavura* guitarraSeccion() const override { return contexto_.guitarra.get(); }
+    QWidget* vistaPentagrama() const override;
+    void etiquetasCambiadas() override;
+    void mostrarSuperposicionBusqueda(bool hayNotas) override;
+    void ocultarSuperposicionBusqueda() override;
+    bool hayNotasBusqueda() const override;
+    int modoMastilPosiciones() const override;
+    void alConmutarBusqueda(bool activa) override;
+    secciones::SeleccionGridPosiciones* seleccionPatrones() const override {
+        return const_cast<secciones::SeleccionGridPosiciones*>(&seleccionGrid_);
+    }
     ui::TablaView* tablaResultados() const override { return tiposEscalaBusquedaTableView_; }
     vistas::MastilDudavuraView* mastil() const override { return mastilDudavura_; }
     int modoMastilBusqueda() const override;
-    bool busquedaActiva() const override { return estadoConmutadorModoBusqueda_; }
     void mostrarBusquedaSinNotas() override;
     void reprocesar() override { procesar(); }
     std::vector<secciones::IndicadorPrimeraVisita> indicadoresPrimeraVisita() override;
@@ -283,10 +283,6 @@ class SeccionEscalasViewController : public secciones::PantallaSeccion,
     bool mostrarSimbolosDobles_ = false;
     // The stored setting as last read: a change of it on appearing wins over a value passed on earlier.
     bool simbolosDoblesGuardados_ = false;
-    int mostrarDedosNotasOIntervalos_ = 2;
-    bool estadoConmutadorSonido_ = true;
-    bool estadoConmutadorPentagrama_ = false;
-    bool estadoConmutadorModoBusqueda_ = false;
     bool modoFiltroCompatibles_ = false;
     bool modoFiltroBusqueda_ = false;
     std::shared_ptr<modelo::InterfazTipoAcorde> tipoAcordeCompatibleSeleccionado_;
