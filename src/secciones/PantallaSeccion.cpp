@@ -19,6 +19,8 @@
 #include "secciones/EstiloBotonesSeccion.h"
 #include "secciones/EstiloVistaAyuda.h"
 #include "secciones/SeleccionGridPosiciones.h"
+#include "secciones/SuperposicionBusqueda.h"
+#include "vistas/botones/BotonCircularView.h"
 #include "vistas/botones/BotonConPanDelegate.h"
 #include "vistas/botones/BotonVectorView.h"
 #include "vistas/fondos/FondoView.h"
@@ -484,6 +486,35 @@ void PantallaSeccion::conmutarModoBusqueda() {
     }
     alConmutarBusqueda(activa);
     refrescarMastil(false, true, false);
+}
+
+bool PantallaSeccion::hayNotasBusqueda() const {
+    const auto* n = notasElegidasBusqueda();
+    return n && std::count(n->begin(), n->end(), 1) > 0;
+}
+
+void PantallaSeccion::mostrarSuperposicionBusqueda(bool hayNotas) {
+    if (auto* s = superposicion())
+        s->mostrar(hayNotas);
+}
+
+void PantallaSeccion::ocultarSuperposicionBusqueda() {
+    if (auto* s = superposicion())
+        s->ocultar(sinPosiciones());
+}
+
+void PantallaSeccion::alConmutarBusqueda(bool activa) {
+    if (activa) {
+        marcarNotasElegidas();
+        return;
+    }
+    for (vistas::BotonCircularView* b : botonesNota_)
+        if (b) {
+            b->setEnabled(true);
+            b->setOpacidad(1.0);
+        }
+    marcarTonicaSeleccionada();
+    deletrearTipoEnVista();
 }
 
 QWidget* PantallaSeccion::celdaVisible(int i) const {

@@ -48,6 +48,7 @@ class SombraView;
 namespace secciones {
 
 class SeleccionGridPosiciones;
+class SuperposicionBusqueda;
 
 // The base of the chords, arpeggios and scales screens. It holds the order of the load, appear and
 // rotation steps once; each screen fills in the hooks.
@@ -238,16 +239,26 @@ class PantallaSeccion : public ui::ViewController, public ContratoSeccion {
     // The label mode changed: what shows labels draws them again.
     virtual void etiquetasCambiadas() {}
 
-    // The search overlay comes up (the prompt while nothing is tapped) or goes.
-    virtual void mostrarSuperposicionBusqueda(bool /*hayNotas*/) {}
-    virtual void ocultarSuperposicionBusqueda() {}
-    virtual bool hayNotasBusqueda() const { return false; }
+    // The search overlay comes up (the prompt while nothing is tapped) or goes. By default the
+    // pattern screens' shared overlay over their chosen notes.
+    virtual void mostrarSuperposicionBusqueda(bool hayNotas);
+    virtual void ocultarSuperposicionBusqueda();
+    virtual bool hayNotasBusqueda() const;
+    // The pattern screens' search input: the pitch classes tapped (1 = tapped), the overlay, whether
+    // the request found no position, and how the tonic buttons show the tonic or the chosen notes.
+    virtual const std::array<int, 12>* notasElegidasBusqueda() const { return nullptr; }
+    virtual SuperposicionBusqueda* superposicion() const { return nullptr; }
+    virtual bool sinPosiciones() const { return false; }
+    virtual void marcarTonicaSeleccionada() {}
+    virtual void marcarNotasElegidas() {}
     // The chosen result spells itself again from the tapped notes: another screen may have placed
     // the shared names meanwhile.
     virtual void redeletrearResultadoElegido() {}
     virtual int modoMastilPosiciones() const { return -1; }
-    // The screen's own follow-up once the search mode changed, before the fretboard shows it.
-    virtual void alConmutarBusqueda(bool /*activa*/) {}
+    // The screen's own follow-up once the search mode changed, before the fretboard shows it. By
+    // default: on, the tonic buttons show the chosen notes; off, all take taps again and mark the
+    // tonic, and the type on view spells itself again (the search spelled others on other roots).
+    virtual void alConmutarBusqueda(bool activa);
 
     // On the pattern screens, the grid's selection: item 0 is the whole pattern, item k the k-th
     // position. A tap on the selected cell again goes back to the whole pattern.

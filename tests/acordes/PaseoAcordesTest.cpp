@@ -42,7 +42,7 @@ class PaseoAcordes : public comun::FixturaPaseo<SeccionAcordesViewController> {
         return e;
     }
 
-    void preparar(comun::Paseo& paseo) {
+    void preparar(comun::Paseo& paseo) override {
         accionesComunes(paseo);
         paseo.anadir("traste", 14, [this](std::mt19937& r) {
             tocarTraste(comun::azar(r, guitarra->numeroCuerdas()), comun::azar(r, 13));
@@ -73,7 +73,7 @@ class PaseoAcordes : public comun::FixturaPaseo<SeccionAcordesViewController> {
         });
     }
 
-    std::string comprobar() {
+    std::string comprobar() override {
         auto& s = p();
         std::ostringstream f;
         const auto& b = s.busqueda();
@@ -148,14 +148,6 @@ class PaseoAcordes : public comun::FixturaPaseo<SeccionAcordesViewController> {
           << s.busqueda().arrayTiposAcordeParaPosicionAcordeEnModoBusqueda.size() << '|'
           << s.filaBusquedaSeleccionada() << '|' << s.modoFiltroCompatibles() << s.modoFiltroBusqueda();
         return e.str();
-    }
-
-    void andar(unsigned semilla, int pasos) {
-        cargar();
-        comun::Paseo paseo;
-        preparar(paseo);
-        paseo.andar(comun::semillaPaseo(semilla), comun::pasosPaseo(pasos), pantalla.get(),
-                    [this] { return comprobar(); });
     }
 };
 

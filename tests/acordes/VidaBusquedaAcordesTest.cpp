@@ -35,20 +35,6 @@ class VidaBusquedaAcordes : public comun::FixturaPaseo<SeccionAcordesViewControl
                                               pantalla->trastesBusqueda().end(),
                                               [](int t) { return t >= 0; }));
     }
-    secciones::DiccionarioConfiguracion ajustes() {
-        secciones::DiccionarioConfiguracion d;
-        d.afinacion = guitarra->afinacion();
-        d.trasteCapo = guitarra->capoEnTraste();
-        d.modoZurdo = guitarra->modoZurdo();
-        d.modo = false;
-        d.modoAvanzado = false;
-        d.idiomaNotas = true;
-        return d;
-    }
-    void desdeHome(const secciones::DiccionarioConfiguracion& d) {
-        aplicarComoHome(d);
-        pantalla->ActualizarConfiguracionDesdeOtroControlador(d);
-    }
     const std::array<int, 7> doAbierto{0, 1, 0, 2, 3, -1, -1};
 };
 

@@ -91,13 +91,7 @@ class FixturaPaseo : public FixturaPantallaSeccion<Pantalla> {
     secciones::DiccionarioConfiguracion ajustesAlAzar(std::mt19937& r) {
         static const char* afinaciones[] = {"standard", "d_standard", "drop_d",
                                             "open_g",   "standard7",  "dadgad"};
-        secciones::DiccionarioConfiguracion d;
-        d.afinacion = this->guitarra->afinacion();
-        d.trasteCapo = this->guitarra->capoEnTraste();
-        d.modoZurdo = this->guitarra->modoZurdo();
-        d.modo = this->prefs.boolParaClave("configModo");
-        d.modoAvanzado = this->prefs.boolParaClave("configModoAvanzado");
-        d.idiomaNotas = idiomaNotas_ != 0;
+        auto d = ajustes();
         switch (azar(r, 6)) {
             case 0:
                 d.afinacion = Base::afinacion(afinaciones[azar(r, 6)]);
@@ -119,6 +113,22 @@ class FixturaPaseo : public FixturaPantallaSeccion<Pantalla> {
                 break;
         }
         return d;
+    }
+    // The settings as they stand, the start of a change.
+    secciones::DiccionarioConfiguracion ajustes() {
+        secciones::DiccionarioConfiguracion d;
+        d.afinacion = this->guitarra->afinacion();
+        d.trasteCapo = this->guitarra->capoEnTraste();
+        d.modoZurdo = this->guitarra->modoZurdo();
+        d.modo = this->prefs.boolParaClave("configModo");
+        d.modoAvanzado = this->prefs.boolParaClave("configModoAvanzado");
+        d.idiomaNotas = idiomaNotas_ != 0;
+        return d;
+    }
+    // Home passes the settings on, having applied them itself.
+    void desdeHome(const secciones::DiccionarioConfiguracion& d) {
+        aplicarComoHome(d);
+        p().ActualizarConfiguracionDesdeOtroControlador(d);
     }
     // What home does before it passes the settings on: the instrument, the defaults, the languages.
     void aplicarComoHome(const secciones::DiccionarioConfiguracion& d) {
@@ -176,11 +186,7 @@ class FixturaPaseo : public FixturaPantallaSeccion<Pantalla> {
         paseo.anadir("desplazar", 2, [this](std::mt19937& r) { desplazar(tabla(nombreResultados()), r); });
         paseo.anadir("salirBusqueda", 1, [this](std::mt19937&) { pulsar("panelFiltroBusqueda"); });
         paseo.anadir("salirCompatibles", 1, [this](std::mt19937&) { pulsar("panelFiltro"); });
-        paseo.anadir("ajustesHome", 3, [this](std::mt19937& r) {
-            const auto d = ajustesAlAzar(r);
-            aplicarComoHome(d);
-            p().ActualizarConfiguracionDesdeOtroControlador(d);
-        });
+        paseo.anadir("ajustesHome", 3, [this](std::mt19937& r) { desdeHome(ajustesAlAzar(r)); });
         paseo.anadir("idioma", 1, [this](std::mt19937& r) { cambiarIdioma(r); });
         paseo.anadir("girar", 1, [this](std::mt19937&) { girar(); });
         paseo.anadir("girarOtra", 1, [this](std::mt19937&) {
@@ -192,6 +198,16 @@ class FixturaPaseo : public FixturaPantallaSeccion<Pantalla> {
     }
 
     virtual void pulsarCategoria(std::mt19937& r) { pulsarFila(tabla(nombreCategorias()), r); }
+    // A screen's walk: the shared actions and its own, and its checks after every step.
+    virtual void preparar(Paseo& paseo) { accionesComunes(paseo); }
+    virtual std::string comprobar() { return {}; }
+    void andar(unsigned semilla, int pasos) {
+        this->cargar();
+        Paseo paseo;
+        preparar(paseo);
+        paseo.andar(semillaPaseo(semilla), pasosPaseo(pasos), this->pantalla.get(),
+                    [this] { return comprobar(); });
+    }
     virtual const char* nombreCerrar() const = 0;
     virtual const char* nombreResultados() const = 0;
     virtual const char* nombreCategorias() const = 0;

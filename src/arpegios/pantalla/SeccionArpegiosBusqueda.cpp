@@ -37,34 +37,8 @@ void SeccionArpegiosViewController::conmutadorModoBusquedaArpegios() {
     conmutarModoBusqueda();
 }
 
-bool SeccionArpegiosViewController::hayNotasBusqueda() const {
-    return std::count(notasBusqueda_.begin(), notasBusqueda_.end(), 1) > 0;
-}
-
 int SeccionArpegiosViewController::modoMastilPosiciones() const {
     return vistas::modoMastilPosicionArpegio;
-}
-
-void SeccionArpegiosViewController::mostrarSuperposicionBusqueda(bool hayNotas) {
-    superposicionBusqueda_.mostrar(hayNotas);
-}
-
-void SeccionArpegiosViewController::ocultarSuperposicionBusqueda() {
-    superposicionBusqueda_.ocultar(posiciones_.posiciones.empty());
-}
-
-void SeccionArpegiosViewController::alConmutarBusqueda(bool activa) {
-    if (activa) {
-        actualizarSelectorNotasParaModoBusqueda();
-        return;
-    }
-    for (auto* b : botonesNota_) {
-        b->setEnabled(true);
-        b->setOpacidad(1.0);
-    }
-    actualizarSelectorNotas();
-    // The search spelled other types on other tonics; the one on view spells itself again.
-    deletrearTipoEnVista();
 }
 
 void SeccionArpegiosViewController::redeletrearResultadoElegido() {

@@ -168,11 +168,14 @@ class SeccionArpegiosViewController : public secciones::PantallaSeccion,
     guitarra::Dudavura* guitarraSeccion() const override { return contexto_.guitarra.get(); }
     QWidget* vistaPentagrama() const override;
     void etiquetasCambiadas() override;
-    void mostrarSuperposicionBusqueda(bool hayNotas) override;
-    void ocultarSuperposicionBusqueda() override;
-    bool hayNotasBusqueda() const override;
     int modoMastilPosiciones() const override;
-    void alConmutarBusqueda(bool activa) override;
+    const std::array<int, 12>* notasElegidasBusqueda() const override { return &notasBusqueda_; }
+    secciones::SuperposicionBusqueda* superposicion() const override {
+        return const_cast<secciones::SuperposicionBusqueda*>(&superposicionBusqueda_);
+    }
+    bool sinPosiciones() const override { return posiciones_.posiciones.empty(); }
+    void marcarTonicaSeleccionada() override { actualizarSelectorNotas(); }
+    void marcarNotasElegidas() override { actualizarSelectorNotasParaModoBusqueda(); }
     void redeletrearResultadoElegido() override;
     secciones::SeleccionGridPosiciones* seleccionPatrones() const override {
         return const_cast<secciones::SeleccionGridPosiciones*>(&seleccionGrid_);

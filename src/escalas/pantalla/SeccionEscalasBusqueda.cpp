@@ -57,34 +57,8 @@ void SeccionEscalasViewController::conmutadorModoBusquedaEscalas() {
     conmutarModoBusqueda();
 }
 
-bool SeccionEscalasViewController::hayNotasBusqueda() const {
-    return std::count(notasBusqueda_.begin(), notasBusqueda_.end(), 1) > 0;
-}
-
 int SeccionEscalasViewController::modoMastilPosiciones() const {
     return vistas::modoMastilPosicionEscala;
-}
-
-void SeccionEscalasViewController::mostrarSuperposicionBusqueda(bool hayNotas) {
-    superposicionBusqueda_.mostrar(hayNotas);
-}
-
-void SeccionEscalasViewController::ocultarSuperposicionBusqueda() {
-    superposicionBusqueda_.ocultar(posiciones_.posiciones.empty());
-}
-
-void SeccionEscalasViewController::alConmutarBusqueda(bool activa) {
-    if (activa) {
-        actualizarSelectorNotasParaModoBusqueda();
-        return;
-    }
-    for (auto* b : botonesNota_) {
-        b->setEnabled(true);
-        b->setProperty("opacidad", 1.0);
-    }
-    actualizarSelectorNotas();
-    // The search spelled other types on other tonics; the one on view spells itself again.
-    deletrearTipoEnVista();
 }
 
 void SeccionEscalasViewController::actualizarSelectorNotasParaModoBusqueda() {

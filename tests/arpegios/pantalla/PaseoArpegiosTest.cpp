@@ -31,7 +31,7 @@ class PaseoArpegios : public comun::FixturaPaseo<SeccionArpegiosViewController> 
         p().buscarTiposDeAcordeEnModoArpegioParaNotasSeleccionadas(&n);
     }
 
-    void preparar(comun::Paseo& paseo) {
+    void preparar(comun::Paseo& paseo) override {
         accionesComunes(paseo);
         paseo.anadir("traste", 14, [this](std::mt19937& r) {
             tocarTraste(comun::azar(r, guitarra->numeroCuerdas()), comun::azar(r, 13));
@@ -46,7 +46,7 @@ class PaseoArpegios : public comun::FixturaPaseo<SeccionArpegiosViewController> 
                      [this](std::mt19937&) { pulsar("botonSeccionEscalasCompatibles"); });
     }
 
-    std::string comprobar() {
+    std::string comprobar() override {
         auto& s = p();
         std::ostringstream f;
         const auto& b = s.busqueda();
@@ -80,14 +80,6 @@ class PaseoArpegios : public comun::FixturaPaseo<SeccionArpegiosViewController> 
             !visible(hijo("panelFiltroBusqueda")))
             f << "search filter on without its banner; ";
         return f.str();
-    }
-
-    void andar(unsigned semilla, int pasos) {
-        cargar();
-        comun::Paseo paseo;
-        preparar(paseo);
-        paseo.andar(comun::semillaPaseo(semilla), comun::pasosPaseo(pasos), pantalla.get(),
-                    [this] { return comprobar(); });
     }
 };
 

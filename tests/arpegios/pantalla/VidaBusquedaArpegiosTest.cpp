@@ -27,20 +27,6 @@ class VidaBusquedaArpegios : public comun::FixturaPaseo<SeccionArpegiosViewContr
         return static_cast<int>(
             std::count(pantalla->notasBusqueda().begin(), pantalla->notasBusqueda().end(), 1));
     }
-    secciones::DiccionarioConfiguracion ajustes() {
-        secciones::DiccionarioConfiguracion d;
-        d.afinacion = guitarra->afinacion();
-        d.trasteCapo = guitarra->capoEnTraste();
-        d.modoZurdo = guitarra->modoZurdo();
-        d.modo = false;
-        d.modoAvanzado = false;
-        d.idiomaNotas = true;
-        return d;
-    }
-    void desdeHome(const secciones::DiccionarioConfiguracion& d) {
-        aplicarComoHome(d);
-        pantalla->ActualizarConfiguracionDesdeOtroControlador(d);
-    }
 };
 
 TEST_F(VidaBusquedaArpegios, CadaAjusteRecibidoAntesDeCargarSeAplicaAlCargar) {

@@ -35,7 +35,7 @@ class PaseoEscalas : public comun::FixturaPaseo<SeccionEscalasViewController> {
             todos[static_cast<std::size_t>(comun::azar(r, static_cast<int>(todos.size())))]);
     }
 
-    void preparar(comun::Paseo& paseo) {
+    void preparar(comun::Paseo& paseo) override {
         accionesComunes(paseo);
         paseo.anadir("traste", 14, [this](std::mt19937& r) {
             tocarTraste(comun::azar(r, guitarra->numeroCuerdas()), comun::azar(r, 13));
@@ -59,7 +59,7 @@ class PaseoEscalas : public comun::FixturaPaseo<SeccionEscalasViewController> {
                      [this](std::mt19937&) { pulsar("botonSeccionAcordesCompatibles"); });
     }
 
-    std::string comprobar() {
+    std::string comprobar() override {
         auto& s = p();
         std::ostringstream f;
         const auto& res = s.resultadoBusqueda().resultados;
@@ -81,14 +81,6 @@ class PaseoEscalas : public comun::FixturaPaseo<SeccionEscalasViewController> {
                 f << "compatible filter on without its banner; ";
         }
         return f.str();
-    }
-
-    void andar(unsigned semilla, int pasos) {
-        cargar();
-        comun::Paseo paseo;
-        preparar(paseo);
-        paseo.andar(comun::semillaPaseo(semilla), comun::pasosPaseo(pasos), pantalla.get(),
-                    [this] { return comprobar(); });
     }
 };
 

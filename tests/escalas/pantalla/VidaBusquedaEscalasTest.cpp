@@ -26,20 +26,6 @@ class VidaBusquedaEscalas : public comun::FixturaPaseo<SeccionEscalasViewControl
             vistas::notasBusquedaEscala[static_cast<std::size_t>(n)] = 1;
         p().buscarTiposDeEscalaParaNotasSeleccionadas(&vistas::notasBusquedaEscala);
     }
-    secciones::DiccionarioConfiguracion ajustes() {
-        secciones::DiccionarioConfiguracion d;
-        d.afinacion = guitarra->afinacion();
-        d.trasteCapo = guitarra->capoEnTraste();
-        d.modoZurdo = guitarra->modoZurdo();
-        d.modo = false;
-        d.modoAvanzado = false;
-        d.idiomaNotas = true;
-        return d;
-    }
-    void desdeHome(const secciones::DiccionarioConfiguracion& d) {
-        aplicarComoHome(d);
-        pantalla->ActualizarConfiguracionDesdeOtroControlador(d);
-    }
     void filtrarCon(const char* id, int tonica) {
         auto a = comun::BasePantallaSeccion::instancia().buscar<modelo::Acordes>("Acordes", "id_acorde", id);
         ASSERT_TRUE(a);
