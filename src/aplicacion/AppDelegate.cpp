@@ -417,11 +417,16 @@ void AppDelegate::refrescarSimbolos() {
     modelo::Escalas::actualizarSimbolosTonica(*contexto_);
 }
 
+QIcon AppDelegate::iconoAplicacion() {
+    return QIcon(QStringLiteral(":/escritorio/DudavuQuillfret.svg"));
+}
+
 void AppDelegate::mostrarEnVentana(QWidget* raiz) {
     if (!ventana_) {
         ventana_ = std::make_unique<QWidget>();
         ventana_->setObjectName(QStringLiteral("ventanaPrincipal"));
         ventana_->setWindowTitle(QStringLiteral("Dudavu Quillfret"));
+        ventana_->setWindowIcon(iconoAplicacion());
         auto* capa = new QVBoxLayout(ventana_.get());
         capa->setContentsMargins(0, 0, 0, 0);
         capa->setSpacing(0);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
@@ -161,6 +162,8 @@ class AppDelegate : public QObject {
     void traerAlFrente();
 
     QWidget* window() const { return ventana_.get(); }
+    // The application's icon, as the desktop's menu shows it (the installed file is the same).
+    static QIcon iconoAplicacion();
     ui::TabBarController* tabBarController() const { return tabBarController_; }
     // The tab screens' way to each other, over the tab controller.
     secciones::NavegadorSecciones* navegador() const;

@@ -34,6 +34,10 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("DudavuQuillfret");
     QApplication::setApplicationVersion(QStringLiteral(DQ_VERSION_APLICACION));
+    // The desktop matches the windows to the installed entry by this name and shows this icon for
+    // every window, message boxes included.
+    QGuiApplication::setDesktopFileName(QStringLiteral("DudavuQuillfret"));
+    QApplication::setWindowIcon(AppDelegate::iconoAplicacion());
     ui::EstiloTactil::instalar();
     // SIGTERM and SIGINT quit through the run loop, so the on-quit save runs. Taken first: the
     // start-up below can wait on the user (a notice), and a session logging out meanwhile must

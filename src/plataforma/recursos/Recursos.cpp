@@ -22,15 +22,23 @@ bool nombreSeguro(const std::string& nombre) {
 
 }  // namespace
 
+std::vector<std::filesystem::path> carpetasCandidatas(const std::filesystem::path& carpetaEjecutable) {
+    std::vector<std::filesystem::path> candidatas;
+    if (!carpetaEjecutable.empty()) {
+        candidatas.push_back(carpetaEjecutable / "recursos");
+        // Relative to the binary, so an installation works under whatever prefix it was given.
+        candidatas.push_back((carpetaEjecutable / DQ_RECURSOS_INSTALADOS).lexically_normal());
+    }
+    candidatas.emplace_back(DQ_RECURSOS_COMPILACION);
+    return candidatas;
+}
+
 std::vector<std::filesystem::path> carpetasRecursos() {
     std::vector<std::filesystem::path> candidatas;
     if (const char* entorno = std::getenv("DQ_RECURSOS"); entorno && *entorno) {
         candidatas.emplace_back(entorno);
     } else {
-        if (auto ejecutable = carpetaEjecutable(); !ejecutable.empty()) {
-            candidatas.push_back(ejecutable / "recursos");
-        }
-        candidatas.emplace_back(DQ_RECURSOS_COMPILACION);
+        candidatas = carpetasCandidatas(carpetaEjecutable());
     }
 
     std::vector<std::filesystem::path> existentes;
