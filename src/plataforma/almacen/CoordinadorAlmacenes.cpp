@@ -489,8 +489,10 @@ bool CoordinadorAlmacenes::abrirBase() {
         error_ = "the base store was not found" + (ruta.empty() ? std::string() : " at " + ruta.string());
         return false;
     }
-    if (sqlite3_open_v2(ruta.c_str(), &base_, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) !=
-        SQLITE_OK) {
+    // Opened as the unchanging file it is: SQLite then never looks for a journal beside it, which a
+    // FIFO in its place would make wait for ever, and takes no locks.
+    if (sqlite3_open_v2(uriInmutable(ruta).c_str(), &base_,
+                        SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
         error_ = "the base store " + ruta.string() + " cannot be opened: " + mensajeSqlite(base_);
         sqlite3_close_v2(base_);
         base_ = nullptr;

@@ -825,3 +825,16 @@ TEST(CoordinadorAlmacenes, UnaCopiaAMediasDeUnArranqueInterrumpidoSeQuitaYUnaFif
     ASSERT_TRUE(ctx.cargar());
     EXPECT_EQ(ctx.objetosEntidad("AfinacionesUsuario").size(), 3u);
 }
+
+TEST(CoordinadorAlmacenes, UnaFifoJuntoAlAlmacenBaseNoBloqueaElArranque) {
+    AlmacenesPrueba p;
+    p.agregar("Notas", {{"identificador", 0}, {"nombre", "Do"}});
+    p.escribirBase();
+    const auto diario = p.rutaBase().string() + "-journal";
+    ASSERT_EQ(mkfifo(diario.c_str(), 0600), 0);
+    CoordinadorAlmacenes c(p.opciones());
+    ASSERT_TRUE(c.abrir()) << c.error();  // a look for a hot journal would wait on the FIFO for ever
+    ContextoObjetos ctx(c);
+    ASSERT_TRUE(ctx.cargar()) << ctx.ultimoError();
+    EXPECT_EQ(ctx.objetosEntidad("Notas").size(), 1u);
+}
