@@ -2,15 +2,19 @@
 #include <QImage>
 #include <QLabel>
 
+#include <cmath>
+
 #include "PruebaAcordes.h"
 #include "acordes/OpcionesPosicionesAcordeViewController.h"
 #include "comun/AspectoSeccion.h"
+#include "comun/DispositivoTemporal.h"
 #include "modelo/NotaNatural.h"
 #include "plataforma/preferencias/ClavesPreferencias.h"
 #include "plataforma/ui/Fuentes.h"
 #include "plataforma/ui/ScrollView.h"
 #include "plataforma/ui/TablaView.h"
 #include "secciones/CabeceraCategoriaView.h"
+#include "vistas/botones/BotonConfiguracionView.h"
 #include "vistas/botones/BotonNotasMasBajasView.h"
 
 namespace {
@@ -66,6 +70,60 @@ TEST_F(AcordesTelefonoPequeno, ElTituloDeLaNotaMasAltaCabeEnUnaLinea) {
 TEST_F(AcordesTableta, ElTituloDeLaNotaMasAltaCabeEnUnaLinea) {
     cargar();
     comprobarTituloNotaMasBaja(hijo<vistas::BotonNotasMasBajasView>("botonNotasMasBajas"));
+}
+
+// A new user starts in basic mode, where the first display lays the screen out once: the settings
+// button's texts must already fit the frame it is given, the capo and the gear along its top and
+// the tuning along its bottom, apart. Upright and on its side, and after a turn.
+TEST_F(AcordesTableta, ElBotonDeAjustesSeparaCapoYAfinacionDesdeLaPrimeraVista) {
+    for (bool basico : {true, false}) {
+        for (bool horizontal : {false, true}) {
+            QStringList argumentos{QStringLiteral("--tableta")};
+            if (horizontal)
+                argumentos << QStringLiteral("--horizontal");
+            comun::DispositivoTemporal dispositivo(ui::Dispositivo::desdeArgumentos(argumentos));
+            SetUp();
+            prefs.escribirBool(QString::fromLatin1(preferencias::claves::configModo), basico);
+            cargar();
+            auto* b = hijo<vistas::BotonConfiguracionView>("botonConfiguracion");
+            const auto comprobar = [&](const char* cuando) {
+                SCOPED_TRACE(testing::Message()
+                             << cuando << " basico=" << basico << " horizontal=" << horizontal);
+                const double m = b->margenVertical();
+                const QRectF afinacion = b->textoNotasAfinacionCapa()->marco,
+                             capo = b->textoCapoCapa()->marco;
+                EXPECT_NEAR(afinacion.bottom(), b->height() - m, 0.5);
+                EXPECT_NEAR(capo.top(), m, 0.5);
+                EXPECT_NEAR(b->configCapa().top(), m, 0.5);
+                // What shows: no row holds both the tuning's green letters and the white of the
+                // capo or the gear.
+                const QImage foto = b->grab().toImage();
+                std::string verdes, blancas;
+                int compartidas = 0;
+                for (int y = 0; y < foto.height(); ++y) {
+                    bool verde = false, blanca = false;
+                    for (int x = 0; x < foto.width(); ++x) {
+                        const QColor c = foto.pixelColor(x, y);
+                        verde |= c.green() > 120 && c.red() < c.green() / 2;
+                        blanca |= c.red() > 110 && c.green() > 110 && c.blue() > 110;
+                    }
+                    verdes += verde ? 'v' : '.';
+                    blancas += blanca ? 'b' : '.';
+                    compartidas += verde && blanca;
+                }
+                EXPECT_EQ(compartidas, 0) << "green rows " << verdes << "\nwhite rows " << blancas;
+            };
+            comprobar("primera vista");
+            // Turned the other way, as the window's new size tells it.
+            QStringList girado{QStringLiteral("--tableta")};
+            if (!horizontal)
+                girado << QStringLiteral("--horizontal");
+            comun::DispositivoTemporal giro(ui::Dispositivo::desdeArgumentos(girado));
+            pantalla->transicionarATamano(ui::Dispositivo::actual().limitesPantalla);
+            comprobar("tras un giro");
+            TearDown();
+        }
+    }
 }
 
 class AcordesTelefono : public prueba::FixturaAcordes {};

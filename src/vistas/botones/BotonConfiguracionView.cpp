@@ -81,31 +81,58 @@ QRectF BotonConfiguracionView::configCapa() const {
 
 void BotonConfiguracionView::actualizarConfigCapa() {
     engranajeColocado_ = true;
+    colocarEngranaje();
+    update();
+}
+
+void BotonConfiguracionView::colocarEngranaje() {
     if (afinacion_)
         engranaje_ = disposicion::engranaje(afinacion_->marco, margenVertical_);
     else
         engranaje_ = disposicion::engranajeAlCrear(size(), false);
-    update();
 }
 
 void BotonConfiguracionView::actualizarCapoCapa(int trasteCapo) {
     if (!capo_)
         return;
     capo_->texto = textoCapo(trasteCapo);
+    colocarCapo();
+    update();
+}
+
+void BotonConfiguracionView::colocarCapo() {
     const QRectF afin = afinacion_ ? afinacion_->marco : QRectF();
     capo_->marco = disposicion::capo(afin, medir(capo_->texto, capo_->fuente, size()), margenVertical_);
-    update();
 }
 
 void BotonConfiguracionView::actualizarModoZurdoCapa(bool zurdo) {
     if (!zurdo_)
         return;
     zurdo_->texto = idiomas::localizado(QStringLiteral("Modo Zurdo"));
+    colocarZurdo();
+    zurdo_->oculta = !zurdo;
+    update();
+}
+
+void BotonConfiguracionView::colocarZurdo() {
     const QRectF capo = capo_ ? capo_->marco : QRectF();
     zurdo_->marco =
         disposicion::zurdo(capo, configCapa(), medir(zurdo_->texto, zurdo_->fuente, size()), margenVertical_);
-    zurdo_->oculta = !zurdo;
-    update();
+}
+
+void BotonConfiguracionView::resizeEvent(QResizeEvent* e) {
+    BotonConPanDelegate::resizeEvent(e);
+    // The screens measure the tuning text before they give the button its frame, since its width
+    // comes from that text; texts laid out for the bounds the button had then move with the bounds
+    // it gets, or the tuning would stay high, under the capo and the gear.
+    if (afinacion_ && !afinacion_->texto.isEmpty())
+        afinacion_->marco = disposicion::afinacion(size(), afinacion_->marco.size(), margenVertical_);
+    if (engranajeColocado_)
+        colocarEngranaje();
+    if (capo_ && !capo_->texto.isEmpty())
+        colocarCapo();
+    if (zurdo_ && !zurdo_->texto.isEmpty())
+        colocarZurdo();
 }
 
 void BotonConfiguracionView::pintarContenido(QPainter& p) const {

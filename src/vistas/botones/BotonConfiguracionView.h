@@ -57,8 +57,12 @@ class BotonConfiguracionView : public BotonConPanDelegate {
 
   protected:
     void pintarContenido(QPainter& p) const override;
+    void resizeEvent(QResizeEvent* e) override;
 
   private:
+    void colocarEngranaje();
+    void colocarCapo();
+    void colocarZurdo();
     static QSizeF medir(const QString& texto, const QFont& fuente, QSizeF dentro);
 
     const bool tableta_;
