@@ -4,38 +4,41 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 
-#include <memory>
-
 namespace ui {
 
 namespace {
 
-// A copy of the option without the focus flag; the original stays untouched for the caller.
-template <class Opcion>
-std::unique_ptr<QStyleOption> sinFoco(const Opcion* opcion) {
-    std::unique_ptr<QStyleOption> copia;
+// Draws with a copy of the option, of its own concrete type, without the focus flag; the original
+// stays untouched for the caller. The copy lives on the stack: QStyleOption has no virtual
+// destructor, so a copy behind a base pointer could not be deleted as its own type.
+template <class Dibujar>
+void sinFoco(const QStyleOption* opcion, Dibujar&& dibujar) {
+    const auto conCopia = [&](auto copia) {
+        copia.state &= ~QStyle::State_HasFocus;
+        dibujar(&copia);
+    };
     if (const auto* o = qstyleoption_cast<const QStyleOptionButton*>(opcion))
-        copia = std::make_unique<QStyleOptionButton>(*o);
+        conCopia(*o);
     else if (const auto* o = qstyleoption_cast<const QStyleOptionFrame*>(opcion))
-        copia = std::make_unique<QStyleOptionFrame>(*o);
+        conCopia(*o);
     else if (const auto* o = qstyleoption_cast<const QStyleOptionComboBox*>(opcion))
-        copia = std::make_unique<QStyleOptionComboBox>(*o);
+        conCopia(*o);
     else if (const auto* o = qstyleoption_cast<const QStyleOptionSlider*>(opcion))
-        copia = std::make_unique<QStyleOptionSlider>(*o);
+        conCopia(*o);
     else if (const auto* o = qstyleoption_cast<const QStyleOptionSpinBox*>(opcion))
-        copia = std::make_unique<QStyleOptionSpinBox>(*o);
+        conCopia(*o);
     else if (const auto* o = qstyleoption_cast<const QStyleOptionToolButton*>(opcion))
-        copia = std::make_unique<QStyleOptionToolButton>(*o);
+        conCopia(*o);
     else if (const auto* o = qstyleoption_cast<const QStyleOptionViewItem*>(opcion))
-        copia = std::make_unique<QStyleOptionViewItem>(*o);
+        conCopia(*o);
     else if (const auto* o = qstyleoption_cast<const QStyleOptionTab*>(opcion))
-        copia = std::make_unique<QStyleOptionTab>(*o);
-    else if (const auto* o = qstyleoption_cast<const QStyleOptionComplex*>(opcion))
-        copia = std::make_unique<QStyleOptionComplex>(*o);
+        conCopia(*o);
+    else if (opcion->type == QStyleOption::SO_Complex)
+        conCopia(*static_cast<const QStyleOptionComplex*>(opcion));
+    else if (opcion->type == QStyleOption::SO_Default)
+        conCopia(*opcion);
     else
-        copia = std::make_unique<QStyleOption>(*opcion);
-    copia->state &= ~QStyle::State_HasFocus;
-    return copia;
+        dibujar(opcion);  // a kind not listed keeps its focus mark rather than reach the style sliced
 }
 
 }  // namespace
@@ -51,7 +54,7 @@ void EstiloTactil::drawPrimitive(PrimitiveElement elemento, const QStyleOption* 
     if (elemento == PE_FrameFocusRect)
         return;
     if (opcion && (opcion->state & State_HasFocus)) {
-        QProxyStyle::drawPrimitive(elemento, sinFoco(opcion).get(), p, w);
+        sinFoco(opcion, [&](const QStyleOption* o) { QProxyStyle::drawPrimitive(elemento, o, p, w); });
         return;
     }
     QProxyStyle::drawPrimitive(elemento, opcion, p, w);
@@ -60,7 +63,7 @@ void EstiloTactil::drawPrimitive(PrimitiveElement elemento, const QStyleOption* 
 void EstiloTactil::drawControl(ControlElement elemento, const QStyleOption* opcion, QPainter* p,
                                const QWidget* w) const {
     if (opcion && (opcion->state & State_HasFocus)) {
-        QProxyStyle::drawControl(elemento, sinFoco(opcion).get(), p, w);
+        sinFoco(opcion, [&](const QStyleOption* o) { QProxyStyle::drawControl(elemento, o, p, w); });
         return;
     }
     QProxyStyle::drawControl(elemento, opcion, p, w);
@@ -69,8 +72,9 @@ void EstiloTactil::drawControl(ControlElement elemento, const QStyleOption* opci
 void EstiloTactil::drawComplexControl(ComplexControl control, const QStyleOptionComplex* opcion, QPainter* p,
                                       const QWidget* w) const {
     if (opcion && (opcion->state & State_HasFocus)) {
-        const auto copia = sinFoco(opcion);
-        QProxyStyle::drawComplexControl(control, static_cast<const QStyleOptionComplex*>(copia.get()), p, w);
+        sinFoco(opcion, [&](const QStyleOption* o) {
+            QProxyStyle::drawComplexControl(control, static_cast<const QStyleOptionComplex*>(o), p, w);
+        });
         return;
     }
     QProxyStyle::drawComplexControl(control, opcion, p, w);
