@@ -45,11 +45,18 @@ SelectorRuedas::SelectorRuedas(QWidget* padre)
     });
 }
 
+SelectorRuedas::~SelectorRuedas() {
+    // The wheels die with this widget's children, after this body: the event filter must not
+    // reach a half-destroyed list through them.
+    listas_.clear();
+}
+
 void SelectorRuedas::setColumnas(const std::vector<Columna>& columnas) {
+    // Forget the lists before deleting them, for the same reason as in the destructor.
+    listas_.clear();
     for (QWidget* r : ruedas_)
         delete r;
     ruedas_.clear();
-    listas_.clear();
     fracciones_.clear();
     for (std::size_t c = 0; c < columnas.size(); ++c) {
         // A wheel is a window on its column of rows: the column moves behind it, so the chosen row

@@ -31,6 +31,7 @@ class SelectorRuedas : public QWidget {
     };
 
     explicit SelectorRuedas(QWidget* padre = nullptr);
+    ~SelectorRuedas() override;
 
     void setColumnas(const std::vector<Columna>& columnas);
     int numeroColumnas() const { return static_cast<int>(listas_.size()); }
