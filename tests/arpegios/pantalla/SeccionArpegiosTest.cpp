@@ -45,7 +45,7 @@ class SeccionArpegios : public FixturaArpegios {
         return n;
     }
     // Taps the pitch classes on the fretboard's search, as the fretboard reports them.
-    void tocarNotas(std::initializer_list<int> notas) {
+    void tocarNotas(const std::vector<int>& notas) {
         std::array<int, 12> sel{};
         for (int n : notas)
             sel[static_cast<std::size_t>(n)] = 1;
@@ -281,8 +281,7 @@ TEST_F(SeccionArpegios, BusquedaNombraLasNotasYUnResultadoPasaASerElArpegio) {
 TEST_F(SeccionArpegios, LasFilasDeResultadosSeparanRaizYSimboloConUnSoloEspacio) {
     cargar();
     QTest::mouseClick(hijo<QAbstractButton>("botonBuscar"), Qt::LeftButton);
-    for (const auto& notas :
-         std::vector<std::initializer_list<int>>{{0, 2, 4, 7}, {0, 4, 7, 9}, {2, 6, 9, 0}}) {
+    for (const auto& notas : std::vector<std::vector<int>>{{0, 2, 4, 7}, {0, 4, 7, 9}, {2, 6, 9, 0}}) {
         tocarNotas(notas);
         const int n = hijo<ui::TablaView>("tiposAcordeBusquedaTableView")->numeroFilas(0);
         ASSERT_GT(n, 0);
