@@ -128,6 +128,17 @@ TEST_F(AcordesTableta, ElBotonDeAjustesSeparaCapoYAfinacionDesdeLaPrimeraVista) 
 
 class AcordesTelefono : public prueba::FixturaAcordes {};
 
+// The phone's gear is centred in the frame its button shows in, also when basic mode lays the
+// screen out only once.
+TEST_F(AcordesTelefono, ElEngranajeDeAjustesQuedaCentradoDesdeLaPrimeraVista) {
+    prefs.escribirBool(QString::fromLatin1(preferencias::claves::configModo), true);
+    cargar();
+    auto* b = hijo<vistas::BotonConfiguracionView>("botonConfiguracion");
+    ASSERT_FALSE(b->esTableta());
+    EXPECT_NEAR(b->configCapa().center().x(), b->width() / 2.0, 0.5);
+    EXPECT_NEAR(b->configCapa().center().y(), b->height() / 2.0, 0.5);
+}
+
 // Rows cut at their end fade out there, so they read as rows that scroll: the tonics, and the
 // lowest notes of a chord with more notes than the row shows (its options button lies past them).
 TEST_F(AcordesTelefono, LasFilasQueSiguenFueraDeLaVistaSeDesvanecenEnSuBorde) {
