@@ -89,12 +89,7 @@ TEST_F(AcordesTableta, ElBotonDeAjustesSeparaCapoYAfinacionDesdeLaPrimeraVista) 
             const auto comprobar = [&](const char* cuando) {
                 SCOPED_TRACE(testing::Message()
                              << cuando << " basico=" << basico << " horizontal=" << horizontal);
-                const double m = b->margenVertical();
-                const QRectF afinacion = b->textoNotasAfinacionCapa()->marco,
-                             capo = b->textoCapoCapa()->marco;
-                EXPECT_NEAR(afinacion.bottom(), b->height() - m, 0.5);
-                EXPECT_NEAR(capo.top(), m, 0.5);
-                EXPECT_NEAR(b->configCapa().top(), m, 0.5);
+                comun::comprobarTextosBotonAjustes(*b);
                 // What shows: no row holds both the tuning's green letters and the white of the
                 // capo or the gear.
                 const QImage foto = b->grab().toImage();

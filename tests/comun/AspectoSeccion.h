@@ -26,6 +26,20 @@
 
 namespace comun {
 
+// The tablet's settings button has its texts laid out for the frame it shows in: the tuning along
+// its bottom, the capo and the gear along its top, all inside it.
+inline void comprobarTextosBotonAjustes(const vistas::BotonConfiguracionView& b) {
+    const double m = b.margenVertical();
+    const QRectF capo = b.textoCapoCapa()->marco, afinacion = b.textoNotasAfinacionCapa()->marco;
+    EXPECT_NEAR(afinacion.bottom(), b.height() - m, 0.5);
+    EXPECT_NEAR(capo.top(), m, 0.5);
+    EXPECT_NEAR(b.configCapa().top(), m, 0.5);
+    EXPECT_LE(capo.bottom(), afinacion.center().y());
+    const QRectF dentro = QRectF(b.rect()).adjusted(-0.5, -0.5, 0.5, 0.5);
+    for (const QRectF& r : {capo, afinacion, b.configCapa()})
+        EXPECT_TRUE(dentro.contains(r));
+}
+
 // A screen type with the device it is shown on.
 template <class P, bool Tableta>
 struct EnDispositivo {
@@ -66,21 +80,10 @@ TYPED_TEST_P(AspectoSeccion, SombrasPanelDeTonicasBannersYBotonesJuntoAlMastil) 
     auto* p = this->pantalla.get();
     // Loaded and not yet shown: what the first display draws.
     p->viewDidLoad();
-    // The tablet's settings button lays its texts out for the frame it shows in, from the first
-    // display: the tuning along its bottom, the capo and the gear along its top, all inside it.
+    // The tablet's settings button is laid out for its frame from the first display on.
     auto* ajustes = this->template hijo<vistas::BotonConfiguracionView>("botonConfiguracion");
-    if (ajustes->esTableta()) {
-        const double m = ajustes->margenVertical();
-        const QRectF capo = ajustes->textoCapoCapa()->marco,
-                     afinacion = ajustes->textoNotasAfinacionCapa()->marco;
-        EXPECT_NEAR(afinacion.bottom(), ajustes->height() - m, 0.5);
-        EXPECT_NEAR(capo.top(), m, 0.5);
-        EXPECT_NEAR(ajustes->configCapa().top(), m, 0.5);
-        EXPECT_LE(capo.bottom(), afinacion.center().y());
-        const QRectF dentro = QRectF(ajustes->rect()).adjusted(-0.5, -0.5, 0.5, 0.5);
-        for (const QRectF& r : {capo, afinacion, ajustes->configCapa()})
-            EXPECT_TRUE(dentro.contains(r));
-    }
+    if (ajustes->esTableta())
+        comprobarTextosBotonAjustes(*ajustes);
     p->show();
     p->viewWillAppear(false);
 
