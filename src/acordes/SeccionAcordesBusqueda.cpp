@@ -334,7 +334,7 @@ void SeccionAcordesViewController::aplicarFiltroCompatibles(int tonica, bool act
         b->setProperty("opacidad", enEscala ? 1.0 : 0.2);
         b->setOpacidad(enEscala ? 1.0 : 0.2);
     }
-    if (!filasTipos_.empty()) {
+    if (!tablaTipos_.vacia()) {
         actualizarSelectorNotas();
         seleccionarTipoAcorde(0);
     } else {

@@ -66,22 +66,14 @@ void SeccionAcordesViewController::configurarPredicadoTipos(int categoria) {
 }
 
 void SeccionAcordesViewController::recargarTablaTipos() {
-    seccionesTipos_.clear();
-    filasTipos_.clear();
     // Headers only with the compatible filter outside basic mode, where several categories list.
-    cabecerasTipos_ = modoFiltroCompatibles_ && !modoBasico_;
+    tablaTipos_.vaciar(modoFiltroCompatibles_ && !modoBasico_);
     if (fetchedResultsControllerTiposAcordes_) {
         const auto& ctl = *fetchedResultsControllerTiposAcordes_;
         for (std::size_t sec = 0; sec < ctl.secciones().size(); ++sec) {
-            SeccionTipos st;
-            st.categoria = QString::fromStdString(ctl.secciones()[sec].nombre).toInt();
-            for (std::size_t r = 0; r < ctl.secciones()[sec].numeroObjetos; ++r) {
-                st.tipos.push_back(ctl.objetoEn(sec, r));
-                filasTipos_.push_back(
-                    {st.tipos.back(),
-                     ui::RutaIndice{static_cast<int>(seccionesTipos_.size()), static_cast<int>(r)}});
-            }
-            seccionesTipos_.push_back(std::move(st));
+            tablaTipos_.abrirSeccion(QString::fromStdString(ctl.secciones()[sec].nombre).toInt());
+            for (std::size_t r = 0; r < ctl.secciones()[sec].numeroObjetos; ++r)
+                tablaTipos_.anadir(ctl.objetoEn(sec, r));
         }
     }
     tiposTableView_->recargarDatos();
@@ -89,7 +81,7 @@ void SeccionAcordesViewController::recargarTablaTipos() {
 
 std::vector<int> SeccionAcordesViewController::idsTiposListados() const {
     std::vector<int> ids;
-    for (const auto& f : filasTipos_)
+    for (const auto& f : tablaTipos_.filas())
         if (f.tipo)
             ids.push_back(f.tipo->identificador());
     return ids;
@@ -97,7 +89,7 @@ std::vector<int> SeccionAcordesViewController::idsTiposListados() const {
 
 int SeccionAcordesViewController::numberOfSectionsInTableView(ui::TablaView& tabla) {
     if (&tabla == tiposTableView_)
-        return static_cast<int>(seccionesTipos_.size());
+        return tablaTipos_.numeroSecciones();
     return 1;
 }
 
@@ -105,9 +97,7 @@ int SeccionAcordesViewController::tableViewNumberOfRowsInSection(ui::TablaView& 
     if (&tabla == categoriasAcordeTableView_)
         return static_cast<int>(arrayCategoriasAcordes_.size());
     if (&tabla == tiposTableView_)
-        return seccion >= 0 && seccion < static_cast<int>(seccionesTipos_.size())
-                   ? static_cast<int>(seccionesTipos_[static_cast<std::size_t>(seccion)].tipos.size())
-                   : 0;
+        return tablaTipos_.filasEnSeccion(seccion);
     return static_cast<int>(busqueda_.arrayTiposAcordeParaPosicionAcordeEnModoBusqueda.size());
 }
 
@@ -121,8 +111,7 @@ ui::CeldaTabla* SeccionAcordesViewController::tableViewCellForRowAtIndexPath(ui:
         return c;
     }
     if (&tabla == tiposTableView_) {
-        const auto& tipo = seccionesTipos_[static_cast<std::size_t>(ruta.seccion)]
-                               .tipos[static_cast<std::size_t>(ruta.fila)];
+        const auto& tipo = tablaTipos_.tipoEn(ruta);
         // A small screen in basic mode has no room for the short symbol.
         const QString corto =
             modoBasico() && pantallaPequena() ? QString() : sinPorcentaje(tipo->simbolo_corto_principal());
@@ -144,17 +133,17 @@ double SeccionAcordesViewController::tableViewHeightForRowAtIndexPath(ui::TablaV
 }
 
 double SeccionAcordesViewController::tableViewHeightForHeaderInSection(ui::TablaView& tabla, int) {
-    return &tabla == tiposTableView_ && cabecerasTipos_ ? 20 : 0;
+    return &tabla == tiposTableView_ && tablaTipos_.cabeceras() ? 20 : 0;
 }
 
 QWidget* SeccionAcordesViewController::tableViewViewForHeaderInSection(ui::TablaView& tabla, int seccion) {
-    if (&tabla != tiposTableView_ || !cabecerasTipos_ || seccion < 0 ||
-        seccion >= static_cast<int>(seccionesTipos_.size()))
+    const auto categoria = tablaTipos_.categoriaCabecera(seccion);
+    if (&tabla != tiposTableView_ || !categoria)
         return nullptr;
     // The header names its category by identifier; a category that is missing shows no name.
     QString nombre;
     for (const auto& c : arrayCategoriasAcordes_)
-        if (c && c->identificador() == seccionesTipos_[static_cast<std::size_t>(seccion)].categoria)
+        if (c && c->identificador() == *categoria)
             nombre = QString::fromStdString(c->nombreCategoriaAcorde());
     // The dark bar with its shadow below, as the other section screens draw it.
     auto* h = new secciones::CabeceraCategoriaView(nombre, {5, 2}, 11);
@@ -167,9 +156,8 @@ void SeccionAcordesViewController::tableViewDidSelectRowAtIndexPath(ui::TablaVie
     if (&tabla == categoriasAcordeTableView_) {
         seleccionarCategoriaAcorde(ruta.fila);
     } else if (&tabla == tiposTableView_) {
-        for (int i = 0; i < static_cast<int>(filasTipos_.size()); ++i)
-            if (filasTipos_[static_cast<std::size_t>(i)].ruta == ruta)
-                seleccionarTipoAcorde(i);
+        if (const int i = tablaTipos_.filaDeRuta(ruta); i >= 0)
+            seleccionarTipoAcorde(i);
     } else {
         seleccionarFilaBusqueda(ruta.fila);
     }
@@ -185,14 +173,15 @@ void SeccionAcordesViewController::seleccionarCategoriaAcorde(int fila) {
     fetchedResultsControllerTiposAcordes_->ejecutar();
     recargarTablaTipos();
     // A category without types keeps the type on view: the grid still shows its voicings.
-    if (!filasTipos_.empty())
+    if (!tablaTipos_.vacia())
         seleccionarTipoAcorde(0);
 }
 
 void SeccionAcordesViewController::seleccionarTipoAcorde(int fila) {
-    if (!vistaCargada() || fila < 0 || fila >= static_cast<int>(filasTipos_.size()))
+    const auto* fp = tablaTipos_.fila(fila);
+    if (!vistaCargada() || !fp)
         return;
-    const auto& f = filasTipos_[static_cast<std::size_t>(fila)];
+    const auto& f = *fp;
     filaTipoSeleccionada_ = fila;
     // Row 0 scrolls to the top; the others are shown where they are.
     tiposTableView_->seleccionarFila(
@@ -365,9 +354,8 @@ void SeccionAcordesViewController::restaurarTrasRotacion() {
         mostrarNotaMasBajaSeleccionadaCompletaEnScroll(true);
     }
     // The tables keep their selection; row 0 at the top, any other in the middle.
-    if (filaTipoSeleccionada_ >= 0 && filaTipoSeleccionada_ < static_cast<int>(filasTipos_.size()))
-        tiposTableView_->seleccionarFila(filasTipos_[static_cast<std::size_t>(filaTipoSeleccionada_)].ruta,
-                                         false,
+    if (const auto* f = tablaTipos_.fila(filaTipoSeleccionada_))
+        tiposTableView_->seleccionarFila(f->ruta, false,
                                          filaTipoSeleccionada_ == 0 ? ui::PosicionDesplazamiento::Arriba
                                                                     : ui::PosicionDesplazamiento::Centro);
     if (categoriaSeleccionada_ >= 0)

@@ -271,18 +271,8 @@ class SeccionAcordesViewController : public secciones::PantallaSeccion,
     std::vector<std::shared_ptr<modelo::Notas>> arrayNotas_;
     modelo::ListaNombresNotas nombresNotas_{};
     std::vector<std::shared_ptr<modelo::CategoriasAcordes>> arrayCategoriasAcordes_;
-    // The types table by section (one per category listed); the flat index counts types only.
-    struct SeccionTipos {
-        int categoria = -1;
-        std::vector<std::shared_ptr<modelo::Acordes>> tipos;
-    };
-    std::vector<SeccionTipos> seccionesTipos_;
-    struct FilaTipo {
-        std::shared_ptr<modelo::Acordes> tipo;
-        ui::RutaIndice ruta;
-    };
-    std::vector<FilaTipo> filasTipos_;
-    bool cabecerasTipos_ = false;
+    // The types table by section (one per category listed).
+    TablaTipos<modelo::Acordes> tablaTipos_;
 
     int tonicaSeleccionadaInt_ = 0;
     int categoriaSeleccionada_ = -1;  // row of the categories table

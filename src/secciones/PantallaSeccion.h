@@ -16,6 +16,7 @@
 #include "secciones/DisposicionSeccion.h"
 #include "secciones/IndicadoresPrimeraVisita.h"
 #include "secciones/IndiceSeccion.h"
+#include "secciones/PantallaSeccionTablaTipos.h"
 #include "secciones/RecorridoAyuda.h"
 #include "secciones/VistaAyuda.h"
 
@@ -133,6 +134,10 @@ class PantallaSeccion : public ui::ViewController, public ContratoSeccion {
     RecorridoAyuda& recorridoAyuda() { return recorrido_; }
 
   protected:
+    // The rows of the types table of `Tipo`, listed and looked up the same way on every screen.
+    template <class Tipo>
+    using TablaTipos = TablaTiposSeccion<Tipo>;
+
     // The device's part of a layout's input, as the layouts take it: insets only on a device with a
     // bottom inset, the mode and the small-screen flag of this load. `nombresNotasAfinacion` sizes the
     // tablet's settings button.

@@ -253,40 +253,32 @@ void SeccionArpegiosViewController::seleccionarCategoriaAcorde(int fila) {
         fila == 0 ? ui::PosicionDesplazamiento::Arriba : ui::PosicionDesplazamiento::Ninguna);
     // Advanced mode lists every type; otherwise only the basic ones. A category above 0 narrows it;
     // category 0 lists them all, under a header per category.
-    seccionesTipos_.clear();
-    filasTipos_.clear();
     filaTipoSeleccionada_ = -1;
-    cabecerasTipos_ = id == 0;
+    tablaTipos_.vaciar(id == 0);
     for (const auto& a : todosLosAcordes_) {
         if (id > 0 && a->categoria() != id)
             continue;
         if (!modoAvanzado_ && a->basico() != 1)
             continue;
-        if (seccionesTipos_.empty() ||
-            (cabecerasTipos_ && a->categoria() != seccionesTipos_.back().categoria))
-            seccionesTipos_.push_back({a->categoria(), {}});
-        auto& sec = seccionesTipos_.back();
-        filasTipos_.push_back({a, ui::RutaIndice{static_cast<int>(seccionesTipos_.size()) - 1,
-                                                 static_cast<int>(sec.tipos.size())}});
-        sec.tipos.push_back(a);
+        tablaTipos_.anadirAgrupando(a->categoria(), a);
     }
     tiposTableView_->recargarDatos();
-    if (!filasTipos_.empty()) {
+    if (!tablaTipos_.vacia()) {
         seleccionarTipoAcorde(0);
         // Row 0 goes to the top, unless a taken-over reading left the filter on past section 0.
         if (!modoFiltroCompatibles_ || id == 0)
-            tiposTableView_->desplazarAFila(filasTipos_.front().ruta, ui::PosicionDesplazamiento::Arriba,
-                                            false);
+            tiposTableView_->desplazarAFila(tablaTipos_.filas().front().ruta,
+                                            ui::PosicionDesplazamiento::Arriba, false);
     }
 }
 
 void SeccionArpegiosViewController::seleccionarTipoAcorde(int fila) {
-    if (fila < 0 || fila >= static_cast<int>(filasTipos_.size()))
+    const auto* f = tablaTipos_.fila(fila);
+    if (!f)
         return;
-    const auto& f = filasTipos_[static_cast<std::size_t>(fila)];
-    tipoAcordeSeleccionado_ = f.tipo;
+    tipoAcordeSeleccionado_ = f->tipo;
     filaTipoSeleccionada_ = fila;
-    tiposTableView_->seleccionarFila(f.ruta, false, ui::PosicionDesplazamiento::Ninguna);
+    tiposTableView_->seleccionarFila(f->ruta, false, ui::PosicionDesplazamiento::Ninguna);
     if (modoFiltroBusqueda_) {
         modoFiltroBusqueda_ = false;
         panelFiltroBusqueda_->hide();
@@ -298,16 +290,14 @@ void SeccionArpegiosViewController::seleccionarTipoAcorde(int fila) {
 // The tables' rows
 
 int SeccionArpegiosViewController::numberOfSectionsInTableView(ui::TablaView& tabla) {
-    return &tabla == tiposTableView_ ? static_cast<int>(seccionesTipos_.size()) : 1;
+    return &tabla == tiposTableView_ ? tablaTipos_.numeroSecciones() : 1;
 }
 
 int SeccionArpegiosViewController::tableViewNumberOfRowsInSection(ui::TablaView& tabla, int seccion) {
     if (&tabla == categoriasAcordeTableView_)
         return static_cast<int>(arrayCategoriasAcordes_.size());
     if (&tabla == tiposTableView_)
-        return seccion >= 0 && seccion < static_cast<int>(seccionesTipos_.size())
-                   ? static_cast<int>(seccionesTipos_[static_cast<std::size_t>(seccion)].tipos.size())
-                   : 0;
+        return tablaTipos_.filasEnSeccion(seccion);
     return static_cast<int>(busqueda_.arrayTiposAcordeParaPosicionAcordeEnModoBusqueda.size());
 }
 
@@ -318,7 +308,7 @@ ui::CeldaTabla* SeccionArpegiosViewController::tableViewCellForRowAtIndexPath(ui
         return secciones::celdaCategoria(
             tabla, QString::fromStdString(arrayCategoriasAcordes_[i]->nombreCategoriaAcorde()));
     if (&tabla == tiposTableView_) {
-        const auto& tipo = seccionesTipos_[static_cast<std::size_t>(ruta.seccion)].tipos[i];
+        const auto& tipo = tablaTipos_.tipoEn(ruta);
         // A small screen in basic mode has no room for the short symbol.
         const QString corto =
             modoBasico_ && pantallaPequena() ? QString() : sinPorcentaje(tipo->simbolo_corto_principal());
@@ -341,17 +331,17 @@ double SeccionArpegiosViewController::tableViewHeightForRowAtIndexPath(ui::Tabla
 }
 
 double SeccionArpegiosViewController::tableViewHeightForHeaderInSection(ui::TablaView& tabla, int) {
-    return &tabla == tiposTableView_ && cabecerasTipos_ ? estilo::kAltoCabeceraTipos : 0;
+    return &tabla == tiposTableView_ && tablaTipos_.cabeceras() ? estilo::kAltoCabeceraTipos : 0;
 }
 
 QWidget* SeccionArpegiosViewController::tableViewViewForHeaderInSection(ui::TablaView& tabla, int seccion) {
-    if (&tabla != tiposTableView_ || !cabecerasTipos_ || seccion < 0 ||
-        seccion >= static_cast<int>(seccionesTipos_.size()))
+    const auto categoria = tablaTipos_.categoriaCabecera(seccion);
+    if (&tabla != tiposTableView_ || !categoria)
         return nullptr;
     // The header names its category by identifier: categories need not be numbered 1..N.
     QString nombre;
     for (const auto& c : arrayCategoriasAcordes_)
-        if (c->identificador() == seccionesTipos_[static_cast<std::size_t>(seccion)].categoria)
+        if (c->identificador() == *categoria)
             nombre = QString::fromStdString(c->nombreCategoriaAcorde());
     auto* h = new secciones::CabeceraCategoriaView(nombre, {5, 3}, estilo::kTamanoCabeceraTipos);
     h->setObjectName(QStringLiteral("cabeceraTipos%1").arg(seccion));
@@ -363,9 +353,8 @@ void SeccionArpegiosViewController::tableViewDidSelectRowAtIndexPath(ui::TablaVi
     if (&tabla == categoriasAcordeTableView_) {
         seleccionarCategoriaAcorde(ruta.fila);
     } else if (&tabla == tiposTableView_) {
-        for (int i = 0; i < static_cast<int>(filasTipos_.size()); ++i)
-            if (filasTipos_[static_cast<std::size_t>(i)].ruta == ruta)
-                seleccionarTipoAcorde(i);
+        if (const int i = tablaTipos_.filaDeRuta(ruta); i >= 0)
+            seleccionarTipoAcorde(i);
     } else {
         seleccionarFilaBusqueda(ruta.fila);
     }
@@ -373,7 +362,7 @@ void SeccionArpegiosViewController::tableViewDidSelectRowAtIndexPath(ui::TablaVi
 
 std::vector<int> SeccionArpegiosViewController::idsTiposListados() const {
     std::vector<int> v;
-    for (const auto& f : filasTipos_)
+    for (const auto& f : tablaTipos_.filas())
         if (f.tipo)
             v.push_back(f.tipo->identificador());
     return v;
@@ -689,9 +678,8 @@ void SeccionArpegiosViewController::restaurarTrasRotacion() {
     };
     if (filaCategoriaSeleccionada_ >= 0)
         mostrar(categoriasAcordeTableView_, {0, filaCategoriaSeleccionada_}, filaCategoriaSeleccionada_ == 0);
-    if (filaTipoSeleccionada_ >= 0 && filaTipoSeleccionada_ < static_cast<int>(filasTipos_.size()))
-        mostrar(tiposTableView_, filasTipos_[static_cast<std::size_t>(filaTipoSeleccionada_)].ruta,
-                filaTipoSeleccionada_ == 0);
+    if (const auto* f = tablaTipos_.fila(filaTipoSeleccionada_))
+        mostrar(tiposTableView_, f->ruta, filaTipoSeleccionada_ == 0);
     if (filaBusquedaSeleccionada_ >= 0)
         mostrar(tiposAcordeBusquedaTableView_, {0, filaBusquedaSeleccionada_},
                 filaBusquedaSeleccionada_ == 0);

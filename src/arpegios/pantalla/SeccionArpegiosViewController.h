@@ -219,18 +219,8 @@ class SeccionArpegiosViewController : public secciones::PantallaSeccion,
     // Every stored chord type, by category then identifier; the tables filter it in memory.
     std::vector<std::shared_ptr<modelo::Acordes>> todosLosAcordes_;
     // The types table: one section per category (several only when the first category lists them
-    // all), and the same rows counted straight through with the index path of each.
-    struct SeccionTipos {
-        int categoria = 0;
-        std::vector<std::shared_ptr<modelo::Acordes>> tipos;
-    };
-    struct FilaTipo {
-        std::shared_ptr<modelo::Acordes> tipo;
-        ui::RutaIndice ruta;
-    };
-    std::vector<SeccionTipos> seccionesTipos_;
-    std::vector<FilaTipo> filasTipos_;
-    bool cabecerasTipos_ = false;
+    // all).
+    TablaTipos<modelo::Acordes> tablaTipos_;
     int filaCategoriaSeleccionada_ = -1;
     int filaTipoSeleccionada_ = -1;
 

@@ -346,8 +346,8 @@ void SeccionEscalasViewController::mostrarEscalasCompatiblesConAcorde(
     actualizarPanelFiltro();
     panelFiltro_->show();
     panelFiltro_->raise();
-    for (int i = 0; i < static_cast<int>(filasTipos_.size()); ++i)
-        if (filasTipos_[static_cast<std::size_t>(i)].tipo) {
+    for (int i = 0; i < static_cast<int>(tablaTipos_.filas().size()); ++i)
+        if (tablaTipos_.filas()[static_cast<std::size_t>(i)].tipo) {
             seleccionarTipoEscala(i);
             break;
         }

@@ -363,19 +363,10 @@ void SeccionEscalasViewController::recargarTablaCategorias() {
 
 void SeccionEscalasViewController::listarTipos(const std::vector<std::shared_ptr<Escalas>>& tipos,
                                                bool conCabeceras) {
-    seccionesTipos_.clear();
-    filasTipos_.clear();
     filaTipoSeleccionada_ = -1;
-    cabecerasTipos_ = conCabeceras;
-    for (const auto& e : tipos) {
-        const int categoria = static_cast<int>(e->entero("categoria").value_or(0));
-        if (seccionesTipos_.empty() || (conCabeceras && categoria != seccionesTipos_.back().categoria))
-            seccionesTipos_.push_back({categoria, {}});
-        auto& sec = seccionesTipos_.back();
-        filasTipos_.push_back({e, ui::RutaIndice{static_cast<int>(seccionesTipos_.size()) - 1,
-                                                 static_cast<int>(sec.tipos.size())}});
-        sec.tipos.push_back(e);
-    }
+    tablaTipos_.vaciar(conCabeceras);
+    for (const auto& e : tipos)
+        tablaTipos_.anadirAgrupando(static_cast<int>(e->entero("categoria").value_or(0)), e);
     tiposTableView_->recargarDatos();
 }
 
@@ -394,22 +385,22 @@ void SeccionEscalasViewController::seleccionarCategoriaEscala(int fila, bool sin
         if (id <= 0 || e->entero("categoria").value_or(0) == id)
             tipos.push_back(e);
     listarTipos(tipos, !modoBasico_ && id <= 0);
-    if (!sinTipoEscalaPorDefecto && !filasTipos_.empty())
+    if (!sinTipoEscalaPorDefecto && !tablaTipos_.vacia())
         seleccionarTipoEscala(0);
 }
 
 void SeccionEscalasViewController::seleccionarTipoEscala(int fila) {
-    if (fila < 0 || fila >= static_cast<int>(filasTipos_.size()))
+    const auto* f = tablaTipos_.fila(fila);
+    if (!f)
         return;
-    const auto& f = filasTipos_[static_cast<std::size_t>(fila)];
-    tipoEscalaSeleccionada_ = f.tipo;
+    tipoEscalaSeleccionada_ = f->tipo;
     filaTipoSeleccionada_ = fila;
     // Row 0 goes to the top, its header with it; any other is brought whole into view.
-    tiposTableView_->seleccionarFila(f.ruta, false, ui::PosicionDesplazamiento::Ninguna);
+    tiposTableView_->seleccionarFila(f->ruta, false, ui::PosicionDesplazamiento::Ninguna);
     if (fila == 0)
         tiposTableView_->setOffsetContenido(QPointF(0, 0), false);
     else
-        tiposTableView_->desplazarAFila(f.ruta, ui::PosicionDesplazamiento::Ninguna, false);
+        tiposTableView_->desplazarAFila(f->ruta, ui::PosicionDesplazamiento::Ninguna, false);
     procesar();
 }
 
@@ -417,16 +408,14 @@ void SeccionEscalasViewController::seleccionarTipoEscala(int fila) {
 // The tables' rows
 
 int SeccionEscalasViewController::numberOfSectionsInTableView(ui::TablaView& tabla) {
-    return &tabla == tiposTableView_ ? static_cast<int>(seccionesTipos_.size()) : 1;
+    return &tabla == tiposTableView_ ? tablaTipos_.numeroSecciones() : 1;
 }
 
 int SeccionEscalasViewController::tableViewNumberOfRowsInSection(ui::TablaView& tabla, int seccion) {
     if (&tabla == categoriasEscalaTableView_)
         return static_cast<int>(arrayCategoriasEscalas_.size());
     if (&tabla == tiposTableView_)
-        return seccion >= 0 && seccion < static_cast<int>(seccionesTipos_.size())
-                   ? static_cast<int>(seccionesTipos_[static_cast<std::size_t>(seccion)].tipos.size())
-                   : 0;
+        return tablaTipos_.filasEnSeccion(seccion);
     return static_cast<int>(textosBusqueda_.size());
 }
 
@@ -437,7 +426,7 @@ ui::CeldaTabla* SeccionEscalasViewController::tableViewCellForRowAtIndexPath(ui:
         return secciones::celdaCategoria(
             tabla, QString::fromStdString(arrayCategoriasEscalas_[i]->nombreCategoriaEscala()));
     if (&tabla == tiposTableView_) {
-        const auto& e = seccionesTipos_[static_cast<std::size_t>(ruta.seccion)].tipos[i];
+        const auto& e = tablaTipos_.tipoEn(ruta);
         auto* c = secciones::celdaTipo(tabla, QString::fromStdString(e->nombreEscala()));
         c->setProperty("identificador", static_cast<int>(e->entero("identificador").value_or(0)));
         return c;
@@ -451,17 +440,17 @@ double SeccionEscalasViewController::tableViewHeightForRowAtIndexPath(ui::TablaV
 }
 
 double SeccionEscalasViewController::tableViewHeightForHeaderInSection(ui::TablaView& tabla, int) {
-    return &tabla == tiposTableView_ && cabecerasTipos_ ? estilo::kAltoCabeceraTipos : 0;
+    return &tabla == tiposTableView_ && tablaTipos_.cabeceras() ? estilo::kAltoCabeceraTipos : 0;
 }
 
 QWidget* SeccionEscalasViewController::tableViewViewForHeaderInSection(ui::TablaView& tabla, int seccion) {
-    if (&tabla != tiposTableView_ || !cabecerasTipos_ || seccion < 0 ||
-        seccion >= static_cast<int>(seccionesTipos_.size()))
+    const auto categoria = tablaTipos_.categoriaCabecera(seccion);
+    if (&tabla != tiposTableView_ || !categoria)
         return nullptr;
     // The header names its category by identifier: categories need not be numbered 1..N.
     QString nombre;
     for (const auto& c : arrayCategoriasEscalas_)
-        if (c->identificador() == seccionesTipos_[static_cast<std::size_t>(seccion)].categoria)
+        if (c->identificador() == *categoria)
             nombre = QString::fromStdString(c->nombreCategoriaEscala());
     auto* h = new secciones::CabeceraCategoriaView(nombre, {5, 2}, estilo::kTamanoCabeceraTipos);
     h->setObjectName(QStringLiteral("cabeceraTipos%1").arg(seccion));
@@ -473,9 +462,8 @@ void SeccionEscalasViewController::tableViewDidSelectRowAtIndexPath(ui::TablaVie
     if (&tabla == categoriasEscalaTableView_) {
         seleccionarCategoriaEscala(ruta.fila);
     } else if (&tabla == tiposTableView_) {
-        for (int i = 0; i < static_cast<int>(filasTipos_.size()); ++i)
-            if (filasTipos_[static_cast<std::size_t>(i)].ruta == ruta)
-                seleccionarTipoEscala(i);
+        if (const int i = tablaTipos_.filaDeRuta(ruta); i >= 0)
+            seleccionarTipoEscala(i);
     } else {
         seleccionarFilaBusqueda(ruta.fila);
     }
@@ -495,8 +483,8 @@ void SeccionEscalasViewController::seleccionarTipoEscalaConTonica(const std::sha
             break;
         }
     const auto id = escala->entero("identificador");
-    for (int i = 0; i < static_cast<int>(filasTipos_.size()); ++i) {
-        const auto& t = filasTipos_[static_cast<std::size_t>(i)].tipo;
+    for (int i = 0; i < static_cast<int>(tablaTipos_.filas().size()); ++i) {
+        const auto& t = tablaTipos_.filas()[static_cast<std::size_t>(i)].tipo;
         if (t && t->entero("identificador") == id) {
             seleccionarTipoEscala(i);
             return;
@@ -510,7 +498,7 @@ void SeccionEscalasViewController::seleccionarTipoEscalaConTonica(const std::sha
 
 std::vector<int> SeccionEscalasViewController::idsTiposListados() const {
     std::vector<int> v;
-    for (const auto& f : filasTipos_)
+    for (const auto& f : tablaTipos_.filas())
         if (f.tipo)
             v.push_back(static_cast<int>(f.tipo->entero("identificador").value_or(0)));
     return v;
@@ -530,7 +518,7 @@ void SeccionEscalasViewController::buscarEscala(const QString& t) {
         if (plegar(QString::fromStdString(e->nombreEscala())).contains(buscado))
             tipos.push_back(e);
     listarTipos(tipos, false);
-    if (!filasTipos_.empty())
+    if (!tablaTipos_.vacia())
         seleccionarTipoEscala(0);
     filaCategoriaSeleccionada_ = -1;
     categoriasEscalaTableView_->deseleccionarFila(true);
@@ -907,8 +895,8 @@ void SeccionEscalasViewController::restaurarDesplazamientoTablas() {
     };
     if (filaCategoriaSeleccionada_ >= 0)
         traer(categoriasEscalaTableView_, {0, filaCategoriaSeleccionada_});
-    if (filaTipoSeleccionada_ >= 0 && filaTipoSeleccionada_ < static_cast<int>(filasTipos_.size()))
-        traer(tiposTableView_, filasTipos_[static_cast<std::size_t>(filaTipoSeleccionada_)].ruta);
+    if (const auto* f = tablaTipos_.fila(filaTipoSeleccionada_))
+        traer(tiposTableView_, f->ruta);
     if (!resultadoBusqueda_.resultados.empty())
         traer(tiposEscalaBusquedaTableView_, {0, filaBusquedaSeleccionada_});
 }

@@ -250,19 +250,8 @@ class SeccionEscalasViewController : public secciones::PantallaSeccion,
     std::vector<std::shared_ptr<modelo::CategoriasEscalas>> arrayCategoriasEscalas_;
     // Every stored scale type, by category then identifier; the tables filter it in memory.
     std::vector<std::shared_ptr<modelo::Escalas>> todasLasEscalas_;
-    // The types table: one section per category (several only while headers show), and the same
-    // rows counted straight through with the index path of each.
-    struct SeccionTipos {
-        int categoria = 0;
-        std::vector<std::shared_ptr<modelo::Escalas>> tipos;
-    };
-    struct FilaTipo {
-        std::shared_ptr<modelo::Escalas> tipo;
-        ui::RutaIndice ruta;
-    };
-    std::vector<SeccionTipos> seccionesTipos_;
-    std::vector<FilaTipo> filasTipos_;
-    bool cabecerasTipos_ = false;
+    // The types table: one section per category (several only while headers show).
+    TablaTipos<modelo::Escalas> tablaTipos_;
     int filaCategoriaSeleccionada_ = -1;
     int filaTipoSeleccionada_ = -1;
     // The result rows' texts: the name, the notes (tapped ones in a heavier weight, as rich text)
