@@ -13,7 +13,6 @@
 #include "modelo/Notas.h"
 #include "motorAcordes/FuentePosicionesRecomendadasAlmacen.h"
 #include "plataforma/almacen/ControladorResultados.h"
-#include "plataforma/idiomas/BundleLocalization.h"
 #include "plataforma/ui/Dispositivo.h"
 #include "plataforma/ui/Fuentes.h"
 #include "plataforma/ui/ScrollView.h"
@@ -93,10 +92,6 @@ SeccionAcordesViewController::SeccionAcordesViewController(secciones::ContextoSe
 }
 
 SeccionAcordesViewController::~SeccionAcordesViewController() = default;
-
-QString SeccionAcordesViewController::texto(const char* clave) const {
-    return idiomas::BundleLocalization::sharedInstance().texto(QString::fromUtf8(clave));
-}
 
 // ---------------------------------------------------------------------------------------------------
 // Building the widgets (once)
@@ -202,16 +197,7 @@ void SeccionAcordesViewController::construirArbol() {
 
 void SeccionAcordesViewController::inicializar() {
     // 1. Shared objects and the instrument's settings.
-    if (contexto_.guitarra) {
-        afinacionSeleccionada_ = contexto_.guitarra->afinacion();
-        numeroCuerdasDudavura_ = contexto_.guitarra->numeroCuerdas();
-        modoZurdo_ = contexto_.guitarra->modoZurdo();
-        capoEnTraste_ = contexto_.guitarra->capoEnTraste();
-    }
-    idiomaSeleccionado_ = contexto_.idiomaSeleccionado
-                              ? QString::fromStdString(contexto_.idiomaSeleccionado())
-                              : idiomas::BundleLocalization::sharedInstance().language();
-    idiomaNotas_ = contexto_.idiomaNotas ? contexto_.idiomaNotas() : 0;
+    leerInstrumentoEIdiomas(contexto_);
 
     // 2. Start values. A re-initialise also leaves the search banner's filter: its banner is hidden
     // below, and a filter without its banner could never be left.

@@ -254,7 +254,6 @@ class SeccionAcordesViewController : public secciones::PantallaSeccion,
     void escribirPreferenciasConfiguracion(bool conOpciones);
     // Applies a settings dictionary; `desdeOtro` for one passed on by another screen.
     void aplicarConfiguracion(const secciones::DiccionarioConfiguracion& d, bool desdeOtro);
-    QString texto(const char* clave) const;
     QString nombreNotaBoton(int nota) const;
 
     secciones::ContextoSeccion contexto_;
@@ -292,7 +291,6 @@ class SeccionAcordesViewController : public secciones::PantallaSeccion,
     std::array<int, 7> trastesBusqueda_{-1, -1, -1, -1, -1, -1, -1};
     int filaBusquedaSeleccionada_ = -1;
 
-    QString idiomaSeleccionado_;
     QString textoDebug_;
     Disposicion disposicion_;
     FabricaConfiguracion fabricaConfiguracion_;

@@ -35,6 +35,23 @@ PantallaSeccion::PantallaSeccion(IndiceSeccion indice, QWidget* parent)
     recorrido_.setPantalla(this);
 }
 
+QString PantallaSeccion::texto(const char* clave) {
+    return idiomas::BundleLocalization::sharedInstance().texto(QString::fromUtf8(clave));
+}
+
+void PantallaSeccion::leerInstrumentoEIdiomas(const ContextoSeccion& contexto) {
+    if (contexto.guitarra) {
+        afinacionSeleccionada_ = contexto.guitarra->afinacion();
+        numeroCuerdasDudavura_ = contexto.guitarra->numeroCuerdas();
+        modoZurdo_ = contexto.guitarra->modoZurdo();
+        capoEnTraste_ = contexto.guitarra->capoEnTraste();
+    }
+    idiomaSeleccionado_ = contexto.idiomaSeleccionado
+                              ? QString::fromStdString(contexto.idiomaSeleccionado())
+                              : idiomas::BundleLocalization::sharedInstance().language();
+    idiomaNotas_ = contexto.idiomaNotas ? contexto.idiomaNotas() : 0;
+}
+
 preferencias::Preferencias& PantallaSeccion::preferencias() const {
     return preferencias_ ? *preferencias_ : preferencias::Preferencias::estandar();
 }

@@ -12,6 +12,7 @@
 #include "motorAcordes/MotorAcordes.h"
 #include "plataforma/ui/ViewController.h"
 #include "secciones/ConfiguracionViewDelegate.h"
+#include "secciones/ContextoSeccion.h"
 #include "secciones/ContratoSeccion.h"
 #include "secciones/DisposicionSeccion.h"
 #include "secciones/IndicadoresPrimeraVisita.h"
@@ -134,6 +135,13 @@ class PantallaSeccion : public ui::ViewController, public ContratoSeccion {
     RecorridoAyuda& recorridoAyuda() { return recorrido_; }
 
   protected:
+    // A text of the interface language, by its key.
+    static QString texto(const char* clave);
+
+    // At every load: the shared instrument's tuning, strings, hand and capo (kept when there is none)
+    // and the interface and note-naming languages.
+    void leerInstrumentoEIdiomas(const ContextoSeccion& contexto);
+
     // The rows of the types table of `Tipo`, listed and looked up the same way on every screen.
     template <class Tipo>
     using TablaTipos = TablaTiposSeccion<Tipo>;
@@ -296,6 +304,8 @@ class PantallaSeccion : public ui::ViewController, public ContratoSeccion {
     bool modoZurdo_ = false;
     int capoEnTraste_ = 0;
     int idiomaNotas_ = 0;
+    // The interface language code of this load.
+    QString idiomaSeleccionado_;
 
     // ---- The widget tree every section screen has ----
     // The inner shadows, by what they frame.

@@ -14,7 +14,6 @@
 #include "modelo/InterfazTipoAcorde.h"
 #include "modelo/Notas.h"
 #include "plataforma/almacen/ContextoObjetos.h"
-#include "plataforma/idiomas/BundleLocalization.h"
 #include "plataforma/preferencias/ClavesPreferencias.h"
 #include "plataforma/ui/CeldaGrid.h"
 #include "plataforma/ui/Fuentes.h"
@@ -65,10 +64,6 @@ SeccionArpegiosViewController::SeccionArpegiosViewController(secciones::Contexto
 }
 
 SeccionArpegiosViewController::~SeccionArpegiosViewController() = default;
-
-QString SeccionArpegiosViewController::texto(const char* clave) const {
-    return idiomas::BundleLocalization::sharedInstance().texto(QString::fromUtf8(clave));
-}
 
 // ---------------------------------------------------------------------------------------------------
 // Building the widgets (once; a reload keeps them and their connections)
@@ -122,16 +117,7 @@ void SeccionArpegiosViewController::construirArbol() {
 // Initialisation (every load)
 
 void SeccionArpegiosViewController::inicializar() {
-    if (contexto_.guitarra) {
-        afinacionSeleccionada_ = contexto_.guitarra->afinacion();
-        numeroCuerdasDudavura_ = contexto_.guitarra->numeroCuerdas();
-        modoZurdo_ = contexto_.guitarra->modoZurdo();
-        capoEnTraste_ = contexto_.guitarra->capoEnTraste();
-    }
-    idiomaSeleccionado_ = contexto_.idiomaSeleccionado
-                              ? QString::fromStdString(contexto_.idiomaSeleccionado())
-                              : idiomas::BundleLocalization::sharedInstance().language();
-    idiomaNotas_ = contexto_.idiomaNotas ? contexto_.idiomaNotas() : 0;
+    leerInstrumentoEIdiomas(contexto_);
 
     seleccionSostenidoOBemol_ = true;
     estadoConmutadorPentagrama_ = false;

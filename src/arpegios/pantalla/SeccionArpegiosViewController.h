@@ -206,7 +206,6 @@ class SeccionArpegiosViewController : public secciones::PantallaSeccion,
     void mostrarDiagramasPosicionesArpegioTonica();
     void deletrear(modelo::InterfazTipoAcorde& tipo, int tonica);
     Mastil mastilActual() const;
-    QString texto(const char* clave) const;
     QString nombreNota(int nota, bool sostenidos) const;
     void mostrarAlerta(const QString& t) { textoDebug_ = t; }
 
@@ -239,7 +238,6 @@ class SeccionArpegiosViewController : public secciones::PantallaSeccion,
     std::array<int, 12> notasBusqueda_{};
     int filaBusquedaSeleccionada_ = -1;
 
-    QString idiomaSeleccionado_;
     QString textoDebug_;
     DisposicionArpegios disposicion_;
     TamanoCeldasArpegio celdas_;

@@ -18,7 +18,6 @@
 #include "modelo/InterfazTipoAcorde.h"
 #include "modelo/Notas.h"
 #include "plataforma/almacen/ContextoObjetos.h"
-#include "plataforma/idiomas/BundleLocalization.h"
 #include "plataforma/preferencias/ClavesPreferencias.h"
 #include "plataforma/preferencias/Preferencias.h"
 #include "plataforma/ui/CeldaGrid.h"
@@ -86,10 +85,6 @@ SeccionEscalasViewController::SeccionEscalasViewController(secciones::ContextoSe
 }
 
 SeccionEscalasViewController::~SeccionEscalasViewController() = default;
-
-QString SeccionEscalasViewController::texto(const char* clave) const {
-    return idiomas::BundleLocalization::sharedInstance().texto(QString::fromUtf8(clave));
-}
 
 // ---------------------------------------------------------------------------------------------------
 // Building the widgets (once; a reload keeps them and their connections)
@@ -167,16 +162,7 @@ void SeccionEscalasViewController::construirArbol() {
 // Initialisation (every load)
 
 void SeccionEscalasViewController::inicializar() {
-    if (contexto_.guitarra) {
-        afinacionSeleccionada_ = contexto_.guitarra->afinacion();
-        numeroCuerdasDudavura_ = contexto_.guitarra->numeroCuerdas();
-        modoZurdo_ = contexto_.guitarra->modoZurdo();
-        capoEnTraste_ = contexto_.guitarra->capoEnTraste();
-    }
-    idiomaSeleccionado_ = contexto_.idiomaSeleccionado
-                              ? QString::fromStdString(contexto_.idiomaSeleccionado())
-                              : idiomas::BundleLocalization::sharedInstance().language();
-    idiomaNotas_ = contexto_.idiomaNotas ? contexto_.idiomaNotas() : 0;
+    leerInstrumentoEIdiomas(contexto_);
 
     seleccionSostenidoOBemol_ = true;
     simbolosDoblesGuardados_ =

@@ -239,7 +239,6 @@ class SeccionEscalasViewController : public secciones::PantallaSeccion,
     void seleccionarTonica(int nota);
     Mastil mastilActual() const;
     std::vector<TipoEscalaBuscable> buscables() const;
-    QString texto(const char* clave) const;
     QString nombreNota(int nota, bool sostenidos) const;
     void mostrarAlerta(const QString& t) { textoDebug_ = t; }
 
@@ -285,7 +284,6 @@ class SeccionEscalasViewController : public secciones::PantallaSeccion,
     ResultadoBusquedaEscalas resultadoBusqueda_;
     int filaBusquedaSeleccionada_ = -1;
 
-    QString idiomaSeleccionado_;
     QString textoDebug_;
     DisposicionEscalas disposicion_;
     TamanoCeldasEscala celdas_;
