@@ -759,18 +759,6 @@ void SeccionAcordesViewController::conmutadorVisibilidadElementosModoBasico() {
 // ---------------------------------------------------------------------------------------------------
 // Navigation
 
-void SeccionAcordesViewController::irAHome() {
-    if (vistaCargada())
-        irASeccion(secciones::IndiceSeccion::Home);
-}
-void SeccionAcordesViewController::irASeccionArpegios() {
-    if (vistaCargada())
-        irASeccion(secciones::IndiceSeccion::Arpegios);
-}
-void SeccionAcordesViewController::irASeccionEscalas() {
-    if (vistaCargada())
-        irASeccion(secciones::IndiceSeccion::Escalas);
-}
 void SeccionAcordesViewController::irASeccionEscalasCompatibles() {
     if (!vistaCargada() || !navegador())
         return;

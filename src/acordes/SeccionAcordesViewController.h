@@ -142,9 +142,6 @@ class SeccionAcordesViewController : public secciones::PantallaSeccion,
     void mostrarDedosManoEnMastil();
 
     // ---- Navigation ----
-    void irAHome() override;
-    void irASeccionArpegios();
-    void irASeccionEscalas();
     void irASeccionEscalasCompatibles();
 
     // ---- Settings and options ----

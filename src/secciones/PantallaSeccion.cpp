@@ -569,4 +569,9 @@ void PantallaSeccion::irASeccion(IndiceSeccion indice) {
         navegador_->seleccionarSeccion(indice);
 }
 
+void PantallaSeccion::irAHome() {
+    if (vistaCargada())
+        irASeccion(IndiceSeccion::Home);
+}
+
 }  // namespace secciones

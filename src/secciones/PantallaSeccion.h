@@ -130,7 +130,8 @@ class PantallaSeccion : public ui::ViewController, public ContratoSeccion {
     virtual void salirDeModoFiltroBusqueda() {}
     virtual void mostrarConfiguracion() {}
     virtual void mostrarAyuda() {}
-    virtual void irAHome() {}
+    // The home button: back to the home tab, once the screen is on view.
+    void irAHome();
     // The help tour.
     RecorridoAyuda& recorridoAyuda() { return recorrido_; }
 

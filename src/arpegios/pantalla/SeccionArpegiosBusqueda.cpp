@@ -241,16 +241,6 @@ void SeccionArpegiosViewController::borrarFondoBlur() {
     quitarFondoBlur();
 }
 
-void SeccionArpegiosViewController::irAHome() {
-    irASeccion(secciones::IndiceSeccion::Home);
-}
-void SeccionArpegiosViewController::irASeccionAcordes() {
-    irASeccion(secciones::IndiceSeccion::Acordes);
-}
-void SeccionArpegiosViewController::irASeccionEscalas() {
-    irASeccion(secciones::IndiceSeccion::Escalas);
-}
-
 // ---------------------------------------------------------------------------------------------------
 // Settings passed on by another screen
 

@@ -116,9 +116,6 @@ class SeccionArpegiosViewController : public secciones::PantallaSeccion,
     std::array<QString, 3> textosPanelFiltroBusqueda() const;
 
     // ---- Navigation and settings ----
-    void irAHome() override;
-    void irASeccionAcordes();
-    void irASeccionEscalas();
     void irASeccionEscalasCompatibles();
     void ActualizarConfiguracionDesdeOtroControlador(const secciones::DiccionarioConfiguracion& d) override;
     // The tablet's settings button: the settings screen as a popover over it, a dark blur behind.

@@ -382,17 +382,7 @@ void SeccionEscalasViewController::irASeccionAcordesCompatibles() {
 }
 
 // ---------------------------------------------------------------------------------------------------
-// Navigation and settings
-
-void SeccionEscalasViewController::irAHome() {
-    irASeccion(secciones::IndiceSeccion::Home);
-}
-void SeccionEscalasViewController::irASeccionAcordes() {
-    irASeccion(secciones::IndiceSeccion::Acordes);
-}
-void SeccionEscalasViewController::irASeccionArpegios() {
-    irASeccion(secciones::IndiceSeccion::Arpegios);
-}
+// Settings passed on by another screen
 
 void SeccionEscalasViewController::ActualizarConfiguracionDesdeOtroControlador(
     const secciones::DiccionarioConfiguracion& d) {

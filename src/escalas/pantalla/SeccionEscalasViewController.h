@@ -128,9 +128,6 @@ class SeccionEscalasViewController : public secciones::PantallaSeccion,
     void irASeccionAcordesCompatibles();
 
     // ---- Navigation and settings ----
-    void irAHome() override;
-    void irASeccionAcordes();
-    void irASeccionArpegios();
     void ActualizarConfiguracionDesdeOtroControlador(const secciones::DiccionarioConfiguracion& d) override;
     // The tablet's settings button: the settings screen as a popover over it, a dark blur behind.
     void mostrarConfiguracion() override;
