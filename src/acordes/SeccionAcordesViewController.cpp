@@ -209,12 +209,8 @@ void SeccionAcordesViewController::inicializar() {
     mostrarDedosNotasOIntervalos_ = 2;
 
     // 5. Fretboard.
-    mastilDudavura_->setDudavura(contexto_.guitarra);
-    mastilDudavura_->setModoZurdo(modoZurdo_);
-    mastilDudavura_->setModoMastil(vistas::modoMastilPosicionAcorde);
-    mastilDudavura_->setRatioTrastes(esTelefono() ? estilo::kRatioTrastesTelefono
-                                                  : estilo::kRatioTrastesTableta);
-    mastilDudavura_->initMastil();
+    prepararMastil(contexto_, vistas::modoMastilPosicionAcorde, estilo::kRatioTrastesTelefono,
+                   estilo::kRatioTrastesTableta);
 
     // 7., 8. Texts and the hidden search widgets.
     actualizarBotonSostenidoBemol();

@@ -52,6 +52,15 @@ void PantallaSeccion::leerInstrumentoEIdiomas(const ContextoSeccion& contexto) {
     idiomaNotas_ = contexto.idiomaNotas ? contexto.idiomaNotas() : 0;
 }
 
+void PantallaSeccion::prepararMastil(const ContextoSeccion& contexto, int modoMastil, double ratioTelefono,
+                                     double ratioTableta) {
+    mastilDudavura_->setDudavura(contexto.guitarra);
+    mastilDudavura_->setModoZurdo(modoZurdo_);
+    mastilDudavura_->setModoMastil(modoMastil);
+    mastilDudavura_->setRatioTrastes(esTelefono() ? ratioTelefono : ratioTableta);
+    mastilDudavura_->initMastil();
+}
+
 preferencias::Preferencias& PantallaSeccion::preferencias() const {
     return preferencias_ ? *preferencias_ : preferencias::Preferencias::estandar();
 }

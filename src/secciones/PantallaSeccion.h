@@ -17,8 +17,8 @@
 #include "secciones/DisposicionSeccion.h"
 #include "secciones/IndicadoresPrimeraVisita.h"
 #include "secciones/IndiceSeccion.h"
-#include "secciones/PantallaSeccionTablaTipos.h"
 #include "secciones/RecorridoAyuda.h"
+#include "secciones/TablaTiposSeccion.h"
 #include "secciones/VistaAyuda.h"
 
 namespace guitarra {
@@ -142,6 +142,10 @@ class PantallaSeccion : public ui::ViewController, public ContratoSeccion {
     // At every load: the shared instrument's tuning, strings, hand and capo (kept when there is none)
     // and the interface and note-naming languages.
     void leerInstrumentoEIdiomas(const ContextoSeccion& contexto);
+    // At every load, after the instrument is read: the fretboard plays the shared instrument in this
+    // screen's mode, for the hand taken, with the fret spacing of a phone or a tablet.
+    void prepararMastil(const ContextoSeccion& contexto, int modoMastil, double ratioTelefono,
+                        double ratioTableta);
 
     // The rows of the types table of `Tipo`, listed and looked up the same way on every screen.
     template <class Tipo>

@@ -125,12 +125,8 @@ void SeccionArpegiosViewController::inicializar() {
     modoFiltroBusqueda_ = false;
     mostrarDedosNotasOIntervalos_ = vistas::modoNotas;
 
-    mastilDudavura_->setDudavura(contexto_.guitarra);
-    mastilDudavura_->setModoZurdo(modoZurdo_);
-    mastilDudavura_->setModoMastil(vistas::modoMastilPosicionArpegio);
-    mastilDudavura_->setRatioTrastes(esTelefono() ? estilo::kRatioTrastesTelefono
-                                                  : estilo::kRatioTrastesTableta);
-    mastilDudavura_->initMastil();
+    prepararMastil(contexto_, vistas::modoMastilPosicionArpegio, estilo::kRatioTrastesTelefono,
+                   estilo::kRatioTrastesTableta);
 
     actualizarBotonSostenidoBemol();
     for (QWidget* w : std::initializer_list<QWidget*>{panelFiltroBusqueda_, botonMastilPlay_})

@@ -173,12 +173,8 @@ void SeccionEscalasViewController::inicializar() {
     modoFiltroBusqueda_ = false;
     mostrarDedosNotasOIntervalos_ = vistas::modoNotas;
 
-    mastilDudavura_->setDudavura(contexto_.guitarra);
-    mastilDudavura_->setModoZurdo(modoZurdo_);
-    mastilDudavura_->setModoMastil(vistas::modoMastilPosicionEscala);
-    mastilDudavura_->setRatioTrastes(esTelefono() ? estilo::kRatioTrastesTelefono
-                                                  : estilo::kRatioTrastesTableta);
-    mastilDudavura_->initMastil();
+    prepararMastil(contexto_, vistas::modoMastilPosicionEscala, estilo::kRatioTrastesTelefono,
+                   estilo::kRatioTrastesTableta);
     pentagramaView_->setManagedObjectContext(contexto_.contexto);
 
     actualizarBotonSostenidoBemol();
