@@ -17,7 +17,6 @@
 #include "plataforma/ui/Iconos.h"
 #include "plataforma/ui/ScrollView.h"
 #include "secciones/AplicadorMarcos.h"
-#include "secciones/CabeceraCategoriaView.h"
 #include "secciones/FilasTablaSeccion.h"
 #include "vistas/botones/BotonCircularView.h"
 #include "vistas/botones/BotonConPanDelegate.h"
@@ -146,9 +145,7 @@ QWidget* SeccionAcordesViewController::tableViewViewForHeaderInSection(ui::Tabla
         if (c && c->identificador() == *categoria)
             nombre = QString::fromStdString(c->nombreCategoriaAcorde());
     // The dark bar with its shadow below, as the other section screens draw it.
-    auto* h = new secciones::CabeceraCategoriaView(nombre, {5, 2}, 11);
-    h->setObjectName(QStringLiteral("cabeceraTipos%1").arg(seccion));
-    return h;
+    return cabeceraTipos(seccion, nombre, {5, 2}, 11);
 }
 
 void SeccionAcordesViewController::tableViewDidSelectRowAtIndexPath(ui::TablaView& tabla,

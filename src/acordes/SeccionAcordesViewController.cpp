@@ -108,11 +108,7 @@ void SeccionAcordesViewController::construirArbol() {
 
     pentagramaView_ = new vistas::PentagramaView(this);
     pentagramaView_->setObjectName(QStringLiteral("pentagramaView"));
-    pentagramaView_->setAutoFillBackground(true);
-    QPalette pp = pentagramaView_->palette();
-    pp.setColor(QPalette::Window, estilo::kFondoPentagrama);
-    pp.setColor(QPalette::Button, estilo::kFondoPentagrama);
-    pentagramaView_->setPalette(pp);
+    darFondoPentagrama(pentagramaView_, estilo::kFondoPentagrama);
 
     gridPosiscionesView_->setDataSource(this);
     gridPosiscionesView_->setActionDelegate(this);

@@ -1,6 +1,7 @@
 #include "secciones/PantallaSeccion.h"
 
 #include <QFontMetricsF>
+#include <QPalette>
 
 #include <algorithm>
 
@@ -15,6 +16,7 @@
 #include "plataforma/ui/Fuentes.h"
 #include "plataforma/ui/GridView.h"
 #include "plataforma/ui/TablaView.h"
+#include "secciones/CabeceraCategoriaView.h"
 #include "secciones/DesplazamientoSeleccion.h"
 #include "secciones/EstiloBotonesSeccion.h"
 #include "secciones/EstiloVistaAyuda.h"
@@ -59,6 +61,20 @@ void PantallaSeccion::prepararMastil(const ContextoSeccion& contexto, int modoMa
     mastilDudavura_->setModoMastil(modoMastil);
     mastilDudavura_->setRatioTrastes(esTelefono() ? ratioTelefono : ratioTableta);
     mastilDudavura_->initMastil();
+}
+
+void PantallaSeccion::darFondoPentagrama(QWidget* pentagrama, const QColor& fondo) {
+    pentagrama->setAutoFillBackground(true);
+    QPalette pp = pentagrama->palette();
+    pp.setColor(QPalette::Window, fondo);
+    pp.setColor(QPalette::Button, fondo);
+    pentagrama->setPalette(pp);
+}
+
+QWidget* PantallaSeccion::cabeceraTipos(int seccion, const QString& nombre, QPointF posicion, double tamano) {
+    auto* h = new CabeceraCategoriaView(nombre, posicion, tamano);
+    h->setObjectName(QStringLiteral("cabeceraTipos%1").arg(seccion));
+    return h;
 }
 
 preferencias::Preferencias& PantallaSeccion::preferencias() const {

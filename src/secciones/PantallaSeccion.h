@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QColor>
+#include <QPointF>
 #include <QPointer>
 #include <QString>
 
@@ -142,6 +144,11 @@ class PantallaSeccion : public ui::ViewController, public ContratoSeccion {
     // At every load: the shared instrument's tuning, strings, hand and capo (kept when there is none)
     // and the interface and note-naming languages.
     void leerInstrumentoEIdiomas(const ContextoSeccion& contexto);
+    // The staff is drawn in dark ink: it needs its own light ground, not the screen's dark one.
+    static void darFondoPentagrama(QWidget* pentagrama, const QColor& fondo);
+    // The header of section `seccion` of the types table: the dark bar naming its category, with its
+    // text at `posicion` in `tamano` points.
+    static QWidget* cabeceraTipos(int seccion, const QString& nombre, QPointF posicion, double tamano);
     // At every load, after the instrument is read: the fretboard plays the shared instrument in this
     // screen's mode, for the hand taken, with the fret spacing of a phone or a tablet.
     void prepararMastil(const ContextoSeccion& contexto, int modoMastil, double ratioTelefono,

@@ -20,7 +20,6 @@
 #include "plataforma/ui/ScrollView.h"
 #include "secciones/AplicadorMarcos.h"
 #include "secciones/BotonesSeccion.h"
-#include "secciones/CabeceraCategoriaView.h"
 #include "secciones/DesplazamientoSeleccion.h"
 #include "secciones/EstiloTablasSeccion.h"
 #include "secciones/FilasTablaSeccion.h"
@@ -80,11 +79,7 @@ void SeccionArpegiosViewController::construirArbol() {
 
     pentagramaView_ = new vistas::PentagramaView(this);
     pentagramaView_->setObjectName(QStringLiteral("pentagramaView"));
-    pentagramaView_->setAutoFillBackground(true);
-    QPalette pp = pentagramaView_->palette();
-    pp.setColor(QPalette::Window, estilo::kFondoPentagrama);
-    pp.setColor(QPalette::Button, estilo::kFondoPentagrama);
-    pentagramaView_->setPalette(pp);
+    darFondoPentagrama(pentagramaView_, estilo::kFondoPentagrama);
 
     gridPosiscionesView_->setCentrado(true);
     gridPosiscionesView_->setDataSource(this);
@@ -325,9 +320,7 @@ QWidget* SeccionArpegiosViewController::tableViewViewForHeaderInSection(ui::Tabl
     for (const auto& c : arrayCategoriasAcordes_)
         if (c->identificador() == *categoria)
             nombre = QString::fromStdString(c->nombreCategoriaAcorde());
-    auto* h = new secciones::CabeceraCategoriaView(nombre, {5, 3}, estilo::kTamanoCabeceraTipos);
-    h->setObjectName(QStringLiteral("cabeceraTipos%1").arg(seccion));
-    return h;
+    return cabeceraTipos(seccion, nombre, {5, 3}, estilo::kTamanoCabeceraTipos);
 }
 
 void SeccionArpegiosViewController::tableViewDidSelectRowAtIndexPath(ui::TablaView& tabla,

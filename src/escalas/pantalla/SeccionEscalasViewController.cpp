@@ -25,7 +25,6 @@
 #include "plataforma/ui/ScrollView.h"
 #include "secciones/AplicadorMarcos.h"
 #include "secciones/BotonesSeccion.h"
-#include "secciones/CabeceraCategoriaView.h"
 #include "secciones/DesplazamientoSeleccion.h"
 #include "secciones/EstiloTablasSeccion.h"
 #include "secciones/FilasTablaSeccion.h"
@@ -106,12 +105,7 @@ void SeccionEscalasViewController::construirArbol() {
 
     pentagramaView_ = new vistas::PentagramaEscalaView(this);
     pentagramaView_->setObjectName(QStringLiteral("pentagramaView"));
-    // The staff is drawn in dark ink: it needs its own light ground, not the screen's dark one.
-    pentagramaView_->setAutoFillBackground(true);
-    QPalette pp = pentagramaView_->palette();
-    pp.setColor(QPalette::Window, estilo::kFondoPentagrama);
-    pp.setColor(QPalette::Button, estilo::kFondoPentagrama);
-    pentagramaView_->setPalette(pp);
+    darFondoPentagrama(pentagramaView_, estilo::kFondoPentagrama);
 
     notasPorCuerdaSegementedControl_ = new QWidget(this);
     notasPorCuerdaSegementedControl_->setObjectName(QStringLiteral("notasPorCuerdaSegementedControl"));
@@ -434,9 +428,7 @@ QWidget* SeccionEscalasViewController::tableViewViewForHeaderInSection(ui::Tabla
     for (const auto& c : arrayCategoriasEscalas_)
         if (c->identificador() == *categoria)
             nombre = QString::fromStdString(c->nombreCategoriaEscala());
-    auto* h = new secciones::CabeceraCategoriaView(nombre, {5, 2}, estilo::kTamanoCabeceraTipos);
-    h->setObjectName(QStringLiteral("cabeceraTipos%1").arg(seccion));
-    return h;
+    return cabeceraTipos(seccion, nombre, {5, 2}, estilo::kTamanoCabeceraTipos);
 }
 
 void SeccionEscalasViewController::tableViewDidSelectRowAtIndexPath(ui::TablaView& tabla,
