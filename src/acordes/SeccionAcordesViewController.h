@@ -99,8 +99,6 @@ class SeccionAcordesViewController : public secciones::PantallaSeccion,
     void actualizarPentagrama();
     void actualizarContenidoMastilDudavura(bool despuesRotacion, bool conAnimacion,
                                            bool forzarNoDesplazamiento);
-    void mostrarAlerta(const QString& texto) { textoDebug_ = texto; }
-    const QString& textoDebug() const { return textoDebug_; }
 
     // ---- Grid ----
     int numeroDeCeldasEnGrid() override;
@@ -288,7 +286,6 @@ class SeccionAcordesViewController : public secciones::PantallaSeccion,
     std::array<int, 7> trastesBusqueda_{-1, -1, -1, -1, -1, -1, -1};
     int filaBusquedaSeleccionada_ = -1;
 
-    QString textoDebug_;
     Disposicion disposicion_;
     FabricaConfiguracion fabricaConfiguracion_;
 

@@ -104,6 +104,11 @@ class PantallaSeccion : public ui::ViewController, public ContratoSeccion {
     ModoSeccion modo() const { return modoSeccion(modoBasico_, modoAvanzado_); }
     const motorAcordes::OpcionesPosicionesAcorde& opcionesPosicion() const { return opciones_; }
 
+    // What the screen last told the user (a settings change it could not apply, ...), kept where
+    // the tests read it.
+    void mostrarAlerta(const QString& texto) { textoDebug_ = texto; }
+    const QString& textoDebug() const { return textoDebug_; }
+
     // Navigation: selects a tab through the peers.
     void irASeccion(IndiceSeccion indice);
 
@@ -318,6 +323,7 @@ class PantallaSeccion : public ui::ViewController, public ContratoSeccion {
     int idiomaNotas_ = 0;
     // The interface language code of this load.
     QString idiomaSeleccionado_;
+    QString textoDebug_;
 
     // ---- The widget tree every section screen has ----
     // The inner shadows, by what they frame.

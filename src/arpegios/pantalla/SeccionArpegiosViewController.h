@@ -89,7 +89,6 @@ class SeccionArpegiosViewController : public secciones::PantallaSeccion,
     void actualizarPentagrama();
     void actualizarContenidoMastilDudavura(bool despuesRotacion, bool conAnimacion,
                                            bool forzarNoDesplazamiento);
-    const QString& textoDebug() const { return textoDebug_; }
 
     // ---- Grid and playback ----
     int numeroDeCeldasEnGrid() override;
@@ -204,7 +203,6 @@ class SeccionArpegiosViewController : public secciones::PantallaSeccion,
     void deletrear(modelo::InterfazTipoAcorde& tipo, int tonica);
     Mastil mastilActual() const;
     QString nombreNota(int nota, bool sostenidos) const;
-    void mostrarAlerta(const QString& t) { textoDebug_ = t; }
 
     secciones::ContextoSeccion contexto_;
     motorAcordes::BusquedaTiposAcorde busqueda_;
@@ -235,7 +233,6 @@ class SeccionArpegiosViewController : public secciones::PantallaSeccion,
     std::array<int, 12> notasBusqueda_{};
     int filaBusquedaSeleccionada_ = -1;
 
-    QString textoDebug_;
     DisposicionArpegios disposicion_;
     TamanoCeldasArpegio celdas_;
 

@@ -88,7 +88,6 @@ class SeccionEscalasViewController : public secciones::PantallaSeccion,
     void actualizarPentagrama();
     void actualizarContenidoMastilDudavura(bool despuesRotacion, bool conAnimacion,
                                            bool forzarNoDesplazamiento);
-    const QString& textoDebug() const { return textoDebug_; }
 
     // ---- Grid and playback ----
     int numeroDeCeldasEnGrid() override;
@@ -237,7 +236,6 @@ class SeccionEscalasViewController : public secciones::PantallaSeccion,
     Mastil mastilActual() const;
     std::vector<TipoEscalaBuscable> buscables() const;
     QString nombreNota(int nota, bool sostenidos) const;
-    void mostrarAlerta(const QString& t) { textoDebug_ = t; }
 
     secciones::ContextoSeccion contexto_;
 
@@ -281,7 +279,6 @@ class SeccionEscalasViewController : public secciones::PantallaSeccion,
     ResultadoBusquedaEscalas resultadoBusqueda_;
     int filaBusquedaSeleccionada_ = -1;
 
-    QString textoDebug_;
     DisposicionEscalas disposicion_;
     TamanoCeldasEscala celdas_;
 
