@@ -199,10 +199,8 @@ void SeccionAcordesViewController::inicializar() {
     // below, and a filter without its banner could never be left.
     motor_->modoAcordesSeleccionPorNotaMasBaja = true;
     seleccionSostenidoOBemol_ = true;
-    estadoConmutadorPentagrama_ = false;
-    estadoConmutadorModoBusqueda_ = false;
+    reiniciarConmutadores();
     modoFiltroBusqueda_ = false;
-    mostrarDedosNotasOIntervalos_ = 2;
 
     // 5. Fretboard.
     prepararMastil(contexto_, vistas::modoMastilPosicionAcorde, estilo::kRatioTrastesTelefono,

@@ -77,6 +77,12 @@ QWidget* PantallaSeccion::cabeceraTipos(int seccion, const QString& nombre, QPoi
     return h;
 }
 
+void PantallaSeccion::reiniciarConmutadores() {
+    estadoConmutadorPentagrama_ = false;
+    estadoConmutadorModoBusqueda_ = false;
+    mostrarDedosNotasOIntervalos_ = 2;
+}
+
 preferencias::Preferencias& PantallaSeccion::preferencias() const {
     return preferencias_ ? *preferencias_ : preferencias::Preferencias::estandar();
 }

@@ -115,10 +115,8 @@ void SeccionArpegiosViewController::inicializar() {
     leerInstrumentoEIdiomas(contexto_);
 
     seleccionSostenidoOBemol_ = true;
-    estadoConmutadorPentagrama_ = false;
-    estadoConmutadorModoBusqueda_ = false;
+    reiniciarConmutadores();
     modoFiltroBusqueda_ = false;
-    mostrarDedosNotasOIntervalos_ = vistas::modoNotas;
 
     prepararMastil(contexto_, vistas::modoMastilPosicionArpegio, estilo::kRatioTrastesTelefono,
                    estilo::kRatioTrastesTableta);

@@ -162,10 +162,8 @@ void SeccionEscalasViewController::inicializar() {
     simbolosDoblesGuardados_ =
         preferencias().boolParaClave(QString::fromLatin1(cl::configMostrarSimbolosDobles));
     mostrarSimbolosDobles_ = simbolosDoblesGuardados_;
-    estadoConmutadorPentagrama_ = false;
-    estadoConmutadorModoBusqueda_ = false;
+    reiniciarConmutadores();
     modoFiltroBusqueda_ = false;
-    mostrarDedosNotasOIntervalos_ = vistas::modoNotas;
 
     prepararMastil(contexto_, vistas::modoMastilPosicionEscala, estilo::kRatioTrastesTelefono,
                    estilo::kRatioTrastesTableta);
