@@ -22,7 +22,7 @@
 
 namespace {
 
-enum class Estado { Inicial, PosicionIntervalos, Busqueda, Compatibles, SimbolosDobles };
+enum class Estado { Inicial, PosicionIntervalos, Busqueda, Compatibles, SimbolosDobles, Zurdo };
 
 struct Variante {
     const char* nombre;
@@ -66,6 +66,8 @@ int pintarEscalas(const QString& carpeta) {
         {"telefono-horizontal-compatibles", false, true, false, Estado::Compatibles},
         {"tableta-vertical-simbolos-dobles", true, false, false, Estado::SimbolosDobles},
         {"telefono-vertical-basico-simbolos-dobles", false, false, true, Estado::SimbolosDobles},
+        {"telefono-vertical-zurdo", false, false, false, Estado::Zurdo},
+        {"tableta-horizontal-zurdo", true, true, false, Estado::Zurdo},
     };
     int fallos = 0;
     for (const auto& v : variantes) {
@@ -77,6 +79,7 @@ int pintarEscalas(const QString& carpeta) {
         o.dispositivo = std::make_shared<audio::DispositivoNulo>();
         auto g = std::make_shared<guitarra::Dudavura>(o);
         g->afinar(std::shared_ptr<modelo::Afinaciones>());
+        g->setModoZurdo(v.estado == Estado::Zurdo);
         preferencias::PreferenciasMemoria prefs;
         prefs.escribirBool("configModo", v.basico);
         prefs.escribirBool("configMostrarSimbolosDobles", v.estado == Estado::SimbolosDobles);
