@@ -8,7 +8,6 @@
 #include "plataforma/idiomas/BundleLocalization.h"
 #include "plataforma/preferencias/ClavesPreferencias.h"
 #include "plataforma/preferencias/Preferencias.h"
-#include "plataforma/ui/BlurView.h"
 #include "plataforma/ui/ScrollView.h"
 #include "secciones/VistaAyuda.h"
 #include "vistas/botones/BotonCircularView.h"
@@ -33,7 +32,7 @@ using secciones::DiccionarioConfiguracion;
 // Settings
 
 DiccionarioConfiguracion SeccionAcordesViewController::diccionarioActual() const {
-    DiccionarioConfiguracion d = diccionarioSeccion(contexto_.guitarra.get());
+    DiccionarioConfiguracion d = PantallaSeccion::diccionarioActual();
     // The phone's settings screen carries the chord-position options; the tablet has their own sheet.
     if (esTelefono()) {
         const auto& o = opciones_;
@@ -47,44 +46,9 @@ DiccionarioConfiguracion SeccionAcordesViewController::diccionarioActual() const
     return d;
 }
 
-void SeccionAcordesViewController::mostrarConfiguracion() {
-    if (!vistaCargada() || !fabricaConfiguracion_)
-        return;
-    mostrarFondoBlur();
-    ui::ViewController* vc = fabricaConfiguracion_(diccionarioActual(), this);
-    if (!vc) {
-        borrarFondoBlur();
-        return;
-    }
-    vc->setEstiloPresentacion(ui::EstiloPresentacion::Popover);
-    vc->setTamanoContenidoPreferido(
-        QSizeF(disposicion_.metricas.anchoConfigPopover, disposicion_.metricas.altoConfigPopover));
-    auto& p = vc->controladorPopover();
-    p.vistaOrigen = botonConfiguracion_;
-    p.rectanguloOrigen = QRectF(botonConfiguracion_->width() / 2.0, 1, 1, 1);
-    p.colorFondo = QColor(149, 29, 29);
-    presentar(vc, true);
-}
-
-void SeccionAcordesViewController::mostrarFondoBlur() {
-    if (!vistaCargada())
-        return;
-    // One blur at a time: a second request replaces the first instead of leaving it behind.
-    borrarFondoBlur();
-    // Directly below the settings button, which stays visible above it.
-    auto* blur = new ui::BlurView(ui::BlurView::Estilo::Oscuro, this, botonConfiguracion_);
-    blur->setObjectName(QStringLiteral("fondoBlur"));
-    blur->setOpacidad(0.9);
-    fondoBlur_ = blur;
-    blur->show();
-}
-
-void SeccionAcordesViewController::borrarFondoBlur() {
-    if (fondoBlur_) {
-        fondoBlur_->hide();
-        fondoBlur_->deleteLater();
-        fondoBlur_ = nullptr;
-    }
+QSizeF SeccionAcordesViewController::tamanoPopoverConfiguracion() const {
+    // A phone opens its settings here too: they carry the chord-position options.
+    return {disposicion_.metricas.anchoConfigPopover, disposicion_.metricas.altoConfigPopover};
 }
 
 void SeccionAcordesViewController::ActualizarConfiguracion(const DiccionarioConfiguracion& d) {

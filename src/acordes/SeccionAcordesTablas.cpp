@@ -336,7 +336,7 @@ void SeccionAcordesViewController::aplicarDisposicion() {
                                                       botonLimpiarDiapason_, labelSeleccionaNotasEnDiapason_,
                                                       imagenManoYDiapason_})
         w->raise();
-    if (fondoBlur_)
+    if (hayFondoBlur())
         botonConfiguracion_->raise();
     ajustarDecoraciones();
 }

@@ -83,7 +83,7 @@ void opacidad(QWidget* w, double a) {
 
 SeccionAcordesViewController::SeccionAcordesViewController(secciones::ContextoSeccion contexto,
                                                            QWidget* parent)
-    : secciones::PantallaSeccion(secciones::IndiceSeccion::Acordes, parent), contexto_(std::move(contexto)) {
+    : secciones::PantallaSeccion(secciones::IndiceSeccion::Acordes, std::move(contexto), parent) {
     setObjectName(QStringLiteral("SeccionAcordesViewController"));
     std::shared_ptr<motorAcordes::FuentePosicionesRecomendadas> fuente;
     if (contexto_.contexto)

@@ -66,8 +66,6 @@ class OpcionesPosicionesAcordeViewController;
 // any index outside its table is ignored.
 class SeccionAcordesViewController : public secciones::PantallaSeccion,
                                      public secciones::ReceptorAcordesCompatibles,
-                                     public secciones::ConfiguracionViewDelegate,
-                                     public secciones::FondoBlurDelegate,
                                      public vistas::BusquedaTiposAcordeDelegate,
                                      public ui::GridViewDataSource,
                                      public ui::GridViewActionDelegate,
@@ -75,15 +73,8 @@ class SeccionAcordesViewController : public secciones::PantallaSeccion,
                                      public ui::TablaViewDelegate {
     Q_OBJECT
   public:
-    // Builds the settings screen for a presenter: the current settings in, the presenter as its
-    // delegate. The shell supplies the real one; tests a fake.
-    using FabricaConfiguracion = std::function<ui::ViewController*(
-        const secciones::DiccionarioConfiguracion& actual, secciones::ConfiguracionViewDelegate* delegado)>;
-
     explicit SeccionAcordesViewController(secciones::ContextoSeccion contexto, QWidget* parent = nullptr);
     ~SeccionAcordesViewController() override;
-
-    void setFabricaConfiguracion(FabricaConfiguracion f) { fabricaConfiguracion_ = std::move(f); }
 
     // ---- Tonic, category, type ----
     // The tonic button tagged `tag` (0..11).
@@ -94,7 +85,7 @@ class SeccionAcordesViewController : public secciones::PantallaSeccion,
     void seleccionarTipoAcorde(int filaPlana);
 
     // ---- The request road ----
-    virtual void procesar();
+    void procesar() override;
     void actualizarSelectorNotas();
     void actualizarPentagrama();
     void actualizarContenidoMastilDudavura(bool despuesRotacion, bool conAnimacion,
@@ -143,14 +134,13 @@ class SeccionAcordesViewController : public secciones::PantallaSeccion,
     void irASeccionEscalasCompatibles();
 
     // ---- Settings and options ----
-    void mostrarConfiguracion() override;
+    // The settings screen opened here is where the shared instrument is re-tuned and the defaults
+    // written; the other screens send theirs here.
     void ActualizarConfiguracion(const secciones::DiccionarioConfiguracion& d) override;
     void ActualizarConfiguracionDesdeOtroControlador(const secciones::DiccionarioConfiguracion& d) override;
-    void mostrarFondoBlur() override;
-    void borrarFondoBlur() override;
     void mostrarOpcionesPosicionesAcorde();
     void ActualizarOpcionesPosicionesAcorde(const motorAcordes::OpcionesPosicionesAcorde& opciones);
-    secciones::DiccionarioConfiguracion diccionarioActual() const;
+    secciones::DiccionarioConfiguracion diccionarioActual() const override;
 
     // ---- Help ----
     void mostrarAyuda() override;
@@ -162,18 +152,12 @@ class SeccionAcordesViewController : public secciones::PantallaSeccion,
     motorAcordes::BusquedaTiposAcorde& busqueda() { return busqueda_; }
     // The fret tapped on each string in search mode, -1 for none.
     const std::array<int, 7>& trastesBusqueda() const { return trastesBusqueda_; }
-    int filaBusquedaSeleccionada() const { return filaBusquedaSeleccionada_; }
-    int tonicaSeleccionadaInt() const { return tonicaSeleccionadaInt_; }
     std::shared_ptr<modelo::Notas> tonicaSeleccionada() const;
     const std::shared_ptr<modelo::InterfazTipoAcorde>& tipoAcordeSeleccionado() const {
         return tipoAcordeSeleccionado_;
     }
     int indicePosicionAcordeSeleccionadoEnGrid() const;
-    bool modoFiltroCompatibles() const { return modoFiltroCompatibles_; }
-    bool modoFiltroBusqueda() const { return modoFiltroBusqueda_; }
-    bool sostenidos() const { return seleccionSostenidoOBemol_; }
     bool modoZurdo() const { return modoZurdo_; }
-    int capoEnTraste() const { return capoEnTraste_; }
     const Disposicion& disposicion() const { return disposicion_; }
     // ---- The three tables ----
     int numberOfSectionsInTableView(ui::TablaView& tabla) override;
@@ -188,7 +172,6 @@ class SeccionAcordesViewController : public secciones::PantallaSeccion,
 
     // Type ids listed by the types table, in order (headers left out).
     std::vector<int> idsTiposListados() const;
-    const std::vector<std::shared_ptr<modelo::Notas>>& arrayNotas() const { return arrayNotas_; }
     QWidget* vistaGrid() const;
 
   protected:
@@ -200,7 +183,6 @@ class SeccionAcordesViewController : public secciones::PantallaSeccion,
     void deletrearTipoEnVista() override;
     void refrescarMastil(bool despuesRotacion, bool animado, bool forzarNoDesplazamiento) override;
     void vaciarBusqueda() override;
-    guitarra::Dudavura* guitarraSeccion() const override { return contexto_.guitarra.get(); }
     QWidget* vistaPentagrama() const override;
     void etiquetasCambiadas() override;
     void mostrarSuperposicionBusqueda(bool hayNotas) override;
@@ -211,14 +193,10 @@ class SeccionAcordesViewController : public secciones::PantallaSeccion,
     void redeletrearResultadoElegido() override;
     vistas::BotonVectorView* botonMastilMano() const override { return botonMastilMano_; }
     ui::TablaView* tablaResultados() const override { return tiposAcordeBusquedaTableView_; }
-    vistas::MastilDudavuraView* mastil() const override { return mastilDudavura_; }
     int modoMastilBusqueda() const override;
     void mostrarBusquedaSinNotas() override;
-    void reprocesar() override { procesar(); }
     std::vector<secciones::IndicadorPrimeraVisita> indicadoresPrimeraVisita() override;
-    std::array<secciones::IndiceSeccion, 2> seccionesVecinas() const override {
-        return {secciones::IndiceSeccion::Arpegios, secciones::IndiceSeccion::Escalas};
-    }
+    QSizeF tamanoPopoverConfiguracion() const override;
 
   private:
     void construirArbol();
@@ -251,7 +229,6 @@ class SeccionAcordesViewController : public secciones::PantallaSeccion,
     void aplicarConfiguracion(const secciones::DiccionarioConfiguracion& d, bool desdeOtro);
     QString nombreNotaBoton(int nota) const;
 
-    secciones::ContextoSeccion contexto_;
     std::unique_ptr<motorAcordes::MotorAcordes> motor_;
     motorAcordes::BusquedaTiposAcorde busqueda_;
 
@@ -262,15 +239,11 @@ class SeccionAcordesViewController : public secciones::PantallaSeccion,
     std::unique_ptr<almacen::ControladorResultados<modelo::Acordes>>
         fetchedResultsControllerTiposAcordesBusqueda_;
 
-    std::vector<std::shared_ptr<modelo::Notas>> arrayNotas_;
-    modelo::ListaNombresNotas nombresNotas_{};
     std::vector<std::shared_ptr<modelo::CategoriasAcordes>> arrayCategoriasAcordes_;
     // The types table by section (one per category listed).
     TablaTipos<modelo::Acordes> tablaTipos_;
 
-    int tonicaSeleccionadaInt_ = 0;
     int categoriaSeleccionada_ = -1;  // row of the categories table
-    int filaTipoSeleccionada_ = -1;
     std::shared_ptr<modelo::InterfazTipoAcorde> tipoAcordeSeleccionado_;
     // The compatible filter keeps its own copy of the scale's notes, so a scale re-spelled by the
     // scales screen does not change the filter under this screen.
@@ -280,14 +253,9 @@ class SeccionAcordesViewController : public secciones::PantallaSeccion,
     int tonicaEscalaCompatible_ = 0;
     int tonicaPreset_ = -1;
 
-    bool modoFiltroCompatibles_ = false;
-    bool modoFiltroBusqueda_ = false;
-    bool seleccionSostenidoOBemol_ = true;
     std::array<int, 7> trastesBusqueda_{-1, -1, -1, -1, -1, -1, -1};
-    int filaBusquedaSeleccionada_ = -1;
 
     Disposicion disposicion_;
-    FabricaConfiguracion fabricaConfiguracion_;
 
     // ---- Widgets, built once ----
     ui::TablaView* categoriasAcordeTableView_ = nullptr;
@@ -307,7 +275,6 @@ class SeccionAcordesViewController : public secciones::PantallaSeccion,
     QLabel* labelSinResultados_ = nullptr;
     QLabel* labelSeleccionaNotasEnDiapason_ = nullptr;
     QLabel* imagenManoYDiapason_ = nullptr;
-    QPointer<QWidget> fondoBlur_;
 };
 
 }  // namespace acordes

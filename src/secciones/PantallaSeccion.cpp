@@ -24,6 +24,7 @@
 #include "secciones/SuperposicionBusqueda.h"
 #include "vistas/botones/BotonCircularView.h"
 #include "vistas/botones/BotonConPanDelegate.h"
+#include "vistas/botones/BotonConfiguracionView.h"
 #include "vistas/botones/BotonVectorView.h"
 #include "vistas/fondos/FondoView.h"
 #include "vistas/mastil/MastilDudavuraView.h"
@@ -32,8 +33,8 @@ namespace secciones {
 
 namespace cl = preferencias::claves;
 
-PantallaSeccion::PantallaSeccion(IndiceSeccion indice, QWidget* parent)
-    : ui::ViewController(parent), indice_(indice) {
+PantallaSeccion::PantallaSeccion(IndiceSeccion indice, ContextoSeccion contexto, QWidget* parent)
+    : ui::ViewController(parent), contexto_(std::move(contexto)), indice_(indice) {
     recorrido_.setPantalla(this);
 }
 
@@ -220,7 +221,7 @@ void PantallaSeccion::refrescarTrasConfiguracion(bool reinicializar, bool recons
         ajustarInterfaz(orientacionActual());
     }
     if (reprocesarPeticion)
-        reprocesar();
+        procesar();
     // After the request: what it drew on a fretboard in search mode goes with the search.
     if (reconstruir)
         reiniciarBusqueda();
@@ -380,24 +381,50 @@ void PantallaSeccion::mostrarIndicadorAyudaSobre(QWidget* botonAyuda) {
                           QStringLiteral("Indicador ayuda"), VistaAyuda::Forma::IndicadorAyuda);
 }
 
-void PantallaSeccion::presentarConfiguracion(QWidget* boton, const DiccionarioConfiguracion& actual,
-                                             ConfiguracionViewDelegate* delegado) {
-    if (!vistaCargada() || esTelefono() || !fabricaConfiguracion_ || !boton)
+QSizeF PantallaSeccion::tamanoPopoverConfiguracion() const {
+    if (esTelefono())
+        return {};
+    return {estilo::kAnchoPopoverConfiguracion, estilo::kAltoPopoverConfiguracion};
+}
+
+void PantallaSeccion::mostrarConfiguracion() {
+    const QSizeF tamano = tamanoPopoverConfiguracion();
+    if (!vistaCargada() || tamano.isEmpty() || !fabricaConfiguracion_ || !botonConfiguracion_)
         return;
-    mostrarFondoBlurBajo(boton);
-    ui::ViewController* vc = fabricaConfiguracion_(actual, delegado);
+    mostrarFondoBlur();
+    ui::ViewController* vc = fabricaConfiguracion_(diccionarioActual(), this);
     if (!vc) {
-        quitarFondoBlur();
+        borrarFondoBlur();
         return;
     }
     vc->setEstiloPresentacion(ui::EstiloPresentacion::Popover);
-    vc->setTamanoContenidoPreferido(
-        QSizeF(estilo::kAnchoPopoverConfiguracion, estilo::kAltoPopoverConfiguracion));
+    vc->setTamanoContenidoPreferido(tamano);
     auto& p = vc->controladorPopover();
-    p.vistaOrigen = boton;
-    p.rectanguloOrigen = QRectF(boton->width() / 2.0, 1, 1, 1);
+    p.vistaOrigen = botonConfiguracion_;
+    p.rectanguloOrigen = QRectF(botonConfiguracion_->width() / 2.0, 1, 1, 1);
     p.colorFondo = estilo::kFondoPopoverConfiguracion;
     presentar(vc, true);
+}
+
+DiccionarioConfiguracion PantallaSeccion::diccionarioActual() const {
+    return diccionarioSeccion(guitarraSeccion());
+}
+
+void PantallaSeccion::ActualizarConfiguracion(const DiccionarioConfiguracion& d) {
+    pasarConfiguracionPorAcordes(d);
+}
+
+void PantallaSeccion::mostrarFondoBlur() {
+    mostrarFondoBlurBajo(botonConfiguracion_);
+}
+
+std::array<IndiceSeccion, 2> PantallaSeccion::seccionesVecinas() const {
+    std::array<IndiceSeccion, 2> vecinas{};
+    std::size_t n = 0;
+    for (IndiceSeccion s : {IndiceSeccion::Acordes, IndiceSeccion::Arpegios, IndiceSeccion::Escalas})
+        if (s != indice_ && n < vecinas.size())
+            vecinas[n++] = s;
+    return vecinas;
 }
 
 void PantallaSeccion::pasarConfiguracionPorAcordes(const DiccionarioConfiguracion& d) {
@@ -440,7 +467,7 @@ void PantallaSeccion::entregarArrastresAlMastil(ui::PanDelegate* mastil,
 void PantallaSeccion::mostrarFondoBlurBajo(QWidget* boton) {
     if (!vistaCargada())
         return;
-    quitarFondoBlur();
+    borrarFondoBlur();
     auto* blur = new ui::BlurView(ui::BlurView::Estilo::Oscuro, this, boton);
     blur->setObjectName(QStringLiteral("fondoBlur"));
     blur->setOpacidad(0.9);
@@ -448,7 +475,7 @@ void PantallaSeccion::mostrarFondoBlurBajo(QWidget* boton) {
     blur->show();
 }
 
-void PantallaSeccion::quitarFondoBlur() {
+void PantallaSeccion::borrarFondoBlur() {
     if (fondoBlur_) {
         fondoBlur_->hide();
         fondoBlur_->deleteLater();

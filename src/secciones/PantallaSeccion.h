@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "modelo/NotaNatural.h"
 #include "motorAcordes/MotorAcordes.h"
 #include "plataforma/ui/ViewController.h"
 #include "secciones/ConfiguracionViewDelegate.h"
@@ -25,6 +26,9 @@
 
 namespace guitarra {
 class Dudavura;
+}
+namespace modelo {
+class Notas;
 }
 namespace preferencias {
 class Preferencias;
@@ -60,7 +64,10 @@ class SuperposicionBusqueda;
 // Load: build the widgets once (cargarVista), read the mode and option defaults, fix the size
 // factor, inicializar, then apply a compatible preset. Running it again (language change) re-reads
 // and re-initialises without building a second set of widgets or connections.
-class PantallaSeccion : public ui::ViewController, public ContratoSeccion {
+class PantallaSeccion : public ui::ViewController,
+                        public ContratoSeccion,
+                        public ConfiguracionViewDelegate,
+                        public FondoBlurDelegate {
     Q_OBJECT
   public:
     // Builds the settings screen for a presenter: the current settings in, the presenter as its
@@ -68,7 +75,7 @@ class PantallaSeccion : public ui::ViewController, public ContratoSeccion {
     using FabricaConfiguracion = std::function<ui::ViewController*(const DiccionarioConfiguracion& actual,
                                                                    ConfiguracionViewDelegate* delegado)>;
 
-    explicit PantallaSeccion(IndiceSeccion indice, QWidget* parent = nullptr);
+    explicit PantallaSeccion(IndiceSeccion indice, ContextoSeccion contexto = {}, QWidget* parent = nullptr);
 
     void setFabricaConfiguracion(FabricaConfiguracion f) { fabricaConfiguracion_ = std::move(f); }
 
@@ -104,6 +111,16 @@ class PantallaSeccion : public ui::ViewController, public ContratoSeccion {
     ModoSeccion modo() const { return modoSeccion(modoBasico_, modoAvanzado_); }
     const motorAcordes::OpcionesPosicionesAcorde& opcionesPosicion() const { return opciones_; }
 
+    // ---- What every screen shows, for the shell and for tests ----
+    int tonicaSeleccionadaInt() const { return tonicaSeleccionadaInt_; }
+    bool sostenidos() const { return seleccionSostenidoOBemol_; }
+    bool modoFiltroCompatibles() const { return modoFiltroCompatibles_; }
+    bool modoFiltroBusqueda() const { return modoFiltroBusqueda_; }
+    // The chosen result row, -1 for none.
+    int filaBusquedaSeleccionada() const { return filaBusquedaSeleccionada_; }
+    int capoEnTraste() const { return capoEnTraste_; }
+    const std::vector<std::shared_ptr<modelo::Notas>>& arrayNotas() const { return arrayNotas_; }
+
     // What the screen last told the user (a settings change it could not apply, ...), kept where
     // the tests read it.
     void mostrarAlerta(const QString& texto) { textoDebug_ = texto; }
@@ -135,8 +152,21 @@ class PantallaSeccion : public ui::ViewController, public ContratoSeccion {
     // The pattern screens (scales, arpeggios): plays the selected position along the strings.
     void tocarPatron();
     virtual void salirDeModoFiltroBusqueda() {}
-    virtual void mostrarConfiguracion() {}
     virtual void mostrarAyuda() {}
+    // The request road: runs the request again on the state as it is.
+    virtual void procesar() {}
+
+    // ---- The settings screen ----
+    // The settings button: the settings screen as a popover over it, a dark blur behind.
+    void mostrarConfiguracion();
+    // The settings as this screen holds them, for the settings screen.
+    virtual DiccionarioConfiguracion diccionarioActual() const;
+    // What the settings screen opened here reports goes the chords screen's way: it re-tunes the
+    // shared instrument, writes the defaults and passes the settings on to this screen.
+    void ActualizarConfiguracion(const DiccionarioConfiguracion& d) override;
+    // The blur behind the settings screen, directly below the settings button.
+    void mostrarFondoBlur() override;
+    void borrarFondoBlur() override;
     // The home button: back to the home tab, once the screen is on view.
     void irAHome();
     // The help tour.
@@ -171,13 +201,14 @@ class PantallaSeccion : public ui::ViewController, public ContratoSeccion {
     void leerDispositivo(EntradaDisposicionSeccion& e, int orientacion,
                          const QString& nombresNotasAfinacion) const;
 
-    // The tablet's settings screen as a popover over `boton`, a dark blur behind it, `delegado` (the
-    // screen) receiving what is set. Nothing on a phone, whose settings open from home, or without a
-    // factory.
-    void presentarConfiguracion(QWidget* boton, const DiccionarioConfiguracion& actual,
-                                ConfiguracionViewDelegate* delegado);
-    // What the user set there goes the chords screen's way: it re-tunes the shared instrument, writes
-    // the defaults and passes the settings on to this screen. Without a chords screen, applied here.
+    // The blur behind the settings screen is up: the settings button must stay above it.
+    bool hayFondoBlur() const { return !fondoBlur_.isNull(); }
+    // The settings popover's size; an empty one where the screen's settings open from home instead
+    // (a phone's, but for the chords screen's).
+    virtual QSizeF tamanoPopoverConfiguracion() const;
+    // What the settings screen reports goes the chords screen's way: it re-tunes the shared
+    // instrument, writes the defaults and passes the settings on to this screen. Without a chords
+    // screen, applied here.
     void pasarConfiguracionPorAcordes(const DiccionarioConfiguracion& d);
     // The instrument's settings (from `guitarra` when there is one) and the modes as this screen has them.
     DiccionarioConfiguracion diccionarioSeccion(const guitarra::Dudavura* guitarra) const;
@@ -186,9 +217,6 @@ class PantallaSeccion : public ui::ViewController, public ContratoSeccion {
     static void entregarArrastresAlMastil(ui::PanDelegate* mastil,
                                           std::initializer_list<vistas::FondoView*> fondos,
                                           std::initializer_list<vistas::BotonConPanDelegate*> botones);
-    // One blur at a time, directly below `boton`, which stays visible above it.
-    void mostrarFondoBlurBajo(QWidget* boton);
-    void quitarFondoBlur();
 
     // A help popover over `origen` at `ancla` with the text of `clave`: a tour step (with its arrows)
     // or a first-visit hint (a pulsing bubble without them). It replaces one already shown.
@@ -240,13 +268,11 @@ class PantallaSeccion : public ui::ViewController, public ContratoSeccion {
     // The screen's own parts of it.
     virtual void vaciarBusqueda() {}
     virtual ui::TablaView* tablaResultados() const { return nullptr; }
-    virtual vistas::MastilDudavuraView* mastil() const { return nullptr; }
+    vistas::MastilDudavuraView* mastil() const { return mastilDudavura_; }
     virtual int modoMastilBusqueda() const { return -1; }
     bool busquedaActiva() const { return estadoConmutadorModoBusqueda_; }
     // The overlay with nothing tapped: the prompt and its picture, the clear button hidden.
     virtual void mostrarBusquedaSinNotas() {}
-    // Runs the request again on the state as it is.
-    virtual void reprocesar() {}
 
     // Runs on every load, after the defaults are read; sets texts, states and data and lays out.
     virtual void inicializar() = 0;
@@ -263,7 +289,7 @@ class PantallaSeccion : public ui::ViewController, public ContratoSeccion {
     virtual void actualizarBotonSonido();
     // What the display toggles act on besides the shared widgets: the instrument, the staff, the
     // chords screen's finger button.
-    virtual guitarra::Dudavura* guitarraSeccion() const { return nullptr; }
+    guitarra::Dudavura* guitarraSeccion() const { return contexto_.guitarra.get(); }
     virtual QWidget* vistaPentagrama() const { return nullptr; }
     virtual vistas::BotonVectorView* botonMastilMano() const { return nullptr; }
     // Takes a label mode and lights its button alone.
@@ -299,8 +325,26 @@ class PantallaSeccion : public ui::ViewController, public ContratoSeccion {
     void seleccionarPatron(int k);
     // The one-time hints, in the order they are due.
     virtual std::vector<IndicadorPrimeraVisita> indicadoresPrimeraVisita() { return {}; }
-    // The two section screens a rotation is forwarded to.
-    virtual std::array<IndiceSeccion, 2> seccionesVecinas() const = 0;
+    // The two other section screens, in tab order: a rotation and a settings change are forwarded to
+    // them.
+    virtual std::array<IndiceSeccion, 2> seccionesVecinas() const;
+
+    // What the application gives the screen: the object store, the shared instrument, the languages.
+    ContextoSeccion contexto_;
+
+    // ---- The request every screen holds ----
+    // The tonic buttons' notes and their names, read at every load.
+    std::vector<std::shared_ptr<modelo::Notas>> arrayNotas_;
+    modelo::ListaNombresNotas nombresNotas_{};
+    int tonicaSeleccionadaInt_ = 0;
+    // The row of the types table counted straight through, -1 for none.
+    int filaTipoSeleccionada_ = -1;
+    bool seleccionSostenidoOBemol_ = true;
+    // The compatible filter from the other screen is on.
+    bool modoFiltroCompatibles_ = false;
+    // A search result was taken over and its banner shows.
+    bool modoFiltroBusqueda_ = false;
+    int filaBusquedaSeleccionada_ = -1;
 
     int mostrarDedosNotasOIntervalos_ = 2;
     bool estadoConmutadorModoBusqueda_ = false;
@@ -390,6 +434,8 @@ class PantallaSeccion : public ui::ViewController, public ContratoSeccion {
 
   private:
     void reubicar(bool visible);
+    // One blur at a time, directly below `boton`, which stays visible above it.
+    void mostrarFondoBlurBajo(QWidget* boton);
     void aplicarRecibidoAntesDeCargar();
 
     DiccionarioConfiguracion recibidoAntesDeCargar_;

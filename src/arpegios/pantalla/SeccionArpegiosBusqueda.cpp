@@ -219,29 +219,6 @@ void SeccionArpegiosViewController::irASeccionEscalasCompatibles() {
 }
 
 // ---------------------------------------------------------------------------------------------------
-// The settings screen, opened from the tablet's settings button
-
-secciones::DiccionarioConfiguracion SeccionArpegiosViewController::diccionarioActual() const {
-    return diccionarioSeccion(contexto_.guitarra.get());
-}
-
-void SeccionArpegiosViewController::mostrarConfiguracion() {
-    presentarConfiguracion(botonConfiguracion_, diccionarioActual(), this);
-}
-
-void SeccionArpegiosViewController::ActualizarConfiguracion(const secciones::DiccionarioConfiguracion& d) {
-    pasarConfiguracionPorAcordes(d);
-}
-
-void SeccionArpegiosViewController::mostrarFondoBlur() {
-    mostrarFondoBlurBajo(botonConfiguracion_);
-}
-
-void SeccionArpegiosViewController::borrarFondoBlur() {
-    quitarFondoBlur();
-}
-
-// ---------------------------------------------------------------------------------------------------
 // Settings passed on by another screen
 
 void SeccionArpegiosViewController::ActualizarConfiguracionDesdeOtroControlador(

@@ -58,7 +58,7 @@ QString sinPorcentaje(const std::string& s) {
 
 SeccionArpegiosViewController::SeccionArpegiosViewController(secciones::ContextoSeccion contexto,
                                                              QWidget* parent)
-    : secciones::PantallaSeccion(secciones::IndiceSeccion::Arpegios, parent), contexto_(std::move(contexto)) {
+    : secciones::PantallaSeccion(secciones::IndiceSeccion::Arpegios, std::move(contexto), parent) {
     setObjectName(QStringLiteral("SeccionArpegiosViewController"));
 }
 

@@ -56,8 +56,6 @@ namespace arpegios::pantalla {
 // Every operation reachable from outside does nothing before the screen has loaded, and any index
 // outside its table is ignored.
 class SeccionArpegiosViewController : public secciones::PantallaSeccion,
-                                      public secciones::ConfiguracionViewDelegate,
-                                      public secciones::FondoBlurDelegate,
                                       public vistas::BusquedaTiposAcordeDelegate,
                                       public ui::GridViewDataSource,
                                       public ui::GridViewActionDelegate,
@@ -84,7 +82,7 @@ class SeccionArpegiosViewController : public secciones::PantallaSeccion,
     void tableViewDidSelectRowAtIndexPath(ui::TablaView& tabla, ui::RutaIndice ruta) override;
 
     // ---- The request road ----
-    void procesar();
+    void procesar() override;
     void actualizarSelectorNotas();
     void actualizarPentagrama();
     void actualizarContenidoMastilDudavura(bool despuesRotacion, bool conAnimacion,
@@ -117,15 +115,6 @@ class SeccionArpegiosViewController : public secciones::PantallaSeccion,
     // ---- Navigation and settings ----
     void irASeccionEscalasCompatibles();
     void ActualizarConfiguracionDesdeOtroControlador(const secciones::DiccionarioConfiguracion& d) override;
-    // The tablet's settings button: the settings screen as a popover over it, a dark blur behind.
-    void mostrarConfiguracion() override;
-    // What the settings screen opened here reports goes the chords screen's way: it re-tunes the
-    // shared instrument, writes the defaults and passes the settings on to this screen.
-    void ActualizarConfiguracion(const secciones::DiccionarioConfiguracion& d) override;
-    void mostrarFondoBlur() override;
-    void borrarFondoBlur() override;
-    // The settings as this screen holds them, for the settings screen.
-    secciones::DiccionarioConfiguracion diccionarioActual() const;
 
     // ---- Help ----
     void mostrarAyuda() override;
@@ -133,21 +122,15 @@ class SeccionArpegiosViewController : public secciones::PantallaSeccion,
     secciones::PasoAyuda pasoAyuda(int paso) const;
 
     // ---- State, for the shell and for tests ----
-    int tonicaSeleccionadaInt() const { return tonicaSeleccionadaInt_; }
     const std::shared_ptr<modelo::InterfazTipoAcorde>& tipoAcordeSeleccionado() const {
         return tipoAcordeSeleccionado_;
     }
     const PosicionesArpegio& posiciones() const { return posiciones_; }
     int indicePosicionArpegioSeleccionadaEnGrid() const { return seleccionGrid_.indice(); }
-    bool modoFiltroCompatibles() const { return modoFiltroCompatibles_; }
-    bool modoFiltroBusqueda() const { return modoFiltroBusqueda_; }
-    bool sostenidos() const { return seleccionSostenidoOBemol_; }
     int numeroCuerdasDudavura() const { return numeroCuerdasDudavura_; }
-    int capoEnTraste() const { return capoEnTraste_; }
     motorAcordes::BusquedaTiposAcorde& busqueda() { return busqueda_; }
-    // The pitch classes tapped in search mode (1 = tapped) and the chosen result row, -1 for none.
+    // The pitch classes tapped in search mode (1 = tapped).
     const std::array<int, 12>& notasBusqueda() const { return notasBusqueda_; }
-    int filaBusquedaSeleccionada() const { return filaBusquedaSeleccionada_; }
     // Identifiers of the chord types the types table lists, in order (headers left out).
     std::vector<int> idsTiposListados() const;
     const DisposicionArpegios& disposicion() const { return disposicion_; }
@@ -161,7 +144,6 @@ class SeccionArpegiosViewController : public secciones::PantallaSeccion,
     void deletrearTipoEnVista() override;
     void refrescarMastil(bool despuesRotacion, bool animado, bool forzarNoDesplazamiento) override;
     void vaciarBusqueda() override;
-    guitarra::Dudavura* guitarraSeccion() const override { return contexto_.guitarra.get(); }
     QWidget* vistaPentagrama() const override;
     void etiquetasCambiadas() override;
     int modoMastilPosiciones() const override;
@@ -177,14 +159,9 @@ class SeccionArpegiosViewController : public secciones::PantallaSeccion,
         return const_cast<secciones::SeleccionGridPosiciones*>(&seleccionGrid_);
     }
     ui::TablaView* tablaResultados() const override { return tiposAcordeBusquedaTableView_; }
-    vistas::MastilDudavuraView* mastil() const override { return mastilDudavura_; }
     int modoMastilBusqueda() const override;
     void mostrarBusquedaSinNotas() override;
-    void reprocesar() override { procesar(); }
     std::vector<secciones::IndicadorPrimeraVisita> indicadoresPrimeraVisita() override;
-    std::array<secciones::IndiceSeccion, 2> seccionesVecinas() const override {
-        return {secciones::IndiceSeccion::Acordes, secciones::IndiceSeccion::Escalas};
-    }
 
   private:
     void construirArbol();
@@ -204,11 +181,8 @@ class SeccionArpegiosViewController : public secciones::PantallaSeccion,
     Mastil mastilActual() const;
     QString nombreNota(int nota, bool sostenidos) const;
 
-    secciones::ContextoSeccion contexto_;
     motorAcordes::BusquedaTiposAcorde busqueda_;
 
-    std::vector<std::shared_ptr<modelo::Notas>> arrayNotas_;
-    modelo::ListaNombresNotas nombresNotas_{};
     std::vector<std::shared_ptr<modelo::CategoriasAcordes>> arrayCategoriasAcordes_;
     // Every stored chord type, by category then identifier; the tables filter it in memory.
     std::vector<std::shared_ptr<modelo::Acordes>> todosLosAcordes_;
@@ -216,9 +190,6 @@ class SeccionArpegiosViewController : public secciones::PantallaSeccion,
     // all).
     TablaTipos<modelo::Acordes> tablaTipos_;
     int filaCategoriaSeleccionada_ = -1;
-    int filaTipoSeleccionada_ = -1;
-
-    int tonicaSeleccionadaInt_ = 0;
     int categoriaSeleccionadaId_ = -1;
     // A stored type or a taken-over search reading.
     std::shared_ptr<modelo::InterfazTipoAcorde> tipoAcordeSeleccionado_;
@@ -227,11 +198,7 @@ class SeccionArpegiosViewController : public secciones::PantallaSeccion,
     std::shared_ptr<const PatronCuerdasTrastes> completoCompartido_;
     secciones::SeleccionGridPosiciones seleccionGrid_;
 
-    bool seleccionSostenidoOBemol_ = true;
-    bool modoFiltroCompatibles_ = false;
-    bool modoFiltroBusqueda_ = false;
     std::array<int, 12> notasBusqueda_{};
-    int filaBusquedaSeleccionada_ = -1;
 
     DisposicionArpegios disposicion_;
     TamanoCeldasArpegio celdas_;

@@ -13,13 +13,9 @@ namespace escalas::pantalla {
 // The settings screen, opened from the tablet's settings button
 
 secciones::DiccionarioConfiguracion SeccionEscalasViewController::diccionarioActual() const {
-    auto d = diccionarioSeccion(contexto_.guitarra.get());
+    auto d = PantallaSeccion::diccionarioActual();
     d.mostrarSimbolosDobles = mostrarSimbolosDobles_;
     return d;
-}
-
-void SeccionEscalasViewController::mostrarConfiguracion() {
-    presentarConfiguracion(botonConfiguracion_, diccionarioActual(), this);
 }
 
 void SeccionEscalasViewController::ActualizarConfiguracion(const secciones::DiccionarioConfiguracion& d) {
@@ -33,14 +29,6 @@ void SeccionEscalasViewController::ActualizarConfiguracion(const secciones::Dicc
         if (*d.mostrarSimbolosDobles != mostrarSimbolosDobles_)
             ActualizarConfiguracionDesdeOtroControlador(d);
     }
-}
-
-void SeccionEscalasViewController::mostrarFondoBlur() {
-    mostrarFondoBlurBajo(botonConfiguracion_);
-}
-
-void SeccionEscalasViewController::borrarFondoBlur() {
-    quitarFondoBlur();
 }
 
 }  // namespace escalas::pantalla

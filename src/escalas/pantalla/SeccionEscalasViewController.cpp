@@ -79,7 +79,7 @@ QString plegar(const QString& s) {
 
 SeccionEscalasViewController::SeccionEscalasViewController(secciones::ContextoSeccion contexto,
                                                            QWidget* parent)
-    : secciones::PantallaSeccion(secciones::IndiceSeccion::Escalas, parent), contexto_(std::move(contexto)) {
+    : secciones::PantallaSeccion(secciones::IndiceSeccion::Escalas, std::move(contexto), parent) {
     setObjectName(QStringLiteral("SeccionEscalasViewController"));
 }
 

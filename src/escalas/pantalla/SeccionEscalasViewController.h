@@ -60,8 +60,6 @@ namespace escalas::pantalla {
 // may have moved.
 class SeccionEscalasViewController : public secciones::PantallaSeccion,
                                      public secciones::ReceptorEscalasCompatibles,
-                                     public secciones::ConfiguracionViewDelegate,
-                                     public secciones::FondoBlurDelegate,
                                      public vistas::BusquedaTiposEscalaDelegate,
                                      public ui::GridViewDataSource,
                                      public ui::GridViewActionDelegate,
@@ -83,7 +81,7 @@ class SeccionEscalasViewController : public secciones::PantallaSeccion,
     void buscarEscala(const QString& texto);
 
     // ---- The request road ----
-    void procesar();
+    void procesar() override;
     void actualizarSelectorNotas();
     void actualizarPentagrama();
     void actualizarContenidoMastilDudavura(bool despuesRotacion, bool conAnimacion,
@@ -128,16 +126,10 @@ class SeccionEscalasViewController : public secciones::PantallaSeccion,
 
     // ---- Navigation and settings ----
     void ActualizarConfiguracionDesdeOtroControlador(const secciones::DiccionarioConfiguracion& d) override;
-    // The tablet's settings button: the settings screen as a popover over it, a dark blur behind.
-    void mostrarConfiguracion() override;
-    // What the settings screen opened here reports goes the chords screen's way: it re-tunes the
-    // shared instrument, writes the defaults and passes the settings on to this screen.
+    // The settings go the chords screen's way; the double-sign setting, which only this screen
+    // spells with, is written here.
     void ActualizarConfiguracion(const secciones::DiccionarioConfiguracion& d) override;
-    void mostrarFondoBlur() override;
-    void borrarFondoBlur() override;
-    // The settings as this screen holds them, for the settings screen.
-    secciones::DiccionarioConfiguracion diccionarioActual() const;
-    int capoEnTraste() const { return capoEnTraste_; }
+    secciones::DiccionarioConfiguracion diccionarioActual() const override;
     // The first-visit hint over the help button.
     void mostrarIndicadorAyuda();
     // The guided tour, from the first step that applies; and what step `paso` shows now.
@@ -145,7 +137,6 @@ class SeccionEscalasViewController : public secciones::PantallaSeccion,
     secciones::PasoAyuda pasoAyuda(int paso) const;
 
     // ---- State, for the shell and for tests ----
-    int tonicaSeleccionadaInt() const { return tonicaSeleccionadaInt_; }
     const std::shared_ptr<modelo::Escalas>& tipoEscalaSeleccionada() const { return tipoEscalaSeleccionada_; }
     int categoriaSeleccionadaId() const { return categoriaSeleccionadaId_; }
     ModoPatron modoNotasPorCuerda() const { return modoNotasPorCuerda_; }
@@ -154,13 +145,9 @@ class SeccionEscalasViewController : public secciones::PantallaSeccion,
     int indicePosicionEscalaSeleccionadaEnGrid() const { return seleccionGrid_.indice(); }
     int tonicaSeleccionadaModoBusquedaInt() const { return tonicaBusquedaInt_; }
     const ResultadoBusquedaEscalas& resultadoBusqueda() const { return resultadoBusqueda_; }
-    // The pitch classes tapped in search mode (1 = tapped) and the chosen result row, -1 for none.
+    // The pitch classes tapped in search mode (1 = tapped).
     const std::array<int, 12>& notasBusqueda() const { return notasBusqueda_; }
-    int filaBusquedaSeleccionada() const { return filaBusquedaSeleccionada_; }
     const std::shared_ptr<modelo::Escalas>& tipoEscalaResultado(int fila) const;
-    bool modoFiltroCompatibles() const { return modoFiltroCompatibles_; }
-    bool modoFiltroBusqueda() const { return modoFiltroBusqueda_; }
-    bool sostenidos() const { return seleccionSostenidoOBemol_; }
     // Notes are named by their degree, with double flats and sharps where the degree asks for them.
     bool mostrarSimbolosDobles() const { return mostrarSimbolosDobles_; }
     // Identifiers of the scales the types table lists, in order (headers left out).
@@ -179,7 +166,6 @@ class SeccionEscalasViewController : public secciones::PantallaSeccion,
     void deletrearTipoEnVista() override;
     void refrescarMastil(bool despuesRotacion, bool animado, bool forzarNoDesplazamiento) override;
     void vaciarBusqueda() override;
-    guitarra::Dudavura* guitarraSeccion() const override { return contexto_.guitarra.get(); }
     QWidget* vistaPentagrama() const override;
     void etiquetasCambiadas() override;
     int modoMastilPosiciones() const override;
@@ -194,14 +180,9 @@ class SeccionEscalasViewController : public secciones::PantallaSeccion,
         return const_cast<secciones::SeleccionGridPosiciones*>(&seleccionGrid_);
     }
     ui::TablaView* tablaResultados() const override { return tiposEscalaBusquedaTableView_; }
-    vistas::MastilDudavuraView* mastil() const override { return mastilDudavura_; }
     int modoMastilBusqueda() const override;
     void mostrarBusquedaSinNotas() override;
-    void reprocesar() override { procesar(); }
     std::vector<secciones::IndicadorPrimeraVisita> indicadoresPrimeraVisita() override;
-    std::array<secciones::IndiceSeccion, 2> seccionesVecinas() const override {
-        return {secciones::IndiceSeccion::Acordes, secciones::IndiceSeccion::Arpegios};
-    }
 
   private:
     void construirArbol();
@@ -237,17 +218,12 @@ class SeccionEscalasViewController : public secciones::PantallaSeccion,
     std::vector<TipoEscalaBuscable> buscables() const;
     QString nombreNota(int nota, bool sostenidos) const;
 
-    secciones::ContextoSeccion contexto_;
-
-    std::vector<std::shared_ptr<modelo::Notas>> arrayNotas_;
-    modelo::ListaNombresNotas nombresNotas_{};
     std::vector<std::shared_ptr<modelo::CategoriasEscalas>> arrayCategoriasEscalas_;
     // Every stored scale type, by category then identifier; the tables filter it in memory.
     std::vector<std::shared_ptr<modelo::Escalas>> todasLasEscalas_;
     // The types table: one section per category (several only while headers show).
     TablaTipos<modelo::Escalas> tablaTipos_;
     int filaCategoriaSeleccionada_ = -1;
-    int filaTipoSeleccionada_ = -1;
     // The result rows' texts: the name, the notes (tapped ones in a heavier weight, as rich text)
     // and the partial-match note, each result spelled on its own tonic when the list was made.
     struct TextosFilaBusqueda {
@@ -255,7 +231,6 @@ class SeccionEscalasViewController : public secciones::PantallaSeccion,
     };
     std::vector<TextosFilaBusqueda> textosBusqueda_;
 
-    int tonicaSeleccionadaInt_ = 0;
     int categoriaSeleccionadaId_ = -1;
     std::shared_ptr<modelo::Escalas> tipoEscalaSeleccionada_;
     NotasEscala notasEscala_;
@@ -265,19 +240,15 @@ class SeccionEscalasViewController : public secciones::PantallaSeccion,
     std::shared_ptr<const PatronCuerdasTrastes> completoCompartido_;
     secciones::SeleccionGridPosiciones seleccionGrid_;
 
-    bool seleccionSostenidoOBemol_ = true;
     bool mostrarSimbolosDobles_ = false;
     // The stored setting as last read: a change of it on appearing wins over a value passed on earlier.
     bool simbolosDoblesGuardados_ = false;
-    bool modoFiltroCompatibles_ = false;
-    bool modoFiltroBusqueda_ = false;
     std::shared_ptr<modelo::InterfazTipoAcorde> tipoAcordeCompatibleSeleccionado_;
     int tonicaPreset_ = -1;
 
     std::array<int, 12> notasBusqueda_{};
     int tonicaBusquedaInt_ = -1;
     ResultadoBusquedaEscalas resultadoBusqueda_;
-    int filaBusquedaSeleccionada_ = -1;
 
     DisposicionEscalas disposicion_;
     TamanoCeldasEscala celdas_;
