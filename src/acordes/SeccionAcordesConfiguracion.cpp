@@ -230,40 +230,6 @@ std::vector<secciones::IndicadorPrimeraVisita> SeccionAcordesViewController::ind
             {cl::indicadorBuscadorAcordesMostrado, [this] { mostrarIndicadorBuscadorAcordes(); }}};
 }
 
-void SeccionAcordesViewController::mostrarAyudaEnPopover(QWidget* origen, QPointF ancla, QSize tamano,
-                                                         unsigned flechas, const QString& clave, bool pulsar,
-                                                         int paso, bool atras, bool adelante) {
-    const QString marcado = texto(clave.toUtf8().constData());
-    auto forma = secciones::VistaAyuda::Forma::Paso;
-    if (pulsar)
-        forma = clave == QLatin1String("Indicador ayuda") ? secciones::VistaAyuda::Forma::IndicadorAyuda
-                                                          : secciones::VistaAyuda::Forma::IndicadorBuscador;
-    auto* vista = new secciones::VistaAyuda(marcado, forma);
-    vista->clave = clave;
-    vista->setProperty("paso", paso);
-    vista->setEstiloPresentacion(ui::EstiloPresentacion::Popover);
-    vista->setTamanoContenidoPreferido(QSizeF(tamano));
-    auto& p = vista->controladorPopover();
-    p.vistaOrigen = origen;
-    p.rectanguloOrigen = QRectF(ancla, QSizeF(0, 0));
-    p.direccionesPermitidas = ui::DireccionesFlecha(static_cast<int>(flechas));
-    p.colorFondo = QColor(46, 104, 143);
-    presentar(vista, true);
-    if (!pulsar)
-        vista->setFlechas(
-            atras, adelante, [this] { recorrido_.anterior(); }, [this] { recorrido_.siguiente(); });
-}
-
-void SeccionAcordesViewController::mostrarIndicadorAyuda() {
-    if (!vistaCargada())
-        return;
-    secciones::AnclaAyuda a{secciones::AnclaAyuda::Horizontal::Medio, 0,
-                            secciones::AnclaAyuda::Vertical::Arriba, 0};
-    mostrarAyudaEnPopover(botonAyuda_, a.en(botonAyuda_->size()), QSize(150, 100),
-                          secciones::FlechaAyuda::Abajo, QStringLiteral("Indicador ayuda"), true, 0, false,
-                          false);
-}
-
 void SeccionAcordesViewController::mostrarIndicadorBuscadorAcordes() {
     if (!vistaCargada())
         return;
@@ -272,27 +238,11 @@ void SeccionAcordesViewController::mostrarIndicadorBuscadorAcordes() {
         derecha ? secciones::AnclaAyuda::Horizontal::Derecha : secciones::AnclaAyuda::Horizontal::Izquierda,
         0, secciones::AnclaAyuda::Vertical::Arriba, 10};
     mostrarAyudaEnPopover(botonBuscar_, a.en(botonBuscar_->size()), QSize(300, 120),
-                          secciones::FlechaAyuda::Cualquiera, QStringLiteral("Ayuda icono lupa acorde"), true,
-                          0, false, false);
+                          secciones::FlechaAyuda::Cualquiera, QStringLiteral("Ayuda icono lupa acorde"),
+                          secciones::VistaAyuda::Forma::IndicadorBuscador);
 }
 
-void SeccionAcordesViewController::mostrarAyuda() {
-    if (!vistaCargada())
-        return;
-    recorrido_.configurar(
-        esTelefono() ? 22 : 23, [this](int paso) { return pasoAyuda(paso); },
-        [this](int paso, const secciones::PasoAyuda& p, bool atras, bool adelante) {
-            mostrarAyudaEnPopover(p.widget, p.ancla.en(p.widget->size()), p.tamano, p.flechas, p.clave, false,
-                                  paso, atras, adelante);
-        },
-        [this] {
-            if (presentado())
-                cerrarPresentado(false);
-        });
-    recorrido_.mostrarAyuda();
-}
-
-secciones::PasoAyuda SeccionAcordesViewController::pasoAyuda(int paso) const {
+secciones::PasoAyuda SeccionAcordesViewController::pasoPropioAyuda(int paso) const {
     using H = secciones::AnclaAyuda::Horizontal;
     using V = secciones::AnclaAyuda::Vertical;
     namespace F = secciones;
@@ -301,9 +251,6 @@ secciones::PasoAyuda SeccionAcordesViewController::pasoAyuda(int paso) const {
         !pentagramaView_->isVisibleTo(const_cast<SeccionAcordesViewController*>(this));
     secciones::PasoAyuda p;
     const secciones::AnclaAyuda abajo5{H::Medio, 0, V::Abajo, -5};
-    const secciones::AnclaAyuda izquierda10{H::Izquierda, 0, V::Arriba, 10};
-    const secciones::AnclaAyuda lado{tel && hor ? H::Derecha : H::Izquierda, 0, V::Arriba, 10};
-    const secciones::AnclaAyuda barra{H::Medio, 0, V::Arriba, 5};
     switch (paso) {
         case 1:
             p.fijar(
@@ -312,13 +259,9 @@ secciones::PasoAyuda SeccionAcordesViewController::pasoAyuda(int paso) const {
                 abajo5, F::Arriba, {300, 220}, "Ayuda fundamental");
             break;
         case 2:
-            p.fijar(botonSelectorBemolSostenido_, !busq, abajo5, F::Arriba, {250, 125},
-                    "Ayuda bemol o sostenido");
-            break;
+            return pasoComunAyuda(PasoComunAyuda::BemolSostenido);
         case 3:
-            p.fijar(botonPentagrama_, tel && !busq, {H::Medio, 0, V::Abajo, -10}, F::Arriba, {250, 140},
-                    "Ayuda boton pentagrama acorde");
-            break;
+            return pasoComunAyuda(PasoComunAyuda::BotonPentagrama);
         case 4:
             p.fijar(categoriasAcordeTableView_,
                     tel && !modoBasico_ && pentagramaOculto && !busq && !modoFiltroBusqueda_ &&
@@ -330,10 +273,7 @@ secciones::PasoAyuda SeccionAcordesViewController::pasoAyuda(int paso) const {
                     {H::Medio, 0, V::Arriba, 20}, F::Arriba, {200, 130}, "Ayuda tipo acorde");
             break;
         case 6:
-            p.fijar(pentagramaView_, !busq && !(tel && modoFiltroCompatibles_ && modoBasico_),
-                    hor ? secciones::AnclaAyuda{H::Derecha, -25, V::Medio, 0} : abajo5,
-                    hor ? F::Izquierda : F::Arriba, {300, 200}, "Ayuda pentagrama");
-            break;
+            return pasoComunAyuda(PasoComunAyuda::PentagramaAcorde);
         case 7:
             p.fijar(botonNotasMasBajas_, !modoBasico_ && !busq,
                     hor ? secciones::AnclaAyuda{H::Derecha, 0, V::Medio, 0} : abajo5,
@@ -356,55 +296,14 @@ secciones::PasoAyuda SeccionAcordesViewController::pasoAyuda(int paso) const {
                     "Ayuda grid acorde");
             break;
         case 11:
-            p.fijar(mastilDudavura_, true, {H::Medio, 0, V::Arriba, 10}, F::Abajo, {300, 180},
-                    busq ? "Ayuda diapason modo busqueda acorde" : "Ayuda diapason acorde");
-            p.sinAtras = busq;
-            break;
+            return pasoComunAyuda(PasoComunAyuda::Mastil);
         case 12:
-            p.fijar(tiposAcordeBusquedaTableView_, true, {H::Medio, 0, V::Arriba, 100}, F::Arriba, {300, 200},
-                    "Ayuda seleccion resultado en modo busqueda");
-            break;
+            return pasoComunAyuda(PasoComunAyuda::Resultados);
         case 13:
-            p.fijar(tiposAcordeBusquedaTableView_, busqueda_.contadorTiposAcordeEncontradosEnBusqueda >= 1,
-                    {H::Derecha, -25, V::Arriba, 35}, F::Arriba, {300, 150},
-                    "Ayuda flecha modo busqueda acordes");
-            break;
-        case 14:
-            p.fijar(botonMastilNotas_, true, izquierda10, F::Cualquiera, {300, 140},
-                    "Ayuda icono nota acorde");
-            break;
-        case 15:
-            p.fijar(botonMastilIntervalos_, true, izquierda10, F::Cualquiera, {300, 150},
-                    "Ayuda icono intervalo acorde");
-            break;
-        case 16:
-            p.fijar(botonMastilMano_, true, izquierda10, F::Cualquiera, {300, 330}, "Ayuda icono dedos");
-            break;
-        case 17:
-            p.fijar(botonConmutadorSonidoDudavura_, true, lado, F::Cualquiera, {300, 120},
-                    "Ayuda icono sonido");
-            break;
-        case 18:
-            p.fijar(botonBuscar_, true, lado, F::Cualquiera, {300, 120}, "Ayuda icono lupa acorde");
-            break;
-        case 19:
-            p.fijar(botonSeccionAcordes_, true, barra, F::Abajo, {200, 120},
-                    "Ayuda botón seccion acordes actual");
-            break;
-        case 20:
-            p.fijar(botonSeccionArpegios_, true, barra, F::Abajo, {200, 120},
-                    "Ayuda botón ir seccion arpegios");
-            break;
-        case 21:
-            p.fijar(botonSeccionEscalas_, true, barra, F::Abajo, {200, 120},
-                    "Ayuda botón ir seccion escalas");
-            break;
-        case 22:
-            p.fijar(botonSeccionCompatibles_, true, barra, F::Abajo, {300, 170},
-                    "Ayuda botón escalas compatibles");
-            break;
-        case 23:
-            p.fijar(botonConfiguracion_, !tel, barra, F::Abajo, {250, 150}, "Ayuda botón configuración");
+            return pasoFlechaResultadoAyuda(busqueda_.contadorTiposAcordeEncontradosEnBusqueda >= 1);
+        case 13 + 3:  // between the label buttons and sound
+            p.fijar(botonMastilMano_, true, {H::Izquierda, 0, V::Arriba, 10}, F::Cualquiera, {300, 330},
+                    "Ayuda icono dedos");
             break;
         default:
             break;

@@ -143,8 +143,7 @@ class SeccionAcordesViewController : public secciones::PantallaSeccion,
     secciones::DiccionarioConfiguracion diccionarioActual() const override;
 
     // ---- Help ----
-    void mostrarAyuda() override;
-    void mostrarIndicadorAyuda();
+    // The first-visit hint over the search button.
     void mostrarIndicadorBuscadorAcordes();
 
     // ---- State, for the shell and for tests ----
@@ -197,6 +196,8 @@ class SeccionAcordesViewController : public secciones::PantallaSeccion,
     void mostrarBusquedaSinNotas() override;
     std::vector<secciones::IndicadorPrimeraVisita> indicadoresPrimeraVisita() override;
     QSizeF tamanoPopoverConfiguracion() const override;
+    int pasosPropiosAyuda() const override { return 13; }
+    secciones::PasoAyuda pasoPropioAyuda(int paso) const override;
 
   private:
     void construirArbol();
@@ -221,9 +222,6 @@ class SeccionAcordesViewController : public secciones::PantallaSeccion,
     // Refreshes what shows the voicings after the generator ran.
     void despuesDeGenerar();
     void aplicarFiltroCompatibles(int tonica, bool actualizarSelector);
-    void mostrarAyudaEnPopover(QWidget* origen, QPointF ancla, QSize tamano, unsigned flechas,
-                               const QString& clave, bool pulsar, int paso, bool atras, bool adelante);
-    secciones::PasoAyuda pasoAyuda(int paso) const;
     void escribirPreferenciasConfiguracion(bool conOpciones);
     // Applies a settings dictionary; `desdeOtro` for one passed on by another screen.
     void aplicarConfiguracion(const secciones::DiccionarioConfiguracion& d, bool desdeOtro);

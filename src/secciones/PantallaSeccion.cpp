@@ -356,28 +356,11 @@ VistaAyuda* PantallaSeccion::mostrarAyudaEnPopover(QWidget* origen, QPointF ancl
     return vista;
 }
 
-void PantallaSeccion::abrirRecorridoAyuda(int pasos, std::function<PasoAyuda(int)> paso) {
-    if (!vistaCargada())
-        return;
-    recorrido_.setPantalla(this);
-    recorrido_.configurar(
-        pasos, std::move(paso),
-        [this](int n, const PasoAyuda& p, bool atras, bool adelante) {
-            mostrarAyudaEnPopover(p.widget, p.ancla.en(p.widget->size()), p.tamano, p.flechas, p.clave,
-                                  VistaAyuda::Forma::Paso, n, atras, adelante);
-        },
-        [this] {
-            if (presentado())
-                cerrarPresentado(false);
-        });
-    recorrido_.mostrarAyuda();
-}
-
-void PantallaSeccion::mostrarIndicadorAyudaSobre(QWidget* botonAyuda) {
-    if (!vistaCargada() || !botonAyuda)
+void PantallaSeccion::mostrarIndicadorAyuda() {
+    if (!vistaCargada() || !botonAyuda_)
         return;
     const AnclaAyuda a{AnclaAyuda::Horizontal::Medio, 0, AnclaAyuda::Vertical::Arriba, 0};
-    mostrarAyudaEnPopover(botonAyuda, a.en(botonAyuda->size()), QSize(150, 100), FlechaAyuda::Abajo,
+    mostrarAyudaEnPopover(botonAyuda_, a.en(botonAyuda_->size()), QSize(150, 100), FlechaAyuda::Abajo,
                           QStringLiteral("Indicador ayuda"), VistaAyuda::Forma::IndicadorAyuda);
 }
 

@@ -152,7 +152,6 @@ class PantallaSeccion : public ui::ViewController,
     // The pattern screens (scales, arpeggios): plays the selected position along the strings.
     void tocarPatron();
     virtual void salirDeModoFiltroBusqueda() {}
-    virtual void mostrarAyuda() {}
     // The request road: runs the request again on the state as it is.
     virtual void procesar() {}
 
@@ -169,8 +168,16 @@ class PantallaSeccion : public ui::ViewController,
     void borrarFondoBlur() override;
     // The home button: back to the home tab, once the screen is on view.
     void irAHome();
-    // The help tour.
+    // ---- The help tour ----
+    // Opens the tour at its first step that applies: the screen's own steps, then the ones every tour
+    // ends with (the label buttons, the screen's button beside them, sound, search, the bar and, on a
+    // tablet, the settings button).
+    void mostrarAyuda();
+    // Step `paso` of the tour as the screen stands now.
+    PasoAyuda pasoAyuda(int paso) const;
     RecorridoAyuda& recorridoAyuda() { return recorrido_; }
+    // The first-visit hint above the help button; the three sections share whether it was shown.
+    void mostrarIndicadorAyuda();
 
   protected:
     // A text of the interface language, by its key.
@@ -223,10 +230,23 @@ class PantallaSeccion : public ui::ViewController,
     VistaAyuda* mostrarAyudaEnPopover(QWidget* origen, QPointF ancla, QSize tamano, unsigned flechas,
                                       const QString& clave, VistaAyuda::Forma forma, int paso = 0,
                                       bool atras = false, bool adelante = false);
-    // The help tour of `pasos` steps, each shown over its widget as `paso` describes it now.
-    void abrirRecorridoAyuda(int pasos, std::function<PasoAyuda(int)> paso);
-    // The first-visit hint above the help button; the three sections share whether it was shown.
-    void mostrarIndicadorAyudaSobre(QWidget* botonAyuda);
+    // The screen's own part of the tour: steps 1..pasosPropiosAyuda(), and the step of the button
+    // between the label buttons and sound (pasosPropiosAyuda() + 3). Steps the three tours share are
+    // there for the asking.
+    virtual int pasosPropiosAyuda() const { return 0; }
+    virtual PasoAyuda pasoPropioAyuda(int /*paso*/) const { return {}; }
+    // What the steps every tour shows point at, wherever a screen places them.
+    enum class PasoComunAyuda {
+        BemolSostenido,
+        BotonPentagrama,
+        // The chord staff, beside it in landscape and under it in portrait.
+        PentagramaAcorde,
+        Mastil,
+        Resultados,
+    };
+    PasoAyuda pasoComunAyuda(PasoComunAyuda paso) const;
+    // The arrow of a result row, while there are results.
+    PasoAyuda pasoFlechaResultadoAyuda(bool hayResultados) const;
 
     // What a dictionary passed on by another screen asks of this one, once its entries are copied.
     struct CambiosConfiguracion {

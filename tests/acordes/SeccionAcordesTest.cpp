@@ -650,6 +650,39 @@ TEST_F(SeccionAcordes, IndicadoresYRecorridoDeAyuda) {
     EXPECT_FALSE(vista()->flechaAdelante()->isVisibleTo(vista()));
 }
 
+// The tour's last steps, after the screen's own: each points at its button with its own text, and
+// the bar names the chords section as the one on view.
+TEST_F(SeccionAcordes, ElRecorridoTerminaEnLosBotonesDelMastilYLaBarra) {
+    cargar();
+    struct Paso {
+        int numero;
+        const char* widget;
+        const char* clave;
+    };
+    const Paso pasos[] = {
+        {13, "tiposAcordeBusquedaTableView", "Ayuda flecha modo busqueda acordes"},
+        {14, "botonMastilNotas", "Ayuda icono nota acorde"},
+        {15, "botonMastilIntervalos", "Ayuda icono intervalo acorde"},
+        {16, "botonMastilMano", "Ayuda icono dedos"},
+        {17, "botonConmutadorSonidoDudavura", "Ayuda icono sonido"},
+        {18, "botonBuscar", "Ayuda icono lupa acorde"},
+        {19, "botonSeccionAcordes", "Ayuda botón seccion acordes actual"},
+        {20, "botonSeccionArpegios", "Ayuda botón ir seccion arpegios"},
+        {21, "botonSeccionEscalas", "Ayuda botón ir seccion escalas"},
+        {22, "botonSeccionEscalasCompatibles", "Ayuda botón escalas compatibles"},
+        {23, "botonConfiguracion", "Ayuda botón configuración"},
+    };
+    for (const Paso& paso : pasos) {
+        const auto p = pantalla->pasoAyuda(paso.numero);
+        ASSERT_TRUE(p.widget) << paso.numero;
+        EXPECT_EQ(p.widget->objectName(), paso.widget) << paso.numero;
+        EXPECT_EQ(p.clave, paso.clave) << paso.numero;
+    }
+    // The settings open from home on a phone: its tour leaves their step out.
+    EXPECT_FALSE(pantalla->pasoAyuda(23).aplica);
+    EXPECT_FALSE(pantalla->pasoAyuda(24).widget);
+}
+
 TEST_F(SeccionAcordes, LaDisposicionSeAplicaConBordesRedondeadosYSombras) {
     cargar();
     const auto& d = pantalla->disposicion();

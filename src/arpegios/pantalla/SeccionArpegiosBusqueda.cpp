@@ -238,25 +238,18 @@ namespace arpegios::pantalla {
 // ---------------------------------------------------------------------------------------------------
 // Help tour
 
-void SeccionArpegiosViewController::mostrarAyuda() {
-    abrirRecorridoAyuda(esTelefono() ? 19 : 20, [this](int paso) { return pasoAyuda(paso); });
-}
-
-secciones::PasoAyuda SeccionArpegiosViewController::pasoAyuda(int paso) const {
+secciones::PasoAyuda SeccionArpegiosViewController::pasoPropioAyuda(int paso) const {
     using H = secciones::AnclaAyuda::Horizontal;
     using V = secciones::AnclaAyuda::Vertical;
     namespace F = secciones;
     auto* yo = const_cast<SeccionArpegiosViewController*>(this);
-    const bool tel = esTelefono(), hor = esHorizontal(), busq = estadoConmutadorModoBusqueda_;
+    const bool tel = esTelefono(), busq = estadoConmutadorModoBusqueda_;
     const bool banner = panelFiltroBusqueda_->isVisibleTo(yo);
     const bool pentagramaVisible = pentagramaView_->isVisibleTo(yo);
     secciones::PasoAyuda p;
     const secciones::AnclaAyuda abajo5{H::Medio, 0, V::Abajo, -5};
     const secciones::AnclaAyuda arriba20{H::Medio, 0, V::Arriba, 20};
     const secciones::AnclaAyuda arriba100{H::Medio, 0, V::Arriba, 100};
-    const secciones::AnclaAyuda izquierda10{H::Izquierda, 0, V::Arriba, 10};
-    const secciones::AnclaAyuda lado{tel && hor ? H::Derecha : H::Izquierda, 0, V::Arriba, 10};
-    const secciones::AnclaAyuda barra{H::Medio, 0, V::Arriba, 5};
     // On a phone outside basic mode the staff, while shown, covers both tables.
     const bool tablasVisibles = !busq && !banner && !(tel && !modoBasico_ && pentagramaVisible);
     switch (paso) {
@@ -266,13 +259,9 @@ secciones::PasoAyuda SeccionArpegiosViewController::pasoAyuda(int paso) const {
                 !busq, abajo5, F::Arriba, {300, 230}, "Ayuda fundamental");
             break;
         case 2:
-            p.fijar(botonSelectorBemolSostenido_, !busq, abajo5, F::Arriba, {250, 125},
-                    "Ayuda bemol o sostenido");
-            break;
+            return pasoComunAyuda(PasoComunAyuda::BemolSostenido);
         case 3:
-            p.fijar(botonPentagrama_, tel && !busq, {H::Medio, 0, V::Abajo, -10}, F::Arriba, {250, 140},
-                    "Ayuda boton pentagrama acorde");
-            break;
+            return pasoComunAyuda(PasoComunAyuda::BotonPentagrama);
         case 4:
             p.fijar(categoriasAcordeTableView_, tablasVisibles, arriba20, F::Arriba, {200, 130},
                     "Ayuda categoria acorde");
@@ -281,65 +270,19 @@ secciones::PasoAyuda SeccionArpegiosViewController::pasoAyuda(int paso) const {
             p.fijar(tiposTableView_, tablasVisibles, arriba20, F::Arriba, {200, 130}, "Ayuda tipo acorde");
             break;
         case 6:
-            p.fijar(pentagramaView_, !busq && !(tel && modoFiltroCompatibles_ && modoBasico_),
-                    hor ? secciones::AnclaAyuda{H::Derecha, -25, V::Medio, 0} : abajo5,
-                    hor ? F::Izquierda : F::Arriba, {300, 200}, "Ayuda pentagrama");
-            break;
+            return pasoComunAyuda(PasoComunAyuda::PentagramaAcorde);
         case 7:
             p.fijar(gridPosiscionesView_, !busq, arriba100, F::Cualquiera, {300, 260}, "Ayuda grid arpegio");
             break;
         case 8:
-            p.fijar(mastilDudavura_, true, {H::Medio, 0, V::Arriba, 10}, F::Abajo, {300, 180},
-                    busq ? "Ayuda diapason modo busqueda arpegio" : "Ayuda diapason arpegio");
-            // The first step a search tour can show has nothing before it.
-            p.sinAtras = busq;
-            break;
+            return pasoComunAyuda(PasoComunAyuda::Mastil);
         case 9:
-            p.fijar(tiposAcordeBusquedaTableView_, true, arriba100, F::Arriba, {300, 200},
-                    "Ayuda seleccion resultado en modo busqueda");
-            break;
+            return pasoComunAyuda(PasoComunAyuda::Resultados);
         case 10:
-            p.fijar(tiposAcordeBusquedaTableView_, tiposAcordeBusquedaTableView_->numeroFilas(0) > 0,
-                    {H::Derecha, -25, V::Arriba, 35}, F::Arriba, {300, 150},
-                    "Ayuda flecha modo busqueda arpegios");
-            break;
-        case 11:
-            p.fijar(botonMastilNotas_, true, izquierda10, F::Cualquiera, {300, 140},
-                    "Ayuda icono nota arpegio");
-            break;
-        case 12:
-            p.fijar(botonMastilIntervalos_, true, izquierda10, F::Cualquiera, {300, 150},
-                    "Ayuda icono intervalo arpegio");
-            break;
-        case 13:
-            p.fijar(botonMastilPlay_, true, izquierda10, F::Cualquiera, {300, 120},
+            return pasoFlechaResultadoAyuda(tiposAcordeBusquedaTableView_->numeroFilas(0) > 0);
+        case 10 + 3:  // between the label buttons and sound
+            p.fijar(botonMastilPlay_, true, {H::Izquierda, 0, V::Arriba, 10}, F::Cualquiera, {300, 120},
                     "Ayuda icono reproducir arpegio");
-            break;
-        case 14:
-            p.fijar(botonConmutadorSonidoDudavura_, true, lado, F::Cualquiera, {300, 120},
-                    "Ayuda icono sonido");
-            break;
-        case 15:
-            p.fijar(botonBuscar_, true, lado, F::Cualquiera, {300, 120}, "Ayuda icono lupa arpegio");
-            break;
-        case 16:
-            p.fijar(botonSeccionAcordes_, true, barra, F::Abajo, {200, 120},
-                    "Ayuda botón ir seccion acordes");
-            break;
-        case 17:
-            p.fijar(botonSeccionArpegios_, true, barra, F::Abajo, {200, 120},
-                    "Ayuda botón seccion arpegios actual");
-            break;
-        case 18:
-            p.fijar(botonSeccionEscalas_, true, barra, F::Abajo, {200, 120},
-                    "Ayuda botón ir seccion escalas");
-            break;
-        case 19:
-            p.fijar(botonSeccionCompatibles_, true, barra, F::Abajo, {300, 170},
-                    "Ayuda botón escalas compatibles");
-            break;
-        case 20:
-            p.fijar(botonConfiguracion_, !tel, barra, F::Abajo, {250, 150}, "Ayuda botón configuración");
             break;
         default:
             break;

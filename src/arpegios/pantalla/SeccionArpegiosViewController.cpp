@@ -662,8 +662,7 @@ void SeccionArpegiosViewController::restaurarTrasRotacion() {
 }
 
 std::vector<secciones::IndicadorPrimeraVisita> SeccionArpegiosViewController::indicadoresPrimeraVisita() {
-    return {{QString::fromLatin1(cl::indicadorAyudaMostrado),
-             [this] { mostrarIndicadorAyudaSobre(botonAyuda_); }}};
+    return {{QString::fromLatin1(cl::indicadorAyudaMostrado), [this] { mostrarIndicadorAyuda(); }}};
 }
 
 QWidget* SeccionArpegiosViewController::vistaPentagrama() const {

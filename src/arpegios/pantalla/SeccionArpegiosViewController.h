@@ -116,11 +116,6 @@ class SeccionArpegiosViewController : public secciones::PantallaSeccion,
     void irASeccionEscalasCompatibles();
     void ActualizarConfiguracionDesdeOtroControlador(const secciones::DiccionarioConfiguracion& d) override;
 
-    // ---- Help ----
-    void mostrarAyuda() override;
-    // Step `paso` (1..20) of the tour as the screen stands now.
-    secciones::PasoAyuda pasoAyuda(int paso) const;
-
     // ---- State, for the shell and for tests ----
     const std::shared_ptr<modelo::InterfazTipoAcorde>& tipoAcordeSeleccionado() const {
         return tipoAcordeSeleccionado_;
@@ -162,6 +157,8 @@ class SeccionArpegiosViewController : public secciones::PantallaSeccion,
     int modoMastilBusqueda() const override;
     void mostrarBusquedaSinNotas() override;
     std::vector<secciones::IndicadorPrimeraVisita> indicadoresPrimeraVisita() override;
+    int pasosPropiosAyuda() const override { return 10; }
+    secciones::PasoAyuda pasoPropioAyuda(int paso) const override;
 
   private:
     void construirArbol();

@@ -18,11 +18,7 @@ namespace escalas::pantalla {
 // ---------------------------------------------------------------------------------------------------
 // Help tour
 
-void SeccionEscalasViewController::mostrarAyuda() {
-    abrirRecorridoAyuda(esTelefono() ? 21 : 22, [this](int paso) { return pasoAyuda(paso); });
-}
-
-secciones::PasoAyuda SeccionEscalasViewController::pasoAyuda(int paso) const {
+secciones::PasoAyuda SeccionEscalasViewController::pasoPropioAyuda(int paso) const {
     using H = secciones::AnclaAyuda::Horizontal;
     using V = secciones::AnclaAyuda::Vertical;
     namespace F = secciones;
@@ -31,9 +27,6 @@ secciones::PasoAyuda SeccionEscalasViewController::pasoAyuda(int paso) const {
     const bool pentagramaVisible = pentagramaView_->isVisibleTo(yo);
     secciones::PasoAyuda p;
     const secciones::AnclaAyuda arriba20{H::Medio, 0, V::Arriba, 20};
-    const secciones::AnclaAyuda izquierda10{H::Izquierda, 0, V::Arriba, 10};
-    const secciones::AnclaAyuda lado{tel && hor ? H::Derecha : H::Izquierda, 0, V::Arriba, 10};
-    const secciones::AnclaAyuda barra{H::Medio, 0, V::Arriba, 5};
     // The name search and the families only while the full list is on view: not over a filter,
     // and not on a phone in basic mode while its staff covers them.
     const bool tablas = !(tel && modoBasico_ && pentagramaVisible) && !modoFiltroCompatibles_ && !busq &&
@@ -45,13 +38,9 @@ secciones::PasoAyuda SeccionEscalasViewController::pasoAyuda(int paso) const {
                 !busq, {H::Medio, 0, V::Abajo, -5}, F::Arriba, {300, 160}, "Ayuda tónica");
             break;
         case 2:
-            p.fijar(botonSelectorBemolSostenido_, !busq, {H::Medio, 0, V::Abajo, -5}, F::Arriba, {250, 125},
-                    "Ayuda bemol o sostenido");
-            break;
+            return pasoComunAyuda(PasoComunAyuda::BemolSostenido);
         case 3:
-            p.fijar(botonPentagrama_, tel && !busq, {H::Medio, 0, V::Abajo, -10}, F::Arriba, {250, 140},
-                    "Ayuda boton pentagrama escala");
-            break;
+            return pasoComunAyuda(PasoComunAyuda::BotonPentagrama);
         case 4:
             p.fijar(campoTextoBusqueda_, tablas, arriba20, F::Arriba, {200, 130}, "Ayuda buscar escala");
             break;
@@ -90,57 +79,14 @@ secciones::PasoAyuda SeccionEscalasViewController::pasoAyuda(int paso) const {
                     {H::Medio, 0, V::Arriba, 100}, F::Cualquiera, {300, 260}, "Ayuda grid escala");
             break;
         case 10:
-            p.fijar(mastilDudavura_, true, {H::Medio, 0, V::Arriba, 10}, F::Abajo, {300, 180},
-                    busq ? "Ayuda diapason modo busqueda escala" : "Ayuda diapason escala");
-            // The first step a search tour can show has nothing before it.
-            p.sinAtras = busq;
-            break;
+            return pasoComunAyuda(PasoComunAyuda::Mastil);
         case 11:
-            p.fijar(tiposEscalaBusquedaTableView_, true, {H::Medio, 0, V::Arriba, 100}, F::Arriba, {300, 200},
-                    "Ayuda seleccion resultado en modo busqueda");
-            break;
+            return pasoComunAyuda(PasoComunAyuda::Resultados);
         case 12:
-            p.fijar(tiposEscalaBusquedaTableView_, !resultadoBusqueda_.resultados.empty(),
-                    {H::Derecha, -25, V::Arriba, 35}, F::Arriba, {300, 150},
-                    "Ayuda flecha modo busqueda escalas");
-            break;
-        case 13:
-            p.fijar(botonMastilNotas_, true, izquierda10, F::Cualquiera, {300, 140},
-                    "Ayuda icono nota escala");
-            break;
-        case 14:
-            p.fijar(botonMastilIntervalos_, true, izquierda10, F::Cualquiera, {300, 150},
-                    "Ayuda icono intervalo escala");
-            break;
-        case 15:
-            p.fijar(botonMastilPlay_, true, izquierda10, F::Cualquiera, {300, 120},
+            return pasoFlechaResultadoAyuda(!resultadoBusqueda_.resultados.empty());
+        case 12 + 3:  // between the label buttons and sound
+            p.fijar(botonMastilPlay_, true, {H::Izquierda, 0, V::Arriba, 10}, F::Cualquiera, {300, 120},
                     "Ayuda icono reproducir escala");
-            break;
-        case 16:
-            p.fijar(botonConmutadorSonidoDudavura_, true, lado, F::Cualquiera, {300, 120},
-                    "Ayuda icono sonido");
-            break;
-        case 17:
-            p.fijar(botonBuscar_, true, lado, F::Cualquiera, {300, 120}, "Ayuda icono lupa escala");
-            break;
-        case 18:
-            p.fijar(botonSeccionAcordes_, true, barra, F::Abajo, {200, 120},
-                    "Ayuda botón ir seccion acordes");
-            break;
-        case 19:
-            p.fijar(botonSeccionArpegios_, true, barra, F::Abajo, {200, 120},
-                    "Ayuda botón ir seccion arpegios");
-            break;
-        case 20:
-            p.fijar(botonSeccionEscalas_, true, barra, F::Abajo, {200, 120},
-                    "Ayuda botón seccion escalas actual");
-            break;
-        case 21:
-            p.fijar(botonSeccionCompatibles_, true, barra, F::Abajo, {300, 170},
-                    "Ayuda botón acordes compatibles");
-            break;
-        case 22:
-            p.fijar(botonConfiguracion_, !tel, barra, F::Abajo, {250, 150}, "Ayuda botón configuración");
             break;
         default:
             break;

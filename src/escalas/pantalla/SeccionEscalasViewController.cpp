@@ -894,11 +894,6 @@ std::vector<secciones::IndicadorPrimeraVisita> SeccionEscalasViewController::ind
     return {{QString::fromLatin1(cl::indicadorAyudaMostrado), [this] { mostrarIndicadorAyuda(); }}};
 }
 
-void SeccionEscalasViewController::mostrarIndicadorAyuda() {
-    // A pulsing bubble above the help button, shared by the three sections: shown on the first of them.
-    mostrarIndicadorAyudaSobre(botonAyuda_);
-}
-
 QWidget* SeccionEscalasViewController::vistaPentagrama() const {
     return pentagramaView_;
 }

@@ -130,11 +130,6 @@ class SeccionEscalasViewController : public secciones::PantallaSeccion,
     // spells with, is written here.
     void ActualizarConfiguracion(const secciones::DiccionarioConfiguracion& d) override;
     secciones::DiccionarioConfiguracion diccionarioActual() const override;
-    // The first-visit hint over the help button.
-    void mostrarIndicadorAyuda();
-    // The guided tour, from the first step that applies; and what step `paso` shows now.
-    void mostrarAyuda() override;
-    secciones::PasoAyuda pasoAyuda(int paso) const;
 
     // ---- State, for the shell and for tests ----
     const std::shared_ptr<modelo::Escalas>& tipoEscalaSeleccionada() const { return tipoEscalaSeleccionada_; }
@@ -183,6 +178,8 @@ class SeccionEscalasViewController : public secciones::PantallaSeccion,
     int modoMastilBusqueda() const override;
     void mostrarBusquedaSinNotas() override;
     std::vector<secciones::IndicadorPrimeraVisita> indicadoresPrimeraVisita() override;
+    int pasosPropiosAyuda() const override { return 12; }
+    secciones::PasoAyuda pasoPropioAyuda(int paso) const override;
 
   private:
     void construirArbol();

@@ -451,6 +451,15 @@ TEST_F(SeccionArpegios, ElRecorridoDeAyudaEnBusquedaEmpiezaEnElDiapasonYTerminaE
     EXPECT_EQ(pantalla->recorridoAyuda().pasoActual(), 19);
 }
 
+// The bar's steps name the arpeggios section as the one on view, the other two as a way to go.
+TEST_F(SeccionArpegios, ElRecorridoNombraEstaSeccionComoLaActual) {
+    cargar();
+    EXPECT_EQ(pantalla->pasoAyuda(13).clave, "Ayuda icono reproducir arpegio");
+    EXPECT_EQ(pantalla->pasoAyuda(16).clave, "Ayuda botón ir seccion acordes");
+    EXPECT_EQ(pantalla->pasoAyuda(17).clave, "Ayuda botón seccion arpegios actual");
+    EXPECT_EQ(pantalla->pasoAyuda(18).clave, "Ayuda botón ir seccion escalas");
+}
+
 TEST_F(SeccionArpegios, LaPistaDeAyudaSaleUnaSolaVezSobreElBotonDeAyuda) {
     const QString clave = QString::fromLatin1(preferencias::claves::indicadorAyudaMostrado);
     cargar();

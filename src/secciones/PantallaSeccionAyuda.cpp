@@ -1,0 +1,190 @@
+// The help tour's steps that the three section screens share, and the tour's plumbing.
+#include "plataforma/ui/TablaView.h"
+#include "secciones/PantallaSeccion.h"
+#include "vistas/botones/BotonConPanDelegate.h"
+#include "vistas/botones/BotonConfiguracionView.h"
+#include "vistas/botones/BotonVectorView.h"
+#include "vistas/mastil/MastilDudavuraView.h"
+
+namespace secciones {
+
+namespace {
+
+using H = AnclaAyuda::Horizontal;
+using V = AnclaAyuda::Vertical;
+
+// The texts a step names differ by section, some of them shared between two.
+struct ClavesAyudaSeccion {
+    const char* botonPentagrama;
+    const char* mastil;
+    const char* mastilBusqueda;
+    const char* flecha;
+    const char* iconoNotas;
+    const char* iconoIntervalos;
+    const char* lupa;
+    const char* compatibles;
+};
+
+const ClavesAyudaSeccion& clavesAyuda(IndiceSeccion seccion) {
+    static const ClavesAyudaSeccion acordes{"Ayuda boton pentagrama acorde",
+                                            "Ayuda diapason acorde",
+                                            "Ayuda diapason modo busqueda acorde",
+                                            "Ayuda flecha modo busqueda acordes",
+                                            "Ayuda icono nota acorde",
+                                            "Ayuda icono intervalo acorde",
+                                            "Ayuda icono lupa acorde",
+                                            "Ayuda botón escalas compatibles"};
+    static const ClavesAyudaSeccion arpegios{"Ayuda boton pentagrama acorde",
+                                             "Ayuda diapason arpegio",
+                                             "Ayuda diapason modo busqueda arpegio",
+                                             "Ayuda flecha modo busqueda arpegios",
+                                             "Ayuda icono nota arpegio",
+                                             "Ayuda icono intervalo arpegio",
+                                             "Ayuda icono lupa arpegio",
+                                             "Ayuda botón escalas compatibles"};
+    static const ClavesAyudaSeccion escalas{"Ayuda boton pentagrama escala",
+                                            "Ayuda diapason escala",
+                                            "Ayuda diapason modo busqueda escala",
+                                            "Ayuda flecha modo busqueda escalas",
+                                            "Ayuda icono nota escala",
+                                            "Ayuda icono intervalo escala",
+                                            "Ayuda icono lupa escala",
+                                            "Ayuda botón acordes compatibles"};
+    switch (seccion) {
+        case IndiceSeccion::Arpegios:
+            return arpegios;
+        case IndiceSeccion::Escalas:
+            return escalas;
+        default:
+            return acordes;
+    }
+}
+
+// After the screen's own steps every tour ends with: the note and interval buttons, the screen's
+// button beside them, sound, search, the three section buttons, the compatible jump and the settings
+// button, which a phone's tour leaves out (its settings open from home).
+constexpr int kPasosFinales = 10;
+constexpr int kPasoFinalPropio = 2;
+
+int numeroPasosFinalesAyuda() {
+    return PantallaSeccion::esTelefono() ? kPasosFinales - 1 : kPasosFinales;
+}
+
+}  // namespace
+
+void PantallaSeccion::mostrarAyuda() {
+    if (!vistaCargada())
+        return;
+    recorrido_.setPantalla(this);
+    recorrido_.configurar(
+        pasosPropiosAyuda() + numeroPasosFinalesAyuda(), [this](int paso) { return pasoAyuda(paso); },
+        [this](int n, const PasoAyuda& p, bool atras, bool adelante) {
+            mostrarAyudaEnPopover(p.widget, p.ancla.en(p.widget->size()), p.tamano, p.flechas, p.clave,
+                                  VistaAyuda::Forma::Paso, n, atras, adelante);
+        },
+        [this] {
+            if (presentado())
+                cerrarPresentado(false);
+        });
+    recorrido_.mostrarAyuda();
+}
+
+PasoAyuda PantallaSeccion::pasoAyuda(int paso) const {
+    const int final = paso - pasosPropiosAyuda() - 1;
+    if (final < 0 || final == kPasoFinalPropio)
+        return pasoPropioAyuda(paso);
+    const bool tel = esTelefono(), hor = esHorizontal();
+    const ClavesAyudaSeccion& c = clavesAyuda(indice_);
+    const AnclaAyuda izquierda10{H::Izquierda, 0, V::Arriba, 10};
+    const AnclaAyuda lado{tel && hor ? H::Derecha : H::Izquierda, 0, V::Arriba, 10};
+    const AnclaAyuda barra{H::Medio, 0, V::Arriba, 5};
+    // The section on view is named as the current one, the other two as a way to go.
+    auto seccion = [this](IndiceSeccion s, const char* actual, const char* otra) {
+        return s == indice_ ? actual : otra;
+    };
+    PasoAyuda p;
+    switch (final) {
+        case 0:
+            p.fijar(botonMastilNotas_, true, izquierda10, FlechaAyuda::Cualquiera, {300, 140}, c.iconoNotas);
+            break;
+        case 1:
+            p.fijar(botonMastilIntervalos_, true, izquierda10, FlechaAyuda::Cualquiera, {300, 150},
+                    c.iconoIntervalos);
+            break;
+        case 3:
+            p.fijar(botonConmutadorSonidoDudavura_, true, lado, FlechaAyuda::Cualquiera, {300, 120},
+                    "Ayuda icono sonido");
+            break;
+        case 4:
+            p.fijar(botonBuscar_, true, lado, FlechaAyuda::Cualquiera, {300, 120}, c.lupa);
+            break;
+        case 5:
+            p.fijar(botonSeccionAcordes_, true, barra, FlechaAyuda::Abajo, {200, 120},
+                    seccion(IndiceSeccion::Acordes, "Ayuda botón seccion acordes actual",
+                            "Ayuda botón ir seccion acordes"));
+            break;
+        case 6:
+            p.fijar(botonSeccionArpegios_, true, barra, FlechaAyuda::Abajo, {200, 120},
+                    seccion(IndiceSeccion::Arpegios, "Ayuda botón seccion arpegios actual",
+                            "Ayuda botón ir seccion arpegios"));
+            break;
+        case 7:
+            p.fijar(botonSeccionEscalas_, true, barra, FlechaAyuda::Abajo, {200, 120},
+                    seccion(IndiceSeccion::Escalas, "Ayuda botón seccion escalas actual",
+                            "Ayuda botón ir seccion escalas"));
+            break;
+        case 8:
+            p.fijar(botonSeccionCompatibles_, true, barra, FlechaAyuda::Abajo, {300, 170}, c.compatibles);
+            break;
+        case 9:
+            p.fijar(botonConfiguracion_, !tel, barra, FlechaAyuda::Abajo, {250, 150},
+                    "Ayuda botón configuración");
+            break;
+        default:
+            break;
+    }
+    return p;
+}
+
+PasoAyuda PantallaSeccion::pasoComunAyuda(PasoComunAyuda paso) const {
+    const bool tel = esTelefono(), hor = esHorizontal(), busq = estadoConmutadorModoBusqueda_;
+    const ClavesAyudaSeccion& c = clavesAyuda(indice_);
+    const AnclaAyuda abajo5{H::Medio, 0, V::Abajo, -5};
+    PasoAyuda p;
+    switch (paso) {
+        case PasoComunAyuda::BemolSostenido:
+            p.fijar(botonSelectorBemolSostenido_, !busq, abajo5, FlechaAyuda::Arriba, {250, 125},
+                    "Ayuda bemol o sostenido");
+            break;
+        case PasoComunAyuda::BotonPentagrama:
+            p.fijar(botonPentagrama_, tel && !busq, {H::Medio, 0, V::Abajo, -10}, FlechaAyuda::Arriba,
+                    {250, 140}, c.botonPentagrama);
+            break;
+        case PasoComunAyuda::PentagramaAcorde:
+            // On a phone in basic mode the compatible filter's banner takes the staff's place.
+            p.fijar(vistaPentagrama(), !busq && !(tel && modoFiltroCompatibles_ && modoBasico_),
+                    hor ? AnclaAyuda{H::Derecha, -25, V::Medio, 0} : abajo5,
+                    hor ? FlechaAyuda::Izquierda : FlechaAyuda::Arriba, {300, 200}, "Ayuda pentagrama");
+            break;
+        case PasoComunAyuda::Mastil:
+            p.fijar(mastilDudavura_, true, {H::Medio, 0, V::Arriba, 10}, FlechaAyuda::Abajo, {300, 180},
+                    busq ? c.mastilBusqueda : c.mastil);
+            // The first step a search tour can show has nothing before it.
+            p.sinAtras = busq;
+            break;
+        case PasoComunAyuda::Resultados:
+            p.fijar(tablaResultados(), true, {H::Medio, 0, V::Arriba, 100}, FlechaAyuda::Arriba, {300, 200},
+                    "Ayuda seleccion resultado en modo busqueda");
+            break;
+    }
+    return p;
+}
+
+PasoAyuda PantallaSeccion::pasoFlechaResultadoAyuda(bool hayResultados) const {
+    PasoAyuda p;
+    p.fijar(tablaResultados(), hayResultados, {H::Derecha, -25, V::Arriba, 35}, FlechaAyuda::Arriba,
+            {300, 150}, clavesAyuda(indice_).flecha);
+    return p;
+}
+
+}  // namespace secciones
