@@ -1,5 +1,7 @@
 #include "plataforma/animacion/AnimacionPropiedad.h"
 
+#include <QPauseAnimation>
+
 #include <algorithm>
 
 namespace animacion {
@@ -11,16 +13,31 @@ std::vector<AnimacionPropiedad*>& vivas() {
     return v;
 }
 
+// Keeps Qt's timer at the display's rate while it runs; its own time means nothing (its group is
+// the one Qt moves).
+class Fotogramas final : public QAbstractAnimation {
+  public:
+    int duration() const override { return -1; }
+
+  protected:
+    void updateCurrentTime(int) override {}
+};
+
 }  // namespace
 
 AnimacionPropiedad::AnimacionPropiedad(QObject* objetivo, PropiedadAnimable propiedad, QObject* padre)
-    : QAbstractAnimation(padre), objetivo_(objetivo), propiedad_(std::move(propiedad)) {
+    : QAnimationGroup(padre), objetivo_(objetivo), propiedad_(std::move(propiedad)) {
     vivas().push_back(this);
 }
 
 AnimacionPropiedad::~AnimacionPropiedad() {
     auto& v = vivas();
     v.erase(std::remove(v.begin(), v.end(), this), v.end());
+}
+
+int& AnimacionPropiedad::relojesVirtuales() {
+    static int n = 0;
+    return n;
 }
 
 std::vector<QPointer<AnimacionPropiedad>> AnimacionPropiedad::enMarcha() {
@@ -31,6 +48,14 @@ std::vector<QPointer<AnimacionPropiedad>> AnimacionPropiedad::enMarcha() {
     return r;
 }
 
+bool AnimacionPropiedad::esperaSuEscritura() const {
+    return espera_ && espera_->state() == Running;
+}
+
+int AnimacionPropiedad::esperaHastaEscritura() const {
+    return esperaSuEscritura() ? espera_->duration() - espera_->currentLoopTime() : -1;
+}
+
 void AnimacionPropiedad::updateState(State nuevo, State anterior) {
     if (nuevo == Running && anterior == Stopped) {
         if (objetivo_ && propiedad_.leer)
@@ -38,18 +63,64 @@ void AnimacionPropiedad::updateState(State nuevo, State anterior) {
         duracion_ = std::max(0, calcularDuracion());
         ultimaEscritura_ = -1;
     }
+    if (nuevo == Running)
+        elegirReloj();
+    else
+        pararReloj();
+}
+
+void AnimacionPropiedad::elegirReloj() {
+    // The inner animations are members of this group, so Qt counts them as running without
+    // moving their time: a pause stays at its start, and ends when its duration says.
+    const bool lenta = intervaloEscritura_ > 0 && relojesVirtuales() == 0;
+    if (lenta) {
+        if (fotogramas_)
+            fotogramas_->stop();
+        if (!espera_) {
+            espera_ = new QPauseAnimation;
+            addAnimation(espera_);
+        }
+        espera_->start();
+        programarEspera(currentLoopTime());
+    } else {
+        if (espera_)
+            espera_->stop();
+        if (!fotogramas_) {
+            fotogramas_ = new Fotogramas;
+            addAnimation(fotogramas_);
+        }
+        fotogramas_->start();
+    }
+}
+
+void AnimacionPropiedad::pararReloj() {
+    if (fotogramas_)
+        fotogramas_->stop();
+    if (espera_)
+        espera_->stop();
+}
+
+void AnimacionPropiedad::programarEspera(int ms) {
+    if (!esperaSuEscritura())
+        return;
+    int siguiente = (ms / intervaloEscritura_ + 1) * intervaloEscritura_;
+    if (duration() >= 0)
+        siguiente = std::min(siguiente, duration());
+    // Never 0: Qt's timer would spin.
+    espera_->setDuration(std::max(1, siguiente - ms));
 }
 
 void AnimacionPropiedad::updateCurrentTime(int ms) {
-    if (!objetivo_ || !propiedad_.escribir)
-        return;
     // Writes fall on a fixed grid of the animation's own time, so the values shown are the same
     // whatever the clock's steps; a time before the last write is a new loop.
-    if (intervaloEscritura_ > 0 && ultimaEscritura_ >= 0 && ms >= ultimaEscritura_ &&
-        ms / intervaloEscritura_ == ultimaEscritura_ / intervaloEscritura_ && ms != duration())
-        return;
-    ultimaEscritura_ = ms;
-    propiedad_.escribir(objetivo_, valorEn(ms));
+    const bool enRejilla = intervaloEscritura_ > 0 && ultimaEscritura_ >= 0 && ms >= ultimaEscritura_ &&
+                           ms / intervaloEscritura_ == ultimaEscritura_ / intervaloEscritura_ &&
+                           ms != duration();
+    if (objetivo_ && propiedad_.escribir && !enRejilla) {
+        ultimaEscritura_ = ms;
+        propiedad_.escribir(objetivo_, valorEn(ms));
+    }
+    programarEspera(ms);
 }
 
 }  // namespace animacion

@@ -8,10 +8,20 @@ namespace animacion {
 
 ConductorAnimacionVirtual::ConductorAnimacionVirtual(QObject* padre) : QAnimationDriver(padre) {
     install();
+    ++AnimacionPropiedad::relojesVirtuales();
+    recolocarRelojes();
 }
 
 ConductorAnimacionVirtual::~ConductorAnimacionVirtual() {
+    --AnimacionPropiedad::relojesVirtuales();
     uninstall();
+    recolocarRelojes();
+}
+
+void ConductorAnimacionVirtual::recolocarRelojes() {
+    for (const QPointer<AnimacionPropiedad>& a : AnimacionPropiedad::enMarcha())
+        if (a)
+            a->elegirReloj();
 }
 
 void ConductorAnimacionVirtual::avanzar(int ms, int pasoMs) {

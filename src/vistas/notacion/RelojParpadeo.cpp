@@ -6,10 +6,15 @@
 namespace vistas {
 
 RelojParpadeo::RelojParpadeo(int cicloMs, std::function<void()> alCambiarFase, QObject* padre)
-    : animacion::AnimacionPropiedad(padre, {QStringLiteral("fase"), nullptr, nullptr, 0.5}, padre),
+    : animacion::AnimacionPropiedad(
+          padre,
+          {QStringLiteral("fase"), nullptr,
+           [this](QObject*, QPointF v) { cambiarFase(static_cast<int>(v.x())); }, 0.5},
+          padre),
       ciclo_(cicloMs > 1 ? cicloMs : 2),
       alCambiar_(std::move(alCambiarFase)) {
     setLoopCount(-1);
+    setIntervaloEscritura(ciclo_ / 2);
 }
 
 QPointF RelojParpadeo::valorEn(double ms) const {
@@ -17,8 +22,7 @@ QPointF RelojParpadeo::valorEn(double ms) const {
     return {t < ciclo_ / 2.0 ? 0.0 : 1.0, 0};
 }
 
-void RelojParpadeo::updateCurrentTime(int ms) {
-    const int f = static_cast<int>(valorEn(ms).x());
+void RelojParpadeo::cambiarFase(int f) {
     if (f == fase_)
         return;
     fase_ = f;

@@ -8,7 +8,8 @@ namespace vistas {
 
 // A cycle that repeats for as long as it runs: its first half is phase 0, its second phase 1. A view
 // that shows two pictures by turns asks it for the phase when it paints and repaints when the phase
-// changes. It runs on the animation layer's clock, so a virtual clock moves it in tests.
+// changes. It runs on the animation layer's clock, so a virtual clock moves it in tests, and it
+// writes only when a half ends, so between the changes the clock sleeps.
 class RelojParpadeo : public animacion::AnimacionPropiedad {
     Q_OBJECT
   public:
@@ -20,9 +21,10 @@ class RelojParpadeo : public animacion::AnimacionPropiedad {
 
   protected:
     int calcularDuracion() const override { return ciclo_; }
-    void updateCurrentTime(int ms) override;
 
   private:
+    void cambiarFase(int fase);
+
     int ciclo_;
     int fase_ = 0;
     std::function<void()> alCambiar_;

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QAnimationDriver>
+#include <QCoreApplication>
 #include <QWidget>
 
+#include <memory>
 #include <vector>
 
 #include "plataforma/animacion/AnimacionBasica.h"
@@ -14,6 +17,20 @@ using animacion::AnimacionBasica;
 using animacion::AnimacionPropiedad;
 using animacion::Animador;
 using Curva = AnimacionBasica::Curva;
+
+// Qt's own clock, watched: it runs while Qt wants a tick at every frame of the display and is
+// stopped while Qt sleeps until the next pause ends. It never ticks by itself.
+class ConductorObservado : public QAnimationDriver {
+  public:
+    ConductorObservado() { install(); }
+    ~ConductorObservado() override { uninstall(); }
+    // Runs what the animation timer has queued for the event loop (starting and stopping its
+    // clock), without waiting for anything.
+    static void entregar() {
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::sendPostedEvents();
+    }
+};
 
 // An animation that never ends runs only while its view is on screen: it waits, where it stopped,
 // while the view or any of its ancestors is hidden, and is off the clock meanwhile.
@@ -97,6 +114,51 @@ TEST(ReposoAnimaciones, ElIntervaloDeEscrituraCaeEnUnaRejillaDeSuTiempo) {
         reloj.avanzar(250, c.paso);
         EXPECT_EQ(escritos, c.tiempos) << c.paso;
     }
+}
+
+// A slow pulse lets Qt's timer sleep until its next write, while an animation that moves at every
+// frame beside it keeps the display's rate; a pulse paused on a hidden view waits on nothing.
+TEST(ReposoAnimaciones, UnPulsoLentoDejaDormirElRelojHastaSuEscrituraYUnoPorFotogramaNo) {
+    auto observado = std::make_unique<ConductorObservado>();
+    ConductorObservado& qt = *observado;
+    QWidget ventana;
+    ventana.resize(50, 50);
+    ventana.show();
+    auto* a =
+        AnimacionBasica::numeros(&ventana, 0, 1, {500, Curva::EntradaSalida, true, true}, [](double) {});
+    a->setIntervaloEscritura(40);
+    Animador::anadir(&ventana, "pulso", a);
+    ConductorObservado::entregar();
+    EXPECT_FALSE(qt.isRunning());
+    EXPECT_TRUE(a->esperaSuEscritura());
+    EXPECT_GT(a->esperaHastaEscritura(), 0);
+    EXPECT_LE(a->esperaHastaEscritura(), 40);
+
+    QObject otro;
+    Animador::anadir(&otro, "fundido", AnimacionBasica::numeros(&otro, 0, 1, {250}, [](double) {}));
+    ConductorObservado::entregar();
+    EXPECT_TRUE(qt.isRunning());
+    EXPECT_FALSE(Animador::buscar(&otro, "fundido")->esperaSuEscritura());
+    // Once it is gone, the next tick puts Qt's timer back to sleep.
+    Animador::quitar(&otro, "fundido");
+    qt.advance();
+    ConductorObservado::entregar();
+    EXPECT_FALSE(qt.isRunning());
+    EXPECT_TRUE(a->esperaSuEscritura());
+
+    ventana.hide();
+    EXPECT_EQ(a->state(), QAbstractAnimation::Paused);
+    EXPECT_FALSE(a->esperaSuEscritura());
+    ventana.show();
+    EXPECT_TRUE(a->esperaSuEscritura());
+
+    // Under a virtual clock nothing waits on real time: the clock steps it.
+    observado.reset();
+    {
+        animacion::ConductorAnimacionVirtual reloj;
+        EXPECT_FALSE(a->esperaSuEscritura());
+    }
+    EXPECT_TRUE(a->esperaSuEscritura());
 }
 
 }  // namespace
