@@ -61,87 +61,41 @@ void SeccionAcordesViewController::ActualizarConfiguracionDesdeOtroControlador(
 }
 
 void SeccionAcordesViewController::aplicarConfiguracion(const DiccionarioConfiguracion& d, bool desdeOtro) {
-    // An entry that is missing leaves its setting as it is: reading it as NO or 0 would silently
-    // replace what the user chose (the tuning most of all).
-    bool reinicializar = false, reconstruir = false, reejecutar = false;
-    const bool conTipo = tipoAcordeSeleccionado_ != nullptr;
     // Kept for the screens that spell with double signs; the user set it in the settings opened here.
     if (!desdeOtro && d.mostrarSimbolosDobles)
         preferencias().escribirBool(cl::configMostrarSimbolosDobles, *d.mostrarSimbolosDobles);
     auto* g = contexto_.guitarra.get();
-
-    if (d.modo && *d.modo != modoBasico_) {
-        modoBasico_ = *d.modo;
-        reinicializar = true;
-    }
-    const modelo::Afinaciones* actual = desdeOtro || !g ? afinacionSeleccionada_.get() : g->afinacion().get();
-    if (d.afinacionCambiada(actual)) {
-        if (!desdeOtro && g && g->afinar(d.afinacion)) {
+    // An entry that is missing leaves its setting as it is: reading it as NO or 0 would silently
+    // replace what the user chose (the tuning most of all). What is set here re-tunes the shared
+    // instrument, so a tuning is new against the instrument's; the options travel with the phone's
+    // settings, and with a dictionary passed on on any device.
+    const auto c = tomarConfiguracion(
+        d, desdeOtro || !g ? afinacionSeleccionada_.get() : g->afinacion().get(), desdeOtro);
+    if (!desdeOtro && g) {
+        if (c.afinacion && g->afinar(d.afinacion))
             g->tocarAfinacionActual();
-        }
-        afinacionSeleccionada_ = d.afinacion;
-        if (d.afinacion && d.afinacion->numero_cuerdas())
-            numeroCuerdasDudavura_ = *d.afinacion->numero_cuerdas();
-        reconstruir = true;
-        reejecutar = reejecutar || conTipo;
-    }
-    if (d.trasteCapo && *d.trasteCapo != capoEnTraste_) {
-        capoEnTraste_ = *d.trasteCapo;
-        if (!desdeOtro && g)
+        if (c.capo)
             g->setCapoEnTraste(capoEnTraste_);
-        reconstruir = true;
-        reejecutar = reejecutar || conTipo;
-    }
-    if (d.modoZurdo && *d.modoZurdo != modoZurdo_) {
         // The fretboard takes the hand when it is rebuilt below; before the first load there is none.
-        modoZurdo_ = *d.modoZurdo;
-        if (!desdeOtro && g)
+        if (c.zurdo)
             g->setModoZurdo(modoZurdo_);
-        reconstruir = true;
-        reejecutar = reejecutar || conTipo;
     }
-    if (d.modoAvanzado && *d.modoAvanzado != modoAvanzado_) {
-        modoAvanzado_ = *d.modoAvanzado;
-        reinicializar = true;
-        if (!desdeOtro)
-            mostrarAlerta(modoAvanzado_ ? QStringLiteral("modo avanzado activado")
-                                        : QStringLiteral("modo avanzado desactivado"));
-    }
-    if (d.idiomaNotas && static_cast<int>(*d.idiomaNotas) != idiomaNotas_) {
-        idiomaNotas_ = *d.idiomaNotas ? 1 : 0;
-        reinicializar = true;
-    }
-    // The options travel with the phone's settings; a dictionary passed on carries them on any device,
-    // and a changed option re-runs the request so the grid never shows voicings that no longer fit.
-    if (desdeOtro || esTelefono()) {
-        auto o = opciones_;
-        auto tomar = [](const std::optional<bool>& v, bool& campo) {
-            if (v)
-                campo = *v;
-        };
-        tomar(d.aperturaManoExtendida, o.configPosicionAperturaManoExtendida);
-        tomar(d.cuerdasEnMedioSinUsar, o.configPosicionCuerdasEnMedioSinUsar);
-        tomar(d.sonoridadConNotasOmitidasORepetidas, o.configPosicionSonoridadConNotasOmitidasORepetidas);
-        tomar(d.numeroTrastesExtendido, o.configPosicionNumeroTrastesExtendido);
-        tomar(d.sonoridadDisonante, o.configPosicionSonoridadDisonante);
-        tomar(d.usoPulgar, o.configPosicionUsoPulgar);
-        if (!(o == opciones_)) {
-            opciones_ = o;
-            reejecutar = reejecutar || conTipo;
-        }
-    }
+    if (!desdeOtro && c.avanzado)
+        mostrarAlerta(c.alerta);
+    // A new tuning, capo, hand or option re-runs the request, so the grid never shows voicings that no
+    // longer fit.
+    const bool reconstruir = c.reconstruir || c.afinacion;
+    const bool reejecutar = tipoAcordeSeleccionado_ && (reconstruir || c.opciones);
 
     // A screen that never loaded keeps what it was given for its load, and touches no widget.
-    if (!vistaCargada()) {
-        recordarHastaLaCarga(d);
+    if (!vistaCargada())
         return;
-    }
     if (!desdeOtro)
         escribirPreferenciasConfiguracion(esTelefono());
 
-    refrescarTrasConfiguracion(reinicializar, reconstruir, reejecutar);
+    refrescarTrasConfiguracion(c.reinicializar, reconstruir, reejecutar);
     // A search on view starts again on what the settings changed.
-    if (!reinicializar && estadoConmutadorModoBusqueda_ && (desdeOtro || reejecutar))
+    if (!c.reinicializar && estadoConmutadorModoBusqueda_ && (desdeOtro || reejecutar))
         limpiarDiapason();
     ajustarBotonConfiguracion();
     ajustarInterfaz(orientacionActual());

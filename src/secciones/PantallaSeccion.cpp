@@ -159,6 +159,11 @@ void PantallaSeccion::aplicarRecibidoAntesDeCargar() {
 }
 
 PantallaSeccion::CambiosConfiguracion PantallaSeccion::tomarConfiguracion(const DiccionarioConfiguracion& d) {
+    return tomarConfiguracion(d, afinacionSeleccionada_.get(), false);
+}
+
+PantallaSeccion::CambiosConfiguracion PantallaSeccion::tomarConfiguracion(
+    const DiccionarioConfiguracion& d, const modelo::Afinaciones* afinacionActual, bool conOpciones) {
     if (!vistaCargada())
         recordarHastaLaCarga(d);
     CambiosConfiguracion c;
@@ -166,13 +171,14 @@ PantallaSeccion::CambiosConfiguracion PantallaSeccion::tomarConfiguracion(const 
         modoBasico_ = *d.modo;
         c.reinicializar = true;
     }
-    if (d.afinacionCambiada(afinacionSeleccionada_.get())) {
+    if (d.afinacionCambiada(afinacionActual)) {
         afinacionSeleccionada_ = d.afinacion;
         numeroCuerdasDudavura_ = d.afinacion->numero_cuerdas().value_or(numeroCuerdasDudavura_);
         c.afinacion = true;
     }
     if (d.trasteCapo && *d.trasteCapo != capoEnTraste_) {
         capoEnTraste_ = *d.trasteCapo;
+        c.capo = true;
         c.reconstruir = true;
     }
     if (d.modoZurdo && *d.modoZurdo != modoZurdo_) {
@@ -182,13 +188,18 @@ PantallaSeccion::CambiosConfiguracion PantallaSeccion::tomarConfiguracion(const 
     }
     if (d.modoAvanzado && *d.modoAvanzado != modoAvanzado_) {
         modoAvanzado_ = *d.modoAvanzado;
+        c.avanzado = true;
         c.reinicializar = true;
     }
     c.alerta = modoAvanzado_ ? QStringLiteral("modo avanzado activado")
                              : QStringLiteral("modo avanzado desactivado");
-    if (d.idiomaNotas && *d.idiomaNotas != (idiomaNotas_ != 0))
+    if (d.idiomaNotas && *d.idiomaNotas != (idiomaNotas_ != 0)) {
+        // A load reads the note names afresh; until then the copy tells the next change from this one.
+        idiomaNotas_ = *d.idiomaNotas ? 1 : 0;
         c.reinicializar = true;
-    if (esTelefono()) {
+    }
+    if (conOpciones || esTelefono()) {
+        const auto anteriores = opciones_;
         auto copia = [](const std::optional<bool>& v, bool& campo) {
             if (v)
                 campo = *v;
@@ -200,6 +211,7 @@ PantallaSeccion::CambiosConfiguracion PantallaSeccion::tomarConfiguracion(const 
         copia(d.numeroTrastesExtendido, opciones_.configPosicionNumeroTrastesExtendido);
         copia(d.sonoridadDisonante, opciones_.configPosicionSonoridadDisonante);
         copia(d.usoPulgar, opciones_.configPosicionUsoPulgar);
+        c.opciones = !(anteriores == opciones_);
     }
     return c;
 }

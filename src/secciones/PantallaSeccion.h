@@ -253,13 +253,20 @@ class PantallaSeccion : public ui::ViewController,
         bool reinicializar = false;  // basic or advanced mode, or the note names, changed
         bool reconstruir = false;    // the capo or the hand changed: the fretboard is built again
         bool afinacion = false;      // another tuning (and its string count): the screen decides
+        bool capo = false;           // the capo moved
         bool zurdo = false;          // the hand changed; a loaded fretboard takes it
+        bool avanzado = false;       // advanced mode was turned on or off
+        bool opciones = false;       // a chord-position option changed
         QString alerta;              // the debug text
     };
     // Copies the settings passed on: the modes, the tuning, the capo, the hand, the note names and,
     // on a phone, the six chord-position options (a tablet's screens keep theirs). Before the first
     // load the copies are all a screen keeps.
     CambiosConfiguracion tomarConfiguracion(const DiccionarioConfiguracion& d);
+    // The same, a tuning being new against `afinacionActual`, and with `conOpciones` the options
+    // copied on any device.
+    CambiosConfiguracion tomarConfiguracion(const DiccionarioConfiguracion& d,
+                                            const modelo::Afinaciones* afinacionActual, bool conOpciones);
     // Settings received before the first load: the load applies them over the stored defaults, so a
     // setting changed before a screen was ever shown is never lost (nor applied to widgets not built).
     void recordarHastaLaCarga(const DiccionarioConfiguracion& d);
