@@ -8,6 +8,7 @@
 #include "vistas/fondos/SombraExteriorView.h"
 #include "vistas/fondos/SombraPanelAfinadorView.h"
 #include "vistas/fondos/SombraView.h"
+#include "vistas/fondos/internal/SombraInterior.h"
 #include "vistas/fondos/testFondo.h"
 
 namespace {
@@ -60,6 +61,25 @@ TEST(Fondos, LaSombraInteriorOscureceSobreTodoElBordeDeArriba) {
     EXPECT_EQ(en(img, {50, 30}).alpha(), 0);  // the middle stays clear
     EXPECT_EQ(qAlpha(img.pixel(0, 0)), 0);    // outside the rounded corner
     EXPECT_TRUE(parecidoNegro(en(img, {50, 0.5})));
+}
+
+// A large panel's shadow is drawn from its edge bands only; it must be the picture blurred whole, on
+// wide, tall, capsule, fractional and scaled panels, and on ones too small to have a middle.
+TEST(Fondos, LaSombraInteriorPorBandasEsLaSombraEntera) {
+    struct Caso {
+        QSizeF tamano;
+        double radio;
+        double escala;
+    };
+    const Caso casos[] = {{{400, 240}, 4, 1},     {{400, 240}, 4, 2},   {{333.5, 201.25}, 4, 1.5},
+                          {{600, 18}, 4, 2},      {{16, 300}, 4, 1},    {{160, 40}, 20, 2},
+                          {{40, 160}, 20, 1},     {{30, 30}, 4, 2},     {{1, 1}, 4, 3},
+                          {{250.75, 90.5}, 0, 1}, {{1000, 700}, 12, 2}, {{37, 500}, 4, 1.25}};
+    for (const Caso& c : casos) {
+        const QImage bandas = internal::sombraInterior(c.tamano, c.radio, c.escala);
+        const QImage entera = internal::sombraInteriorEntera(c.tamano, c.radio, c.escala);
+        EXPECT_TRUE(bandas == entera) << c.tamano.width() << "x" << c.tamano.height() << " @" << c.escala;
+    }
 }
 
 TEST(Fondos, ElPanelDelAfinadorEsUnaCapsula) {
