@@ -4,23 +4,31 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
 #include <QPixmap>
 
+#include <unistd.h>
 #include <chrono>
+#include <cstdio>
 #include <memory>
 #include <string>
 
 #include "aplicacion/AppDelegate.h"
 #include "aplicacion/Pantallas.h"
+#include "aplicacion/PrecargaSecciones.h"
 #include "comun/CarpetaTemporal.h"
 #include "plataforma/audio/DispositivoNulo.h"
+#include "plataforma/despacho/qt/DespachadorQt.h"
 #include "plataforma/preferencias/PreferenciasMemoria.h"
 #include "plataforma/ui/Dispositivo.h"
 #include "plataforma/ui/RegistroPantallas.h"
 #include "plataforma/ui/TabBarController.h"
+#include "plataforma/ui/ViewController.h"
 
 namespace {
 
+// The application's main queue, as main installs it.
 void aplicacionQt() {
     static int argc = 1;
     static char nombre[] = "bench_aplicacion";
@@ -28,18 +36,33 @@ void aplicacionQt() {
     if (!QApplication::instance()) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         new QApplication(argc, argv);
+        static despacho::DespachadorQt cola;
+        despacho::instalarDespachadorPrincipal(&cola);
     }
+}
+
+// The process's resident memory, in MiB.
+double memoriaResidenteMb() {
+    long paginas = 0, residentes = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &paginas, &residentes) != 2)
+            residentes = 0;
+        std::fclose(f);
+    }
+    return static_cast<double>(residentes) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
 // The application started as main starts it, with home shown, over a user store in `usuario`.
 std::unique_ptr<aplicacion::AppDelegate> nuevaAplicacion(preferencias::PreferenciasMemoria& prefs,
                                                          ui::RegistroPantallas& registro,
-                                                         const comun::CarpetaTemporal& usuario) {
+                                                         const comun::CarpetaTemporal& usuario,
+                                                         bool precargar = true) {
     aplicacion::OpcionesAppDelegate o;
     o.carpetaDocumentos = usuario.ruta();
     o.opcionesGuitarra.dispositivo = std::make_shared<audio::DispositivoNulo>();
     o.preferencias = &prefs;
     o.pantallas = &registro;
+    o.precargarSecciones = precargar;
     auto delegado = std::make_unique<aplicacion::AppDelegate>(std::move(o));
     aplicacion::AppDelegate::establecerCompartido(delegado.get());
     delegado->applicationDidFinishLaunching();
@@ -77,9 +100,32 @@ double visitar(aplicacion::AppDelegate& d, int indice) {
     return ms;
 }
 
+// Counts the paint events the screen gets.
+class ContadorPintura : public QObject {
+  public:
+    int pinturas = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint)
+            ++pinturas;
+        return false;
+    }
+};
+
+// Runs the main loop until the section tabs are built, as they are while the user looks at home.
+void esperarPrecarga(const aplicacion::AppDelegate& d) {
+    QElapsedTimer reloj;
+    reloj.start();
+    const aplicacion::PrecargaSecciones* p = d.precargaSecciones();
+    while (p && !p->terminada() && reloj.elapsed() < 20000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+}
+
 // The section tabs' first visits against later ones, right after start-up, on a tablet: the three
 // sections from the one range(0) names (1 chords, 2 arpeggios, 3 scales), then each again. Run one
 // at a time (--benchmark_filter) so the costs a process pays once land on the section named.
+// range(1) 1: the user opens the tabs after home has been on view while the main loop ran (the
+// tabs are built in that idle time); 0: at once, each tab built on its visit. The ratio counters
+// are first over later visit, to be at most 2; precarga_mb is the memory the idle building took.
 void BM_PrimeraVisitaSeccion(benchmark::State& estado) {
     aplicacionQt();
     ui::Dispositivo::establecer(ui::Dispositivo::tableta());
@@ -87,19 +133,60 @@ void BM_PrimeraVisitaSeccion(benchmark::State& estado) {
     aplicacion::registrarPantallas(registro);
     comun::CarpetaTemporal usuario{"dq_bench_visita_"};
     const int indice = static_cast<int>(estado.range(0));
+    const bool precargar = estado.range(1) != 0;
     static const char* const kNombres[] = {"", "acordes", "arpegios", "escalas"};
     for (auto _ : estado) {
         preferencias::PreferenciasMemoria prefs;
-        auto delegado = nuevaAplicacion(prefs, registro, usuario);
+        auto delegado = nuevaAplicacion(prefs, registro, usuario, precargar);
+        QPixmap primerCuadro = delegado->window()->grab();
+        benchmark::DoNotOptimize(primerCuadro);
         QCoreApplication::sendPostedEvents();
+        if (precargar) {
+            const double antes = memoriaResidenteMb();
+            QElapsedTimer reloj;
+            reloj.start();
+            esperarPrecarga(*delegado);
+            estado.counters["precarga_ms"] = static_cast<double>(reloj.elapsed());
+            estado.counters["precarga_mb"] = memoriaResidenteMb() - antes;
+        }
+        double primera[4] = {}, despues[4] = {};
         for (int vuelta : {0, 1})
             for (int k = 0; k < 3; ++k) {
                 const int i = (indice - 1 + k) % 3 + 1;
-                estado.counters[std::string(vuelta ? "despues_" : "primera_") + kNombres[i] + "_ms"] =
-                    visitar(*delegado, i);
+                (vuelta ? despues : primera)[i] = visitar(*delegado, i);
             }
+        for (int i = 1; i <= 3; ++i) {
+            estado.counters[std::string("primera_") + kNombres[i] + "_ms"] = primera[i];
+            estado.counters[std::string("despues_") + kNombres[i] + "_ms"] = despues[i];
+            estado.counters[std::string("razon_") + kNombres[i]] = primera[i] / despues[i];
+        }
         delegado.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// Start-up to home's first frame as the main loop paints it (not grabbed), with the idle building
+// of the section tabs on (range(0) 1) or off: the building must not make that frame later.
+void BM_ArranqueHastaElPrimerCuadroPintado(benchmark::State& estado) {
+    aplicacionQt();
+    ui::Dispositivo::establecer(ui::Dispositivo::tableta());
+    ui::RegistroPantallas registro;
+    aplicacion::registrarPantallas(registro);
+    comun::CarpetaTemporal usuario{"dq_bench_pintado_"};
+    for (auto _ : estado) {
+        preferencias::PreferenciasMemoria prefs;
+        auto delegado = nuevaAplicacion(prefs, registro, usuario, estado.range(0) != 0);
+        ContadorPintura contador;
+        delegado->tabBarController()->selectedViewController()->installEventFilter(&contador);
+        QElapsedTimer reloj;
+        reloj.start();
+        while (contador.pinturas == 0 && reloj.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        estado.PauseTiming();
+        delegado->tabBarController()->selectedViewController()->removeEventFilter(&contador);
+        delegado.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        estado.ResumeTiming();
     }
 }
 
@@ -114,4 +201,8 @@ void BM_ArranqueHastaElPrimerCuadroTableta(benchmark::State& s) {
 
 BENCHMARK(BM_ArranqueHastaElPrimerCuadroTelefono)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ArranqueHastaElPrimerCuadroTableta)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PrimeraVisitaSeccion)->Arg(1)->Arg(2)->Arg(3)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ArranqueHastaElPrimerCuadroPintado)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrimeraVisitaSeccion)
+    ->ArgsProduct({{1, 2, 3}, {0, 1}})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);

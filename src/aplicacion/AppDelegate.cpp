@@ -13,6 +13,7 @@
 #include "aplicacion/InhibidorReposo.h"
 #include "aplicacion/Mensajes.h"
 #include "aplicacion/NavegadorAplicacion.h"
+#include "aplicacion/PrecargaSecciones.h"
 #include "aplicacion/PresentadorAlertasVentana.h"
 #include "aplicacion/UsoYValoracion.h"
 #include "modelo/Acordes.h"
@@ -474,9 +475,26 @@ void AppDelegate::mostrarApp() {
         }
     }
     ocultarMoreNavigationController();
+    // The tabs being replaced build nothing more.
+    delete precarga_;
     mostrarEnVentana(tabs);
     ventana_->show();
     tabs->setSelectedIndex(primera);
+    despacho::Despachador* cola = opciones_.opcionesGuitarra.despachador
+                                      ? opciones_.opcionesGuitarra.despachador
+                                      : despacho::despachadorPrincipal();
+    if (opciones_.precargarSecciones && cola) {
+        using I = secciones::IndiceSeccion;
+        // The chords tab first: it has the most to build.
+        precarga_ = new PrecargaSecciones(
+            *tabs,
+            {static_cast<int>(I::Acordes), static_cast<int>(I::Arpegios), static_cast<int>(I::Escalas)},
+            *cola);
+    }
+}
+
+const PrecargaSecciones* AppDelegate::precargaSecciones() const {
+    return precarga_.data();
 }
 
 void AppDelegate::traerAlFrente() {
@@ -498,6 +516,7 @@ void AppDelegate::mostrarGuia() {
     // Loaded before it is shown, so the widgets it builds show with it.
     guia->cargarVistaSiHaceFalta();
     tabBarController_ = nullptr;
+    delete precarga_;
     mostrarEnVentana(guia);
     navegador_.reset();
     ventana_->show();

@@ -44,6 +44,7 @@ class ViewController;
 namespace aplicacion {
 
 class InhibidorReposo;
+class PrecargaSecciones;
 class PresentadorAlertas;
 class UsoYValoracion;
 
@@ -73,6 +74,10 @@ struct OpcionesAppDelegate {
     llavero::Llavero* llavero = nullptr;
     // Where the rating questions show; null: dialogs over the main window.
     PresentadorAlertas* alertas = nullptr;
+    // The section tabs are built in idle time once the first frame is painted, so a tab opens as
+    // fast the first time as later (needs the instrument's dispatcher or the main one); false: each
+    // tab is built on its first visit.
+    bool precargarSecciones = true;
 };
 
 // The application delegate: hosts the object-store stack, built on first use and kept for the
@@ -165,6 +170,8 @@ class AppDelegate : public QObject {
     // The application's icon, as the desktop's menu shows it (the installed file is the same).
     static QIcon iconoAplicacion();
     ui::TabBarController* tabBarController() const { return tabBarController_; }
+    // The idle-time building of the section tabs; null when there is none (see the options).
+    const PrecargaSecciones* precargaSecciones() const;
     // The tab screens' way to each other, over the tab controller.
     secciones::NavegadorSecciones* navegador() const;
     idiomas::BundleLocalization& bundle() const;
@@ -242,6 +249,7 @@ class AppDelegate : public QObject {
     InhibidorReposo* inhibidor_ = nullptr;  // a child of the delegate
     QPointer<QWidget> raiz_;
     ui::TabBarController* tabBarController_ = nullptr;  // owned by the window
+    QPointer<PrecargaSecciones> precarga_;              // a child of the tab controller
     std::unique_ptr<secciones::NavegadorSecciones> navegador_;
     bool enSegundoPlano_ = false;
     bool terminando_ = false;

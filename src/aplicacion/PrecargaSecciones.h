@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+
+#include <cstdint>
+#include <vector>
+
+#include "plataforma/despacho/Despachador.h"
+
+namespace ui {
+class TabBarController;
+class ViewController;
+}  // namespace ui
+
+namespace aplicacion {
+
+// Builds tab screens ahead of their first visit, in idle time: nothing before the screen the tabs
+// opened on has painted its first frame, then one step per turn of the main queue, a frame apart,
+// while home is on view. A screen is loaded at the size of the page on view (without its appear
+// calls, as a language change loads a screen never shown), then painted once off screen, so the
+// pictures, shadows and fonts its first frame needs are made. A tab the user opened first is passed
+// over. Settings forwarded to a screen before its load are applied by
+// the load, as on a first visit; those forwarded after reach a loaded screen.
+//
+// A child of the tab controller: it goes with it, and its pending step with it.
+class PrecargaSecciones : public QObject {
+    Q_OBJECT
+  public:
+    // A frame at 60 Hz: what the queue waits between steps, so input and paint come in between.
+    static constexpr std::int64_t kPausaNs = 16'000'000;
+
+    PrecargaSecciones(ui::TabBarController& tabs, std::vector<int> indices, despacho::Despachador& cola);
+    ~PrecargaSecciones() override;
+
+    // Every screen named is loaded and has been painted once (by this or by its visit).
+    bool terminada() const { return siguiente_ >= indices_.size(); }
+
+  protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+  private:
+    void programar();
+    void paso();
+
+    ui::TabBarController& tabs_;
+    std::vector<int> indices_;
+    despacho::Despachador& cola_;
+    QPointer<ui::ViewController> vigilada_;  // the screen whose first frame starts the work
+    despacho::IdTarea tarea_ = 0;
+    std::size_t siguiente_ = 0;  // index into indices_ of the screen being built
+    bool primerCuadro_ = false;
+    QSet<int> visitadas_;  // tabs the user opened: built by their visit
+};
+
+}  // namespace aplicacion
