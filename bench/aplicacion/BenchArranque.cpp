@@ -125,7 +125,8 @@ void esperarPrecarga(const aplicacion::AppDelegate& d) {
 // at a time (--benchmark_filter) so the costs a process pays once land on the section named.
 // range(1) 1: the user opens the tabs after home has been on view while the main loop ran (the
 // tabs are built in that idle time); 0: at once, each tab built on its visit. The ratio counters
-// are first over later visit, to be at most 2; precarga_mb is the memory the idle building took.
+// are first over later visit, to be at most 2; precarga_mb is the memory the idle building took,
+// visitas_mb what the six visits took after it.
 void BM_PrimeraVisitaSeccion(benchmark::State& estado) {
     aplicacionQt();
     ui::Dispositivo::establecer(ui::Dispositivo::tableta());
@@ -149,12 +150,14 @@ void BM_PrimeraVisitaSeccion(benchmark::State& estado) {
             estado.counters["precarga_ms"] = static_cast<double>(reloj.elapsed());
             estado.counters["precarga_mb"] = memoriaResidenteMb() - antes;
         }
+        const double antesVisitas = memoriaResidenteMb();
         double primera[4] = {}, despues[4] = {};
         for (int vuelta : {0, 1})
             for (int k = 0; k < 3; ++k) {
                 const int i = (indice - 1 + k) % 3 + 1;
                 (vuelta ? despues : primera)[i] = visitar(*delegado, i);
             }
+        estado.counters["visitas_mb"] = memoriaResidenteMb() - antesVisitas;
         for (int i = 1; i <= 3; ++i) {
             estado.counters[std::string("primera_") + kNombres[i] + "_ms"] = primera[i];
             estado.counters[std::string("despues_") + kNombres[i] + "_ms"] = despues[i];
