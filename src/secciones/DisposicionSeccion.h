@@ -49,6 +49,8 @@ struct MarcosSeccion {
     double anchoContenidoSelectorNotas = 600;
     Marco botonPentagrama;  // phone, advanced
     Marco botonSelectorBemolSostenido;
+    // The categories and types tables, the staff, and the banner of a taken-over search result.
+    Marco categorias, tipos, pentagrama, panelFiltroBusqueda;
     Marco grid;
     // The fretboard's region on screen; it draws at scale k into (Lm / k) x Hm.
     Marco mastil;

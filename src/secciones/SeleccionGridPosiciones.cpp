@@ -21,6 +21,10 @@ int SeleccionGridPosiciones::numeroPosiciones() const {
     return posiciones_ ? static_cast<int>(posiciones_->size()) : 0;
 }
 
+const guitarra::PatronCuerdasTrastes* SeleccionGridPosiciones::posicion(int i) const {
+    return i >= 1 && i <= numeroPosiciones() ? &(*posiciones_)[static_cast<std::size_t>(i - 1)] : nullptr;
+}
+
 bool SeleccionGridPosiciones::animar() const {
     return grid_ && grid_->isVisible();
 }

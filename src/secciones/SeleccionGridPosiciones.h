@@ -34,6 +34,8 @@ class SeleccionGridPosiciones {
         return seleccionada_;
     }
     int numeroPosiciones() const;
+    // The position item i (1..n) shows, or null for any other item.
+    const guitarra::PatronCuerdasTrastes* posicion(int i) const;
     // Whether i names an item (0..n).
     bool esItem(int i) const { return i >= 0 && i <= numeroPosiciones(); }
     // The item a tap on i selects.

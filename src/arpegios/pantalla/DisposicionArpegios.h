@@ -19,7 +19,6 @@ using MetricasArpegios = secciones::MetricasSeccion;
 
 struct DisposicionArpegios : secciones::MarcosSeccion {
     MetricasArpegios metricas;
-    Marco categorias, tipos, pentagrama, panelFiltroBusqueda;
 };
 
 // The arpeggios screen's frames for one device state; every frame reads only frames placed before it.

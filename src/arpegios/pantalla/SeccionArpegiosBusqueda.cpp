@@ -37,10 +37,6 @@ void SeccionArpegiosViewController::conmutadorModoBusquedaArpegios() {
     conmutarModoBusqueda();
 }
 
-int SeccionArpegiosViewController::modoMastilPosiciones() const {
-    return vistas::modoMastilPosicionArpegio;
-}
-
 void SeccionArpegiosViewController::redeletrearResultadoElegido() {
     if (!busqueda_.tipoAcordeSeleccionadoEnModoBusqueda)
         return;
@@ -108,7 +104,7 @@ std::array<QString, 3> SeccionArpegiosViewController::textosFilaBusqueda(int fil
 }
 
 void SeccionArpegiosViewController::recargarTablaBusqueda() {
-    tiposAcordeBusquedaTableView_->recargarDatos();
+    busquedaTableView_->recargarDatos();
     if (filaBusquedaSeleccionada_ >= 0)
         seleccionarFilaResultado(filaBusquedaSeleccionada_);
 }
@@ -133,7 +129,7 @@ void SeccionArpegiosViewController::seleccionarTipoAcordeDesdeBusqueda(int fila)
     modoFiltroBusqueda_ = true;
     busqueda_.seleccionarTipoAcordeEnTablaBusquedaTipoAcordes(fila);
     filaBusquedaSeleccionada_ = fila;
-    tiposAcordeBusquedaTableView_->seleccionarFila({0, fila}, false, ui::PosicionDesplazamiento::Ninguna);
+    busquedaTableView_->seleccionarFila({0, fila}, false, ui::PosicionDesplazamiento::Ninguna);
     if (estadoConmutadorModoBusqueda_)
         conmutadorModoBusquedaArpegios();
     // The reading itself becomes the type shown, on its own root; no stored type is looked up.
@@ -191,17 +187,6 @@ void SeccionArpegiosViewController::vaciarBusqueda() {
     notasBusqueda_.fill(0);
     busqueda_ = motorAcordes::BusquedaTiposAcorde();
     filaBusquedaSeleccionada_ = -1;
-}
-
-int SeccionArpegiosViewController::modoMastilBusqueda() const {
-    return vistas::modoMastilBusquedaArpegio;
-}
-
-void SeccionArpegiosViewController::mostrarBusquedaSinNotas() {
-    if (!estadoConmutadorModoBusqueda_)
-        return;
-    superposicionBusqueda_.actualizarTocadas(false);
-    actualizarSelectorNotasParaModoBusqueda();
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -263,7 +248,7 @@ secciones::PasoAyuda SeccionArpegiosViewController::pasoPropioAyuda(int paso) co
         case 3:
             return pasoComunAyuda(PasoComunAyuda::BotonPentagrama);
         case 4:
-            p.fijar(categoriasAcordeTableView_, tablasVisibles, arriba20, F::Arriba, {200, 130},
+            p.fijar(categoriasTableView_, tablasVisibles, arriba20, F::Arriba, {200, 130},
                     "Ayuda categoria acorde");
             break;
         case 5:
@@ -279,7 +264,7 @@ secciones::PasoAyuda SeccionArpegiosViewController::pasoPropioAyuda(int paso) co
         case 9:
             return pasoComunAyuda(PasoComunAyuda::Resultados);
         case 10:
-            return pasoFlechaResultadoAyuda(tiposAcordeBusquedaTableView_->numeroFilas(0) > 0);
+            return pasoFlechaResultadoAyuda(busquedaTableView_->numeroFilas(0) > 0);
         case 10 + 3:  // between the label buttons and sound
             p.fijar(botonMastilPlay_, true, {H::Izquierda, 0, V::Arriba, 10}, F::Cualquiera, {300, 120},
                     "Ayuda icono reproducir arpegio");

@@ -46,10 +46,6 @@ namespace cl = preferencias::claves;
 
 namespace {
 
-QFont fuente(const char* nombre, double tamano) {
-    return ui::Fuentes::fuente(QString::fromLatin1(nombre), tamano);
-}
-
 QString sinPorcentaje(const std::string& s) {
     return QString::fromStdString(s).remove(QLatin1Char('%'));
 }
@@ -58,7 +54,12 @@ QString sinPorcentaje(const std::string& s) {
 
 SeccionArpegiosViewController::SeccionArpegiosViewController(secciones::ContextoSeccion contexto,
                                                              QWidget* parent)
-    : secciones::PantallaSeccion(secciones::IndiceSeccion::Arpegios, std::move(contexto), parent) {
+    : secciones::PantallaPatrones(
+          secciones::IndiceSeccion::Arpegios, std::move(contexto),
+          {"Mostrar arpegio completo", "celdaArpegioCompleto", "labelArpegioCompleto", "tabArpegio",
+           vistas::modoMastilPosicionArpegio, vistas::modoMastilBusquedaArpegio, "categoriasAcordeTableView",
+           "tiposAcordeBusquedaTableView", "botonCerrarBusquedaTiposAcorde"},
+          parent) {
     setObjectName(QStringLiteral("SeccionArpegiosViewController"));
 }
 
@@ -74,36 +75,14 @@ void SeccionArpegiosViewController::cargarVista() {
 void SeccionArpegiosViewController::construirArbol() {
     construirArbolComun({false, false, "botonSeccionEscalasCompatibles"});
 
-    categoriasAcordeTableView_ = secciones::crearTablaSeccion(this, "categoriasAcordeTableView", this, this);
-    tiposTableView_ = secciones::crearTablaSeccion(this, "tiposTableView", this, this);
+    construirTablasPatrones();
 
     pentagramaView_ = new vistas::PentagramaView(this);
     pentagramaView_->setObjectName(QStringLiteral("pentagramaView"));
     darFondoPentagrama(pentagramaView_, estilo::kFondoPentagrama);
 
-    gridPosiscionesView_->setCentrado(true);
-    gridPosiscionesView_->setDataSource(this);
-    gridPosiscionesView_->setActionDelegate(this);
-
     mastilDudavura_->setBusquedaTiposAcordeDelegate(this);
-    botonMastilPlay_ = secciones::iconoSeccion(this, "botonMastilPlay", "play");
-    connect(botonMastilPlay_, &QAbstractButton::clicked, this, [this] { tocarPatron(); });
-    seleccionGrid_.configurar(gridPosiscionesView_, botonMastilPlay_, &posiciones_.posiciones);
-    connect(botonBuscar_, &QAbstractButton::clicked, this, [this] { conmutadorModoBusquedaArpegios(); });
-
-    tiposAcordeBusquedaTableView_ =
-        secciones::crearTablaSeccion(this, "tiposAcordeBusquedaTableView", this, this);
-    tiposAcordeBusquedaTableView_->setColorFondo(estilo::kFondoGrid);
-    superposicionBusqueda_.construir(this, tiposAcordeBusquedaTableView_, "botonCerrarBusquedaTiposAcorde");
-    connect(superposicionBusqueda_.cerrar(), &QAbstractButton::clicked, this,
-            [this] { conmutadorModoBusquedaArpegios(); });
-    connect(superposicionBusqueda_.limpiar(), &QAbstractButton::clicked, this, [this] { limpiarDiapason(); });
-    superposicionBusqueda_.fondo()->setPanDelegate(mastilDudavura_);
-
-    enmarcar(kSombraCategorias, categoriasAcordeTableView_);
-    enmarcar(kSombraTipos, tiposTableView_);
-    enmarcar(kSombraPentagrama, pentagramaView_);
-    enmarcar(kSombraTablaBusqueda, tiposAcordeBusquedaTableView_);
+    construirArbolPatrones(&posiciones_.posiciones);
     connect(botonSeccionCompatibles_, &QAbstractButton::clicked, this,
             [this] { irASeccionEscalasCompatibles(); });
 }
@@ -152,18 +131,8 @@ void SeccionArpegiosViewController::inicializar() {
 }
 
 void SeccionArpegiosViewController::fijarTextos() {
-    const double f = factorTamanoSeccion();
-    superposicionBusqueda_.fijarTextos(texto("Busqueda de Arpegios"),
-                                       texto("Resultado de la Busqueda de Arpegios"),
-                                       texto("No se encontraron patrones de arpegio"), f);
-    const double tituloSeccion = estilo::kTamanoTituloSeccion * f * (pantallaPequena() ? 0.8 : 1.0);
-    botonSeccionAcordes_->setText(texto("Acordes").toUpper());
-    botonSeccionArpegios_->setText(texto("Arpegios").toUpper());
-    botonSeccionEscalas_->setText(texto("Escalas").toUpper());
-    botonSeccionCompatibles_->setText(texto("Escalas compatibles").toUpper());
-    for (vistas::BotonConPanDelegate* b :
-         {botonSeccionAcordes_, botonSeccionArpegios_, botonSeccionEscalas_, botonSeccionCompatibles_})
-        b->setFont(fuente("HelveticaNeue-Light", tituloSeccion));
+    fijarTextosPatrones("Escalas compatibles", "Busqueda de Arpegios", "Resultado de la Busqueda de Arpegios",
+                        "No se encontraron patrones de arpegio");
     for (vistas::BotonConPanDelegate* b :
          {botonSeccionAcordes_, botonSeccionEscalas_, botonSeccionCompatibles_})
         b->setColorTitulo(estilo::kTituloSeccion);
@@ -214,7 +183,7 @@ void SeccionArpegiosViewController::seleccionarNota(int tag) {
 }
 
 void SeccionArpegiosViewController::recargarTablaCategorias() {
-    categoriasAcordeTableView_->recargarDatos();
+    categoriasTableView_->recargarDatos();
 }
 
 void SeccionArpegiosViewController::seleccionarCategoriaAcorde(int fila) {
@@ -223,7 +192,7 @@ void SeccionArpegiosViewController::seleccionarCategoriaAcorde(int fila) {
     const int id = arrayCategoriasAcordes_[static_cast<std::size_t>(fila)]->identificador();
     categoriaSeleccionadaId_ = id;
     filaCategoriaSeleccionada_ = fila;
-    categoriasAcordeTableView_->seleccionarFila(
+    categoriasTableView_->seleccionarFila(
         {0, fila}, false,
         fila == 0 ? ui::PosicionDesplazamiento::Arriba : ui::PosicionDesplazamiento::Ninguna);
     // Advanced mode lists every type; otherwise only the basic ones. A category above 0 narrows it;
@@ -269,7 +238,7 @@ int SeccionArpegiosViewController::numberOfSectionsInTableView(ui::TablaView& ta
 }
 
 int SeccionArpegiosViewController::tableViewNumberOfRowsInSection(ui::TablaView& tabla, int seccion) {
-    if (&tabla == categoriasAcordeTableView_)
+    if (&tabla == categoriasTableView_)
         return static_cast<int>(arrayCategoriasAcordes_.size());
     if (&tabla == tiposTableView_)
         return tablaTipos_.filasEnSeccion(seccion);
@@ -279,7 +248,7 @@ int SeccionArpegiosViewController::tableViewNumberOfRowsInSection(ui::TablaView&
 ui::CeldaTabla* SeccionArpegiosViewController::tableViewCellForRowAtIndexPath(ui::TablaView& tabla,
                                                                               ui::RutaIndice ruta) {
     const auto i = static_cast<std::size_t>(ruta.fila);
-    if (&tabla == categoriasAcordeTableView_)
+    if (&tabla == categoriasTableView_)
         return secciones::celdaCategoria(
             tabla, QString::fromStdString(arrayCategoriasAcordes_[i]->nombreCategoriaAcorde()));
     if (&tabla == tiposTableView_) {
@@ -301,8 +270,8 @@ ui::CeldaTabla* SeccionArpegiosViewController::tableViewCellForRowAtIndexPath(ui
 }
 
 double SeccionArpegiosViewController::tableViewHeightForRowAtIndexPath(ui::TablaView& tabla, ui::RutaIndice) {
-    return &tabla == tiposAcordeBusquedaTableView_ ? secciones::estiloTablas::kAltoFilaBusqueda
-                                                   : secciones::estiloTablas::kAltoFila;
+    return &tabla == busquedaTableView_ ? secciones::estiloTablas::kAltoFilaBusqueda
+                                        : secciones::estiloTablas::kAltoFila;
 }
 
 double SeccionArpegiosViewController::tableViewHeightForHeaderInSection(ui::TablaView& tabla, int) {
@@ -323,7 +292,7 @@ QWidget* SeccionArpegiosViewController::tableViewViewForHeaderInSection(ui::Tabl
 
 void SeccionArpegiosViewController::tableViewDidSelectRowAtIndexPath(ui::TablaView& tabla,
                                                                      ui::RutaIndice ruta) {
-    if (&tabla == categoriasAcordeTableView_) {
+    if (&tabla == categoriasTableView_) {
         seleccionarCategoriaAcorde(ruta.fila);
     } else if (&tabla == tiposTableView_) {
         if (const int i = tablaTipos_.filaDeRuta(ruta); i >= 0)
@@ -344,17 +313,6 @@ std::vector<int> SeccionArpegiosViewController::idsTiposListados() const {
 // ---------------------------------------------------------------------------------------------------
 // The request road
 
-Mastil SeccionArpegiosViewController::mastilActual() const {
-    Mastil m;
-    m.capo = capoEnTraste_;
-    if (!contexto_.guitarra)
-        return m;
-    m.numeroCuerdas = std::clamp(numeroCuerdasDudavura_, 0, Mastil::kMaximoCuerdas);
-    for (int s = 0; s < m.numeroCuerdas; ++s)
-        m.alAire[static_cast<std::size_t>(s)] = contexto_.guitarra->obtenerNotaEnTraste(0, s);
-    return m;
-}
-
 void SeccionArpegiosViewController::deletrear(modelo::InterfazTipoAcorde& tipo, int tonica) {
     tipo.obtenerNotasAcorde(tonica, nombresNotas_, seleccionSostenidoOBemol_ ? 1 : 0);
     tipo.obtenerNotasNecesariasAcorde(tonica);
@@ -364,28 +322,21 @@ void SeccionArpegiosViewController::procesar() {
     // A request without a chord type has nothing to spell: the root alone changes.
     if (!vistaCargada() || !tipoAcordeSeleccionado_)
         return;
-    QElapsedTimer cronometro;
-    cronometro.start();
+    procesarPatron();
+}
+
+const PatronCuerdasTrastes& SeccionArpegiosViewController::calcularPatron() {
     const int t = tonicaSeleccionadaInt_;
     deletrear(*tipoAcordeSeleccionado_, t);
     notasArpegio_ =
         NotasArpegio::desdeIntervalos(tipoAcordeSeleccionado_->arrayIntervalosEnTipoDeAcorde(), t);
-    seleccionGrid_.reiniciar();
-    actualizarSelectorNotas();
-    posiciones_ = generarPosicionesArpegios(mastilActual(), notasArpegio_);
-    completoCompartido_ = std::make_shared<const PatronCuerdasTrastes>(posiciones_.completo);
-    seleccionGrid_.recargar(true);
-    mostrarDiagramasPosicionesArpegioTonica();
-    superposicionBusqueda_.sinResultados()->setVisible(posiciones_.posiciones.empty() &&
-                                                       !estadoConmutadorModoBusqueda_);
-    actualizarPentagrama();
-    const auto n = static_cast<int>(posiciones_.posiciones.size());
-    mostrarAlerta(
-        QStringLiteral("%1 - %2 - (%3/%4 posiciones) Tiempo transcurrido: %5 secs")
-            .arg(QString::fromStdString(tipoAcordeSeleccionado_->nombreAcorde()), nombreNota(t, true))
-            .arg(n)
-            .arg(n)
-            .arg(static_cast<double>(cronometro.nsecsElapsed()) / 1e9, 0, 'f', 6));
+    posiciones_ = generarPosicionesArpegios(mastilPatrones<Mastil>(), notasArpegio_);
+    return posiciones_.completo;
+}
+
+std::pair<QString, QString> SeccionArpegiosViewController::nombrePeticion() const {
+    return {QString::fromStdString(tipoAcordeSeleccionado_->nombreAcorde()),
+            nombreNota(tonicaSeleccionadaInt_, true)};
 }
 
 QString SeccionArpegiosViewController::nombreNota(int nota, bool sostenidos) const {
@@ -442,14 +393,7 @@ void SeccionArpegiosViewController::actualizarContenidoMastilDudavura(bool despu
         return;
     }
     // The tapped notes, wherever the neck sounds them, named by the reading chosen.
-    const Mastil m = mastilActual();
-    auto tocadas = std::make_shared<PatronCuerdasTrastes>(PatronCuerdasTrastes::vacio());
-    for (int s = 0; s < m.numeroCuerdas; ++s)
-        for (int f = 0; f <= Mastil::kUltimoTraste; ++f) {
-            const int nota = m.notaEn(s, f);
-            if (nota >= 0 && notasBusqueda_[static_cast<std::size_t>(nota)] == 1)
-                tocadas->fijar(s, f, nota);
-        }
+    const auto tocadas = tocadasEnMastil(mastilPatrones<Mastil>());
     mastilDudavura_->mostrarPosicionArpegio(tocadas, nullptr, mostrarDedosNotasOIntervalos_, nullptr, r,
                                             nombresNotas_, std::clamp(r->tonica(), 0, 11), true,
                                             despuesRotacion, forzarNoDesplazamiento);
@@ -468,39 +412,20 @@ void SeccionArpegiosViewController::deletrearTipoEnVista() {
 // ---------------------------------------------------------------------------------------------------
 // Grid and playback
 
-int SeccionArpegiosViewController::numeroDeCeldasEnGrid() {
-    return static_cast<int>(posiciones_.posiciones.size()) + 1;
-}
-
-QSizeF SeccionArpegiosViewController::tamanoDeCeldasDeGrid() {
-    return {celdas_.ancho, celdas_.alto};
-}
-
-ui::CeldaGrid* SeccionArpegiosViewController::celdaDeGridEnIndice(int i) {
-    vistas::TabArpegioView* tab = nullptr;
-    if (i >= 1 && seleccionGrid_.esItem(i)) {
-        tab = new vistas::TabArpegioView;
-        tab->setObjectName(QStringLiteral("tabArpegio%1").arg(i));
-        tab->initTabArpegio(
-            tipoAcordeSeleccionado_, arrayNotas_[static_cast<std::size_t>(tonicaSeleccionadaInt_)],
-            arrayNotas_, seleccionSostenidoOBemol_ ? 1 : 0, contexto_.guitarra, mostrarDedosNotasOIntervalos_,
-            std::make_shared<const PatronCuerdasTrastes>(
-                posiciones_.posiciones[static_cast<std::size_t>(i - 1)]),
-            celdas_.ancho);
-    }
-    return seleccionGrid_.celda(i, tab, texto("Mostrar arpegio completo"), "celdaArpegioCompleto",
-                                "labelArpegioCompleto", celdas_.ancho, celdas_.alto);
-}
-
-void SeccionArpegiosViewController::celdaDeGridPulsadaEnIndice(int i) {
-    pulsarCeldaPatron(i);
+QWidget* SeccionArpegiosViewController::cajaPosicion(std::shared_ptr<const PatronCuerdasTrastes> patron) {
+    auto* tab = new vistas::TabArpegioView;
+    tab->initTabArpegio(tipoAcordeSeleccionado_,
+                        arrayNotas_[static_cast<std::size_t>(tonicaSeleccionadaInt_)], arrayNotas_,
+                        seleccionSostenidoOBemol_ ? 1 : 0, contexto_.guitarra, mostrarDedosNotasOIntervalos_,
+                        std::move(patron), celdas_.ancho);
+    return tab;
 }
 
 void SeccionArpegiosViewController::seleccionarPosicionArpegioEnGrid(int k) {
     seleccionarPatron(k);
 }
 
-void SeccionArpegiosViewController::mostrarDiagramasPosicionesArpegioTonica() {
+void SeccionArpegiosViewController::mostrarPosicionInicial() {
     if (posiciones_.posiciones.empty()) {
         // The fretboard shows the chord now named, never the previous request's content. The play
         // button keeps its state: pressing it with nothing selected does nothing.
@@ -508,7 +433,7 @@ void SeccionArpegiosViewController::mostrarDiagramasPosicionesArpegioTonica() {
         return;
     }
     const int item =
-        itemTonicaPreseleccionada(posiciones_.posiciones, tonicaSeleccionadaInt_, mastilActual());
+        itemTonicaPreseleccionada(posiciones_.posiciones, tonicaSeleccionadaInt_, mastilPatrones<Mastil>());
     if (item == 0) {
         // No position starts on the root: the whole arpeggio, its pill at the top.
         seleccionarPosicionArpegioEnGrid(0);
@@ -548,7 +473,7 @@ void SeccionArpegiosViewController::seleccionarSostenidoOBemol() {
 }
 
 void SeccionArpegiosViewController::conmutadorVisibilidadElementosModoBasico() {
-    categoriasAcordeTableView_->setVisible(!modoBasico_);
+    categoriasTableView_->setVisible(!modoBasico_);
     if (esTelefono()) {
         pentagramaView_->setVisible(modoBasico_);
         botonPentagrama_->setVisible(!modoBasico_);
@@ -587,55 +512,13 @@ double SeccionArpegiosViewController::ajustarBotonConfiguracion() {
 
 void SeccionArpegiosViewController::aplicarDisposicion() {
     const DisposicionArpegios& d = disposicion_;
-    aplicarMarco(fondo_, {0, 0, d.metricas.W, d.metricas.H});
-    if (esTelefono()) {
-        aplicarMarco(selectorNotasScroll_, d.selectorNotasScroll);
-        selectorNotasScroll_->setTamanoContenido(QSizeF(d.anchoContenidoSelectorNotas, 1));
-    } else {
-        selectorNotasScroll_->hide();
-    }
-    for (int n = 0; n < 12; ++n)
-        aplicarMarco(botonesNota_[static_cast<std::size_t>(n)], d.botonesNota[static_cast<std::size_t>(n)]);
-    aplicarMarco(botonSelectorBemolSostenido_, d.botonSelectorBemolSostenido);
-    aplicarMarco(botonPentagrama_, d.botonPentagrama);
-    aplicarMarco(categoriasAcordeTableView_, d.categorias);
-    aplicarMarco(tiposTableView_, d.tipos);
-    aplicarMarco(pentagramaView_, d.pentagrama);
-    aplicarMarco(panelFiltroBusqueda_, d.panelFiltroBusqueda);
-    aplicarMarco(gridPosiscionesView_, d.grid);
-    gridPosiscionesView_->setEspaciado(0, d.metricas.dv);
-    gridPosiscionesView_->setMargenes(QMarginsF(0, d.metricas.dv, 0, 0));
-    // The phone's strip is the neck's height at the layout's scale; the fretboard draws at that scale.
-    mastilDudavura_->setEscalaDibujo(d.metricas.k);
-    aplicarMarco(mastilDudavura_, d.mastil);
-    aplicarMarco(botonMastilNotas_, d.botonMastilNotas);
-    aplicarMarco(botonMastilIntervalos_, d.botonMastilIntervalos);
-    aplicarMarco(botonMastilPlay_, d.botonMastilPlay);
-    aplicarMarco(botonBuscar_, d.botonBuscar);
-    aplicarMarco(botonConmutadorSonidoDudavura_, d.botonSonido);
-    superposicionBusqueda_.aplicarMarcos(d);
-    for (ui::TablaView* t : {categoriasAcordeTableView_, tiposTableView_, tiposAcordeBusquedaTableView_})
-        secciones::ajustarFilasAlAncho(t);
-    aplicarMarco(botonHome_, d.barra.home);
-    aplicarMarco(botonSeccionAcordes_, d.barra.acordes);
-    aplicarMarco(botonSeccionArpegios_, d.barra.arpegios);
-    aplicarMarco(botonSeccionEscalas_, d.barra.escalas);
-    aplicarMarco(botonSeccionCompatibles_, d.barra.escalasCompatibles);
-    if (!esTelefono())
-        aplicarMarco(botonConfiguracion_, d.barra.configuracion);
+    aplicarMarcosPatrones(d, d.metricas);
     for (vistas::BotonVectorView* b :
          {botonPentagrama_, botonMastilNotas_, botonMastilIntervalos_, botonMastilPlay_, botonBuscar_,
           botonConmutadorSonidoDudavura_, botonAyuda_})
         b->autoAjustar();
     botonHome_->autoAjustar();
-    aplicarMarco(botonAyuda_, d.barra.ayuda);
-    // The bar's frames overlap on a tablet; the buttons that act lie above the inert one.
-    botonSeccionAcordes_->raise();
-    botonAyuda_->raise();
-    // The overlay and the banner over everything; each shadow keeps itself over what it frames.
-    superposicionBusqueda_.elevar();
-    panelFiltroBusqueda_->raise();
-    ajustarDecoraciones();
+    terminarMarcosPatrones(d, botonSeccionAcordes_, {panelFiltroBusqueda_});
 }
 
 void SeccionArpegiosViewController::restaurarTrasRotacion() {
@@ -650,12 +533,11 @@ void SeccionArpegiosViewController::restaurarTrasRotacion() {
                            primera ? ui::PosicionDesplazamiento::Arriba : ui::PosicionDesplazamiento::Centro);
     };
     if (filaCategoriaSeleccionada_ >= 0)
-        mostrar(categoriasAcordeTableView_, {0, filaCategoriaSeleccionada_}, filaCategoriaSeleccionada_ == 0);
+        mostrar(categoriasTableView_, {0, filaCategoriaSeleccionada_}, filaCategoriaSeleccionada_ == 0);
     if (const auto* f = tablaTipos_.fila(filaTipoSeleccionada_))
         mostrar(tiposTableView_, f->ruta, filaTipoSeleccionada_ == 0);
     if (filaBusquedaSeleccionada_ >= 0)
-        mostrar(tiposAcordeBusquedaTableView_, {0, filaBusquedaSeleccionada_},
-                filaBusquedaSeleccionada_ == 0);
+        mostrar(busquedaTableView_, {0, filaBusquedaSeleccionada_}, filaBusquedaSeleccionada_ == 0);
     if (modoFiltroBusqueda_)
         actualizarPanelFiltroBusqueda();
     ajustarScrollMinimoGrid(gridPosiscionesView_, celdas_.alto);
@@ -667,11 +549,6 @@ std::vector<secciones::IndicadorPrimeraVisita> SeccionArpegiosViewController::in
 
 QWidget* SeccionArpegiosViewController::vistaPentagrama() const {
     return pentagramaView_;
-}
-
-void SeccionArpegiosViewController::etiquetasCambiadas() {
-    seleccionGrid_.recargarConservando();
-    actualizarContenidoMastilDudavura(false, true, true);
 }
 
 }  // namespace arpegios::pantalla

@@ -16,9 +16,7 @@
 #include "plataforma/ui/TablaView.h"
 #include "secciones/ConfiguracionViewDelegate.h"
 #include "secciones/ContextoSeccion.h"
-#include "secciones/PantallaSeccion.h"
-#include "secciones/SeleccionGridPosiciones.h"
-#include "secciones/SuperposicionBusqueda.h"
+#include "secciones/PantallaPatrones.h"
 #include "vistas/mastil/BusquedaTiposAcordeDelegate.h"
 
 class QLabel;
@@ -55,12 +53,8 @@ namespace arpegios::pantalla {
 //
 // Every operation reachable from outside does nothing before the screen has loaded, and any index
 // outside its table is ignored.
-class SeccionArpegiosViewController : public secciones::PantallaSeccion,
-                                      public vistas::BusquedaTiposAcordeDelegate,
-                                      public ui::GridViewDataSource,
-                                      public ui::GridViewActionDelegate,
-                                      public ui::TablaViewDataSource,
-                                      public ui::TablaViewDelegate {
+class SeccionArpegiosViewController : public secciones::PantallaPatrones,
+                                      public vistas::BusquedaTiposAcordeDelegate {
     Q_OBJECT
   public:
     explicit SeccionArpegiosViewController(secciones::ContextoSeccion contexto, QWidget* parent = nullptr);
@@ -84,15 +78,11 @@ class SeccionArpegiosViewController : public secciones::PantallaSeccion,
     // ---- The request road ----
     void procesar() override;
     void actualizarSelectorNotas();
-    void actualizarPentagrama();
+    void actualizarPentagrama() override;
     void actualizarContenidoMastilDudavura(bool despuesRotacion, bool conAnimacion,
                                            bool forzarNoDesplazamiento);
 
     // ---- Grid and playback ----
-    int numeroDeCeldasEnGrid() override;
-    QSizeF tamanoDeCeldasDeGrid() override;
-    ui::CeldaGrid* celdaDeGridEnIndice(int i) override;
-    void celdaDeGridPulsadaEnIndice(int i) override;
     void seleccionarPosicionArpegioEnGrid(int k);
 
     // ---- Display toggles ----
@@ -100,7 +90,7 @@ class SeccionArpegiosViewController : public secciones::PantallaSeccion,
 
     // ---- Chord search from notes ----
     void conmutadorModoBusquedaArpegios();
-    void limpiarDiapason();
+    void limpiarDiapason() override;
     void buscarTiposDeAcordeParaPosibles(const std::array<int, 7>*) override {}
     void buscarTiposDeAcordeEnModoArpegioParaNotasSeleccionadas(const std::array<int, 12>* notas) override;
     void seleccionarFilaBusqueda(int fila);
@@ -124,8 +114,6 @@ class SeccionArpegiosViewController : public secciones::PantallaSeccion,
     int indicePosicionArpegioSeleccionadaEnGrid() const { return seleccionGrid_.indice(); }
     int numeroCuerdasDudavura() const { return numeroCuerdasDudavura_; }
     motorAcordes::BusquedaTiposAcorde& busqueda() { return busqueda_; }
-    // The pitch classes tapped in search mode (1 = tapped).
-    const std::array<int, 12>& notasBusqueda() const { return notasBusqueda_; }
     // Identifiers of the chord types the types table lists, in order (headers left out).
     std::vector<int> idsTiposListados() const;
     const DisposicionArpegios& disposicion() const { return disposicion_; }
@@ -140,22 +128,15 @@ class SeccionArpegiosViewController : public secciones::PantallaSeccion,
     void refrescarMastil(bool despuesRotacion, bool animado, bool forzarNoDesplazamiento) override;
     void vaciarBusqueda() override;
     QWidget* vistaPentagrama() const override;
-    void etiquetasCambiadas() override;
-    int modoMastilPosiciones() const override;
-    const std::array<int, 12>* notasElegidasBusqueda() const override { return &notasBusqueda_; }
-    secciones::SuperposicionBusqueda* superposicion() const override {
-        return const_cast<secciones::SuperposicionBusqueda*>(&superposicionBusqueda_);
-    }
-    bool sinPosiciones() const override { return posiciones_.posiciones.empty(); }
     void marcarTonicaSeleccionada() override { actualizarSelectorNotas(); }
     void marcarNotasElegidas() override { actualizarSelectorNotasParaModoBusqueda(); }
     void redeletrearResultadoElegido() override;
-    secciones::SeleccionGridPosiciones* seleccionPatrones() const override {
-        return const_cast<secciones::SeleccionGridPosiciones*>(&seleccionGrid_);
-    }
-    ui::TablaView* tablaResultados() const override { return tiposAcordeBusquedaTableView_; }
-    int modoMastilBusqueda() const override;
-    void mostrarBusquedaSinNotas() override;
+    const PatronCuerdasTrastes& calcularPatron() override;
+    // The position on the root, else the whole arpeggio with its pill at the top.
+    void mostrarPosicionInicial() override;
+    std::pair<QString, QString> nombrePeticion() const override;
+    QWidget* cajaPosicion(std::shared_ptr<const PatronCuerdasTrastes> patron) override;
+    QSizeF tamanoCeldaPatron() const override { return {celdas_.ancho, celdas_.alto}; }
     std::vector<secciones::IndicadorPrimeraVisita> indicadoresPrimeraVisita() override;
     int pasosPropiosAyuda() const override { return 10; }
     secciones::PasoAyuda pasoPropioAyuda(int paso) const override;
@@ -173,9 +154,7 @@ class SeccionArpegiosViewController : public secciones::PantallaSeccion,
     void actualizarSelectorNotasParaModoBusqueda();
     void actualizarPanelFiltroBusqueda();
     void aplicarDisposicion();
-    void mostrarDiagramasPosicionesArpegioTonica();
     void deletrear(modelo::InterfazTipoAcorde& tipo, int tonica);
-    Mastil mastilActual() const;
     QString nombreNota(int nota, bool sostenidos) const;
 
     motorAcordes::BusquedaTiposAcorde busqueda_;
@@ -192,22 +171,12 @@ class SeccionArpegiosViewController : public secciones::PantallaSeccion,
     std::shared_ptr<modelo::InterfazTipoAcorde> tipoAcordeSeleccionado_;
     NotasArpegio notasArpegio_;
     PosicionesArpegio posiciones_;
-    std::shared_ptr<const PatronCuerdasTrastes> completoCompartido_;
-    secciones::SeleccionGridPosiciones seleccionGrid_;
-
-    std::array<int, 12> notasBusqueda_{};
 
     DisposicionArpegios disposicion_;
     TamanoCeldasArpegio celdas_;
 
     // ---- Widgets, built once ----
-    ui::TablaView* categoriasAcordeTableView_ = nullptr;
-    ui::TablaView* tiposTableView_ = nullptr;
-    ui::TablaView* tiposAcordeBusquedaTableView_ = nullptr;
     vistas::PentagramaView* pentagramaView_ = nullptr;
-    vistas::BotonVectorView* botonMastilPlay_ = nullptr;
-    secciones::SuperposicionBusqueda superposicionBusqueda_;
-    // The inner shadows over the categories, types, staff, grid, results and banner.
 };
 
 }  // namespace arpegios::pantalla

@@ -23,7 +23,7 @@ struct MetricasEscalas : secciones::MetricasSeccion {
 
 struct DisposicionEscalas : secciones::MarcosSeccion {
     MetricasEscalas metricas;
-    Marco campoTextoBusqueda, categorias, tipos, pentagrama, panelFiltro, panelFiltroBusqueda;
+    Marco campoTextoBusqueda, panelFiltro;
     bool panelFiltroColocado = true;
     Marco notasPorCuerda;
 };

@@ -45,8 +45,7 @@ secciones::PasoAyuda SeccionEscalasViewController::pasoPropioAyuda(int paso) con
             p.fijar(campoTextoBusqueda_, tablas, arriba20, F::Arriba, {200, 130}, "Ayuda buscar escala");
             break;
         case 5:
-            p.fijar(categoriasEscalaTableView_, tablas, arriba20, F::Arriba, {200, 130},
-                    "Ayuda categoria escala");
+            p.fijar(categoriasTableView_, tablas, arriba20, F::Arriba, {200, 130}, "Ayuda categoria escala");
             break;
         case 6:
             p.fijar(tiposTableView_, !(modoBasico_ && modoFiltroBusqueda_) && !busq, arriba20, F::Arriba,

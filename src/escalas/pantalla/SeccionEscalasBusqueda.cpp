@@ -57,10 +57,6 @@ void SeccionEscalasViewController::conmutadorModoBusquedaEscalas() {
     conmutarModoBusqueda();
 }
 
-int SeccionEscalasViewController::modoMastilPosiciones() const {
-    return vistas::modoMastilPosicionEscala;
-}
-
 void SeccionEscalasViewController::actualizarSelectorNotasParaModoBusqueda() {
     const bool ninguna = std::count(notasBusqueda_.begin(), notasBusqueda_.end(), 1) == 0;
     if (ninguna)
@@ -173,7 +169,7 @@ void SeccionEscalasViewController::recargarTablaBusqueda() {
         }
         textosBusqueda_.push_back(std::move(t));
     }
-    tiposEscalaBusquedaTableView_->recargarDatos();
+    busquedaTableView_->recargarDatos();
 }
 
 ui::CeldaTabla* SeccionEscalasViewController::celdaBusqueda(ui::TablaView& tabla, int fila) {
@@ -237,17 +233,6 @@ void SeccionEscalasViewController::vaciarBusqueda() {
     filaBusquedaSeleccionada_ = -1;
     notasBusqueda_.fill(0);
     tonicaBusquedaInt_ = -1;
-}
-
-int SeccionEscalasViewController::modoMastilBusqueda() const {
-    return vistas::modoMastilBusquedaEscala;
-}
-
-void SeccionEscalasViewController::mostrarBusquedaSinNotas() {
-    if (!estadoConmutadorModoBusqueda_)
-        return;
-    superposicionBusqueda_.actualizarTocadas(false);
-    actualizarSelectorNotasParaModoBusqueda();
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -79,7 +79,12 @@ QString plegar(const QString& s) {
 
 SeccionEscalasViewController::SeccionEscalasViewController(secciones::ContextoSeccion contexto,
                                                            QWidget* parent)
-    : secciones::PantallaSeccion(secciones::IndiceSeccion::Escalas, std::move(contexto), parent) {
+    : secciones::PantallaPatrones(
+          secciones::IndiceSeccion::Escalas, std::move(contexto),
+          {"Mostrar escala completa", "celdaEscalaCompleta", "labelEscalaCompleta", "tabEscala",
+           vistas::modoMastilPosicionEscala, vistas::modoMastilBusquedaEscala, "categoriasEscalaTableView",
+           "tiposEscalaBusquedaTableView", "botonCerrarBusquedaTiposEscala"},
+          parent) {
     setObjectName(QStringLiteral("SeccionEscalasViewController"));
 }
 
@@ -100,8 +105,7 @@ void SeccionEscalasViewController::construirArbol() {
     connect(campoTextoBusqueda_, &QLineEdit::textEdited, this, [this](const QString& t) { buscarEscala(t); });
     connect(campoTextoBusqueda_, &QLineEdit::returnPressed, campoTextoBusqueda_, &QLineEdit::clearFocus);
 
-    categoriasEscalaTableView_ = secciones::crearTablaSeccion(this, "categoriasEscalaTableView", this, this);
-    tiposTableView_ = secciones::crearTablaSeccion(this, "tiposTableView", this, this);
+    construirTablasPatrones();
 
     pentagramaView_ = new vistas::PentagramaEscalaView(this);
     pentagramaView_->setObjectName(QStringLiteral("pentagramaView"));
@@ -124,30 +128,9 @@ void SeccionEscalasViewController::construirArbol() {
     connect(grupoSegmentos_, &QButtonGroup::idClicked, this,
             [this](int id) { conmutarModoPatronesEscala(static_cast<ModoPatron>(id)); });
 
-    gridPosiscionesView_->setCentrado(true);
-    gridPosiscionesView_->setDataSource(this);
-    gridPosiscionesView_->setActionDelegate(this);
-
     mastilDudavura_->setBusquedaTiposEscalaDelegate(this);
-    botonMastilPlay_ = secciones::iconoSeccion(this, "botonMastilPlay", "play");
-    connect(botonMastilPlay_, &QAbstractButton::clicked, this, [this] { tocarPatron(); });
-    seleccionGrid_.configurar(gridPosiscionesView_, botonMastilPlay_, &posiciones_.posiciones);
-    connect(botonBuscar_, &QAbstractButton::clicked, this, [this] { conmutadorModoBusquedaEscalas(); });
-
-    tiposEscalaBusquedaTableView_ =
-        secciones::crearTablaSeccion(this, "tiposEscalaBusquedaTableView", this, this);
-    tiposEscalaBusquedaTableView_->setColorFondo(estilo::kFondoGrid);
-    superposicionBusqueda_.construir(this, tiposEscalaBusquedaTableView_, "botonCerrarBusquedaTiposEscala");
-    connect(superposicionBusqueda_.cerrar(), &QAbstractButton::clicked, this,
-            [this] { conmutadorModoBusquedaEscalas(); });
-    connect(superposicionBusqueda_.limpiar(), &QAbstractButton::clicked, this, [this] { limpiarDiapason(); });
-    superposicionBusqueda_.fondo()->setPanDelegate(mastilDudavura_);
-
+    construirArbolPatrones(&posiciones_.posiciones);
     connect(panelFiltro_, &QAbstractButton::clicked, this, [this] { salirDeModoEscalasCompatibles(); });
-    enmarcar(kSombraCategorias, categoriasEscalaTableView_);
-    enmarcar(kSombraTipos, tiposTableView_);
-    enmarcar(kSombraPentagrama, pentagramaView_);
-    enmarcar(kSombraTablaBusqueda, tiposEscalaBusquedaTableView_);
     connect(botonSeccionCompatibles_, &QAbstractButton::clicked, this,
             [this] { irASeccionAcordesCompatibles(); });
 }
@@ -203,18 +186,9 @@ void SeccionEscalasViewController::inicializar() {
 }
 
 void SeccionEscalasViewController::fijarTextos() {
+    fijarTextosPatrones("Acordes compatibles", "Busqueda de Escalas", "Resultado de la Busqueda de Escalas",
+                        "No se encontraron patrones de escala");
     const double f = factorTamanoSeccion();
-    superposicionBusqueda_.fijarTextos(texto("Busqueda de Escalas"),
-                                       texto("Resultado de la Busqueda de Escalas"),
-                                       texto("No se encontraron patrones de escala"), f);
-    const double tituloSeccion = estilo::kTamanoTituloSeccion * f * (pantallaPequena() ? 0.8 : 1.0);
-    botonSeccionAcordes_->setText(texto("Acordes").toUpper());
-    botonSeccionArpegios_->setText(texto("Arpegios").toUpper());
-    botonSeccionEscalas_->setText(texto("Escalas").toUpper());
-    botonSeccionCompatibles_->setText(texto("Acordes compatibles").toUpper());
-    for (vistas::BotonConPanDelegate* b :
-         {botonSeccionAcordes_, botonSeccionArpegios_, botonSeccionEscalas_, botonSeccionCompatibles_})
-        b->setFont(fuente("HelveticaNeue-Light", tituloSeccion));
     // The section on view is marked in its own colour; the others are faded white.
     botonSeccionEscalas_->setColorTitulo(estilo::kAmarillo);
     botonSeccionEscalas_->setOpacidad(1.0);
@@ -332,7 +306,7 @@ void SeccionEscalasViewController::seleccionarTonica(int nota) {
 }
 
 void SeccionEscalasViewController::recargarTablaCategorias() {
-    categoriasEscalaTableView_->recargarDatos();
+    categoriasTableView_->recargarDatos();
 }
 
 void SeccionEscalasViewController::listarTipos(const std::vector<std::shared_ptr<Escalas>>& tipos,
@@ -351,7 +325,7 @@ void SeccionEscalasViewController::seleccionarCategoriaEscala(int fila, bool sin
     const int id = arrayCategoriasEscalas_[static_cast<std::size_t>(fila)]->identificador();
     categoriaSeleccionadaId_ = id;
     filaCategoriaSeleccionada_ = fila;
-    categoriasEscalaTableView_->seleccionarFila(
+    categoriasTableView_->seleccionarFila(
         {0, fila}, false,
         fila == 0 ? ui::PosicionDesplazamiento::Arriba : ui::PosicionDesplazamiento::Ninguna);
     std::vector<std::shared_ptr<Escalas>> tipos;
@@ -386,7 +360,7 @@ int SeccionEscalasViewController::numberOfSectionsInTableView(ui::TablaView& tab
 }
 
 int SeccionEscalasViewController::tableViewNumberOfRowsInSection(ui::TablaView& tabla, int seccion) {
-    if (&tabla == categoriasEscalaTableView_)
+    if (&tabla == categoriasTableView_)
         return static_cast<int>(arrayCategoriasEscalas_.size());
     if (&tabla == tiposTableView_)
         return tablaTipos_.filasEnSeccion(seccion);
@@ -396,7 +370,7 @@ int SeccionEscalasViewController::tableViewNumberOfRowsInSection(ui::TablaView& 
 ui::CeldaTabla* SeccionEscalasViewController::tableViewCellForRowAtIndexPath(ui::TablaView& tabla,
                                                                              ui::RutaIndice ruta) {
     const auto i = static_cast<std::size_t>(ruta.fila);
-    if (&tabla == categoriasEscalaTableView_)
+    if (&tabla == categoriasTableView_)
         return secciones::celdaCategoria(
             tabla, QString::fromStdString(arrayCategoriasEscalas_[i]->nombreCategoriaEscala()));
     if (&tabla == tiposTableView_) {
@@ -409,8 +383,8 @@ ui::CeldaTabla* SeccionEscalasViewController::tableViewCellForRowAtIndexPath(ui:
 }
 
 double SeccionEscalasViewController::tableViewHeightForRowAtIndexPath(ui::TablaView& tabla, ui::RutaIndice) {
-    return &tabla == tiposEscalaBusquedaTableView_ ? secciones::estiloTablas::kAltoFilaBusqueda
-                                                   : secciones::estiloTablas::kAltoFila;
+    return &tabla == busquedaTableView_ ? secciones::estiloTablas::kAltoFilaBusqueda
+                                        : secciones::estiloTablas::kAltoFila;
 }
 
 double SeccionEscalasViewController::tableViewHeightForHeaderInSection(ui::TablaView& tabla, int) {
@@ -431,7 +405,7 @@ QWidget* SeccionEscalasViewController::tableViewViewForHeaderInSection(ui::Tabla
 
 void SeccionEscalasViewController::tableViewDidSelectRowAtIndexPath(ui::TablaView& tabla,
                                                                     ui::RutaIndice ruta) {
-    if (&tabla == categoriasEscalaTableView_) {
+    if (&tabla == categoriasTableView_) {
         seleccionarCategoriaEscala(ruta.fila);
     } else if (&tabla == tiposTableView_) {
         if (const int i = tablaTipos_.filaDeRuta(ruta); i >= 0)
@@ -493,52 +467,36 @@ void SeccionEscalasViewController::buscarEscala(const QString& t) {
     if (!tablaTipos_.vacia())
         seleccionarTipoEscala(0);
     filaCategoriaSeleccionada_ = -1;
-    categoriasEscalaTableView_->deseleccionarFila(true);
+    categoriasTableView_->deseleccionarFila(true);
 }
 
 // ---------------------------------------------------------------------------------------------------
 // The request road
 
-Mastil SeccionEscalasViewController::mastilActual() const {
-    Mastil m;
-    m.capo = capoEnTraste_;
-    if (!contexto_.guitarra)
-        return m;
-    m.numeroCuerdas = std::clamp(numeroCuerdasDudavura_, 0, Mastil::kMaximoCuerdas);
-    for (int s = 0; s < m.numeroCuerdas; ++s)
-        m.alAire[static_cast<std::size_t>(s)] = contexto_.guitarra->obtenerNotaEnTraste(0, s);
-    return m;
-}
-
 void SeccionEscalasViewController::procesar() {
     if (!vistaCargada() || !tipoEscalaSeleccionada_ ||
         !arrayNotas_[static_cast<std::size_t>(tonicaSeleccionadaInt_)])
         return;
-    QElapsedTimer cronometro;
-    cronometro.start();
+    procesarPatron();
+}
+
+const PatronCuerdasTrastes& SeccionEscalasViewController::calcularPatron() {
     const int t = tonicaSeleccionadaInt_;
     deletrear(*tipoEscalaSeleccionada_, t);
     notasEscala_ = NotasEscala::desdeIntervalos(tipoEscalaSeleccionada_->arrayIntervalosEnTipoDeEscala(), t);
-    seleccionGrid_.reiniciar();
+    // A phone's boxes take one strip or two by the scale's length.
     if (esTelefono())
         celdas_ = calcularTamanoCeldasEscala(true, disposicion_.metricas.Gw, disposicion_.metricas.Gh,
                                              disposicion_.metricas.dv, notasEscala_.numeroNotas(),
                                              numeroCuerdasDudavura_);
-    actualizarSelectorNotas();
-    posiciones_ = generarPosicionesEscalas(mastilActual(), notasEscala_, t, modoNotasPorCuerda_);
-    completoCompartido_ = std::make_shared<const PatronCuerdasTrastes>(posiciones_.completo);
-    seleccionGrid_.recargar(true);
-    mostrarDiagramasPosicionesEscalaTonica();
-    superposicionBusqueda_.sinResultados()->setVisible(posiciones_.posiciones.empty() &&
-                                                       !estadoConmutadorModoBusqueda_);
-    actualizarPentagrama();
-    const auto n = static_cast<int>(posiciones_.posiciones.size());
-    mostrarAlerta(QStringLiteral("%1 - %2 - (%3/%4 posiciones) Tiempo transcurrido: %5 secs")
-                      .arg(QString::fromStdString(tipoEscalaSeleccionada_->nombreEscala()),
-                           QString::fromStdString(arrayNotas_[static_cast<std::size_t>(t)]->nombreNota()))
-                      .arg(n)
-                      .arg(n)
-                      .arg(static_cast<double>(cronometro.nsecsElapsed()) / 1e9, 0, 'f', 6));
+    posiciones_ = generarPosicionesEscalas(mastilPatrones<Mastil>(), notasEscala_, t, modoNotasPorCuerda_);
+    return posiciones_.completo;
+}
+
+std::pair<QString, QString> SeccionEscalasViewController::nombrePeticion() const {
+    return {
+        QString::fromStdString(tipoEscalaSeleccionada_->nombreEscala()),
+        QString::fromStdString(arrayNotas_[static_cast<std::size_t>(tonicaSeleccionadaInt_)]->nombreNota())};
 }
 
 QString SeccionEscalasViewController::nombreNota(int nota, bool sostenidos) const {
@@ -594,17 +552,14 @@ void SeccionEscalasViewController::actualizarContenidoMastilDudavura(bool despue
     const auto& r = resultadoBusqueda_.resultados[static_cast<std::size_t>(filaBusquedaSeleccionada_)];
     const auto& e = todasLasEscalas_[static_cast<std::size_t>(r.indice)];
     const auto notas = NotasEscala::desdeIntervalos(e->arrayIntervalosEnTipoDeEscala(), r.tonica);
-    const Mastil m = mastilActual();
+    const Mastil m = mastilPatrones<Mastil>();
+    // The whole scale of the result under the notes tapped.
     auto completo = std::make_shared<PatronCuerdasTrastes>(PatronCuerdasTrastes::vacio());
-    auto tocadas = std::make_shared<PatronCuerdasTrastes>(PatronCuerdasTrastes::vacio());
     for (int s = 0; s < m.numeroCuerdas; ++s)
-        for (int f = 0; f <= Mastil::kUltimoTraste; ++f) {
-            const int nota = m.notaEn(s, f);
-            if (notas.contiene(nota))
+        for (int f = 0; f <= Mastil::kUltimoTraste; ++f)
+            if (const int nota = m.notaEn(s, f); notas.contiene(nota))
                 completo->fijar(s, f, nota);
-            if (nota >= 0 && notasBusqueda_[static_cast<std::size_t>(nota)] == 1)
-                tocadas->fijar(s, f, nota);
-        }
+    const auto tocadas = tocadasEnMastil(m);
     mastilDudavura_->mostrarPosicionEscala(completo, tocadas, mostrarDedosNotasOIntervalos_, e, nombresNotas_,
                                            r.tonica, true, despuesRotacion, true);
 }
@@ -639,39 +594,19 @@ void SeccionEscalasViewController::deletrearTipoEnVista() {
 // ---------------------------------------------------------------------------------------------------
 // Grid and playback
 
-int SeccionEscalasViewController::numeroDeCeldasEnGrid() {
-    return static_cast<int>(posiciones_.posiciones.size()) + 1;
-}
-
-QSizeF SeccionEscalasViewController::tamanoDeCeldasDeGrid() {
-    return {celdas_.ancho, celdas_.alto};
-}
-
-ui::CeldaGrid* SeccionEscalasViewController::celdaDeGridEnIndice(int i) {
-    vistas::TabEscalaView* tab = nullptr;
-    if (i >= 1 && seleccionGrid_.esItem(i)) {
-        tab = new vistas::TabEscalaView;
-        tab->setObjectName(QStringLiteral("tabEscala%1").arg(i));
-        tab->initTabEscala(
-            tipoEscalaSeleccionada_, arrayNotas_[static_cast<std::size_t>(tonicaSeleccionadaInt_)],
-            arrayNotas_, seleccionSostenidoOBemol_ ? 1 : 0, contexto_.guitarra, mostrarDedosNotasOIntervalos_,
-            std::make_shared<const PatronCuerdasTrastes>(
-                posiciones_.posiciones[static_cast<std::size_t>(i - 1)]),
-            celdas_.ancho);
-    }
-    return seleccionGrid_.celda(i, tab, texto("Mostrar escala completa"), "celdaEscalaCompleta",
-                                "labelEscalaCompleta", celdas_.ancho, celdas_.alto);
-}
-
-void SeccionEscalasViewController::celdaDeGridPulsadaEnIndice(int i) {
-    pulsarCeldaPatron(i);
+QWidget* SeccionEscalasViewController::cajaPosicion(std::shared_ptr<const PatronCuerdasTrastes> patron) {
+    auto* tab = new vistas::TabEscalaView;
+    tab->initTabEscala(tipoEscalaSeleccionada_, arrayNotas_[static_cast<std::size_t>(tonicaSeleccionadaInt_)],
+                       arrayNotas_, seleccionSostenidoOBemol_ ? 1 : 0, contexto_.guitarra,
+                       mostrarDedosNotasOIntervalos_, std::move(patron), celdas_.ancho);
+    return tab;
 }
 
 void SeccionEscalasViewController::seleccionarPosicionEscalaEnGrid(int k) {
     seleccionarPatron(k);
 }
 
-void SeccionEscalasViewController::mostrarDiagramasPosicionesEscalaTonica() {
+void SeccionEscalasViewController::mostrarPosicionInicial() {
     if (posiciones_.posiciones.empty()) {
         // The fretboard shows the scale now named, never the previous request's content.
         botonMastilPlay_->hide();
@@ -719,8 +654,8 @@ void SeccionEscalasViewController::redeletrear() {
     // shows one of them.
     if (estadoConmutadorModoBusqueda_ && !resultadoBusqueda_.resultados.empty()) {
         recargarTablaBusqueda();
-        tiposEscalaBusquedaTableView_->seleccionarFila({0, filaBusquedaSeleccionada_}, false,
-                                                       ui::PosicionDesplazamiento::Ninguna);
+        busquedaTableView_->seleccionarFila({0, filaBusquedaSeleccionada_}, false,
+                                            ui::PosicionDesplazamiento::Ninguna);
     }
     actualizarContenidoMastilDudavura(false, true, true);
     if (modoFiltroBusqueda_)
@@ -746,7 +681,7 @@ void SeccionEscalasViewController::conmutarModoPatronesEscala(ModoPatron modo) {
 
 void SeccionEscalasViewController::conmutadorVisibilidadElementosModoBasico() {
     campoTextoBusqueda_->setVisible(!modoBasico_);
-    categoriasEscalaTableView_->setVisible(!modoBasico_);
+    categoriasTableView_->setVisible(!modoBasico_);
     if (esTelefono()) {
         pentagramaView_->setVisible(modoBasico_);
         botonPentagrama_->setVisible(!modoBasico_);
@@ -783,60 +718,17 @@ void SeccionEscalasViewController::ajustarInterfaz(int orientacion) {
 
 void SeccionEscalasViewController::aplicarDisposicion() {
     const DisposicionEscalas& d = disposicion_;
-    aplicarMarco(fondo_, {0, 0, d.metricas.W, d.metricas.H});
-    if (esTelefono()) {
-        aplicarMarco(selectorNotasScroll_, d.selectorNotasScroll);
-        selectorNotasScroll_->setTamanoContenido(QSizeF(d.anchoContenidoSelectorNotas, 1));
-    } else {
-        selectorNotasScroll_->hide();
-    }
-    for (int n = 0; n < 12; ++n)
-        aplicarMarco(botonesNota_[static_cast<std::size_t>(n)], d.botonesNota[static_cast<std::size_t>(n)]);
-    aplicarMarco(botonSelectorBemolSostenido_, d.botonSelectorBemolSostenido);
-    aplicarMarco(botonPentagrama_, d.botonPentagrama);
+    aplicarMarcosPatrones(d, d.metricas);
     aplicarMarco(campoTextoBusqueda_, d.campoTextoBusqueda);
-    aplicarMarco(categoriasEscalaTableView_, d.categorias);
-    aplicarMarco(tiposTableView_, d.tipos);
-    aplicarMarco(pentagramaView_, d.pentagrama);
     if (d.panelFiltroColocado)
         aplicarMarco(panelFiltro_, d.panelFiltro);
-    aplicarMarco(panelFiltroBusqueda_, d.panelFiltroBusqueda);
     // A banner lays its texts out for the size it has when they are set.
     if (panelFiltro_->isVisibleTo(this))
         actualizarPanelFiltro();
     if (panelFiltroBusqueda_->isVisibleTo(this))
         actualizarPanelFiltroBusqueda();
     aplicarMarco(notasPorCuerdaSegementedControl_, d.notasPorCuerda);
-    aplicarMarco(gridPosiscionesView_, d.grid);
-    gridPosiscionesView_->setEspaciado(0, d.metricas.dv);
-    gridPosiscionesView_->setMargenes(QMarginsF(0, d.metricas.dv, 0, 0));
-    // The phone's strip is the neck's height at the layout's scale; the fretboard draws at that scale.
-    mastilDudavura_->setEscalaDibujo(d.metricas.k);
-    aplicarMarco(mastilDudavura_, d.mastil);
-    aplicarMarco(botonMastilNotas_, d.botonMastilNotas);
-    aplicarMarco(botonMastilIntervalos_, d.botonMastilIntervalos);
-    aplicarMarco(botonMastilPlay_, d.botonMastilPlay);
-    aplicarMarco(botonBuscar_, d.botonBuscar);
-    aplicarMarco(botonConmutadorSonidoDudavura_, d.botonSonido);
-    superposicionBusqueda_.aplicarMarcos(d);
-    for (ui::TablaView* t : {categoriasEscalaTableView_, tiposTableView_, tiposEscalaBusquedaTableView_})
-        secciones::ajustarFilasAlAncho(t);
-    aplicarMarco(botonHome_, d.barra.home);
-    aplicarMarco(botonSeccionAcordes_, d.barra.acordes);
-    aplicarMarco(botonSeccionArpegios_, d.barra.arpegios);
-    aplicarMarco(botonSeccionEscalas_, d.barra.escalas);
-    aplicarMarco(botonSeccionCompatibles_, d.barra.escalasCompatibles);
-    if (!esTelefono())
-        aplicarMarco(botonConfiguracion_, d.barra.configuracion);
-    aplicarMarco(botonAyuda_, d.barra.ayuda);
-    // The bar's frames overlap on a tablet; the buttons that act lie above the inert one.
-    botonSeccionArpegios_->raise();
-    botonAyuda_->raise();
-    // The search overlay covers the upper part while it is on.
-    superposicionBusqueda_.elevar();
-    panelFiltro_->raise();
-    panelFiltroBusqueda_->raise();
-    ajustarDecoraciones();
+    terminarMarcosPatrones(d, botonSeccionArpegios_, {panelFiltro_, panelFiltroBusqueda_});
 }
 
 void SeccionEscalasViewController::restaurarTrasRotacion() {
@@ -866,11 +758,11 @@ void SeccionEscalasViewController::restaurarDesplazamientoTablas() {
             t->desplazarAFila(r, ui::PosicionDesplazamiento::Centro, false);
     };
     if (filaCategoriaSeleccionada_ >= 0)
-        traer(categoriasEscalaTableView_, {0, filaCategoriaSeleccionada_});
+        traer(categoriasTableView_, {0, filaCategoriaSeleccionada_});
     if (const auto* f = tablaTipos_.fila(filaTipoSeleccionada_))
         traer(tiposTableView_, f->ruta);
     if (!resultadoBusqueda_.resultados.empty())
-        traer(tiposEscalaBusquedaTableView_, {0, filaBusquedaSeleccionada_});
+        traer(busquedaTableView_, {0, filaBusquedaSeleccionada_});
 }
 
 void SeccionEscalasViewController::ajustarScrollMinimoGrid() {
@@ -896,11 +788,6 @@ std::vector<secciones::IndicadorPrimeraVisita> SeccionEscalasViewController::ind
 
 QWidget* SeccionEscalasViewController::vistaPentagrama() const {
     return pentagramaView_;
-}
-
-void SeccionEscalasViewController::etiquetasCambiadas() {
-    seleccionGrid_.recargarConservando();
-    actualizarContenidoMastilDudavura(false, true, true);
 }
 
 }  // namespace escalas::pantalla

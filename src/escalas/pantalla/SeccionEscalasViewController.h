@@ -18,9 +18,7 @@
 #include "plataforma/ui/TablaView.h"
 #include "secciones/ConfiguracionViewDelegate.h"
 #include "secciones/ContextoSeccion.h"
-#include "secciones/PantallaSeccion.h"
-#include "secciones/SeleccionGridPosiciones.h"
-#include "secciones/SuperposicionBusqueda.h"
+#include "secciones/PantallaPatrones.h"
 #include "vistas/mastil/BusquedaTiposEscalaDelegate.h"
 
 class QButtonGroup;
@@ -58,13 +56,9 @@ namespace escalas::pantalla {
 // Every operation reachable from outside does nothing before the screen has loaded, and any index
 // outside its table is ignored. Scales and categories are found by identifier, never by a row that
 // may have moved.
-class SeccionEscalasViewController : public secciones::PantallaSeccion,
+class SeccionEscalasViewController : public secciones::PantallaPatrones,
                                      public secciones::ReceptorEscalasCompatibles,
-                                     public vistas::BusquedaTiposEscalaDelegate,
-                                     public ui::GridViewDataSource,
-                                     public ui::GridViewActionDelegate,
-                                     public ui::TablaViewDataSource,
-                                     public ui::TablaViewDelegate {
+                                     public vistas::BusquedaTiposEscalaDelegate {
     Q_OBJECT
   public:
     explicit SeccionEscalasViewController(secciones::ContextoSeccion contexto, QWidget* parent = nullptr);
@@ -83,15 +77,11 @@ class SeccionEscalasViewController : public secciones::PantallaSeccion,
     // ---- The request road ----
     void procesar() override;
     void actualizarSelectorNotas();
-    void actualizarPentagrama();
+    void actualizarPentagrama() override;
     void actualizarContenidoMastilDudavura(bool despuesRotacion, bool conAnimacion,
                                            bool forzarNoDesplazamiento);
 
     // ---- Grid and playback ----
-    int numeroDeCeldasEnGrid() override;
-    QSizeF tamanoDeCeldasDeGrid() override;
-    ui::CeldaGrid* celdaDeGridEnIndice(int i) override;
-    void celdaDeGridPulsadaEnIndice(int i) override;
     void seleccionarPosicionEscalaEnGrid(int k);
 
     // ---- Display toggles ----
@@ -99,7 +89,7 @@ class SeccionEscalasViewController : public secciones::PantallaSeccion,
 
     // ---- Search from notes ----
     void conmutadorModoBusquedaEscalas();
-    void limpiarDiapason();
+    void limpiarDiapason() override;
     void buscarTiposDeEscalaParaNotasSeleccionadas(const std::array<int, 12>* notas) override;
     void seleccionarFilaBusqueda(int fila);
     // The arrow of a result row: that scale on the search tonic becomes the current request.
@@ -140,8 +130,6 @@ class SeccionEscalasViewController : public secciones::PantallaSeccion,
     int indicePosicionEscalaSeleccionadaEnGrid() const { return seleccionGrid_.indice(); }
     int tonicaSeleccionadaModoBusquedaInt() const { return tonicaBusquedaInt_; }
     const ResultadoBusquedaEscalas& resultadoBusqueda() const { return resultadoBusqueda_; }
-    // The pitch classes tapped in search mode (1 = tapped).
-    const std::array<int, 12>& notasBusqueda() const { return notasBusqueda_; }
     const std::shared_ptr<modelo::Escalas>& tipoEscalaResultado(int fila) const;
     // Notes are named by their degree, with double flats and sharps where the degree asks for them.
     bool mostrarSimbolosDobles() const { return mostrarSimbolosDobles_; }
@@ -162,21 +150,14 @@ class SeccionEscalasViewController : public secciones::PantallaSeccion,
     void refrescarMastil(bool despuesRotacion, bool animado, bool forzarNoDesplazamiento) override;
     void vaciarBusqueda() override;
     QWidget* vistaPentagrama() const override;
-    void etiquetasCambiadas() override;
-    int modoMastilPosiciones() const override;
-    const std::array<int, 12>* notasElegidasBusqueda() const override { return &notasBusqueda_; }
-    secciones::SuperposicionBusqueda* superposicion() const override {
-        return const_cast<secciones::SuperposicionBusqueda*>(&superposicionBusqueda_);
-    }
-    bool sinPosiciones() const override { return posiciones_.posiciones.empty(); }
     void marcarTonicaSeleccionada() override { actualizarSelectorNotas(); }
     void marcarNotasElegidas() override { actualizarSelectorNotasParaModoBusqueda(); }
-    secciones::SeleccionGridPosiciones* seleccionPatrones() const override {
-        return const_cast<secciones::SeleccionGridPosiciones*>(&seleccionGrid_);
-    }
-    ui::TablaView* tablaResultados() const override { return tiposEscalaBusquedaTableView_; }
-    int modoMastilBusqueda() const override;
-    void mostrarBusquedaSinNotas() override;
+    const PatronCuerdasTrastes& calcularPatron() override;
+    // The position on the tonic, else the whole scale.
+    void mostrarPosicionInicial() override;
+    std::pair<QString, QString> nombrePeticion() const override;
+    QWidget* cajaPosicion(std::shared_ptr<const PatronCuerdasTrastes> patron) override;
+    QSizeF tamanoCeldaPatron() const override { return {celdas_.ancho, celdas_.alto}; }
     std::vector<secciones::IndicadorPrimeraVisita> indicadoresPrimeraVisita() override;
     int pasosPropiosAyuda() const override { return 12; }
     secciones::PasoAyuda pasoPropioAyuda(int paso) const override;
@@ -204,14 +185,12 @@ class SeccionEscalasViewController : public secciones::PantallaSeccion,
     void actualizarPanelFiltro();
     void actualizarPanelFiltroBusqueda();
     void aplicarDisposicion();
-    void mostrarDiagramasPosicionesEscalaTonica();
     void mostrarNotaSeleccionadaCompletaEnScroll(bool animado);
     // After a turn: each table brings its selected row back into view, and the grid starts below its
     // whole-scale item.
     void restaurarDesplazamientoTablas();
     void ajustarScrollMinimoGrid();
     void seleccionarTonica(int nota);
-    Mastil mastilActual() const;
     std::vector<TipoEscalaBuscable> buscables() const;
     QString nombreNota(int nota, bool sostenidos) const;
 
@@ -234,8 +213,6 @@ class SeccionEscalasViewController : public secciones::PantallaSeccion,
     ModoPatron modoNotasPorCuerda_ = ModoPatron::CAGED;
     bool cagedOfrecido_ = true;
     PosicionesEscala posiciones_;
-    std::shared_ptr<const PatronCuerdasTrastes> completoCompartido_;
-    secciones::SeleccionGridPosiciones seleccionGrid_;
 
     bool mostrarSimbolosDobles_ = false;
     // The stored setting as last read: a change of it on appearing wins over a value passed on earlier.
@@ -243,7 +220,6 @@ class SeccionEscalasViewController : public secciones::PantallaSeccion,
     std::shared_ptr<modelo::InterfazTipoAcorde> tipoAcordeCompatibleSeleccionado_;
     int tonicaPreset_ = -1;
 
-    std::array<int, 12> notasBusqueda_{};
     int tonicaBusquedaInt_ = -1;
     ResultadoBusquedaEscalas resultadoBusqueda_;
 
@@ -252,15 +228,10 @@ class SeccionEscalasViewController : public secciones::PantallaSeccion,
 
     // ---- Widgets, built once ----
     QLineEdit* campoTextoBusqueda_ = nullptr;
-    ui::TablaView* categoriasEscalaTableView_ = nullptr;
-    ui::TablaView* tiposTableView_ = nullptr;
-    ui::TablaView* tiposEscalaBusquedaTableView_ = nullptr;
     vistas::PentagramaEscalaView* pentagramaView_ = nullptr;
     std::array<QPushButton*, 3> segmentos_{};
     QButtonGroup* grupoSegmentos_ = nullptr;
     QWidget* notasPorCuerdaSegementedControl_ = nullptr;
-    vistas::BotonVectorView* botonMastilPlay_ = nullptr;
-    secciones::SuperposicionBusqueda superposicionBusqueda_;
 };
 
 }  // namespace escalas::pantalla

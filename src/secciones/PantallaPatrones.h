@@ -1,0 +1,165 @@
+#pragma once
+
+#include <QSizeF>
+#include <QString>
+
+#include <algorithm>
+#include <array>
+#include <initializer_list>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "guitarra/Dudavura.h"
+#include "guitarra/PatronCuerdasTrastes.h"
+#include "plataforma/ui/GridView.h"
+#include "plataforma/ui/TablaView.h"
+#include "secciones/PantallaSeccion.h"
+#include "secciones/SeleccionGridPosiciones.h"
+#include "secciones/SuperposicionBusqueda.h"
+
+namespace secciones {
+
+struct MarcosSeccion;
+struct MetricasSeccion;
+
+// The base of the two screens that show a pattern (an arpeggio, a scale) as a grid of positions over
+// the fretboard: the grid's cells and taps, the play button, the search overlay with its results
+// table, the categories and types tables' widgets, the request road from a type to its positions,
+// and the frames both layouts place alike. Each screen says what its pattern is and how it spells it.
+class PantallaPatrones : public PantallaSeccion,
+                         public ui::GridViewDataSource,
+                         public ui::GridViewActionDelegate,
+                         public ui::TablaViewDataSource,
+                         public ui::TablaViewDelegate {
+    Q_OBJECT
+  public:
+    // What names a screen's pattern and its widgets.
+    struct Rasgos {
+        // The whole-pattern pill: its text key, and the names of its cell and label.
+        const char* textoCompleto;
+        const char* nombreCeldaCompleta;
+        const char* nombreEtiquetaCompleta;
+        // The position boxes are named this, followed by their item.
+        const char* prefijoCaja;
+        // The fretboard's mode while it shows positions, and while search is on.
+        int modoMastilPosiciones;
+        int modoMastilBusqueda;
+        // The three tables, and the search overlay's close button.
+        const char* nombreTablaCategorias;
+        const char* nombreTablaBusqueda;
+        const char* nombreCerrarBusqueda;
+    };
+
+    PantallaPatrones(IndiceSeccion indice, ContextoSeccion contexto, Rasgos rasgos,
+                     QWidget* parent = nullptr);
+
+    // ---- The grid: item 0 the whole pattern, item k the k-th position ----
+    int numeroDeCeldasEnGrid() override;
+    QSizeF tamanoDeCeldasDeGrid() override;
+    ui::CeldaGrid* celdaDeGridEnIndice(int i) override;
+    void celdaDeGridPulsadaEnIndice(int i) override;
+
+    // The pitch classes tapped in search mode (1 = tapped).
+    const std::array<int, 12>& notasBusqueda() const { return notasBusqueda_; }
+    // The clear button of the search overlay.
+    virtual void limpiarDiapason() = 0;
+    // Redraws the staff for the request on view.
+    virtual void actualizarPentagrama() = 0;
+
+  protected:
+    // The categories and types tables, built after the common tree.
+    void construirTablasPatrones();
+    // Once the staff and the screen's own controls are built: the grid takes its cells and taps from
+    // here and lists `posiciones` (the screen's), the play button plays the selected position, the
+    // search button, the results table and its overlay (close and clear) are built and wired, and
+    // the tables and the staff get their shadows.
+    void construirArbolPatrones(const std::vector<guitarra::PatronCuerdasTrastes>* posiciones);
+    // Fills the frames both layouts place alike. A screen then frames its own widgets, and ends
+    // with terminarMarcosPatrones.
+    void aplicarMarcosPatrones(const MarcosSeccion& d, const MetricasSeccion& x);
+    // The help button's frame, then the stacking: `botonSobreInerte` (the bar button that overlaps
+    // this screen's own, inert one on a tablet) and help over the bar, the overlay over everything
+    // but `banners`, which lie above it in that order; then the shadows and the tonic panel follow.
+    void terminarMarcosPatrones(const MarcosSeccion& d, QWidget* botonSobreInerte,
+                                std::initializer_list<QWidget*> banners);
+    // The bar's section texts in their face; `claveCompatibles` names the compatible jump. The search
+    // overlay's three texts by their keys.
+    void fijarTextosPatrones(const char* claveCompatibles, const char* claveTitulo,
+                             const char* claveTituloResultado, const char* claveSinResultados);
+
+    // The request road, once the screen has a type to show: the screen spells it and generates its
+    // positions (calcularPatron, which gives the whole pattern), the tonic buttons follow, the grid
+    // lists the new positions from the top and preselects one (mostrarPosicionInicial), the grid's
+    // no-results text shows when there is none outside search, the staff follows and the debug text
+    // names the type, the tonic, the count and the time taken.
+    void procesarPatron();
+    virtual const guitarra::PatronCuerdasTrastes& calcularPatron() = 0;
+    virtual void mostrarPosicionInicial() = 0;
+    // The type's name and the tonic's, for the debug text.
+    virtual std::pair<QString, QString> nombrePeticion() const = 0;
+    // The box that draws `patron` in a grid cell.
+    virtual QWidget* cajaPosicion(std::shared_ptr<const guitarra::PatronCuerdasTrastes> patron) = 0;
+    virtual QSizeF tamanoCeldaPatron() const = 0;
+
+    // The instrument as a request takes it: its strings (at most `Mastil::kMaximoCuerdas`), its capo
+    // and the note of each open string. Without an instrument, no strings.
+    template <class Mastil>
+    Mastil mastilPatrones() const {
+        Mastil m;
+        m.capo = capoEnTraste_;
+        const guitarra::Dudavura* g = guitarraSeccion();
+        if (!g)
+            return m;
+        m.numeroCuerdas = std::clamp(numeroCuerdasDudavura_, 0, Mastil::kMaximoCuerdas);
+        for (int s = 0; s < m.numeroCuerdas; ++s)
+            m.alAire[static_cast<std::size_t>(s)] = g->obtenerNotaEnTraste(0, s);
+        return m;
+    }
+    // Every fret of `m` that sounds a tapped note, holding that note.
+    template <class Mastil>
+    std::shared_ptr<guitarra::PatronCuerdasTrastes> tocadasEnMastil(const Mastil& m) const {
+        auto tocadas =
+            std::make_shared<guitarra::PatronCuerdasTrastes>(guitarra::PatronCuerdasTrastes::vacio());
+        for (int s = 0; s < m.numeroCuerdas; ++s)
+            for (int f = 0; f <= Mastil::kUltimoTraste; ++f) {
+                const int nota = m.notaEn(s, f);
+                if (nota >= 0 && notasBusqueda_[static_cast<std::size_t>(nota)] == 1)
+                    tocadas->fijar(s, f, nota);
+            }
+        return tocadas;
+    }
+
+    // ---- What the section base asks of a pattern screen ----
+    int modoMastilPosiciones() const override { return rasgos_.modoMastilPosiciones; }
+    int modoMastilBusqueda() const override { return rasgos_.modoMastilBusqueda; }
+    const std::array<int, 12>* notasElegidasBusqueda() const override { return &notasBusqueda_; }
+    SuperposicionBusqueda* superposicion() const override {
+        return const_cast<SuperposicionBusqueda*>(&superposicionBusqueda_);
+    }
+    bool sinPosiciones() const override { return seleccionGrid_.numeroPosiciones() == 0; }
+    SeleccionGridPosiciones* seleccionPatrones() const override {
+        return const_cast<SeleccionGridPosiciones*>(&seleccionGrid_);
+    }
+    ui::TablaView* tablaResultados() const override { return busquedaTableView_; }
+    // A new label mode: the boxes and the fretboard draw their labels again, the selection kept.
+    void etiquetasCambiadas() override;
+    // With nothing tapped the overlay shows its prompt and the tonic buttons all wait for taps.
+    void mostrarBusquedaSinNotas() override;
+
+    std::shared_ptr<const guitarra::PatronCuerdasTrastes> completoCompartido_;
+    SeleccionGridPosiciones seleccionGrid_;
+    std::array<int, 12> notasBusqueda_{};
+
+    // ---- Widgets, built once ----
+    ui::TablaView* categoriasTableView_ = nullptr;
+    ui::TablaView* tiposTableView_ = nullptr;
+    ui::TablaView* busquedaTableView_ = nullptr;
+    vistas::BotonVectorView* botonMastilPlay_ = nullptr;
+    SuperposicionBusqueda superposicionBusqueda_;
+
+  private:
+    Rasgos rasgos_;
+};
+
+}  // namespace secciones
