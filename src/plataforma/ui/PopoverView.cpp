@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -23,6 +24,7 @@ PopoverView::~PopoverView() = default;
 
 void PopoverView::setColorFondo(const QColor& c) {
     fondo_ = c;
+    escalaBurbuja_ = 0;
     update();
 }
 
@@ -89,6 +91,7 @@ void PopoverView::recolocar() {
     if (origen_)
         ancla = rectanguloOrigen_.translated(origen_->mapTo(ventana, QPointF(0, 0)));
     disposicion_ = disponerPopover(ancla, tamano_, permitidas_, QRectF(rect()));
+    escalaBurbuja_ = 0;
     vista_->setGeometry(disposicion_.cuerpo.toRect());
     // The content is clipped to the bubble's rounded body, as a sheet filling it shows.
     QPainterPath redondeado;
@@ -126,10 +129,17 @@ QPainterPath PopoverView::contorno() const {
     return cuerpo.united(punta);
 }
 
-void PopoverView::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
+void PopoverView::dibujarBurbuja(qreal escala) {
     const QPainterPath c = contorno();
+    // The widest outline reaches 3 points around the bubble, 1 lower, and antialiasing one more.
+    marcoBurbuja_ = c.boundingRect().adjusted(-5, -5, 5, 6).toAlignedRect();
+    escalaBurbuja_ = escala;
+    burbuja_ = QPixmap((QSizeF(marcoBurbuja_.size()) * escala).toSize());
+    burbuja_.setDevicePixelRatio(escala);
+    burbuja_.fill(Qt::transparent);
+    QPainter p(&burbuja_);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(-marcoBurbuja_.topLeft());
     // A soft shadow under the bubble: a few widening translucent outlines.
     for (int i = 3; i >= 1; --i) {
         p.setPen(QPen(kSombra, 2.0 * i, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -138,6 +148,17 @@ void PopoverView::paintEvent(QPaintEvent*) {
     }
     p.setOpacity(1);
     p.fillPath(c, fondo_);
+}
+
+// The bubble is drawn aside once: what an animation inside it or beside it (under this transparent
+// overlay) repaints costs a copy of its pixels, not the outlines again.
+void PopoverView::paintEvent(QPaintEvent* e) {
+    QPainter p(this);
+    const qreal escala = p.device()->devicePixelRatioF();
+    if (escalaBurbuja_ != escala)
+        dibujarBurbuja(escala);
+    if (e->rect().intersects(marcoBurbuja_))
+        p.drawPixmap(marcoBurbuja_.topLeft(), burbuja_);
 }
 
 void PopoverView::mousePressEvent(QMouseEvent* e) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPixmap>
 #include <QPointer>
 #include <QRectF>
 #include <QSizeF>
@@ -63,6 +64,8 @@ class PopoverView : public QWidget {
 
   private:
     QPainterPath contorno() const;
+    // The bubble, its arrow and its shadow, drawn once for their place, colour and scale.
+    void dibujarBurbuja(qreal escala);
 
     QColor fondo_ = Qt::white;
     QWidget* vista_;
@@ -75,6 +78,9 @@ class PopoverView : public QWidget {
     bool presentado_ = false;
     bool cerrando_ = false;
     std::function<void()> alTocarFuera_;
+    QPixmap burbuja_;
+    QRect marcoBurbuja_;
+    qreal escalaBurbuja_ = 0;  // 0 once the bubble's place or colour has changed
 };
 
 }  // namespace ui
