@@ -52,7 +52,7 @@ void VistaAyuda::cargarVista() {
             etiqueta_, 0.0, 1.0,
             {estilo::kDuracionPulsoAyudaMs, animacion::AnimacionBasica::Curva::EntradaCuadratica, true, true},
             [this](double o) { fijarOpacidadTexto(o); });
-        pulso->setIntervaloEscritura(estilo::kIntervaloPulsoAyudaMs);
+        pulso->setPasosEscritura(estilo::kPasosPulsoAyuda);
         animacion::Animador::anadir(etiqueta_, QString::fromLatin1(kClavePulso), pulso);
     }
 }

@@ -80,6 +80,33 @@ int AnimacionBasica::duration() const {
     return opciones_.repetirSiempre ? -1 : calcularDuracion();
 }
 
+int AnimacionBasica::siguienteEscritura(int ms) const {
+    if (pasos_ <= 0)
+        return AnimacionPropiedad::siguienteEscritura(ms);
+    // Within each pass (each way, when it plays back) the fraction moves one way, so the time it
+    // reaches the next step is found by halving the rest of the pass.
+    const int d = opciones_.duracionMs;
+    const int fin = (ms / d + 1) * d;
+    if (!opciones_.repetirSiempre && ms >= calcularDuracion())
+        return ms + d;
+    const double f = fraccionEn(ms);
+    const bool sube = !opciones_.invertir || (ms / d) % 2 == 0;
+    const double n = pasos_;
+    const double objetivo = sube ? (std::floor(f * n + 1e-9) + 1) / n : (std::ceil(f * n - 1e-9) - 1) / n;
+    if (objetivo >= 1 || objetivo <= 0)
+        return fin;
+    const auto llega = [&](int t) { return sube ? fraccionEn(t) >= objetivo : fraccionEn(t) <= objetivo; };
+    int bajo = ms, alto = fin;  // not yet there at `bajo`; at `alto` there or at the pass's end
+    while (alto - bajo > 1) {
+        const int medio = bajo + (alto - bajo) / 2;
+        if (llega(medio))
+            alto = medio;
+        else
+            bajo = medio;
+    }
+    return alto;
+}
+
 int AnimacionBasica::calcularDuracion() const {
     return opciones_.invertir ? 2 * opciones_.duracionMs : opciones_.duracionMs;
 }

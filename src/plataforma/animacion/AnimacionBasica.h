@@ -49,11 +49,21 @@ class AnimacionBasica : public AnimacionPropiedad {
     QPointF velocidadEn(double) const override { return {}; }
     int duration() const override;
 
+    // Writes each time the eased fraction has moved by another 1/`n` of the way between its ends
+    // (and at each end of a pass), so every write is a step of the same size to the eye and the
+    // slow ends of an eased fade cost few writes; Qt's timer sleeps in between. 0 (the default)
+    // leaves the writes to the interval. Takes effect when the animation next starts or resumes.
+    void setPasosEscritura(int n) { pasos_ = n; }
+    int pasosEscritura() const { return pasos_; }
+
   protected:
     int calcularDuracion() const override;
+    bool escribeAPasos() const override { return pasos_ > 0 || AnimacionPropiedad::escribeAPasos(); }
+    int siguienteEscritura(int ms) const override;
 
   private:
     Opciones opciones_;
+    int pasos_ = 0;
     QEasingCurve curva_;
     QVariant desde_, hasta_;
 };

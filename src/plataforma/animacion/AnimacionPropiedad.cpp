@@ -72,7 +72,7 @@ void AnimacionPropiedad::updateState(State nuevo, State anterior) {
 void AnimacionPropiedad::elegirReloj() {
     // The inner animations are members of this group, so Qt counts them as running without
     // moving their time: a pause stays at its start, and ends when its duration says.
-    const bool lenta = intervaloEscritura_ > 0 && relojesVirtuales() == 0;
+    const bool lenta = escribeAPasos() && relojesVirtuales() == 0;
     if (lenta) {
         if (fotogramas_)
             fotogramas_->stop();
@@ -100,10 +100,15 @@ void AnimacionPropiedad::pararReloj() {
         espera_->stop();
 }
 
+int AnimacionPropiedad::siguienteEscritura(int ms) const {
+    const int i = std::max(1, intervaloEscritura_);
+    return (ms / i + 1) * i;
+}
+
 void AnimacionPropiedad::programarEspera(int ms) {
     if (!esperaSuEscritura())
         return;
-    int siguiente = (ms / intervaloEscritura_ + 1) * intervaloEscritura_;
+    int siguiente = ultimaEscritura_ >= 0 ? proximaEscritura_ : ms;
     if (duration() >= 0)
         siguiente = std::min(siguiente, duration());
     // Never 0: Qt's timer would spin.
@@ -111,14 +116,16 @@ void AnimacionPropiedad::programarEspera(int ms) {
 }
 
 void AnimacionPropiedad::updateCurrentTime(int ms) {
-    // Writes fall on a fixed grid of the animation's own time, so the values shown are the same
-    // whatever the clock's steps; a time before the last write is a new loop.
-    const bool enRejilla = intervaloEscritura_ > 0 && ultimaEscritura_ >= 0 && ms >= ultimaEscritura_ &&
-                           ms / intervaloEscritura_ == ultimaEscritura_ / intervaloEscritura_ &&
-                           ms != duration();
-    if (objetivo_ && propiedad_.escribir && !enRejilla) {
+    // Writes fall on times of the animation's own (a grid, or where the value has moved by a
+    // step), so the values shown are the same whatever the clock's steps; a time before the last
+    // write is a new loop.
+    const bool espera = escribeAPasos() && ultimaEscritura_ >= 0 && ms >= ultimaEscritura_ &&
+                        ms < proximaEscritura_ && ms != duration();
+    if (!espera) {
         ultimaEscritura_ = ms;
-        propiedad_.escribir(objetivo_, valorEn(ms));
+        proximaEscritura_ = std::max(ms + 1, siguienteEscritura(ms));
+        if (objetivo_ && propiedad_.escribir)
+            propiedad_.escribir(objetivo_, valorEn(ms));
     }
     programarEspera(ms);
 }

@@ -58,6 +58,10 @@ class AnimacionPropiedad : public QAnimationGroup {
   protected:
     // Recomputes the duration from the start value; called when the animation starts.
     virtual int calcularDuracion() const = 0;
+    // Whether it writes only at chosen times rather than at every frame, and the first such time
+    // after a write at `ms`: by default the write interval's grid.
+    virtual bool escribeAPasos() const { return intervaloEscritura_ > 0; }
+    virtual int siguienteEscritura(int ms) const;
     void updateCurrentTime(int ms) final;
     void updateState(State nuevo, State anterior) override;
 
@@ -78,6 +82,7 @@ class AnimacionPropiedad : public QAnimationGroup {
     int duracion_ = 0;
     int intervaloEscritura_ = 0;
     int ultimaEscritura_ = -1;  // the time last written, -1 before the first write of a run
+    int proximaEscritura_ = 0;  // the time of the next write after it
     QAbstractAnimation* fotogramas_ = nullptr;
     QPauseAnimation* espera_ = nullptr;
 };

@@ -49,7 +49,7 @@ void BotonCircularOld::tomarAnillo() {
                                                 latido_ = o;
                                                 update();
                                             });
-    latido->setIntervaloEscritura(kIntervaloPulsoMs);
+    latido->setPasosEscritura(kPasosPulso);
     Animador::anadir(this, kClaveLatido, latido);
     update();
 }

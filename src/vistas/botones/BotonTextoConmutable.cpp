@@ -51,7 +51,7 @@ void BotonTextoConmutable::cambiarEstado(bool encendido) {
                 pulso_ = o;
                 update();
             });
-        pulso->setIntervaloEscritura(kIntervaloPulsoMs);
+        pulso->setPasosEscritura(kPasosPulso);
         Animador::anadir(this, kClavePulso, pulso);
     }
     update();

@@ -22,8 +22,9 @@ constexpr double kEncogimientoMinimoConmutador = 0.7;
 constexpr int kDuracionColorMs = 300;
 constexpr int kDuracionPulsoMs = 800;
 constexpr double kOpacidadPulso = 0.6;
-// The pulses are slow and shallow: 20 steps a second look as smooth as the display's 60.
-constexpr int kIntervaloPulsoMs = 50;
+// The pulses are slow and shallow: an opacity that moves in three equal steps each way (under 0.14
+// of full opacity a step) looks as smooth as one that follows the display.
+constexpr int kPasosPulso = 3;
 
 // Round buttons.
 inline const char* const kFuenteCircular = "HelveticaNeue-Bold";

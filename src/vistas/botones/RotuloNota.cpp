@@ -17,9 +17,10 @@ namespace {
 
 constexpr int kDuracionColorMs = 300;
 constexpr int kDuracionPulsoMs = 500;
-// A half-second fade to white and back shows no steps at 25 colours a second; the display's rate
-// would only repaint the line more often for the same look.
-constexpr int kIntervaloPulsoMs = 40;
+// A half-second fade of a one-pixel dashed line to white and back: six equal steps of colour each
+// way (each written when the eased fade reaches it, twelve a second) look as smooth there as the
+// display's rate, which would repaint the line five times as often for the same look.
+constexpr int kPasosPulso = 6;
 
 }  // namespace
 
@@ -68,7 +69,7 @@ void RotuloNota::cambiarEstilo(int indice, bool seleccionado, const QString& tex
                 if (b)
                     b->update(rectanguloSubrayado());
             });
-        latido->setIntervaloEscritura(kIntervaloPulsoMs);
+        latido->setPasosEscritura(kPasosPulso);
         animacion::Animador::anadir(boton_, QString::fromLatin1(kClaveSubrayado), latido);
     }
     boton_->update();

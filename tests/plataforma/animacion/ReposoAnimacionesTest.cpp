@@ -4,7 +4,9 @@
 #include <QCoreApplication>
 #include <QWidget>
 
+#include <cmath>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "plataforma/animacion/AnimacionBasica.h"
@@ -113,6 +115,44 @@ TEST(ReposoAnimaciones, ElIntervaloDeEscrituraCaeEnUnaRejillaDeSuTiempo) {
         Animador::anadir(&objeto, "lenta", a);
         reloj.avanzar(250, c.paso);
         EXPECT_EQ(escritos, c.tiempos) << c.paso;
+    }
+}
+
+// One that writes by steps of its value writes where the value has moved by another step: evenly in
+// time for a linear one, seldom at the slow ends of an eased one and often in its middle, each write
+// a step of the same size whatever the clock's steps.
+TEST(ReposoAnimaciones, LasEscriturasAPasosCaenDondeElValorAvanzaUnPaso) {
+    {
+        animacion::ConductorAnimacionVirtual reloj;
+        QObject objeto;
+        std::vector<double> escritos;
+        auto* a = AnimacionBasica::numeros(&objeto, 0, 100, {100, Curva::Lineal},
+                                           [&](double v) { escritos.push_back(v); });
+        a->setPasosEscritura(4);
+        Animador::anadir(&objeto, "lineal", a);
+        reloj.avanzar(150);
+        EXPECT_EQ(escritos, (std::vector<double>{0, 25, 50, 75, 100}));
+    }
+    for (const int paso : {1, 16}) {
+        animacion::ConductorAnimacionVirtual reloj;
+        QObject objeto;
+        std::vector<std::pair<int, double>> escritos;
+        int ahora = 0;
+        auto* a = AnimacionBasica::numeros(&objeto, 0, 1, {500, Curva::EntradaSalida, true, true},
+                                           [&](double v) { escritos.emplace_back(ahora, v); });
+        a->setPasosEscritura(5);
+        Animador::anadir(&objeto, "pulso", a);
+        for (; ahora < 1000; ahora += paso)
+            reloj.avanzar(paso);
+        // Up in five steps and down in five, from the start to the same point one period on.
+        ASSERT_EQ(escritos.size(), 11u) << paso;
+        const double tolerancia = paso == 1 ? 0.01 : 0.06;
+        for (size_t i = 1; i < escritos.size(); ++i)
+            EXPECT_NEAR(std::abs(escritos[i].second - escritos[i - 1].second), 0.2, tolerancia)
+                << paso << " write " << i;
+        EXPECT_NEAR(escritos[5].second, 1, 1e-9) << paso;  // the top, at half the period
+        // The first step waits for the slow start; the middle ones come sooner.
+        EXPECT_GT(escritos[1].first - escritos[0].first, escritos[3].first - escritos[2].first) << paso;
     }
 }
 

@@ -199,7 +199,9 @@ TEST_F(Botones, UnConmutadorDeTextoAnimaDesdeElOtroEstadoCadaVez) {
     reloj.avanzar(800);
     EXPECT_NEAR(b.opacidadPulso(), 1.0, 1e-6);
     reloj.avanzar(400);
-    EXPECT_NEAR(b.opacidadPulso(), 0.8, 1e-6);
+    // Halfway down it shows the last of its equal steps, at most one step from the fade's value.
+    EXPECT_NEAR(b.opacidadPulso(), 0.8, 0.4 / estiloBotones::kPasosPulso + 1e-6);
+    EXPECT_NE(b.opacidadPulso(), 1.0);
     // Off: the pulse is gone at once, the text fades to white, the button to 0.6.
     b.cambiarEstado(false);
     EXPECT_FALSE(Animador::claves(&b).contains(BotonTextoConmutable::kClavePulso));
