@@ -49,26 +49,8 @@ int SeccionAcordesViewController::modoMastilPosiciones() const {
     return vistas::modoMastilPosicionAcorde;
 }
 
-void SeccionAcordesViewController::mostrarSuperposicionBusqueda(bool hayNotas) {
-    for (QWidget* w : std::initializer_list<QWidget*>{panelAtrasTablaBusqueda_, tiposAcordeBusquedaTableView_,
-                                                      labelBusqueda_, botonCerrarBusquedaTiposAcorde_})
-        w->show();
-    labelSinResultados_->hide();
-    botonLimpiarDiapason_->setVisible(hayNotas);
-    labelSeleccionaNotasEnDiapason_->setVisible(!hayNotas);
-    imagenManoYDiapason_->setVisible(!hayNotas);
-    labelBusqueda_->setText(texto(hayNotas ? motorAcordes::BusquedaTiposAcorde::kClaveResultadoBusquedaAcordes
-                                           : motorAcordes::BusquedaTiposAcorde::kClaveBusquedaAcordes));
-}
-
-void SeccionAcordesViewController::ocultarSuperposicionBusqueda() {
-    for (QWidget* w : std::initializer_list<QWidget*>{panelAtrasTablaBusqueda_, tiposAcordeBusquedaTableView_,
-                                                      labelBusqueda_, botonCerrarBusquedaTiposAcorde_,
-                                                      labelSeleccionaNotasEnDiapason_, imagenManoYDiapason_,
-                                                      botonLimpiarDiapason_})
-        w->hide();
-    labelBusqueda_->setText(texto(motorAcordes::BusquedaTiposAcorde::kClaveBusquedaAcordes));
-    labelSinResultados_->setVisible(motor_->contadorPosicionesAcordes == 0);
+bool SeccionAcordesViewController::sinPosiciones() const {
+    return motor_->contadorPosicionesAcordes == 0;
 }
 
 void SeccionAcordesViewController::redeletrearResultadoElegido() {
@@ -101,10 +83,9 @@ int SeccionAcordesViewController::modoMastilBusqueda() const {
 }
 
 void SeccionAcordesViewController::mostrarBusquedaSinNotas() {
-    botonLimpiarDiapason_->hide();
-    labelBusqueda_->setText(texto(motorAcordes::BusquedaTiposAcorde::kClaveBusquedaAcordes));
-    labelSeleccionaNotasEnDiapason_->setVisible(estadoConmutadorModoBusqueda_);
-    imagenManoYDiapason_->setVisible(estadoConmutadorModoBusqueda_);
+    // With search off the overlay is hidden whole; it shows the prompt when it comes up again.
+    if (estadoConmutadorModoBusqueda_)
+        superposicionBusqueda_.actualizarTocadas(false);
 }
 
 void SeccionAcordesViewController::buscarTiposDeAcordeParaPosibles(const std::array<int, 7>* trastes) {
@@ -120,19 +101,14 @@ void SeccionAcordesViewController::buscarTiposDeAcordeParaPosibles(const std::ar
     filaBusquedaSeleccionada_ = -1;
     recargarTablaBusqueda();
     if (estado == motorAcordes::EstadoBusqueda::SinNotas) {
-        labelBusqueda_->setText(texto(motorAcordes::BusquedaTiposAcorde::kClaveBusquedaAcordes));
-        botonLimpiarDiapason_->hide();
-        labelSeleccionaNotasEnDiapason_->setVisible(estadoConmutadorModoBusqueda_);
-        imagenManoYDiapason_->setVisible(estadoConmutadorModoBusqueda_);
+        mostrarBusquedaSinNotas();
         mastilDudavura_->ocultarContenidoMastil();
         return;
     }
     if (busqueda_.contadorTiposAcordeEncontradosEnBusqueda > 0)
         seleccionarFilaBusqueda(0);
-    botonLimpiarDiapason_->setVisible(estadoConmutadorModoBusqueda_);
-    labelBusqueda_->setText(texto(motorAcordes::BusquedaTiposAcorde::kClaveResultadoBusquedaAcordes));
-    labelSeleccionaNotasEnDiapason_->hide();
-    imagenManoYDiapason_->hide();
+    if (estadoConmutadorModoBusqueda_)
+        superposicionBusqueda_.actualizarTocadas(true);
 }
 
 void SeccionAcordesViewController::seleccionarFilaBusqueda(int fila) {
@@ -344,7 +320,7 @@ void SeccionAcordesViewController::aplicarFiltroCompatibles(int tonica, bool act
         motor_->contadorPosicionesAcordes = 0;
         motor_->indicePosicionAcordeSeleccionadoEnGrid = -1;
         mostrarDiagramasPosicionesAcordeConScrollAInicio(false);
-        labelSinResultados_->show();
+        superposicionBusqueda_.sinResultados()->show();
         mastilDudavura_->ocultarContenidoMastil();
     }
     if (esTelefono() && modoBasico_) {

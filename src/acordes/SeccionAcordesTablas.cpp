@@ -291,36 +291,10 @@ void SeccionAcordesViewController::aplicarDisposicion() {
     aplicarMarco(botonMastilMano_, d.botonMastilMano);
     aplicarMarco(botonBuscar_, d.botonBuscar);
     aplicarMarco(botonConmutadorSonidoDudavura_, d.botonSonido);
-    aplicarMarco(panelAtrasTablaBusqueda_, d.panelAtrasTablaBusqueda);
-    aplicarMarco(tiposAcordeBusquedaTableView_, d.tablaBusqueda);
+    superposicionBusqueda_.aplicarMarcos(d);
     // Rows lay their labels and arrows out for the width they were made at: a turn reloads them.
     for (ui::TablaView* t : {categoriasAcordeTableView_, tiposTableView_, tiposAcordeBusquedaTableView_})
         secciones::ajustarFilasAlAncho(t);
-    aplicarMarco(labelBusqueda_, d.labelBusqueda);
-    aplicarMarco(botonCerrarBusquedaTiposAcorde_, d.botonCerrarBusqueda);
-    aplicarMarco(botonLimpiarDiapason_, d.botonLimpiarDiapason);
-    aplicarMarco(labelSinResultados_, d.labelSinResultados);
-    aplicarMarco(labelSeleccionaNotasEnDiapason_, d.labelSeleccionaNotas);
-    aplicarMarco(imagenManoYDiapason_, d.imagenManoYDiapason);
-    {
-        // The hand-on-fretboard picture at 0.6, in the grey of the hint above it: the result table
-        // behind it is white, so a white picture would not show.
-        const QSize lado = imagenManoYDiapason_->size();
-        const bool igual = imagenManoYDiapason_->property("ladoImagen").toSize() == lado;
-        imagenManoYDiapason_->setProperty("ladoImagen", lado);
-        QImage img = igual ? QImage() : ui::Iconos::plantilla(QStringLiteral("manoydiapason"), lado * 2);
-        if (!img.isNull()) {
-            QPainter p(&img);
-            p.setCompositionMode(QPainter::CompositionMode_SourceIn);
-            QColor c = estilo::kSeleccionaNotas;
-            c.setAlphaF(0.6);
-            p.fillRect(img.rect(), c);
-            p.end();
-            QPixmap pix = QPixmap::fromImage(img);
-            pix.setDevicePixelRatio(2);
-            imagenManoYDiapason_->setPixmap(pix);
-        }
-    }
     aplicarMarco(botonHome_, d.barra.home);
     aplicarMarco(botonSeccionAcordes_, d.barra.acordes);
     aplicarMarco(botonSeccionArpegios_, d.barra.arpegios);
@@ -331,11 +305,7 @@ void SeccionAcordesViewController::aplicarDisposicion() {
     botonSeccionArpegios_->raise();
     botonAyuda_->raise();
     // The search widgets cover the tables and the grid while search mode is on.
-    for (QWidget* w : std::initializer_list<QWidget*>{panelAtrasTablaBusqueda_, tiposAcordeBusquedaTableView_,
-                                                      labelBusqueda_, botonCerrarBusquedaTiposAcorde_,
-                                                      botonLimpiarDiapason_, labelSeleccionaNotasEnDiapason_,
-                                                      imagenManoYDiapason_})
-        w->raise();
+    superposicionBusqueda_.elevar();
     if (hayFondoBlur())
         botonConfiguracion_->raise();
     ajustarDecoraciones();

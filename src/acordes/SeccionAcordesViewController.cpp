@@ -47,30 +47,6 @@ using secciones::aplicarMarco;
 
 namespace {
 
-// A plain titled button, drawn in the screen's own style rather than the desktop's.
-vistas::BotonConPanDelegate* boton(QWidget* padre, const char* nombre) {
-    auto* b = new vistas::BotonConPanDelegate(padre);
-    b->setObjectName(QString::fromLatin1(nombre));
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
-
-vistas::FondoView* fondo(QWidget* padre, const char* nombre) {
-    auto* f = new vistas::FondoView(padre);
-    f->setObjectName(QString::fromLatin1(nombre));
-    return f;
-}
-
-QLabel* etiqueta(QWidget* padre, const char* nombre, const QColor& color = Qt::white) {
-    auto* l = new QLabel(padre);
-    l->setObjectName(QString::fromLatin1(nombre));
-    l->setTextFormat(Qt::PlainText);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, color);
-    l->setPalette(p);
-    return l;
-}
-
 QFont fuente(const char* nombre, double tamano) {
     return ui::Fuentes::fuente(QString::fromLatin1(nombre), tamano);
 }
@@ -151,23 +127,13 @@ void SeccionAcordesViewController::construirArbol() {
     connect(botonMastilMano_, &QAbstractButton::clicked, this, [this] { mostrarDedosManoEnMastil(); });
     connect(botonBuscar_, &QAbstractButton::clicked, this, [this] { conmutadorModoBusquedaAcordes(); });
 
-    panelAtrasTablaBusqueda_ = fondo(this, "panelAtrasTablaBusqueda");
     tiposAcordeBusquedaTableView_ =
         secciones::crearTablaSeccion(this, "tiposAcordeBusquedaTableView", this, this);
     tiposAcordeBusquedaTableView_->setColorFondo(estilo::kFondoGrid);
-    labelBusqueda_ = etiqueta(this, "labelBusqueda", estilo::kAmarillo);
-    labelBusqueda_->setAlignment(Qt::AlignCenter);
-    botonCerrarBusquedaTiposAcorde_ = boton(this, "botonCerrarBusquedaTiposAcorde");
-    connect(botonCerrarBusquedaTiposAcorde_, &QAbstractButton::clicked, this,
+    superposicionBusqueda_.construir(this, tiposAcordeBusquedaTableView_, "botonCerrarBusquedaTiposAcorde");
+    connect(superposicionBusqueda_.cerrar(), &QAbstractButton::clicked, this,
             [this] { conmutadorModoBusquedaAcordes(); });
-    botonLimpiarDiapason_ = boton(this, "botonLimpiarDiapason");
-    connect(botonLimpiarDiapason_, &QAbstractButton::clicked, this, [this] { limpiarDiapason(); });
-    labelSinResultados_ = etiqueta(this, "labelSinResultados", estilo::kSinResultados);
-    labelSinResultados_->setAlignment(Qt::AlignCenter);
-    labelSeleccionaNotasEnDiapason_ =
-        etiqueta(this, "labelSeleccionaNotasEnDiapason", estilo::kSeleccionaNotas);
-    labelSeleccionaNotasEnDiapason_->setAlignment(Qt::AlignCenter);
-    imagenManoYDiapason_ = etiqueta(this, "imagenManoYDiapason");
+    connect(superposicionBusqueda_.limpiar(), &QAbstractButton::clicked, this, [this] { limpiarDiapason(); });
 
     connect(panelFiltro_, &QAbstractButton::clicked, this, [this] { salirDeModoAcordesCompatibles(); });
     connect(botonSeccionCompatibles_, &QAbstractButton::clicked, this,
@@ -180,7 +146,7 @@ void SeccionAcordesViewController::construirArbol() {
     mastilDudavura_->setBusquedaTiposAcordeDelegate(this);
     // A vertical drag that starts beside the neck still moves it: the search backdrop and the
     // buttons of the lowest-note row hand their pans on too.
-    panelAtrasTablaBusqueda_->setPanDelegate(mastilDudavura_);
+    superposicionBusqueda_.fondo()->setPanDelegate(mastilDudavura_);
     for (vistas::BotonDibujado* b : std::initializer_list<vistas::BotonDibujado*>{
              botonSugerencias_, botonNotasMasBajas_, botonOpcionesPosicionesAcorde_})
         b->setPanDelegate(mastilDudavura_);
@@ -208,11 +174,9 @@ void SeccionAcordesViewController::inicializar() {
 
     // 7., 8. Texts and the hidden search widgets.
     actualizarBotonSostenidoBemol();
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             tiposAcordeBusquedaTableView_, panelAtrasTablaBusqueda_, panelFiltro_, panelFiltroBusqueda_,
-             labelBusqueda_, labelSinResultados_, labelSeleccionaNotasEnDiapason_, imagenManoYDiapason_,
-             botonCerrarBusquedaTiposAcorde_, botonLimpiarDiapason_})
+    for (QWidget* w : std::initializer_list<QWidget*>{panelFiltro_, panelFiltroBusqueda_})
         w->hide();
+    superposicionBusqueda_.ocultarTodo();
     // Nothing of a search survives: neither the results with their rows nor the fretboard's taps.
     reiniciarBusqueda();
     fijarTextos();
@@ -246,18 +210,13 @@ void SeccionAcordesViewController::inicializar() {
 
 void SeccionAcordesViewController::fijarTextos() {
     const double f = factorTamanoSeccion();
-    labelBusqueda_->setText(texto(motorAcordes::BusquedaTiposAcorde::kClaveBusquedaAcordes));
-    labelBusqueda_->setFont(fuente("HelveticaNeue", estilo::kTamanoLabelBusqueda * f));
-    labelSinResultados_->setText(texto("No se encontraron posiciones de acorde"));
-    labelSinResultados_->setFont(fuente("HelveticaNeue", estilo::kTamanoSinResultados * f));
-    labelSeleccionaNotasEnDiapason_->setText(texto("Selecciona notas en el Diapasón"));
-    labelSeleccionaNotasEnDiapason_->setFont(fuente("HelveticaNeue", estilo::kTamanoSeleccionaNotas * f));
-    botonCerrarBusquedaTiposAcorde_->setText(texto("Cerrar"));
-    botonCerrarBusquedaTiposAcorde_->setAlineacionTitulo(Qt::AlignRight, 10);
-    botonLimpiarDiapason_->setText(texto("Limpiar Diapasón"));
-    botonLimpiarDiapason_->setAlineacionTitulo(Qt::AlignLeft, 10);
-    for (vistas::BotonConPanDelegate* b : {botonCerrarBusquedaTiposAcorde_, botonLimpiarDiapason_})
-        b->setFont(fuente("HelveticaNeue", estilo::kTamanoBotonesBusqueda * f));
+    superposicionBusqueda_.fijarTextos(
+        texto(motorAcordes::BusquedaTiposAcorde::kClaveBusquedaAcordes),
+        texto(motorAcordes::BusquedaTiposAcorde::kClaveResultadoBusquedaAcordes),
+        texto("No se encontraron posiciones de acorde"), f);
+    // The close and clear titles sit towards the screen's edges, clear of the title between them.
+    superposicionBusqueda_.cerrar()->setAlineacionTitulo(Qt::AlignRight, 10);
+    superposicionBusqueda_.limpiar()->setAlineacionTitulo(Qt::AlignLeft, 10);
     const double tituloSeccion = estilo::kTamanoTituloSeccion * f * (pantallaPequena() ? 0.8 : 1.0);
     botonSeccionAcordes_->setText(texto("Acordes").toUpper());
     botonSeccionArpegios_->setText(texto("Arpegios").toUpper());
@@ -364,7 +323,8 @@ void SeccionAcordesViewController::procesar() {
     // root as the wanted note; the screen then refreshes what shows them.
     motor_->procesar();
     actualizarSelectorNotas();
-    labelSinResultados_->setVisible(motor_->contadorPosicionesAcordes == 0 && !estadoConmutadorModoBusqueda_);
+    superposicionBusqueda_.sinResultados()->setVisible(motor_->contadorPosicionesAcordes == 0 &&
+                                                       !estadoConmutadorModoBusqueda_);
     if (motor_->contadorPosicionesAcordes == 0)
         mastilDudavura_->ocultarContenidoMastil();
     mostrarDiagramasPosicionesAcordeConScrollAInicio(true);
@@ -568,10 +528,10 @@ void SeccionAcordesViewController::seleccionarNotaMasBajaOAguda(int k) {
 
 void SeccionAcordesViewController::despuesDeGenerar() {
     if (motor_->contadorPosicionesAcordes > 0) {
-        labelSinResultados_->hide();
+        superposicionBusqueda_.sinResultados()->hide();
     } else {
         mastilDudavura_->ocultarContenidoMastil();
-        labelSinResultados_->setVisible(!estadoConmutadorModoBusqueda_);
+        superposicionBusqueda_.sinResultados()->setVisible(!estadoConmutadorModoBusqueda_);
     }
     mostrarDiagramasPosicionesAcordeConScrollAInicio(true);
     actualizarBotonesTipoPosicionesAcorde();

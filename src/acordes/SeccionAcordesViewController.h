@@ -184,9 +184,8 @@ class SeccionAcordesViewController : public secciones::PantallaSeccion,
     void vaciarBusqueda() override;
     QWidget* vistaPentagrama() const override;
     void etiquetasCambiadas() override;
-    void mostrarSuperposicionBusqueda(bool hayNotas) override;
-    void ocultarSuperposicionBusqueda() override;
     bool hayNotasBusqueda() const override;
+    bool sinPosiciones() const override;
     int modoMastilPosiciones() const override;
     void alConmutarBusqueda(bool activa) override;
     void redeletrearResultadoElegido() override;
@@ -266,13 +265,6 @@ class SeccionAcordesViewController : public secciones::PantallaSeccion,
     ui::ScrollView* selectorNotasMasBajasScroll_ = nullptr;
     vistas::BotonVectorView* botonOpcionesPosicionesAcorde_ = nullptr;
     vistas::BotonVectorView* botonMastilMano_ = nullptr;
-    vistas::FondoView* panelAtrasTablaBusqueda_ = nullptr;
-    QLabel* labelBusqueda_ = nullptr;
-    vistas::BotonConPanDelegate* botonCerrarBusquedaTiposAcorde_ = nullptr;
-    vistas::BotonConPanDelegate* botonLimpiarDiapason_ = nullptr;
-    QLabel* labelSinResultados_ = nullptr;
-    QLabel* labelSeleccionaNotasEnDiapason_ = nullptr;
-    QLabel* imagenManoYDiapason_ = nullptr;
 };
 
 }  // namespace acordes

@@ -134,9 +134,6 @@ class PantallaPatrones : public PantallaSeccion,
     int modoMastilPosiciones() const override { return rasgos_.modoMastilPosiciones; }
     int modoMastilBusqueda() const override { return rasgos_.modoMastilBusqueda; }
     const std::array<int, 12>* notasElegidasBusqueda() const override { return &notasBusqueda_; }
-    SuperposicionBusqueda* superposicion() const override {
-        return const_cast<SuperposicionBusqueda*>(&superposicionBusqueda_);
-    }
     bool sinPosiciones() const override { return seleccionGrid_.numeroPosiciones() == 0; }
     SeleccionGridPosiciones* seleccionPatrones() const override {
         return const_cast<SeleccionGridPosiciones*>(&seleccionGrid_);
@@ -156,7 +153,6 @@ class PantallaPatrones : public PantallaSeccion,
     ui::TablaView* tiposTableView_ = nullptr;
     ui::TablaView* busquedaTableView_ = nullptr;
     vistas::BotonVectorView* botonMastilPlay_ = nullptr;
-    SuperposicionBusqueda superposicionBusqueda_;
 
   private:
     Rasgos rasgos_;

@@ -564,13 +564,11 @@ bool PantallaSeccion::hayNotasBusqueda() const {
 }
 
 void PantallaSeccion::mostrarSuperposicionBusqueda(bool hayNotas) {
-    if (auto* s = superposicion())
-        s->mostrar(hayNotas);
+    superposicionBusqueda_.mostrar(hayNotas);
 }
 
 void PantallaSeccion::ocultarSuperposicionBusqueda() {
-    if (auto* s = superposicion())
-        s->ocultar(sinPosiciones());
+    superposicionBusqueda_.ocultar(sinPosiciones());
 }
 
 void PantallaSeccion::alConmutarBusqueda(bool activa) {

@@ -21,6 +21,7 @@
 #include "secciones/IndicadoresPrimeraVisita.h"
 #include "secciones/IndiceSeccion.h"
 #include "secciones/RecorridoAyuda.h"
+#include "secciones/SuperposicionBusqueda.h"
 #include "secciones/TablaTiposSeccion.h"
 #include "secciones/VistaAyuda.h"
 
@@ -56,7 +57,6 @@ class SombraView;
 namespace secciones {
 
 class SeleccionGridPosiciones;
-class SuperposicionBusqueda;
 
 // The base of the chords, arpeggios and scales screens. It holds the order of the load, appear and
 // rotation steps once; each screen fills in the hooks.
@@ -324,15 +324,14 @@ class PantallaSeccion : public ui::ViewController,
     // The label mode changed: what shows labels draws them again.
     virtual void etiquetasCambiadas() {}
 
-    // The search overlay comes up (the prompt while nothing is tapped) or goes. By default the
-    // pattern screens' shared overlay over their chosen notes.
-    virtual void mostrarSuperposicionBusqueda(bool hayNotas);
-    virtual void ocultarSuperposicionBusqueda();
+    // The search overlay comes up (the prompt while nothing is tapped) or goes.
+    void mostrarSuperposicionBusqueda(bool hayNotas);
+    void ocultarSuperposicionBusqueda();
     virtual bool hayNotasBusqueda() const;
-    // The pattern screens' search input: the pitch classes tapped (1 = tapped), the overlay, whether
-    // the request found no position, and how the tonic buttons show the tonic or the chosen notes.
+    // The pattern screens' search input: the pitch classes tapped (1 = tapped); and whether the request
+    // found no position (the overlay's no-results text shows as it goes), and how the tonic buttons
+    // show the tonic or the chosen notes.
     virtual const std::array<int, 12>* notasElegidasBusqueda() const { return nullptr; }
-    virtual SuperposicionBusqueda* superposicion() const { return nullptr; }
     virtual bool sinPosiciones() const { return false; }
     virtual void marcarTonicaSeleccionada() {}
     virtual void marcarNotasElegidas() {}
@@ -451,6 +450,8 @@ class PantallaSeccion : public ui::ViewController,
     vistas::PanelFiltroView* panelFiltro_ = nullptr;
     vistas::PanelFiltroBusquedaView* panelFiltroBusqueda_ = nullptr;
     std::array<vistas::SombraView*, kNumeroSombras> sombras_{};
+    // The search-from-notes overlay: the screen builds it around its results table.
+    SuperposicionBusqueda superposicionBusqueda_;
     vistas::BotonVectorColorView* botonHome_ = nullptr;
     vistas::BotonConPanDelegate* botonSeccionAcordes_ = nullptr;
     vistas::BotonConPanDelegate* botonSeccionArpegios_ = nullptr;

@@ -113,15 +113,11 @@ void SuperposicionBusqueda::actualizarTocadas(bool hayTocadas) {
     mano_->setVisible(!hayTocadas);
 }
 
-void SuperposicionBusqueda::aplicarMarcos(const MarcosSeccion& d) {
-    aplicarMarco(fondo_, d.panelAtrasTablaBusqueda);
-    aplicarMarco(tabla_, d.tablaBusqueda);
-    aplicarMarco(titulo_, d.labelBusqueda);
-    aplicarMarco(cerrar_, d.botonCerrarBusqueda);
-    aplicarMarco(limpiar_, d.botonLimpiarDiapason);
-    aplicarMarco(sinResultados_, d.labelSinResultados);
-    aplicarMarco(seleccionaNotas_, d.labelSeleccionaNotas);
-    aplicarMarco(mano_, d.imagenManoYDiapason);
+void SuperposicionBusqueda::aplicarMarcos(const std::array<Marco, 8>& m) {
+    const std::array<QWidget*, 8> widgets{fondo_,   tabla_,         titulo_,          cerrar_,
+                                          limpiar_, sinResultados_, seleccionaNotas_, mano_};
+    for (std::size_t i = 0; i < widgets.size(); ++i)
+        aplicarMarco(widgets[i], m[i]);
     // The hand-on-fretboard picture in the prompt's grey at 0.6: the results table behind it is white,
     // so a white picture would not show. Drawn again only when its size changes.
     const QSize lado = mano_->size();

@@ -2,6 +2,10 @@
 
 #include <QString>
 
+#include <array>
+
+#include "secciones/Marco.h"
+
 class QLabel;
 class QWidget;
 
@@ -12,9 +16,7 @@ class FondoView;
 
 namespace secciones {
 
-struct MarcosSeccion;
-
-// The search-from-notes overlay the scales and arpeggios screens share: a backdrop over the upper
+// The search-from-notes overlay the three section screens share: a backdrop over the upper
 // part of the screen, the results table (the screen's own), its title, the close and clear buttons,
 // and, while no note is tapped, a prompt with its picture. The grid's no-results text belongs here
 // too, since the overlay hides it while it is up.
@@ -35,7 +37,16 @@ class SuperposicionBusqueda {
     void ocultar(bool sinPosiciones);
     // The clear button, the title and the prompt follow whether any note is tapped.
     void actualizarTocadas(bool hayTocadas);
-    void aplicarMarcos(const MarcosSeccion& d);
+    // Takes the overlay's frames from a section layout, which names them alike on every screen.
+    template <class Marcos>
+    void aplicarMarcos(const Marcos& d) {
+        aplicarMarcos({d.panelAtrasTablaBusqueda, d.tablaBusqueda, d.labelBusqueda, d.botonCerrarBusqueda,
+                       d.botonLimpiarDiapason, d.labelSinResultados, d.labelSeleccionaNotas,
+                       d.imagenManoYDiapason});
+    }
+    // The frames of the backdrop, the table, the title, the close and clear buttons, the no-results
+    // text, the prompt and its picture.
+    void aplicarMarcos(const std::array<Marco, 8>& marcos);
     // Stacks the overlay above the screen's other widgets.
     void elevar();
 
