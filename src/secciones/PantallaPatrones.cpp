@@ -3,6 +3,10 @@
 #include <QElapsedTimer>
 #include <QLabel>
 
+#include "modelo/Afinaciones.h"
+#include "modelo/NotaNatural.h"
+#include "modelo/Notas.h"
+#include "plataforma/almacen/ContextoObjetos.h"
 #include "plataforma/ui/CeldaGrid.h"
 #include "plataforma/ui/Fuentes.h"
 #include "plataforma/ui/ScrollView.h"
@@ -26,12 +30,138 @@ namespace {
 
 // The bar's section titles, before the section's size factor (and 0.8 of it on a small screen).
 constexpr double kTamanoTituloSeccion = 12;
+// The "♭/♯" switch, before the size factor.
+constexpr double kTamanoBemolSostenido = 22;
+// The tonic buttons' names: English names are one letter and take a larger face.
+constexpr double kTamanoNotaIngles = 20;
+constexpr double kTamanoNota = 17;
+// A tonic button whose note was not tapped, in search mode.
+constexpr double kOpacidadSinTocar = 0.2;
 
 }  // namespace
 
 PantallaPatrones::PantallaPatrones(IndiceSeccion indice, ContextoSeccion contexto, Rasgos rasgos,
                                    QWidget* parent)
     : PantallaSeccion(indice, std::move(contexto), parent), rasgos_(rasgos) {}
+
+// ---------------------------------------------------------------------------------------------------
+// Each load
+
+void PantallaPatrones::inicializarPatrones(double ratioTrastesTelefono, double ratioTrastesTableta) {
+    leerInstrumentoEIdiomas(contexto_);
+
+    seleccionSostenidoOBemol_ = true;
+    reiniciarConmutadores();
+    modoFiltroBusqueda_ = false;
+
+    prepararMastil(contexto_, rasgos_.modoMastilPosiciones, ratioTrastesTelefono, ratioTrastesTableta);
+
+    actualizarBotonSostenidoBemol();
+    for (QWidget* w : std::initializer_list<QWidget*>{panelFiltroBusqueda_, botonMastilPlay_})
+        w->hide();
+    superposicionBusqueda_.ocultarTodo();
+    // Nothing of a search survives: neither the results with their rows nor the fretboard's taps.
+    reiniciarBusqueda();
+    fijarTextos();
+    cargarDatos();
+    conmutadorVisibilidadElementosModoBasico();
+    ajustarInterfaz(orientacionActual());
+
+    botonMastilNotas_->cambiarEstado(true);
+    botonMastilIntervalos_->cambiarEstado(false);
+    // Play is an action, drawn as "on" whenever it shows; help is a plain white icon.
+    botonMastilPlay_->cambiarEstado(true);
+    botonBuscar_->cambiarEstado(false);
+    botonPentagrama_->cambiarEstado(false);
+    botonAyuda_->cambiarEstado(false);
+}
+
+void PantallaPatrones::conmutadorVisibilidadElementosModoBasico() {
+    categoriasTableView_->setVisible(!modoBasico_);
+    QWidget* pentagrama = vistaPentagrama();
+    if (esTelefono()) {
+        pentagrama->setVisible(modoBasico_);
+        botonPentagrama_->setVisible(!modoBasico_);
+    } else {
+        pentagrama->show();
+        botonPentagrama_->hide();
+    }
+    botonConfiguracion_->setVisible(!esTelefono());
+}
+
+void PantallaPatrones::cargarNotas() {
+    arrayNotas_.assign(12, nullptr);
+    if (!contexto_.contexto)
+        return;
+    for (const auto& o : contexto_.contexto->objetosEntidad("Notas"))
+        if (auto n = std::dynamic_pointer_cast<modelo::Notas>(o);
+            n && n->identificador() >= 0 && n->identificador() < 12)
+            arrayNotas_[static_cast<std::size_t>(n->identificador())] = n;
+    nombresNotas_ = modelo::NotaNatural::listaDeNotas(arrayNotas_);
+}
+
+QString PantallaPatrones::nombreNota(int nota, bool sostenidos) const {
+    if (nota < 0 || nota > 11)
+        return {};
+    const auto& n = arrayNotas_[static_cast<std::size_t>(nota)];
+    if (!n)
+        return {};
+    if (n->simbolo().empty())
+        return QString::fromStdString(n->nombreNota());
+    if (sostenidos)
+        return QString::fromStdString(n->nombreNota() + n->simbolo());
+    return QString::fromStdString(n->nombreNotaAlt() + n->simbolo_alt());
+}
+
+void PantallaPatrones::estilizarBotonesNota(int tonica, bool marcada) {
+    const double tamano = idiomaSeleccionado_ == QLatin1String("en") ? kTamanoNotaIngles : kTamanoNota;
+    for (int n = 0; n < 12; ++n) {
+        vistas::BotonCircularView* b = botonesNota_[static_cast<std::size_t>(n)];
+        const int intervalo = tonica < 0 ? 12 : (n - tonica + 12) % 12;
+        estilizarBotonNota(*b, nombreNota(n, seleccionSostenidoOBemol_), intervalo, marcada && n == tonica,
+                           tamano);
+    }
+    colocarFondoSelectorNotas();
+}
+
+void PantallaPatrones::atenuarNotasSinTocar() {
+    for (int n = 0; n < 12; ++n) {
+        vistas::BotonCircularView* b = botonesNota_[static_cast<std::size_t>(n)];
+        const bool tocada = notasBusqueda_[static_cast<std::size_t>(n)] == 1;
+        b->setEnabled(tocada);
+        b->setOpacidad(tocada ? 1.0 : kOpacidadSinTocar);
+    }
+}
+
+void PantallaPatrones::actualizarBotonSostenidoBemol() {
+    estilizarBotonBemolSostenido(*botonSelectorBemolSostenido_, seleccionSostenidoOBemol_,
+                                 kTamanoBemolSostenido * factorTamanoSeccion());
+}
+
+double PantallaPatrones::ajustarBotonConfiguracion() {
+    return secciones::ajustarBotonConfiguracion(*botonConfiguracion_, afinacionSeleccionada_.get(),
+                                                nombresNotas_, capoEnTraste_, modoZurdo_);
+}
+
+void PantallaPatrones::leerEntradaPatrones(EntradaDisposicionSeccion& e, int orientacion) {
+    leerDispositivo(e, orientacion,
+                    afinacionSeleccionada_
+                        ? QString::fromStdString(afinacionSeleccionada_->obtenerNombresNotas(arrayNotas_))
+                        : QString());
+    // The tablet's settings button is as wide as its drawn tuning text.
+    if (!e.telefono)
+        e.anchoBotonConfiguracion = ajustarBotonConfiguracion();
+}
+
+void PantallaPatrones::restaurarPatronesTrasRotacion() {
+    seleccionGrid_.recargarConservando();
+    refrescarMastil(true, false, false);
+    actualizarPentagrama();
+}
+
+void PantallaPatrones::recargarTablaCategorias() {
+    categoriasTableView_->recargarDatos();
+}
 
 // ---------------------------------------------------------------------------------------------------
 // Building the widgets

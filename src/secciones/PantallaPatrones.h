@@ -20,6 +20,7 @@
 
 namespace secciones {
 
+struct EntradaDisposicionSeccion;
 struct MarcosSeccion;
 struct MetricasSeccion;
 
@@ -68,6 +69,35 @@ class PantallaPatrones : public PantallaSeccion,
     virtual void actualizarPentagrama() = 0;
 
   protected:
+    // ---- Each load ----
+    // The first part of every load: the instrument and languages read, sharps, the toggles and
+    // the search banner reset, the fretboard prepared in positions mode with the fret spacing of a
+    // phone or a tablet, the search forgotten, then the texts, the data, what the mode shows and the
+    // layout, and the buttons' states. The sound button and the request are the screen's.
+    void inicializarPatrones(double ratioTrastesTelefono, double ratioTrastesTableta);
+    virtual void fijarTextos() = 0;
+    virtual void cargarDatos() = 0;
+    // What basic mode hides: the categories; on a phone the staff takes the band in basic mode and
+    // has its button otherwise; a tablet always shows the staff and opens its settings from its bar.
+    virtual void conmutadorVisibilidadElementosModoBasico();
+    // The notes of the store, by pitch class, and their names; what else a screen lists it loads after.
+    void cargarNotas();
+    // The name of pitch class `nota` with sharps or flats; empty outside 0..11 or without its note.
+    QString nombreNota(int nota, bool sostenidos) const;
+    // The tonic buttons name their notes and take the colour of their interval above `tonica` (all
+    // the neutral colour when it is -1); `marcada` marks the tonic's button.
+    void estilizarBotonesNota(int tonica, bool marcada);
+    // In search mode only the tapped notes' buttons take taps; the others fade.
+    void atenuarNotasSinTocar();
+    void actualizarBotonSostenidoBemol();
+    // The tablet's settings button sums up tuning, capo and hand; returns the tuning text's width.
+    double ajustarBotonConfiguracion();
+    // The device's part of a layout's input, and on a tablet the settings button's width.
+    void leerEntradaPatrones(EntradaDisposicionSeccion& e, int orientacion);
+    // After a turn: the grid's cells again with their selection, the fretboard and the staff.
+    void restaurarPatronesTrasRotacion();
+    void recargarTablaCategorias();
+
     // The categories and types tables, built after the common tree.
     void construirTablasPatrones();
     // Once the staff and the screen's own controls are built: the grid takes its cells and taps from

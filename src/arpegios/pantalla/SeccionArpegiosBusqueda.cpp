@@ -48,12 +48,7 @@ void SeccionArpegiosViewController::redeletrearResultadoElegido() {
 }
 
 void SeccionArpegiosViewController::actualizarSelectorNotasParaModoBusqueda() {
-    for (int n = 0; n < 12; ++n) {
-        vistas::BotonCircularView* b = botonesNota_[static_cast<std::size_t>(n)];
-        const bool tocada = notasBusqueda_[static_cast<std::size_t>(n)] == 1;
-        b->setEnabled(tocada);
-        b->setOpacidad(tocada ? 1.0 : estilo::kOpacidadSinTocar);
-    }
+    atenuarNotasSinTocar();
     actualizarSelectorNotas();
 }
 

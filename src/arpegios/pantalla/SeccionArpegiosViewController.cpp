@@ -91,34 +91,8 @@ void SeccionArpegiosViewController::construirArbol() {
 // Initialisation (every load)
 
 void SeccionArpegiosViewController::inicializar() {
-    leerInstrumentoEIdiomas(contexto_);
-
-    seleccionSostenidoOBemol_ = true;
-    reiniciarConmutadores();
-    modoFiltroBusqueda_ = false;
-
-    prepararMastil(contexto_, vistas::modoMastilPosicionArpegio, estilo::kRatioTrastesTelefono,
-                   estilo::kRatioTrastesTableta);
-
-    actualizarBotonSostenidoBemol();
-    for (QWidget* w : std::initializer_list<QWidget*>{panelFiltroBusqueda_, botonMastilPlay_})
-        w->hide();
-    superposicionBusqueda_.ocultarTodo();
-    // Nothing of a search survives: neither the results with their rows nor the fretboard's taps.
-    reiniciarBusqueda();
-    fijarTextos();
-    cargarDatos();
-    conmutadorVisibilidadElementosModoBasico();
-    ajustarInterfaz(orientacionActual());
-
-    botonMastilNotas_->cambiarEstado(true);
-    botonMastilIntervalos_->cambiarEstado(false);
-    // Play is an action, drawn as "on" whenever it shows.
-    botonMastilPlay_->cambiarEstado(true);
+    inicializarPatrones(estilo::kRatioTrastesTelefono, estilo::kRatioTrastesTableta);
     actualizarBotonSonido();
-    botonBuscar_->cambiarEstado(false);
-    botonPentagrama_->cambiarEstado(false);
-    botonAyuda_->cambiarEstado(false);
 
     tonicaSeleccionadaInt_ = 0;
     tipoAcordeSeleccionado_.reset();
@@ -140,16 +114,11 @@ void SeccionArpegiosViewController::fijarTextos() {
 }
 
 void SeccionArpegiosViewController::cargarDatos() {
-    arrayNotas_.assign(12, nullptr);
+    cargarNotas();
     arrayCategoriasAcordes_.clear();
     todosLosAcordes_.clear();
     if (!contexto_.contexto)
         return;
-    for (const auto& o : contexto_.contexto->objetosEntidad("Notas"))
-        if (auto n = std::dynamic_pointer_cast<Notas>(o);
-            n && n->identificador() >= 0 && n->identificador() < 12)
-            arrayNotas_[static_cast<std::size_t>(n->identificador())] = n;
-    nombresNotas_ = modelo::NotaNatural::listaDeNotas(arrayNotas_);
     for (const auto& o : contexto_.contexto->objetosEntidad("CategoriasAcordes"))
         if (auto c = std::dynamic_pointer_cast<CategoriasAcordes>(o); c && c->identificador() >= 0)
             arrayCategoriasAcordes_.push_back(c);
@@ -180,10 +149,6 @@ void SeccionArpegiosViewController::seleccionarNota(int tag) {
         actualizarSelectorNotas();
     if (modoFiltroBusqueda_)
         actualizarPanelFiltroBusqueda();
-}
-
-void SeccionArpegiosViewController::recargarTablaCategorias() {
-    categoriasTableView_->recargarDatos();
 }
 
 void SeccionArpegiosViewController::seleccionarCategoriaAcorde(int fila) {
@@ -339,31 +304,9 @@ std::pair<QString, QString> SeccionArpegiosViewController::nombrePeticion() cons
             nombreNota(tonicaSeleccionadaInt_, true)};
 }
 
-QString SeccionArpegiosViewController::nombreNota(int nota, bool sostenidos) const {
-    if (nota < 0 || nota > 11)
-        return {};
-    const auto& n = arrayNotas_[static_cast<std::size_t>(nota)];
-    if (!n)
-        return {};
-    if (n->simbolo().empty())
-        return QString::fromStdString(n->nombreNota());
-    if (sostenidos)
-        return QString::fromStdString(n->nombreNota() + n->simbolo());
-    return QString::fromStdString(n->nombreNotaAlt() + n->simbolo_alt());
-}
-
 void SeccionArpegiosViewController::actualizarSelectorNotas() {
-    const int t = tonicaSeleccionadaInt_;
-    const double tamano =
-        idiomaSeleccionado_ == QLatin1String("en") ? estilo::kTamanoNotaIngles : estilo::kTamanoNota;
-    for (int n = 0; n < 12; ++n) {
-        vistas::BotonCircularView* b = botonesNota_[static_cast<std::size_t>(n)];
-        const QString nombre = nombreNota(n, seleccionSostenidoOBemol_);
-        const int intervalo = (n - t + 12) % 12;
-        secciones::estilizarBotonNota(*b, nombre, intervalo, n == t && !estadoConmutadorModoBusqueda_,
-                                      tamano);
-    }
-    colocarFondoSelectorNotas();
+    // In search mode no root is chosen: the buttons keep their colours, none marked.
+    estilizarBotonesNota(tonicaSeleccionadaInt_, !estadoConmutadorModoBusqueda_);
 }
 
 void SeccionArpegiosViewController::actualizarPentagrama() {
@@ -448,11 +391,6 @@ void SeccionArpegiosViewController::mostrarPosicionInicial() {
 // ---------------------------------------------------------------------------------------------------
 // Display toggles
 
-void SeccionArpegiosViewController::actualizarBotonSostenidoBemol() {
-    secciones::estilizarBotonBemolSostenido(*botonSelectorBemolSostenido_, seleccionSostenidoOBemol_,
-                                            estilo::kTamanoBemolSostenido * factorTamanoSeccion());
-}
-
 void SeccionArpegiosViewController::seleccionarSostenidoOBemol() {
     if (!vistaCargada())
         return;
@@ -472,30 +410,12 @@ void SeccionArpegiosViewController::seleccionarSostenidoOBemol() {
         actualizarPanelFiltroBusqueda();
 }
 
-void SeccionArpegiosViewController::conmutadorVisibilidadElementosModoBasico() {
-    categoriasTableView_->setVisible(!modoBasico_);
-    if (esTelefono()) {
-        pentagramaView_->setVisible(modoBasico_);
-        botonPentagrama_->setVisible(!modoBasico_);
-    } else {
-        pentagramaView_->show();
-        botonPentagrama_->hide();
-    }
-    botonConfiguracion_->setVisible(!esTelefono());
-}
-
 // ---------------------------------------------------------------------------------------------------
 // Layout and rotation
 
 void SeccionArpegiosViewController::ajustarInterfaz(int orientacion) {
     EntradaDisposicionArpegios e;
-    leerDispositivo(e, orientacion,
-                    afinacionSeleccionada_
-                        ? QString::fromStdString(afinacionSeleccionada_->obtenerNombresNotas(arrayNotas_))
-                        : QString());
-    // The tablet's settings button is as wide as its drawn tuning text.
-    if (!e.telefono)
-        e.anchoBotonConfiguracion = ajustarBotonConfiguracion();
+    leerEntradaPatrones(e, orientacion);
     disposicion_ = calcularDisposicionArpegios(e);
     celdas_ = calcularTamanoCeldasArpegio(e.telefono, disposicion_.metricas.Gw, disposicion_.metricas.Gh,
                                           disposicion_.metricas.dv);
@@ -503,11 +423,6 @@ void SeccionArpegiosViewController::ajustarInterfaz(int orientacion) {
     // Its layers sit inside the frame just given.
     if (!e.telefono)
         ajustarBotonConfiguracion();
-}
-
-double SeccionArpegiosViewController::ajustarBotonConfiguracion() {
-    return secciones::ajustarBotonConfiguracion(*botonConfiguracion_, afinacionSeleccionada_.get(),
-                                                nombresNotas_, capoEnTraste_, modoZurdo_);
 }
 
 void SeccionArpegiosViewController::aplicarDisposicion() {
@@ -522,9 +437,7 @@ void SeccionArpegiosViewController::aplicarDisposicion() {
 }
 
 void SeccionArpegiosViewController::restaurarTrasRotacion() {
-    seleccionGrid_.recargarConservando();
-    actualizarContenidoMastilDudavura(true, false, false);
-    actualizarPentagrama();
+    restaurarPatronesTrasRotacion();
     if (esTelefono())
         mostrarTonicaEnVista(selectorNotasScroll_, tonicaSeleccionadaInt_, true);
     // The tables keep their selection: row 0 at the top, any other in the middle.

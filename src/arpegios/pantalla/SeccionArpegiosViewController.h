@@ -123,6 +123,8 @@ class SeccionArpegiosViewController : public secciones::PantallaPatrones,
     void cargarVista() override;
     void inicializar() override;
     void ajustarInterfaz(int orientacion) override;
+    void fijarTextos() override;
+    void cargarDatos() override;
     void restaurarTrasRotacion() override;
     void deletrearTipoEnVista() override;
     void refrescarMastil(bool despuesRotacion, bool animado, bool forzarNoDesplazamiento) override;
@@ -143,19 +145,11 @@ class SeccionArpegiosViewController : public secciones::PantallaPatrones,
 
   private:
     void construirArbol();
-    void fijarTextos();
-    void cargarDatos();
-    void recargarTablaCategorias();
     void recargarTablaBusqueda();
-    void conmutadorVisibilidadElementosModoBasico();
-    void actualizarBotonSostenidoBemol();
-    // The tablet's settings button draws the tuning, capo and hand; gives the width it needs.
-    double ajustarBotonConfiguracion();
     void actualizarSelectorNotasParaModoBusqueda();
     void actualizarPanelFiltroBusqueda();
     void aplicarDisposicion();
     void deletrear(modelo::InterfazTipoAcorde& tipo, int tonica);
-    QString nombreNota(int nota, bool sostenidos) const;
 
     motorAcordes::BusquedaTiposAcorde busqueda_;
 

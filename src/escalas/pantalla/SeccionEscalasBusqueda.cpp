@@ -61,12 +61,7 @@ void SeccionEscalasViewController::actualizarSelectorNotasParaModoBusqueda() {
     const bool ninguna = std::count(notasBusqueda_.begin(), notasBusqueda_.end(), 1) == 0;
     if (ninguna)
         tonicaBusquedaInt_ = -1;
-    for (int n = 0; n < 12; ++n) {
-        auto* b = botonesNota_[static_cast<std::size_t>(n)];
-        const bool tocada = notasBusqueda_[static_cast<std::size_t>(n)] == 1;
-        b->setEnabled(tocada);
-        b->setProperty("opacidad", tocada ? 1.0 : estilo::kOpacidadSinTocar);
-    }
+    atenuarNotasSinTocar();
     actualizarSelectorNotas();
 }
 

@@ -139,39 +139,14 @@ void SeccionEscalasViewController::construirArbol() {
 // Initialisation (every load)
 
 void SeccionEscalasViewController::inicializar() {
-    leerInstrumentoEIdiomas(contexto_);
-
-    seleccionSostenidoOBemol_ = true;
     simbolosDoblesGuardados_ =
         preferencias().boolParaClave(QString::fromLatin1(cl::configMostrarSimbolosDobles));
     mostrarSimbolosDobles_ = simbolosDoblesGuardados_;
-    reiniciarConmutadores();
-    modoFiltroBusqueda_ = false;
-
-    prepararMastil(contexto_, vistas::modoMastilPosicionEscala, estilo::kRatioTrastesTelefono,
-                   estilo::kRatioTrastesTableta);
     pentagramaView_->setManagedObjectContext(contexto_.contexto);
-
-    actualizarBotonSostenidoBemol();
-    for (QWidget* w : std::initializer_list<QWidget*>{panelFiltro_, panelFiltroBusqueda_, botonMastilPlay_})
-        w->hide();
-    superposicionBusqueda_.ocultarTodo();
-    // Nothing of a search survives: neither the results with their rows nor the fretboard's taps.
-    reiniciarBusqueda();
-    fijarTextos();
-    cargarDatos();
-    conmutadorVisibilidadElementosModoBasico();
-    ajustarInterfaz(orientacionActual());
-
-    // The play button is always drawn lit; the help button is a plain white icon.
-    botonMastilPlay_->cambiarEstado(true);
-    botonAyuda_->cambiarEstado(false);
-    botonMastilNotas_->cambiarEstado(true);
-    botonMastilIntervalos_->cambiarEstado(false);
+    panelFiltro_->hide();
+    inicializarPatrones(estilo::kRatioTrastesTelefono, estilo::kRatioTrastesTableta);
     estadoConmutadorSonido_ = contexto_.guitarra ? contexto_.guitarra->estadoSonido() : true;
     botonConmutadorSonidoDudavura_->cambiarEstado(estadoConmutadorSonido_);
-    botonBuscar_->cambiarEstado(false);
-    botonPentagrama_->cambiarEstado(false);
 
     configurarControlPatron();
 
@@ -206,16 +181,11 @@ void SeccionEscalasViewController::fijarTextos() {
 }
 
 void SeccionEscalasViewController::cargarDatos() {
-    arrayNotas_.assign(12, nullptr);
+    cargarNotas();
     arrayCategoriasEscalas_.clear();
     todasLasEscalas_.clear();
     if (!contexto_.contexto)
         return;
-    for (const auto& o : contexto_.contexto->objetosEntidad("Notas"))
-        if (auto n = std::dynamic_pointer_cast<Notas>(o);
-            n && n->identificador() >= 0 && n->identificador() < 12)
-            arrayNotas_[static_cast<std::size_t>(n->identificador())] = n;
-    nombresNotas_ = modelo::NotaNatural::listaDeNotas(arrayNotas_);
     for (const auto& o : contexto_.contexto->objetosEntidad("CategoriasEscalas"))
         if (auto c = std::dynamic_pointer_cast<CategoriasEscalas>(o); c && c->identificador() > 0)
             arrayCategoriasEscalas_.push_back(c);
@@ -303,10 +273,6 @@ void SeccionEscalasViewController::seleccionarTonica(int nota) {
         actualizarPanelFiltroBusqueda();
     // The buttons mark the new tonic also when the filter finds no scale on it.
     actualizarSelectorNotas();
-}
-
-void SeccionEscalasViewController::recargarTablaCategorias() {
-    categoriasTableView_->recargarDatos();
 }
 
 void SeccionEscalasViewController::listarTipos(const std::vector<std::shared_ptr<Escalas>>& tipos,
@@ -499,29 +465,9 @@ std::pair<QString, QString> SeccionEscalasViewController::nombrePeticion() const
         QString::fromStdString(arrayNotas_[static_cast<std::size_t>(tonicaSeleccionadaInt_)]->nombreNota())};
 }
 
-QString SeccionEscalasViewController::nombreNota(int nota, bool sostenidos) const {
-    const auto& n = arrayNotas_[static_cast<std::size_t>(nota)];
-    if (!n)
-        return {};
-    if (n->simbolo().empty())
-        return QString::fromStdString(n->nombreNota());
-    if (sostenidos)
-        return QString::fromStdString(n->nombreNota() + n->simbolo());
-    return QString::fromStdString(n->nombreNotaAlt() + n->simbolo_alt());
-}
-
 void SeccionEscalasViewController::actualizarSelectorNotas() {
-    const int t = estadoConmutadorModoBusqueda_ ? tonicaBusquedaInt_ : tonicaSeleccionadaInt_;
-    const double tamano =
-        idiomaSeleccionado_ == QLatin1String("en") ? estilo::kTamanoNotaIngles : estilo::kTamanoNota;
-    for (int n = 0; n < 12; ++n) {
-        vistas::BotonCircularView* b = botonesNota_[static_cast<std::size_t>(n)];
-        const QString nombre = nombreNota(n, seleccionSostenidoOBemol_);
-        // Coloured by the interval above the tonic; with no search tonic, all in the neutral entry.
-        const int intervalo = t < 0 ? 12 : (n - t + 12) % 12;
-        secciones::estilizarBotonNota(*b, nombre, intervalo, n == t, tamano);
-    }
-    colocarFondoSelectorNotas();
+    // In search mode the buttons follow the search tonic; with none, all take the neutral colour.
+    estilizarBotonesNota(estadoConmutadorModoBusqueda_ ? tonicaBusquedaInt_ : tonicaSeleccionadaInt_, true);
 }
 
 void SeccionEscalasViewController::actualizarPentagrama() {
@@ -626,16 +572,6 @@ void SeccionEscalasViewController::mostrarPosicionInicial() {
 // ---------------------------------------------------------------------------------------------------
 // Display toggles
 
-void SeccionEscalasViewController::actualizarBotonSostenidoBemol() {
-    secciones::estilizarBotonBemolSostenido(*botonSelectorBemolSostenido_, seleccionSostenidoOBemol_,
-                                            estilo::kTamanoBemolSostenido * factorTamanoSeccion());
-}
-
-double SeccionEscalasViewController::ajustarBotonConfiguracion() {
-    return secciones::ajustarBotonConfiguracion(*botonConfiguracion_, afinacionSeleccionada_.get(),
-                                                nombresNotas_, capoEnTraste_, modoZurdo_);
-}
-
 void SeccionEscalasViewController::seleccionarSostenidoOBemol() {
     if (!vistaCargada())
         return;
@@ -681,15 +617,7 @@ void SeccionEscalasViewController::conmutarModoPatronesEscala(ModoPatron modo) {
 
 void SeccionEscalasViewController::conmutadorVisibilidadElementosModoBasico() {
     campoTextoBusqueda_->setVisible(!modoBasico_);
-    categoriasTableView_->setVisible(!modoBasico_);
-    if (esTelefono()) {
-        pentagramaView_->setVisible(modoBasico_);
-        botonPentagrama_->setVisible(!modoBasico_);
-    } else {
-        pentagramaView_->show();
-        botonPentagrama_->hide();
-    }
-    botonConfiguracion_->setVisible(!esTelefono());
+    PantallaPatrones::conmutadorVisibilidadElementosModoBasico();
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -697,15 +625,9 @@ void SeccionEscalasViewController::conmutadorVisibilidadElementosModoBasico() {
 
 void SeccionEscalasViewController::ajustarInterfaz(int orientacion) {
     EntradaDisposicionEscalas e;
-    leerDispositivo(e, orientacion,
-                    afinacionSeleccionada_
-                        ? QString::fromStdString(afinacionSeleccionada_->obtenerNombresNotas(arrayNotas_))
-                        : QString());
+    leerEntradaPatrones(e, orientacion);
     e.filtroCompatibles = modoFiltroCompatibles_;
     e.factor = factorTamanoSeccion();
-    // The tablet's settings button is as wide as its drawn tuning text.
-    if (!e.telefono)
-        e.anchoBotonConfiguracion = ajustarBotonConfiguracion();
     disposicion_ = calcularDisposicionEscalas(e);
     celdas_ = calcularTamanoCeldasEscala(e.telefono, disposicion_.metricas.Gw, disposicion_.metricas.Gh,
                                          disposicion_.metricas.dv, notasEscala_.numeroNotas(),
@@ -732,9 +654,7 @@ void SeccionEscalasViewController::aplicarDisposicion() {
 }
 
 void SeccionEscalasViewController::restaurarTrasRotacion() {
-    seleccionGrid_.recargarConservando();
-    actualizarContenidoMastilDudavura(true, false, false);
-    actualizarPentagrama();
+    restaurarPatronesTrasRotacion();
     if (esTelefono())
         mostrarNotaSeleccionadaCompletaEnScroll(true);
     if (modoFiltroCompatibles_)

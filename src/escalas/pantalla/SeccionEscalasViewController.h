@@ -145,6 +145,10 @@ class SeccionEscalasViewController : public secciones::PantallaPatrones,
     void inicializar() override;
     void aplicarPresetCompatible() override;
     void ajustarInterfaz(int orientacion) override;
+    void fijarTextos() override;
+    void cargarDatos() override;
+    // The name-search field goes with the categories.
+    void conmutadorVisibilidadElementosModoBasico() override;
     void restaurarTrasRotacion() override;
     void deletrearTipoEnVista() override;
     void refrescarMastil(bool despuesRotacion, bool animado, bool forzarNoDesplazamiento) override;
@@ -164,20 +168,13 @@ class SeccionEscalasViewController : public secciones::PantallaPatrones,
 
   private:
     void construirArbol();
-    void fijarTextos();
-    void cargarDatos();
     void configurarControlPatron();
     // The pattern control's look: the amber tint, faint white titles and the chosen one black on
     // the tint, the segments' widths by the interface language.
     void estilizarControlPatron();
     void listarTipos(const std::vector<std::shared_ptr<modelo::Escalas>>& tipos, bool conCabeceras);
-    void recargarTablaCategorias();
     void recargarTablaBusqueda();
     ui::CeldaTabla* celdaBusqueda(ui::TablaView& tabla, int fila);
-    void conmutadorVisibilidadElementosModoBasico();
-    void actualizarBotonSostenidoBemol();
-    // The tablet's settings button sums up tuning, capo and hand; returns the tuning text's width.
-    double ajustarBotonConfiguracion();
     // Spells the scale on view again and redraws what names its notes, keeping list and selection.
     void redeletrear();
     void deletrear(modelo::Escalas& escala, int tonica) const;
@@ -192,7 +189,6 @@ class SeccionEscalasViewController : public secciones::PantallaPatrones,
     void ajustarScrollMinimoGrid();
     void seleccionarTonica(int nota);
     std::vector<TipoEscalaBuscable> buscables() const;
-    QString nombreNota(int nota, bool sostenidos) const;
 
     std::vector<std::shared_ptr<modelo::CategoriasEscalas>> arrayCategoriasEscalas_;
     // Every stored scale type, by category then identifier; the tables filter it in memory.
