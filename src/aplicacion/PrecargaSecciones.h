@@ -47,7 +47,9 @@ class PrecargaSecciones : public QObject {
     ui::TabBarController& tabs_;
     std::vector<int> indices_;
     despacho::Despachador& cola_;
-    QPointer<ui::ViewController> vigilada_;  // the screen whose first frame starts the work
+    // The screen whose first frame starts the work; a plain object, as it is still asked about while
+    // it is being destroyed.
+    QPointer<QObject> vigilada_;
     despacho::IdTarea tarea_ = 0;
     std::size_t siguiente_ = 0;  // index into indices_ of the screen being built
     bool primerCuadro_ = false;
