@@ -8,11 +8,25 @@
 
 namespace secciones {
 
+// What a types table shows whatever its type: its sections, their headers' categories and which row a
+// path names; the pattern screens' base lays the table out from this alone.
+class IndiceTablaTipos {
+  public:
+    virtual ~IndiceTablaTipos() = default;
+    virtual bool cabeceras() const = 0;
+    virtual int numeroSecciones() const = 0;
+    virtual int filasEnSeccion(int seccion) const = 0;
+    // The row number of `ruta`, or -1.
+    virtual int filaDeRuta(ui::RutaIndice ruta) const = 0;
+    // The category a header names: only while headers show, and only for a listed section.
+    virtual std::optional<int> categoriaCabecera(int seccion) const = 0;
+};
+
 // The rows of a section screen's types table, the same on the three screens: the types in sections
 // (one per category while headers show, otherwise one), and the same rows counted straight through
 // with the index path of each, so that a row number and a table path name the same type.
 template <class Tipo>
-class TablaTiposSeccion {
+class TablaTiposSeccion : public IndiceTablaTipos {
   public:
     struct Seccion {
         int categoria = -1;
@@ -48,11 +62,11 @@ class TablaTiposSeccion {
         anadir(std::move(tipo));
     }
 
-    bool cabeceras() const { return cabeceras_; }
+    bool cabeceras() const override { return cabeceras_; }
     bool vacia() const { return filas_.empty(); }
     const std::vector<Fila>& filas() const { return filas_; }
-    int numeroSecciones() const { return static_cast<int>(secciones_.size()); }
-    int filasEnSeccion(int seccion) const {
+    int numeroSecciones() const override { return static_cast<int>(secciones_.size()); }
+    int filasEnSeccion(int seccion) const override {
         return valida(seccion) ? static_cast<int>(secciones_[static_cast<std::size_t>(seccion)].tipos.size())
                                : 0;
     }
@@ -64,15 +78,13 @@ class TablaTiposSeccion {
     const std::shared_ptr<Tipo>& tipoEn(ui::RutaIndice ruta) const {
         return secciones_[static_cast<std::size_t>(ruta.seccion)].tipos[static_cast<std::size_t>(ruta.fila)];
     }
-    // The row number of `ruta`, or -1.
-    int filaDeRuta(ui::RutaIndice ruta) const {
+    int filaDeRuta(ui::RutaIndice ruta) const override {
         for (int i = 0; i < static_cast<int>(filas_.size()); ++i)
             if (filas_[static_cast<std::size_t>(i)].ruta == ruta)
                 return i;
         return -1;
     }
-    // The category a header names: only while headers show, and only for a listed section.
-    std::optional<int> categoriaCabecera(int seccion) const {
+    std::optional<int> categoriaCabecera(int seccion) const override {
         if (!cabeceras_ || !valida(seccion))
             return std::nullopt;
         return secciones_[static_cast<std::size_t>(seccion)].categoria;

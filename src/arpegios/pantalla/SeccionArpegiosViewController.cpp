@@ -54,12 +54,20 @@ QString sinPorcentaje(const std::string& s) {
 
 SeccionArpegiosViewController::SeccionArpegiosViewController(secciones::ContextoSeccion contexto,
                                                              QWidget* parent)
-    : secciones::PantallaPatrones(
-          secciones::IndiceSeccion::Arpegios, std::move(contexto),
-          {"Mostrar arpegio completo", "celdaArpegioCompleto", "labelArpegioCompleto", "tabArpegio",
-           vistas::modoMastilPosicionArpegio, vistas::modoMastilBusquedaArpegio, "categoriasAcordeTableView",
-           "tiposAcordeBusquedaTableView", "botonCerrarBusquedaTiposAcorde"},
-          parent) {
+    : secciones::PantallaPatrones(secciones::IndiceSeccion::Arpegios, std::move(contexto),
+                                  {"Mostrar arpegio completo",
+                                   "celdaArpegioCompleto",
+                                   "labelArpegioCompleto",
+                                   "tabArpegio",
+                                   vistas::modoMastilPosicionArpegio,
+                                   vistas::modoMastilBusquedaArpegio,
+                                   "categoriasAcordeTableView",
+                                   "tiposAcordeBusquedaTableView",
+                                   "botonCerrarBusquedaTiposAcorde",
+                                   estilo::kAltoCabeceraTipos,
+                                   {5, 3},
+                                   estilo::kTamanoCabeceraTipos},
+                                  parent) {
     setObjectName(QStringLiteral("SeccionArpegiosViewController"));
 }
 
@@ -198,73 +206,38 @@ void SeccionArpegiosViewController::seleccionarTipoAcorde(int fila) {
 // ---------------------------------------------------------------------------------------------------
 // The tables' rows
 
-int SeccionArpegiosViewController::numberOfSectionsInTableView(ui::TablaView& tabla) {
-    return &tabla == tiposTableView_ ? tablaTipos_.numeroSecciones() : 1;
+int SeccionArpegiosViewController::idCategoria(int fila) const {
+    return arrayCategoriasAcordes_[static_cast<std::size_t>(fila)]->identificador();
 }
 
-int SeccionArpegiosViewController::tableViewNumberOfRowsInSection(ui::TablaView& tabla, int seccion) {
-    if (&tabla == categoriasTableView_)
-        return static_cast<int>(arrayCategoriasAcordes_.size());
-    if (&tabla == tiposTableView_)
-        return tablaTipos_.filasEnSeccion(seccion);
+QString SeccionArpegiosViewController::nombreCategoria(int fila) const {
+    return QString::fromStdString(
+        arrayCategoriasAcordes_[static_cast<std::size_t>(fila)]->nombreCategoriaAcorde());
+}
+
+ui::CeldaTabla* SeccionArpegiosViewController::celdaTipo(ui::TablaView& tabla, ui::RutaIndice ruta) {
+    const auto& tipo = tablaTipos_.tipoEn(ruta);
+    // A small screen in basic mode has no room for the short symbol.
+    const QString corto =
+        modoBasico_ && pantallaPequena() ? QString() : sinPorcentaje(tipo->simbolo_corto_principal());
+    auto* c = secciones::celdaTipo(
+        tabla, sinPorcentaje(tipo->simbolo_largo_principal()), corto,
+        esTelefono() ? estilo::kTamanoSimboloCortoTelefono : estilo::kTamanoSimboloCortoTableta);
+    c->setProperty("identificador", tipo->identificador());
+    return c;
+}
+
+int SeccionArpegiosViewController::numeroResultados() const {
     return static_cast<int>(busqueda_.arrayTiposAcordeParaPosicionAcordeEnModoBusqueda.size());
 }
 
-ui::CeldaTabla* SeccionArpegiosViewController::tableViewCellForRowAtIndexPath(ui::TablaView& tabla,
-                                                                              ui::RutaIndice ruta) {
-    const auto i = static_cast<std::size_t>(ruta.fila);
-    if (&tabla == categoriasTableView_)
-        return secciones::celdaCategoria(
-            tabla, QString::fromStdString(arrayCategoriasAcordes_[i]->nombreCategoriaAcorde()));
-    if (&tabla == tiposTableView_) {
-        const auto& tipo = tablaTipos_.tipoEn(ruta);
-        // A small screen in basic mode has no room for the short symbol.
-        const QString corto =
-            modoBasico_ && pantallaPequena() ? QString() : sinPorcentaje(tipo->simbolo_corto_principal());
-        auto* c = secciones::celdaTipo(
-            tabla, sinPorcentaje(tipo->simbolo_largo_principal()), corto,
-            esTelefono() ? estilo::kTamanoSimboloCortoTelefono : estilo::kTamanoSimboloCortoTableta);
-        c->setProperty("identificador", tipo->identificador());
-        return c;
-    }
-    const auto& r = busqueda_.arrayTiposAcordeParaPosicionAcordeEnModoBusqueda[i];
+ui::CeldaTabla* SeccionArpegiosViewController::celdaResultado(ui::TablaView& tabla, int fila) {
+    const auto& r =
+        busqueda_.arrayTiposAcordeParaPosicionAcordeEnModoBusqueda[static_cast<std::size_t>(fila)];
     // A chord reading can be taken over (its arrow); a single note cannot.
-    return secciones::celdaBusqueda(tabla, textosFilaBusqueda(ruta.fila), factorTamanoSeccion(),
+    return secciones::celdaBusqueda(tabla, textosFilaBusqueda(fila), factorTamanoSeccion(),
                                     r && r->numeroNotas() >= 2, esTelefono(),
                                     [this](int f) { seleccionarTipoAcordeDesdeBusqueda(f); });
-}
-
-double SeccionArpegiosViewController::tableViewHeightForRowAtIndexPath(ui::TablaView& tabla, ui::RutaIndice) {
-    return &tabla == busquedaTableView_ ? secciones::estiloTablas::kAltoFilaBusqueda
-                                        : secciones::estiloTablas::kAltoFila;
-}
-
-double SeccionArpegiosViewController::tableViewHeightForHeaderInSection(ui::TablaView& tabla, int) {
-    return &tabla == tiposTableView_ && tablaTipos_.cabeceras() ? estilo::kAltoCabeceraTipos : 0;
-}
-
-QWidget* SeccionArpegiosViewController::tableViewViewForHeaderInSection(ui::TablaView& tabla, int seccion) {
-    const auto categoria = tablaTipos_.categoriaCabecera(seccion);
-    if (&tabla != tiposTableView_ || !categoria)
-        return nullptr;
-    // The header names its category by identifier: categories need not be numbered 1..N.
-    QString nombre;
-    for (const auto& c : arrayCategoriasAcordes_)
-        if (c->identificador() == *categoria)
-            nombre = QString::fromStdString(c->nombreCategoriaAcorde());
-    return cabeceraTipos(seccion, nombre, {5, 3}, estilo::kTamanoCabeceraTipos);
-}
-
-void SeccionArpegiosViewController::tableViewDidSelectRowAtIndexPath(ui::TablaView& tabla,
-                                                                     ui::RutaIndice ruta) {
-    if (&tabla == categoriasTableView_) {
-        seleccionarCategoriaAcorde(ruta.fila);
-    } else if (&tabla == tiposTableView_) {
-        if (const int i = tablaTipos_.filaDeRuta(ruta); i >= 0)
-            seleccionarTipoAcorde(i);
-    } else {
-        seleccionarFilaBusqueda(ruta.fila);
-    }
 }
 
 std::vector<int> SeccionArpegiosViewController::idsTiposListados() const {

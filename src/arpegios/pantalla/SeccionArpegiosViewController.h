@@ -66,15 +66,6 @@ class SeccionArpegiosViewController : public secciones::PantallaPatrones,
     // Row of the types table counted over all its sections, headers left out.
     void seleccionarTipoAcorde(int fila);
 
-    // ---- The three tables ----
-    int numberOfSectionsInTableView(ui::TablaView& tabla) override;
-    int tableViewNumberOfRowsInSection(ui::TablaView& tabla, int seccion) override;
-    ui::CeldaTabla* tableViewCellForRowAtIndexPath(ui::TablaView& tabla, ui::RutaIndice ruta) override;
-    double tableViewHeightForRowAtIndexPath(ui::TablaView& tabla, ui::RutaIndice ruta) override;
-    double tableViewHeightForHeaderInSection(ui::TablaView& tabla, int seccion) override;
-    QWidget* tableViewViewForHeaderInSection(ui::TablaView& tabla, int seccion) override;
-    void tableViewDidSelectRowAtIndexPath(ui::TablaView& tabla, ui::RutaIndice ruta) override;
-
     // ---- The request road ----
     void procesar() override;
     void actualizarSelectorNotas();
@@ -93,7 +84,7 @@ class SeccionArpegiosViewController : public secciones::PantallaPatrones,
     void limpiarDiapason() override;
     void buscarTiposDeAcordeParaPosibles(const std::array<int, 7>*) override {}
     void buscarTiposDeAcordeEnModoArpegioParaNotasSeleccionadas(const std::array<int, 12>* notas) override;
-    void seleccionarFilaBusqueda(int fila);
+    void seleccionarFilaBusqueda(int fila) override;
     // The arrow of a result row: that reading, on its own root, becomes the arpeggio shown.
     void seleccionarTipoAcordeDesdeBusqueda(int fila);
     void salirDeModoFiltroBusqueda() override;
@@ -133,6 +124,15 @@ class SeccionArpegiosViewController : public secciones::PantallaPatrones,
     void marcarTonicaSeleccionada() override { actualizarSelectorNotas(); }
     void marcarNotasElegidas() override { actualizarSelectorNotasParaModoBusqueda(); }
     void redeletrearResultadoElegido() override;
+    const secciones::IndiceTablaTipos& indiceTablaTipos() const override { return tablaTipos_; }
+    int numeroCategorias() const override { return static_cast<int>(arrayCategoriasAcordes_.size()); }
+    int idCategoria(int fila) const override;
+    QString nombreCategoria(int fila) const override;
+    ui::CeldaTabla* celdaTipo(ui::TablaView& tabla, ui::RutaIndice ruta) override;
+    int numeroResultados() const override;
+    ui::CeldaTabla* celdaResultado(ui::TablaView& tabla, int fila) override;
+    void alElegirCategoria(int fila) override { seleccionarCategoriaAcorde(fila); }
+    void alElegirTipo(int fila) override { seleccionarTipoAcorde(fila); }
     const PatronCuerdasTrastes& calcularPatron() override;
     // The position on the root, else the whole arpeggio with its pill at the top.
     void mostrarPosicionInicial() override;

@@ -167,7 +167,7 @@ void SeccionEscalasViewController::recargarTablaBusqueda() {
     busquedaTableView_->recargarDatos();
 }
 
-ui::CeldaTabla* SeccionEscalasViewController::celdaBusqueda(ui::TablaView& tabla, int fila) {
+ui::CeldaTabla* SeccionEscalasViewController::celdaResultado(ui::TablaView& tabla, int fila) {
     const auto& t = textosBusqueda_[static_cast<std::size_t>(fila)];
     // Every result is a scale that can be taken over: each row has its arrow.
     auto* c = secciones::celdaBusqueda(tabla, {t.titulo, QStringLiteral("-"), t.parcial},

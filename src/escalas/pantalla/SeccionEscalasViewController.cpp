@@ -79,12 +79,20 @@ QString plegar(const QString& s) {
 
 SeccionEscalasViewController::SeccionEscalasViewController(secciones::ContextoSeccion contexto,
                                                            QWidget* parent)
-    : secciones::PantallaPatrones(
-          secciones::IndiceSeccion::Escalas, std::move(contexto),
-          {"Mostrar escala completa", "celdaEscalaCompleta", "labelEscalaCompleta", "tabEscala",
-           vistas::modoMastilPosicionEscala, vistas::modoMastilBusquedaEscala, "categoriasEscalaTableView",
-           "tiposEscalaBusquedaTableView", "botonCerrarBusquedaTiposEscala"},
-          parent) {
+    : secciones::PantallaPatrones(secciones::IndiceSeccion::Escalas, std::move(contexto),
+                                  {"Mostrar escala completa",
+                                   "celdaEscalaCompleta",
+                                   "labelEscalaCompleta",
+                                   "tabEscala",
+                                   vistas::modoMastilPosicionEscala,
+                                   vistas::modoMastilBusquedaEscala,
+                                   "categoriasEscalaTableView",
+                                   "tiposEscalaBusquedaTableView",
+                                   "botonCerrarBusquedaTiposEscala",
+                                   estilo::kAltoCabeceraTipos,
+                                   {5, 2},
+                                   estilo::kTamanoCabeceraTipos},
+                                  parent) {
     setObjectName(QStringLiteral("SeccionEscalasViewController"));
 }
 
@@ -321,64 +329,20 @@ void SeccionEscalasViewController::seleccionarTipoEscala(int fila) {
 // ---------------------------------------------------------------------------------------------------
 // The tables' rows
 
-int SeccionEscalasViewController::numberOfSectionsInTableView(ui::TablaView& tabla) {
-    return &tabla == tiposTableView_ ? tablaTipos_.numeroSecciones() : 1;
+int SeccionEscalasViewController::idCategoria(int fila) const {
+    return arrayCategoriasEscalas_[static_cast<std::size_t>(fila)]->identificador();
 }
 
-int SeccionEscalasViewController::tableViewNumberOfRowsInSection(ui::TablaView& tabla, int seccion) {
-    if (&tabla == categoriasTableView_)
-        return static_cast<int>(arrayCategoriasEscalas_.size());
-    if (&tabla == tiposTableView_)
-        return tablaTipos_.filasEnSeccion(seccion);
-    return static_cast<int>(textosBusqueda_.size());
+QString SeccionEscalasViewController::nombreCategoria(int fila) const {
+    return QString::fromStdString(
+        arrayCategoriasEscalas_[static_cast<std::size_t>(fila)]->nombreCategoriaEscala());
 }
 
-ui::CeldaTabla* SeccionEscalasViewController::tableViewCellForRowAtIndexPath(ui::TablaView& tabla,
-                                                                             ui::RutaIndice ruta) {
-    const auto i = static_cast<std::size_t>(ruta.fila);
-    if (&tabla == categoriasTableView_)
-        return secciones::celdaCategoria(
-            tabla, QString::fromStdString(arrayCategoriasEscalas_[i]->nombreCategoriaEscala()));
-    if (&tabla == tiposTableView_) {
-        const auto& e = tablaTipos_.tipoEn(ruta);
-        auto* c = secciones::celdaTipo(tabla, QString::fromStdString(e->nombreEscala()));
-        c->setProperty("identificador", static_cast<int>(e->entero("identificador").value_or(0)));
-        return c;
-    }
-    return celdaBusqueda(tabla, ruta.fila);
-}
-
-double SeccionEscalasViewController::tableViewHeightForRowAtIndexPath(ui::TablaView& tabla, ui::RutaIndice) {
-    return &tabla == busquedaTableView_ ? secciones::estiloTablas::kAltoFilaBusqueda
-                                        : secciones::estiloTablas::kAltoFila;
-}
-
-double SeccionEscalasViewController::tableViewHeightForHeaderInSection(ui::TablaView& tabla, int) {
-    return &tabla == tiposTableView_ && tablaTipos_.cabeceras() ? estilo::kAltoCabeceraTipos : 0;
-}
-
-QWidget* SeccionEscalasViewController::tableViewViewForHeaderInSection(ui::TablaView& tabla, int seccion) {
-    const auto categoria = tablaTipos_.categoriaCabecera(seccion);
-    if (&tabla != tiposTableView_ || !categoria)
-        return nullptr;
-    // The header names its category by identifier: categories need not be numbered 1..N.
-    QString nombre;
-    for (const auto& c : arrayCategoriasEscalas_)
-        if (c->identificador() == *categoria)
-            nombre = QString::fromStdString(c->nombreCategoriaEscala());
-    return cabeceraTipos(seccion, nombre, {5, 2}, estilo::kTamanoCabeceraTipos);
-}
-
-void SeccionEscalasViewController::tableViewDidSelectRowAtIndexPath(ui::TablaView& tabla,
-                                                                    ui::RutaIndice ruta) {
-    if (&tabla == categoriasTableView_) {
-        seleccionarCategoriaEscala(ruta.fila);
-    } else if (&tabla == tiposTableView_) {
-        if (const int i = tablaTipos_.filaDeRuta(ruta); i >= 0)
-            seleccionarTipoEscala(i);
-    } else {
-        seleccionarFilaBusqueda(ruta.fila);
-    }
+ui::CeldaTabla* SeccionEscalasViewController::celdaTipo(ui::TablaView& tabla, ui::RutaIndice ruta) {
+    const auto& e = tablaTipos_.tipoEn(ruta);
+    auto* c = secciones::celdaTipo(tabla, QString::fromStdString(e->nombreEscala()));
+    c->setProperty("identificador", static_cast<int>(e->entero("identificador").value_or(0)));
+    return c;
 }
 
 void SeccionEscalasViewController::seleccionarTipoEscalaConTonica(const std::shared_ptr<Escalas>& escala,

@@ -91,19 +91,10 @@ class SeccionEscalasViewController : public secciones::PantallaPatrones,
     void conmutadorModoBusquedaEscalas();
     void limpiarDiapason() override;
     void buscarTiposDeEscalaParaNotasSeleccionadas(const std::array<int, 12>* notas) override;
-    void seleccionarFilaBusqueda(int fila);
+    void seleccionarFilaBusqueda(int fila) override;
     // The arrow of a result row: that scale on the search tonic becomes the current request.
     void seleccionarTipoEscalaDesdeBusqueda(int fila);
     void salirDeModoFiltroBusqueda() override;
-
-    // ---- The three tables ----
-    int numberOfSectionsInTableView(ui::TablaView& tabla) override;
-    int tableViewNumberOfRowsInSection(ui::TablaView& tabla, int seccion) override;
-    ui::CeldaTabla* tableViewCellForRowAtIndexPath(ui::TablaView& tabla, ui::RutaIndice ruta) override;
-    double tableViewHeightForRowAtIndexPath(ui::TablaView& tabla, ui::RutaIndice ruta) override;
-    double tableViewHeightForHeaderInSection(ui::TablaView& tabla, int seccion) override;
-    QWidget* tableViewViewForHeaderInSection(ui::TablaView& tabla, int seccion) override;
-    void tableViewDidSelectRowAtIndexPath(ui::TablaView& tabla, ui::RutaIndice ruta) override;
 
     // ---- Compatible filter, both ways ----
     void setModoFiltroCompatibles(bool modo) override { modoFiltroCompatibles_ = modo; }
@@ -156,6 +147,16 @@ class SeccionEscalasViewController : public secciones::PantallaPatrones,
     QWidget* vistaPentagrama() const override;
     void marcarTonicaSeleccionada() override { actualizarSelectorNotas(); }
     void marcarNotasElegidas() override { actualizarSelectorNotasParaModoBusqueda(); }
+    const secciones::IndiceTablaTipos& indiceTablaTipos() const override { return tablaTipos_; }
+    int numeroCategorias() const override { return static_cast<int>(arrayCategoriasEscalas_.size()); }
+    int idCategoria(int fila) const override;
+    QString nombreCategoria(int fila) const override;
+    ui::CeldaTabla* celdaTipo(ui::TablaView& tabla, ui::RutaIndice ruta) override;
+    int numeroResultados() const override { return static_cast<int>(textosBusqueda_.size()); }
+    // Every result is a scale that can be taken over: each row has its arrow.
+    ui::CeldaTabla* celdaResultado(ui::TablaView& tabla, int fila) override;
+    void alElegirCategoria(int fila) override { seleccionarCategoriaEscala(fila); }
+    void alElegirTipo(int fila) override { seleccionarTipoEscala(fila); }
     const PatronCuerdasTrastes& calcularPatron() override;
     // The position on the tonic, else the whole scale.
     void mostrarPosicionInicial() override;
@@ -174,7 +175,6 @@ class SeccionEscalasViewController : public secciones::PantallaPatrones,
     void estilizarControlPatron();
     void listarTipos(const std::vector<std::shared_ptr<modelo::Escalas>>& tipos, bool conCabeceras);
     void recargarTablaBusqueda();
-    ui::CeldaTabla* celdaBusqueda(ui::TablaView& tabla, int fila);
     // Spells the scale on view again and redraws what names its notes, keeping list and selection.
     void redeletrear();
     void deletrear(modelo::Escalas& escala, int tonica) const;
