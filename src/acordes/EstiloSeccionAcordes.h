@@ -5,21 +5,13 @@
 namespace acordes::estilo {
 
 // Colours of the chords screen (RGB 0-255).
-inline const QColor kAmarillo{254, 254, 51};  // search title, the section's own button
-inline const QColor kSinResultados{120, 120, 125};
-inline const QColor kSeleccionaNotas{170, 170, 175};
+inline const QColor kAmarillo{254, 254, 51};  // the section's own button
 inline const QColor kFondoPentagrama{235, 235, 240};
-inline const QColor kFondoGrid{252, 252, 255};
 inline const QColor kPrimerTramoBanner{240, 240, 245};
 inline const QColor kVerdeEncendido{49, 221, 94};
 inline const QColor kPopover{149, 29, 29};  // settings and options sheets
 
 // Font sizes in pixels, before the section's size factor.
-inline constexpr double kTamanoLabelBusqueda = 14;
-inline constexpr double kTamanoSinResultados = 17;
-inline constexpr double kTamanoSeleccionaNotas = 22;
-inline constexpr double kTamanoBotonesBusqueda = 14;
-inline constexpr double kTamanoTituloSeccion = 12;
 inline constexpr double kTamanoNotaMasBaja = 17;
 inline constexpr double kTamanoSugerencias = 16;
 inline constexpr double kTamanoFilaTabla = 15;

@@ -120,10 +120,10 @@ void SeccionAcordesViewController::seleccionarFilaBusqueda(int fila) {
 }
 
 void SeccionAcordesViewController::recargarTablaBusqueda() {
-    tiposAcordeBusquedaTableView_->recargarDatos();
+    busquedaTableView_->recargarDatos();
     if (filaBusquedaSeleccionada_ >= 0)
-        tiposAcordeBusquedaTableView_->seleccionarFila({0, filaBusquedaSeleccionada_}, false,
-                                                       ui::PosicionDesplazamiento::Ninguna);
+        busquedaTableView_->seleccionarFila({0, filaBusquedaSeleccionada_}, false,
+                                            ui::PosicionDesplazamiento::Ninguna);
 }
 
 std::array<QString, 3> SeccionAcordesViewController::textosFilaBusqueda(int fila) const {

@@ -217,7 +217,7 @@ secciones::PasoAyuda SeccionAcordesViewController::pasoPropioAyuda(int paso) con
         case 3:
             return pasoComunAyuda(PasoComunAyuda::BotonPentagrama);
         case 4:
-            p.fijar(categoriasAcordeTableView_,
+            p.fijar(categoriasTableView_,
                     tel && !modoBasico_ && pentagramaOculto && !busq && !modoFiltroBusqueda_ &&
                         !modoFiltroCompatibles_,
                     {H::Medio, 0, V::Arriba, 20}, F::Arriba, {200, 130}, "Ayuda categoria acorde");

@@ -50,7 +50,7 @@ QString sinPorcentaje(const std::string& s) {
 // Tables
 
 void SeccionAcordesViewController::recargarTablaCategorias() {
-    categoriasAcordeTableView_->recargarDatos();
+    categoriasTableView_->recargarDatos();
 }
 
 void SeccionAcordesViewController::configurarPredicadoTipos(int categoria) {
@@ -93,7 +93,7 @@ int SeccionAcordesViewController::numberOfSectionsInTableView(ui::TablaView& tab
 }
 
 int SeccionAcordesViewController::tableViewNumberOfRowsInSection(ui::TablaView& tabla, int seccion) {
-    if (&tabla == categoriasAcordeTableView_)
+    if (&tabla == categoriasTableView_)
         return static_cast<int>(arrayCategoriasAcordes_.size());
     if (&tabla == tiposTableView_)
         return tablaTipos_.filasEnSeccion(seccion);
@@ -102,7 +102,7 @@ int SeccionAcordesViewController::tableViewNumberOfRowsInSection(ui::TablaView& 
 
 ui::CeldaTabla* SeccionAcordesViewController::tableViewCellForRowAtIndexPath(ui::TablaView& tabla,
                                                                              ui::RutaIndice ruta) {
-    if (&tabla == categoriasAcordeTableView_) {
+    if (&tabla == categoriasTableView_) {
         const auto& cat = arrayCategoriasAcordes_[static_cast<std::size_t>(ruta.fila)];
         auto* c = secciones::celdaCategoria(
             tabla, cat ? QString::fromStdString(cat->nombreCategoriaAcorde()) : QString());
@@ -128,7 +128,7 @@ ui::CeldaTabla* SeccionAcordesViewController::tableViewCellForRowAtIndexPath(ui:
 }
 
 double SeccionAcordesViewController::tableViewHeightForRowAtIndexPath(ui::TablaView& tabla, ui::RutaIndice) {
-    return &tabla == tiposAcordeBusquedaTableView_ ? 64 : 44;
+    return &tabla == busquedaTableView_ ? 64 : 44;
 }
 
 double SeccionAcordesViewController::tableViewHeightForHeaderInSection(ui::TablaView& tabla, int) {
@@ -150,7 +150,7 @@ QWidget* SeccionAcordesViewController::tableViewViewForHeaderInSection(ui::Tabla
 
 void SeccionAcordesViewController::tableViewDidSelectRowAtIndexPath(ui::TablaView& tabla,
                                                                     ui::RutaIndice ruta) {
-    if (&tabla == categoriasAcordeTableView_) {
+    if (&tabla == categoriasTableView_) {
         seleccionarCategoriaAcorde(ruta.fila);
     } else if (&tabla == tiposTableView_) {
         if (const int i = tablaTipos_.filaDeRuta(ruta); i >= 0)
@@ -165,7 +165,7 @@ void SeccionAcordesViewController::seleccionarCategoriaAcorde(int fila) {
         !fetchedResultsControllerTiposAcordes_)
         return;
     categoriaSeleccionada_ = fila;
-    categoriasAcordeTableView_->seleccionarFila({0, fila}, false, ui::PosicionDesplazamiento::Ninguna);
+    categoriasTableView_->seleccionarFila({0, fila}, false, ui::PosicionDesplazamiento::Ninguna);
     configurarPredicadoTipos(arrayCategoriasAcordes_[static_cast<std::size_t>(fila)]->identificador());
     fetchedResultsControllerTiposAcordes_->ejecutar();
     recargarTablaTipos();
@@ -247,7 +247,7 @@ void SeccionAcordesViewController::aplicarDisposicion() {
     aplicarMarco(botonSelectorBemolSostenido_, d.botonSelectorBemolSostenido);
     aplicarMarco(botonPentagrama_, d.botonPentagrama);
     aplicarMarco(botonConfiguracion_, d.botonConfiguracion);
-    aplicarMarco(categoriasAcordeTableView_, d.categorias);
+    aplicarMarco(categoriasTableView_, d.categorias);
     aplicarMarco(tiposTableView_, d.tipos);
     aplicarMarco(pentagramaView_, d.pentagrama);
     aplicarMarco(gridPosiscionesView_, d.grid);
@@ -293,7 +293,7 @@ void SeccionAcordesViewController::aplicarDisposicion() {
     aplicarMarco(botonConmutadorSonidoDudavura_, d.botonSonido);
     superposicionBusqueda_.aplicarMarcos(d);
     // Rows lay their labels and arrows out for the width they were made at: a turn reloads them.
-    for (ui::TablaView* t : {categoriasAcordeTableView_, tiposTableView_, tiposAcordeBusquedaTableView_})
+    for (ui::TablaView* t : {categoriasTableView_, tiposTableView_, busquedaTableView_})
         secciones::ajustarFilasAlAncho(t);
     aplicarMarco(botonHome_, d.barra.home);
     aplicarMarco(botonSeccionAcordes_, d.barra.acordes);
@@ -326,15 +326,15 @@ void SeccionAcordesViewController::restaurarTrasRotacion() {
                                          filaTipoSeleccionada_ == 0 ? ui::PosicionDesplazamiento::Arriba
                                                                     : ui::PosicionDesplazamiento::Centro);
     if (categoriaSeleccionada_ >= 0)
-        categoriasAcordeTableView_->seleccionarFila({0, categoriaSeleccionada_}, false,
-                                                    categoriaSeleccionada_ == 0
-                                                        ? ui::PosicionDesplazamiento::Arriba
-                                                        : ui::PosicionDesplazamiento::Centro);
+        categoriasTableView_->seleccionarFila({0, categoriaSeleccionada_}, false,
+                                              categoriaSeleccionada_ == 0
+                                                  ? ui::PosicionDesplazamiento::Arriba
+                                                  : ui::PosicionDesplazamiento::Centro);
     if (busqueda_.contadorTiposAcordeEncontradosEnBusqueda > 0 && filaBusquedaSeleccionada_ >= 0)
-        tiposAcordeBusquedaTableView_->seleccionarFila({0, filaBusquedaSeleccionada_}, false,
-                                                       filaBusquedaSeleccionada_ == 0
-                                                           ? ui::PosicionDesplazamiento::Arriba
-                                                           : ui::PosicionDesplazamiento::Centro);
+        busquedaTableView_->seleccionarFila({0, filaBusquedaSeleccionada_}, false,
+                                            filaBusquedaSeleccionada_ == 0
+                                                ? ui::PosicionDesplazamiento::Arriba
+                                                : ui::PosicionDesplazamiento::Centro);
     if (modoFiltroCompatibles_)
         actualizarPanelFiltro();
     if (modoFiltroBusqueda_)

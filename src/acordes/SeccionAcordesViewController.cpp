@@ -79,8 +79,7 @@ void SeccionAcordesViewController::cargarVista() {
 void SeccionAcordesViewController::construirArbol() {
     construirArbolComun({true, true, "botonSeccionEscalasCompatibles"});
 
-    categoriasAcordeTableView_ = secciones::crearTablaSeccion(this, "categoriasAcordeTableView", this, this);
-    tiposTableView_ = secciones::crearTablaSeccion(this, "tiposTableView", this, this);
+    construirTablas("categoriasAcordeTableView", this, this);
 
     pentagramaView_ = new vistas::PentagramaView(this);
     pentagramaView_->setObjectName(QStringLiteral("pentagramaView"));
@@ -125,28 +124,15 @@ void SeccionAcordesViewController::construirArbol() {
 
     botonMastilMano_ = secciones::iconoSeccion(this, "botonMastilMano", "mano");
     connect(botonMastilMano_, &QAbstractButton::clicked, this, [this] { mostrarDedosManoEnMastil(); });
-    connect(botonBuscar_, &QAbstractButton::clicked, this, [this] { conmutadorModoBusquedaAcordes(); });
-
-    tiposAcordeBusquedaTableView_ =
-        secciones::crearTablaSeccion(this, "tiposAcordeBusquedaTableView", this, this);
-    tiposAcordeBusquedaTableView_->setColorFondo(estilo::kFondoGrid);
-    superposicionBusqueda_.construir(this, tiposAcordeBusquedaTableView_, "botonCerrarBusquedaTiposAcorde");
-    connect(superposicionBusqueda_.cerrar(), &QAbstractButton::clicked, this,
-            [this] { conmutadorModoBusquedaAcordes(); });
-    connect(superposicionBusqueda_.limpiar(), &QAbstractButton::clicked, this, [this] { limpiarDiapason(); });
+    construirTablaResultados("tiposAcordeBusquedaTableView", "botonCerrarBusquedaTiposAcorde", this, this);
 
     connect(panelFiltro_, &QAbstractButton::clicked, this, [this] { salirDeModoAcordesCompatibles(); });
     connect(botonSeccionCompatibles_, &QAbstractButton::clicked, this,
             [this] { irASeccionEscalasCompatibles(); });
-    enmarcar(kSombraCategorias, categoriasAcordeTableView_);
-    enmarcar(kSombraTipos, tiposTableView_);
-    enmarcar(kSombraPentagrama, pentagramaView_);
-    enmarcar(kSombraTablaBusqueda, tiposAcordeBusquedaTableView_);
 
     mastilDudavura_->setBusquedaTiposAcordeDelegate(this);
-    // A vertical drag that starts beside the neck still moves it: the search backdrop and the
-    // buttons of the lowest-note row hand their pans on too.
-    superposicionBusqueda_.fondo()->setPanDelegate(mastilDudavura_);
+    // A vertical drag that starts beside the neck still moves it: the buttons of the lowest-note row
+    // hand their pans on too.
     for (vistas::BotonDibujado* b : std::initializer_list<vistas::BotonDibujado*>{
              botonSugerencias_, botonNotasMasBajas_, botonOpcionesPosicionesAcorde_})
         b->setPanDelegate(mastilDudavura_);
@@ -210,21 +196,12 @@ void SeccionAcordesViewController::inicializar() {
 
 void SeccionAcordesViewController::fijarTextos() {
     const double f = factorTamanoSeccion();
-    superposicionBusqueda_.fijarTextos(
-        texto(motorAcordes::BusquedaTiposAcorde::kClaveBusquedaAcordes),
-        texto(motorAcordes::BusquedaTiposAcorde::kClaveResultadoBusquedaAcordes),
-        texto("No se encontraron posiciones de acorde"), f);
+    fijarTextosBarraYBusqueda("Escalas compatibles", motorAcordes::BusquedaTiposAcorde::kClaveBusquedaAcordes,
+                              motorAcordes::BusquedaTiposAcorde::kClaveResultadoBusquedaAcordes,
+                              "No se encontraron posiciones de acorde");
     // The close and clear titles sit towards the screen's edges, clear of the title between them.
     superposicionBusqueda_.cerrar()->setAlineacionTitulo(Qt::AlignRight, 10);
     superposicionBusqueda_.limpiar()->setAlineacionTitulo(Qt::AlignLeft, 10);
-    const double tituloSeccion = estilo::kTamanoTituloSeccion * f * (pantallaPequena() ? 0.8 : 1.0);
-    botonSeccionAcordes_->setText(texto("Acordes").toUpper());
-    botonSeccionArpegios_->setText(texto("Arpegios").toUpper());
-    botonSeccionEscalas_->setText(texto("Escalas").toUpper());
-    botonSeccionCompatibles_->setText(texto("Escalas compatibles").toUpper());
-    for (vistas::BotonConPanDelegate* b :
-         {botonSeccionAcordes_, botonSeccionArpegios_, botonSeccionEscalas_, botonSeccionCompatibles_})
-        b->setFont(fuente("HelveticaNeue-Light", tituloSeccion));
     // The section on view is marked in its own colour; the others are faded white.
     botonSeccionAcordes_->setColorTitulo(estilo::kAmarillo);
     botonSeccionAcordes_->setOpacidad(1.0);
@@ -688,7 +665,7 @@ void SeccionAcordesViewController::mostrarDedosManoEnMastil() {
 
 void SeccionAcordesViewController::conmutadorVisibilidadElementosModoBasico() {
     const bool basico = modoBasico_;
-    categoriasAcordeTableView_->setVisible(!basico);
+    categoriasTableView_->setVisible(!basico);
     botonOpcionesPosicionesAcorde_->setVisible(!basico);
     selectorNotasMasBajasScroll_->setVisible(!basico && esTelefono());
     if (esTelefono()) {

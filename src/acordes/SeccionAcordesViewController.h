@@ -110,7 +110,7 @@ class SeccionAcordesViewController : public secciones::PantallaSeccion,
 
     // ---- Chord-type search ----
     void conmutadorModoBusquedaAcordes();
-    void limpiarDiapason();
+    void limpiarDiapason() override;
     void buscarTiposDeAcordeParaPosibles(const std::array<int, 7>* trastes) override;
     void buscarTiposDeAcordeEnModoArpegioParaNotasSeleccionadas(const std::array<int, 12>*) override {}
     // The arrow of a result row: the reading becomes the screen's chord type.
@@ -190,7 +190,6 @@ class SeccionAcordesViewController : public secciones::PantallaSeccion,
     void alConmutarBusqueda(bool activa) override;
     void redeletrearResultadoElegido() override;
     vistas::BotonVectorView* botonMastilMano() const override { return botonMastilMano_; }
-    ui::TablaView* tablaResultados() const override { return tiposAcordeBusquedaTableView_; }
     int modoMastilBusqueda() const override;
     void mostrarBusquedaSinNotas() override;
     std::vector<secciones::IndicadorPrimeraVisita> indicadoresPrimeraVisita() override;
@@ -255,9 +254,6 @@ class SeccionAcordesViewController : public secciones::PantallaSeccion,
     Disposicion disposicion_;
 
     // ---- Widgets, built once ----
-    ui::TablaView* categoriasAcordeTableView_ = nullptr;
-    ui::TablaView* tiposTableView_ = nullptr;
-    ui::TablaView* tiposAcordeBusquedaTableView_ = nullptr;
     vistas::PentagramaView* pentagramaView_ = nullptr;
     vistas::BotonNotasMasBajasView* botonNotasMasBajas_ = nullptr;
     vistas::BotonSugerenciasView* botonSugerencias_ = nullptr;

@@ -7,6 +7,8 @@ namespace secciones::estiloArbol {
 // What the three section screens draw alike around their own content.
 inline const QColor kFondoPentagrama{235, 235, 240};
 inline const QColor kFondoGrid{252, 252, 255};
+// The bar's section titles, before the section's size factor (and 0.8 of it on a small screen).
+inline constexpr double kTamanoTituloSeccion = 12;
 constexpr double kRadioCeldas = 18;
 // The home button's white, as faint as the section buttons' titles.
 constexpr double kOpacidadHome = 0.6;

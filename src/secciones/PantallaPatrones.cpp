@@ -29,8 +29,6 @@ namespace secciones {
 
 namespace {
 
-// The bar's section titles, before the section's size factor (and 0.8 of it on a small screen).
-constexpr double kTamanoTituloSeccion = 12;
 // The "♭/♯" switch, before the size factor.
 constexpr double kTamanoBemolSostenido = 22;
 // The tonic buttons' names: English names are one letter and take a larger face.
@@ -168,8 +166,7 @@ void PantallaPatrones::recargarTablaCategorias() {
 // Building the widgets
 
 void PantallaPatrones::construirTablasPatrones() {
-    categoriasTableView_ = crearTablaSeccion(this, rasgos_.nombreTablaCategorias, this, this);
-    tiposTableView_ = crearTablaSeccion(this, "tiposTableView", this, this);
+    construirTablas(rasgos_.nombreTablaCategorias, this, this);
 }
 
 void PantallaPatrones::construirArbolPatrones(const std::vector<guitarra::PatronCuerdasTrastes>* posiciones) {
@@ -180,35 +177,7 @@ void PantallaPatrones::construirArbolPatrones(const std::vector<guitarra::Patron
     botonMastilPlay_ = iconoSeccion(this, "botonMastilPlay", "play");
     connect(botonMastilPlay_, &QAbstractButton::clicked, this, [this] { tocarPatron(); });
     seleccionGrid_.configurar(gridPosiscionesView_, botonMastilPlay_, posiciones);
-    connect(botonBuscar_, &QAbstractButton::clicked, this, [this] { conmutarModoBusqueda(); });
-
-    busquedaTableView_ = crearTablaSeccion(this, rasgos_.nombreTablaBusqueda, this, this);
-    busquedaTableView_->setColorFondo(estiloArbol::kFondoGrid);
-    superposicionBusqueda_.construir(this, busquedaTableView_, rasgos_.nombreCerrarBusqueda);
-    connect(superposicionBusqueda_.cerrar(), &QAbstractButton::clicked, this,
-            [this] { conmutarModoBusqueda(); });
-    connect(superposicionBusqueda_.limpiar(), &QAbstractButton::clicked, this, [this] { limpiarDiapason(); });
-    superposicionBusqueda_.fondo()->setPanDelegate(mastilDudavura_);
-
-    enmarcar(kSombraCategorias, categoriasTableView_);
-    enmarcar(kSombraTipos, tiposTableView_);
-    enmarcar(kSombraPentagrama, vistaPentagrama());
-    enmarcar(kSombraTablaBusqueda, busquedaTableView_);
-}
-
-void PantallaPatrones::fijarTextosPatrones(const char* claveCompatibles, const char* claveTitulo,
-                                           const char* claveTituloResultado, const char* claveSinResultados) {
-    const double f = factorTamanoSeccion();
-    superposicionBusqueda_.fijarTextos(texto(claveTitulo), texto(claveTituloResultado),
-                                       texto(claveSinResultados), f);
-    const double tituloSeccion = kTamanoTituloSeccion * f * (pantallaPequena() ? 0.8 : 1.0);
-    botonSeccionAcordes_->setText(texto("Acordes").toUpper());
-    botonSeccionArpegios_->setText(texto("Arpegios").toUpper());
-    botonSeccionEscalas_->setText(texto("Escalas").toUpper());
-    botonSeccionCompatibles_->setText(texto(claveCompatibles).toUpper());
-    for (vistas::BotonConPanDelegate* b :
-         {botonSeccionAcordes_, botonSeccionArpegios_, botonSeccionEscalas_, botonSeccionCompatibles_})
-        b->setFont(ui::Fuentes::fuente(QStringLiteral("HelveticaNeue-Light"), tituloSeccion));
+    construirTablaResultados(rasgos_.nombreTablaBusqueda, rasgos_.nombreCerrarBusqueda, this, this);
 }
 
 // ---------------------------------------------------------------------------------------------------

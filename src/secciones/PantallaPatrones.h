@@ -81,8 +81,6 @@ class PantallaPatrones : public PantallaSeccion,
 
     // The pitch classes tapped in search mode (1 = tapped).
     const std::array<int, 12>& notasBusqueda() const { return notasBusqueda_; }
-    // The clear button of the search overlay.
-    virtual void limpiarDiapason() = 0;
     // Redraws the staff for the request on view.
     virtual void actualizarPentagrama() = 0;
 
@@ -119,9 +117,8 @@ class PantallaPatrones : public PantallaSeccion,
     // The categories and types tables, built after the common tree.
     void construirTablasPatrones();
     // Once the staff and the screen's own controls are built: the grid takes its cells and taps from
-    // here and lists `posiciones` (the screen's), the play button plays the selected position, the
-    // search button, the results table and its overlay (close and clear) are built and wired, and
-    // the tables and the staff get their shadows.
+    // here and lists `posiciones` (the screen's), the play button plays the selected position, and the
+    // results table with its overlay is built (construirTablaResultados).
     void construirArbolPatrones(const std::vector<guitarra::PatronCuerdasTrastes>* posiciones);
     // Fills the frames both layouts place alike. A screen then frames its own widgets, and ends
     // with terminarMarcosPatrones.
@@ -131,10 +128,6 @@ class PantallaPatrones : public PantallaSeccion,
     // but `banners`, which lie above it in that order; then the shadows and the tonic panel follow.
     void terminarMarcosPatrones(const MarcosSeccion& d, QWidget* botonSobreInerte,
                                 std::initializer_list<QWidget*> banners);
-    // The bar's section texts in their face; `claveCompatibles` names the compatible jump. The search
-    // overlay's three texts by their keys.
-    void fijarTextosPatrones(const char* claveCompatibles, const char* claveTitulo,
-                             const char* claveTituloResultado, const char* claveSinResultados);
 
     // The request road, once the screen has a type to show: the screen spells it and generates its
     // positions (calcularPatron, which gives the whole pattern), the tonic buttons follow, the grid
@@ -198,7 +191,6 @@ class PantallaPatrones : public PantallaSeccion,
     SeleccionGridPosiciones* seleccionPatrones() const override {
         return const_cast<SeleccionGridPosiciones*>(&seleccionGrid_);
     }
-    ui::TablaView* tablaResultados() const override { return busquedaTableView_; }
     // A new label mode: the boxes and the fretboard draw their labels again, the selection kept.
     void etiquetasCambiadas() override;
     // With nothing tapped the overlay shows its prompt and the tonic buttons all wait for taps.
@@ -209,9 +201,6 @@ class PantallaPatrones : public PantallaSeccion,
     std::array<int, 12> notasBusqueda_{};
 
     // ---- Widgets, built once ----
-    ui::TablaView* categoriasTableView_ = nullptr;
-    ui::TablaView* tiposTableView_ = nullptr;
-    ui::TablaView* busquedaTableView_ = nullptr;
     vistas::BotonVectorView* botonMastilPlay_ = nullptr;
 
   private:

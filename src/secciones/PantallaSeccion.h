@@ -39,6 +39,8 @@ class GridView;
 class PanDelegate;
 class ScrollView;
 class TablaView;
+class TablaViewDataSource;
+class TablaViewDelegate;
 }  // namespace ui
 namespace vistas {
 class BotonCircularView;
@@ -294,12 +296,15 @@ class PantallaSeccion : public ui::ViewController,
     void seleccionarFilaResultado(int fila);
     // The screen's own parts of it.
     virtual void vaciarBusqueda() {}
-    virtual ui::TablaView* tablaResultados() const { return nullptr; }
+    ui::TablaView* tablaResultados() const { return busquedaTableView_; }
     vistas::MastilDudavuraView* mastil() const { return mastilDudavura_; }
     virtual int modoMastilBusqueda() const { return -1; }
     bool busquedaActiva() const { return estadoConmutadorModoBusqueda_; }
     // The overlay with nothing tapped: the prompt and its picture, the clear button hidden.
     virtual void mostrarBusquedaSinNotas() {}
+
+    // The clear button of the search overlay.
+    virtual void limpiarDiapason() {}
 
     // Runs on every load, after the defaults are read; sets texts, states and data and lays out.
     virtual void inicializar() = 0;
@@ -422,6 +427,18 @@ class PantallaSeccion : public ui::ViewController,
     // action above it calls; the fretboard takes the vertical drags of the background and the
     // buttons beside it. The screen then adds what is its own and frames it with enmarcar().
     void construirArbolComun(const OpcionesArbol& opciones);
+    // The categories and types tables, built after the common tree; `datos` fills and answers them.
+    void construirTablas(const char* nombreCategorias, ui::TablaViewDataSource* datos,
+                         ui::TablaViewDelegate* delegado);
+    // Once the staff and the screen's own controls are built: the search button, the results table
+    // (filled and answered by `datos`) and its overlay, whose close and clear buttons are wired; the
+    // tables and the staff get their shadows.
+    void construirTablaResultados(const char* nombreTabla, const char* nombreCerrar,
+                                  ui::TablaViewDataSource* datos, ui::TablaViewDelegate* delegado);
+    // The bar's section texts in their face, `claveCompatibles` naming the compatible jump, and the
+    // search overlay's three texts by their keys.
+    void fijarTextosBarraYBusqueda(const char* claveCompatibles, const char* claveTitulo,
+                                   const char* claveTituloResultado, const char* claveSinResultados);
     // The shadow `s` frames `objetivo`: it follows its frame, visibility and stacking.
     void enmarcar(Sombra s, QWidget* objetivo);
     // A banner's text as the three screens write it: what the filter is, in light grey, and under
@@ -449,6 +466,10 @@ class PantallaSeccion : public ui::ViewController,
     vistas::BotonVectorView* botonConmutadorSonidoDudavura_ = nullptr;
     vistas::PanelFiltroView* panelFiltro_ = nullptr;
     vistas::PanelFiltroBusquedaView* panelFiltroBusqueda_ = nullptr;
+    // The categories, types and results tables.
+    ui::TablaView* categoriasTableView_ = nullptr;
+    ui::TablaView* tiposTableView_ = nullptr;
+    ui::TablaView* busquedaTableView_ = nullptr;
     std::array<vistas::SombraView*, kNumeroSombras> sombras_{};
     // The search-from-notes overlay: the screen builds it around its results table.
     SuperposicionBusqueda superposicionBusqueda_;

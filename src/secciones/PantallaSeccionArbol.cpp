@@ -6,9 +6,11 @@
 #include "plataforma/ui/Fuentes.h"
 #include "plataforma/ui/GridView.h"
 #include "plataforma/ui/ScrollView.h"
+#include "plataforma/ui/TablaView.h"
 #include "plataforma/ui/TextoAtribuido.h"
 #include "secciones/BotonesSeccion.h"
 #include "secciones/EstiloArbolSeccion.h"
+#include "secciones/FilasTablaSeccion.h"
 #include "secciones/PantallaSeccion.h"
 #include "vistas/botones/BotonCircularView.h"
 #include "vistas/botones/BotonConPanDelegate.h"
@@ -35,6 +37,46 @@ vistas::BotonConPanDelegate* titulo(QWidget* padre, const QString& nombre) {
 }
 
 }  // namespace
+
+void PantallaSeccion::construirTablas(const char* nombreCategorias, ui::TablaViewDataSource* datos,
+                                      ui::TablaViewDelegate* delegado) {
+    categoriasTableView_ = crearTablaSeccion(this, nombreCategorias, datos, delegado);
+    tiposTableView_ = crearTablaSeccion(this, "tiposTableView", datos, delegado);
+}
+
+void PantallaSeccion::construirTablaResultados(const char* nombreTabla, const char* nombreCerrar,
+                                               ui::TablaViewDataSource* datos,
+                                               ui::TablaViewDelegate* delegado) {
+    connect(botonBuscar_, &QAbstractButton::clicked, this, [this] { conmutarModoBusqueda(); });
+    busquedaTableView_ = crearTablaSeccion(this, nombreTabla, datos, delegado);
+    busquedaTableView_->setColorFondo(estiloArbol::kFondoGrid);
+    superposicionBusqueda_.construir(this, busquedaTableView_, nombreCerrar);
+    connect(superposicionBusqueda_.cerrar(), &QAbstractButton::clicked, this,
+            [this] { conmutarModoBusqueda(); });
+    connect(superposicionBusqueda_.limpiar(), &QAbstractButton::clicked, this, [this] { limpiarDiapason(); });
+    superposicionBusqueda_.fondo()->setPanDelegate(mastilDudavura_);
+
+    enmarcar(kSombraCategorias, categoriasTableView_);
+    enmarcar(kSombraTipos, tiposTableView_);
+    enmarcar(kSombraPentagrama, vistaPentagrama());
+    enmarcar(kSombraTablaBusqueda, busquedaTableView_);
+}
+
+void PantallaSeccion::fijarTextosBarraYBusqueda(const char* claveCompatibles, const char* claveTitulo,
+                                                const char* claveTituloResultado,
+                                                const char* claveSinResultados) {
+    const double f = factorTamanoSeccion();
+    superposicionBusqueda_.fijarTextos(texto(claveTitulo), texto(claveTituloResultado),
+                                       texto(claveSinResultados), f);
+    const double tituloSeccion = estiloArbol::kTamanoTituloSeccion * f * (pantallaPequena() ? 0.8 : 1.0);
+    botonSeccionAcordes_->setText(texto("Acordes").toUpper());
+    botonSeccionArpegios_->setText(texto("Arpegios").toUpper());
+    botonSeccionEscalas_->setText(texto("Escalas").toUpper());
+    botonSeccionCompatibles_->setText(texto(claveCompatibles).toUpper());
+    for (vistas::BotonConPanDelegate* b :
+         {botonSeccionAcordes_, botonSeccionArpegios_, botonSeccionEscalas_, botonSeccionCompatibles_})
+        b->setFont(ui::Fuentes::fuente(QStringLiteral("HelveticaNeue-Light"), tituloSeccion));
+}
 
 void PantallaSeccion::construirArbolComun(const OpcionesArbol& o) {
     fondo_ = new vistas::FondoView(this);

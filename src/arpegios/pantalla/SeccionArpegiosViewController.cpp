@@ -113,8 +113,9 @@ void SeccionArpegiosViewController::inicializar() {
 }
 
 void SeccionArpegiosViewController::fijarTextos() {
-    fijarTextosPatrones("Escalas compatibles", "Busqueda de Arpegios", "Resultado de la Busqueda de Arpegios",
-                        "No se encontraron patrones de arpegio");
+    fijarTextosBarraYBusqueda("Escalas compatibles", "Busqueda de Arpegios",
+                              "Resultado de la Busqueda de Arpegios",
+                              "No se encontraron patrones de arpegio");
     for (vistas::BotonConPanDelegate* b :
          {botonSeccionAcordes_, botonSeccionEscalas_, botonSeccionCompatibles_})
         b->setColorTitulo(estilo::kTituloSeccion);

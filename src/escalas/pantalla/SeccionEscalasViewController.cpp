@@ -169,8 +169,8 @@ void SeccionEscalasViewController::inicializar() {
 }
 
 void SeccionEscalasViewController::fijarTextos() {
-    fijarTextosPatrones("Acordes compatibles", "Busqueda de Escalas", "Resultado de la Busqueda de Escalas",
-                        "No se encontraron patrones de escala");
+    fijarTextosBarraYBusqueda("Acordes compatibles", "Busqueda de Escalas",
+                              "Resultado de la Busqueda de Escalas", "No se encontraron patrones de escala");
     const double f = factorTamanoSeccion();
     // The section on view is marked in its own colour; the others are faded white.
     botonSeccionEscalas_->setColorTitulo(estilo::kAmarillo);
