@@ -8,9 +8,9 @@ namespace secciones::estilo {
 inline const QColor kAyuda{46, 104, 143};
 inline constexpr double kTamanoAyuda = 16;
 inline constexpr double kTamanoFlechaAyuda = 20;
-// The first-visit hints' text fades in over 0.6 s and out again, for as long as they show; six
-// equal steps of its opacity each way (ten a second) read as a fade, not as a blink.
+// The first-visit hints' text fades in over 0.6 s and out again, for as long as they show; five
+// equal steps of its opacity each way (about eight a second) read as a fade, not as a blink.
 inline constexpr int kDuracionPulsoAyudaMs = 600;
-inline constexpr int kPasosPulsoAyuda = 6;
+inline constexpr int kPasosPulsoAyuda = 5;
 
 }  // namespace secciones::estilo

@@ -20,7 +20,7 @@ void BotonCircularView::cambiarEstilo(int indice, bool seleccionado) {
 }
 
 void BotonCircularView::pintarContenido(QPainter& p) const {
-    rotulo_.pintar(p);
+    rotulo_.pintar(p, zonaPintada());
 }
 
 }  // namespace vistas

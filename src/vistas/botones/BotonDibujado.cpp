@@ -1,6 +1,7 @@
 #include "vistas/botones/BotonDibujado.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -87,10 +88,12 @@ void BotonDibujado::pintar(QPainter& p) const {
     p.restore();
 }
 
-void BotonDibujado::paintEvent(QPaintEvent*) {
+void BotonDibujado::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     p.setOpacity(opacidadPresentacion());
+    zonaPintada_ = e->rect();
     pintar(p);
+    zonaPintada_ = QRect();
 }
 
 }  // namespace vistas

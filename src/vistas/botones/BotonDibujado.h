@@ -47,6 +47,9 @@ class BotonDibujado : public QAbstractButton {
 
   protected:
     virtual void pintarContenido(QPainter& p) const = 0;
+    // What is being repainted, in the button's coordinates: the paint event's rectangle while the
+    // button paints itself (an animation's few pixels), the whole button otherwise.
+    QRect zonaPintada() const { return zonaPintada_.isNull() ? rect() : zonaPintada_; }
     void paintEvent(QPaintEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
@@ -54,6 +57,7 @@ class BotonDibujado : public QAbstractButton {
 
   private:
     double opacidad_ = 1.0;
+    QRect zonaPintada_;
     bool panEnCurso() const;
 
     ui::PanDelegate* panDelegate_ = nullptr;

@@ -20,7 +20,7 @@ void BotonNotaMiniView::cambiarEstilo(int indice, bool seleccionado) {
 }
 
 void BotonNotaMiniView::pintarContenido(QPainter& p) const {
-    rotulo_.pintar(p);
+    rotulo_.pintar(p, zonaPintada());
 }
 
 }  // namespace vistas

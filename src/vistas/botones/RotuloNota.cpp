@@ -17,10 +17,10 @@ namespace {
 
 constexpr int kDuracionColorMs = 300;
 constexpr int kDuracionPulsoMs = 500;
-// A half-second fade of a one-pixel dashed line to white and back: six equal steps of colour each
-// way (each written when the eased fade reaches it, twelve a second) look as smooth there as the
-// display's rate, which would repaint the line five times as often for the same look.
-constexpr int kPasosPulso = 6;
+// A half-second fade of a one-pixel dashed line to white and back: five equal steps of colour each
+// way (each written when the eased fade reaches it, ten a second) read there as the same pulse as
+// the display's rate, which would repaint the line six times as often.
+constexpr int kPasosPulso = 5;
 
 }  // namespace
 
@@ -36,6 +36,7 @@ void RotuloNota::cambiarEstilo(int indice, bool seleccionado, const QString& tex
     tamano_ = tamano;
     const double W = boton_->width(), H = boton_->height();
     const QFont f = ui::Fuentes::fuente(fuente_, tamano);
+    fuenteTexto_ = f;
     const QSizeF t = texto.isEmpty()
                          ? QSizeF(0, 0)
                          : QFontMetricsF(f).boundingRect(QRectF(0, 0, W, H), Qt::TextWordWrap, texto).size();
@@ -95,15 +96,15 @@ animacion::AnimacionBasica* RotuloNota::animacionSubrayado() const {
         animacion::Animador::buscar(boton_, QString::fromLatin1(kClaveSubrayado)));
 }
 
-void RotuloNota::pintar(QPainter& p) const {
+void RotuloNota::pintar(QPainter& p, const QRect& zona) const {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    if (!texto_.isEmpty()) {
-        p.setFont(ui::Fuentes::fuente(fuente_, tamano_));
+    if (!texto_.isEmpty() && zona.intersects(rectanguloTexto())) {
+        p.setFont(fuenteTexto_);
         p.setPen(colorPresentado_);
         p.drawText(marco_, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, texto_);
     }
-    if (subrayado_) {
+    if (subrayado_ && zona.intersects(rectanguloSubrayado())) {
         QPen pluma(colorSubrayado_, 1, Qt::CustomDashLine, Qt::FlatCap, Qt::RoundJoin);
         pluma.setDashPattern({1, 1});
         p.setPen(pluma);

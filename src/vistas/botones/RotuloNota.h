@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QLineF>
 #include <QPointer>
 #include <QRect>
@@ -31,7 +32,9 @@ class RotuloNota {
     // Lays the text out again for the button's size and applies palette entry `indice` (an index
     // outside 0..12 takes the neutral entry).
     void cambiarEstilo(int indice, bool seleccionado, const QString& texto, double tamano);
-    void pintar(QPainter& p) const;
+    // Draws what lies in `zona` (the button's coordinates): the underline's pulse repaints only
+    // its line, and the text, laid out again at every draw, is then left alone.
+    void pintar(QPainter& p, const QRect& zona) const;
 
     int estilo() const { return estilo_; }
     QRectF marcoTexto() const { return marco_; }
@@ -51,6 +54,7 @@ class RotuloNota {
     QAbstractButton* boton_;
     const PaletaIntervalos& paleta_;
     QString fuente_;
+    QFont fuenteTexto_;
     QString texto_;
     double tamano_ = 0;
     int estilo_ = 0;

@@ -92,9 +92,9 @@ TEST(BotonCircularView, ElegirReComoTonica) {
     EXPECT_TRUE(prueba::parecido(re->rotulo().colorSubrayadoPresentado(), kRojoTonica, 8));
 }
 
-// The underline's pulse repaints its own line, a few pixels high, at the twelve equal steps of
-// colour a second its half-second fade each way needs; on a hidden screen (here its window) it stops
-// and asks for nothing.
+// The underline's pulse repaints its own line, a few pixels high, at the ten equal steps of colour a
+// second its half-second fade each way needs; on a hidden screen (here its window) it stops and asks
+// for nothing.
 TEST(BotonCircularView, ElSubrayadoLatePintandoSoloSuLineaYSeDetieneOculto) {
     animacion::ConductorAnimacionVirtual reloj;
     QWidget pantalla;
@@ -117,8 +117,8 @@ TEST(BotonCircularView, ElSubrayadoLatePintandoSoloSuLineaYSeDetieneOculto) {
     EXPECT_TRUE(linea.contains(b->rotulo().lineaSubrayado().p1().toPoint()));
     EXPECT_FALSE(pintadas.region.isEmpty());
     EXPECT_TRUE(QRegion(linea).contains(pintadas.region.boundingRect()));
-    EXPECT_GE(pintadas.veces, 11);
-    EXPECT_LE(pintadas.veces, 13);
+    EXPECT_GE(pintadas.veces, 9);
+    EXPECT_LE(pintadas.veces, 11);
 
     pantalla.hide();
     EXPECT_TRUE(animacion::AnimacionPropiedad::enMarcha().empty());
