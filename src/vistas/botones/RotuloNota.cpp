@@ -41,6 +41,13 @@ void RotuloNota::cambiarEstilo(int indice, bool seleccionado, const QString& tex
                          ? QSizeF(0, 0)
                          : QFontMetricsF(f).boundingRect(QRectF(0, 0, W, H), Qt::TextWordWrap, texto).size();
     marco_ = QRectF(std::floor((W - t.width()) / 2), std::floor((H - t.height()) / 2), t.width(), t.height());
+    textoColocado_ = QStaticText(texto);
+    textoColocado_.setTextFormat(Qt::PlainText);
+    textoColocado_.setTextWidth(t.width());
+    QTextOption opcion(Qt::AlignLeft);
+    opcion.setWrapMode(QTextOption::WordWrap);
+    textoColocado_.setTextOption(opcion);
+    textoColocado_.prepare(QTransform(), f);
 
     animacion::Animador::quitar(boton_, QString::fromLatin1(kClaveColor));
     animacion::Animador::quitar(boton_, QString::fromLatin1(kClaveSubrayado));
@@ -102,7 +109,7 @@ void RotuloNota::pintar(QPainter& p, const QRect& zona) const {
     if (!texto_.isEmpty() && zona.intersects(rectanguloTexto())) {
         p.setFont(fuenteTexto_);
         p.setPen(colorPresentado_);
-        p.drawText(marco_, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, texto_);
+        p.drawStaticText(marco_.topLeft(), textoColocado_);
     }
     if (subrayado_ && zona.intersects(rectanguloSubrayado())) {
         QPen pluma(colorSubrayado_, 1, Qt::CustomDashLine, Qt::FlatCap, Qt::RoundJoin);

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QRectF>
+#include <QStaticText>
 #include <QString>
 
 class QAbstractButton;
@@ -32,8 +33,8 @@ class RotuloNota {
     // Lays the text out again for the button's size and applies palette entry `indice` (an index
     // outside 0..12 takes the neutral entry).
     void cambiarEstilo(int indice, bool seleccionado, const QString& texto, double tamano);
-    // Draws what lies in `zona` (the button's coordinates): the underline's pulse repaints only
-    // its line, and the text, laid out again at every draw, is then left alone.
+    // Draws what lies in `zona` (the button's coordinates). The text is laid out once per style,
+    // so the underline's pulse and the colour fade only paint glyphs already placed.
     void pintar(QPainter& p, const QRect& zona) const;
 
     int estilo() const { return estilo_; }
@@ -55,6 +56,7 @@ class RotuloNota {
     const PaletaIntervalos& paleta_;
     QString fuente_;
     QFont fuenteTexto_;
+    QStaticText textoColocado_;
     QString texto_;
     double tamano_ = 0;
     int estilo_ = 0;

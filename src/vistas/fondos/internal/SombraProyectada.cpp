@@ -75,6 +75,13 @@ void SombraProyectada::paintEvent(QPaintEvent*) {
     const double escala = escalaDe(p);
     const double m = margen();
     const QSize px = (QSizeF(size()) * escala).toSize();
+    // A repaint for something that moves over the shadow (a pulse beside it) finds the picture it
+    // drew last without naming it again.
+    if (forma == ultima_.forma && px == ultima_.px && escala == ultima_.escala && !ultima_.imagen.isNull()) {
+        p.drawPixmap(QRectF(QPointF(0, 0), QSizeF(px) / escala), ultima_.imagen,
+                     QRectF(ultima_.imagen.rect()));
+        return;
+    }
     // The picture depends on the shape's points, the size, the scale and the colour.
     QString clave = QString::number(px.width()) + QLatin1Char('x') + QString::number(px.height()) +
                     QLatin1Char('@') + QString::number(escala) + color_.name(QColor::HexArgb);
@@ -98,6 +105,7 @@ void SombraProyectada::paintEvent(QPaintEvent*) {
         q.end();
         return img;
     });
+    ultima_ = {forma, px, escala, imagen};
     p.drawPixmap(QRectF(QPointF(0, 0), QSizeF(imagen.size()) / escala), imagen, QRectF(imagen.rect()));
 }
 

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QPainterPath>
+#include <QPixmap>
 #include <QPointF>
 #include <QPointer>
 #include <QWidget>
@@ -36,6 +37,12 @@ class SombraProyectada : public QWidget {
     QColor color_;
     double radio_;
     std::function<QPainterPath()> forma_;
+    struct Pintada {
+        QPainterPath forma;
+        QSize px;
+        double escala = 0;
+        QPixmap imagen;
+    } ultima_;  // what the last paint drew
 };
 
 }  // namespace vistas::internal
