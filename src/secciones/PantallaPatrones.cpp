@@ -7,6 +7,7 @@
 #include "modelo/NotaNatural.h"
 #include "modelo/Notas.h"
 #include "plataforma/almacen/ContextoObjetos.h"
+#include "plataforma/preferencias/ClavesPreferencias.h"
 #include "plataforma/ui/CeldaGrid.h"
 #include "plataforma/ui/Fuentes.h"
 #include "plataforma/ui/ScrollView.h"
@@ -130,6 +131,28 @@ void PantallaPatrones::atenuarNotasSinTocar() {
         b->setEnabled(tocada);
         b->setOpacidad(tocada ? 1.0 : kOpacidadSinTocar);
     }
+}
+
+void PantallaPatrones::actualizarSelectorNotasParaModoBusqueda() {
+    atenuarNotasSinTocar();
+    actualizarSelectorNotas();
+}
+
+void PantallaPatrones::salirDeModoFiltroBusqueda() {
+    if (!vistaCargada())
+        return;
+    panelFiltroBusqueda_->hide();
+    modoFiltroBusqueda_ = false;
+    tonicaSeleccionadaInt_ = 0;
+    actualizarSelectorNotas();
+    if (esTelefono())
+        mostrarTonicaEnVista(selectorNotasScroll_, tonicaSeleccionadaInt_, true);
+    alElegirCategoria(0);
+}
+
+std::vector<IndicadorPrimeraVisita> PantallaPatrones::indicadoresPrimeraVisita() {
+    return {{QString::fromLatin1(preferencias::claves::indicadorAyudaMostrado),
+             [this] { mostrarIndicadorAyuda(); }}};
 }
 
 void PantallaPatrones::actualizarBotonSostenidoBemol() {

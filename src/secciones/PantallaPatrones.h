@@ -81,6 +81,12 @@ class PantallaPatrones : public PantallaSeccion,
 
     // The pitch classes tapped in search mode (1 = tapped).
     const std::array<int, 12>& notasBusqueda() const { return notasBusqueda_; }
+    // The tonic buttons show the tonic on view; in search mode, the tapped notes alone take taps.
+    virtual void actualizarSelectorNotas() = 0;
+    virtual void actualizarSelectorNotasParaModoBusqueda();
+    // Leaving a taken-over search result: the banner goes and the screen starts again on C in the
+    // first category.
+    void salirDeModoFiltroBusqueda() override;
     // Redraws the staff for the request on view.
     virtual void actualizarPentagrama() = 0;
 
@@ -191,6 +197,10 @@ class PantallaPatrones : public PantallaSeccion,
     SeleccionGridPosiciones* seleccionPatrones() const override {
         return const_cast<SeleccionGridPosiciones*>(&seleccionGrid_);
     }
+    void marcarTonicaSeleccionada() override { actualizarSelectorNotas(); }
+    void marcarNotasElegidas() override { actualizarSelectorNotasParaModoBusqueda(); }
+    // The one hint: the help button's, shared by the three sections.
+    std::vector<IndicadorPrimeraVisita> indicadoresPrimeraVisita() override;
     // A new label mode: the boxes and the fretboard draw their labels again, the selection kept.
     void etiquetasCambiadas() override;
     // With nothing tapped the overlay shows its prompt and the tonic buttons all wait for taps.

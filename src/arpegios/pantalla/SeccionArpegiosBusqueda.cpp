@@ -47,11 +47,6 @@ void SeccionArpegiosViewController::redeletrearResultadoElegido() {
     recargarTablaBusqueda();
 }
 
-void SeccionArpegiosViewController::actualizarSelectorNotasParaModoBusqueda() {
-    atenuarNotasSinTocar();
-    actualizarSelectorNotas();
-}
-
 void SeccionArpegiosViewController::buscarTiposDeAcordeEnModoArpegioParaNotasSeleccionadas(
     const std::array<int, 12>* notas) {
     if (!vistaCargada() || !notas)
@@ -157,18 +152,6 @@ std::array<QString, 3> SeccionArpegiosViewController::textosPanelFiltroBusqueda(
 void SeccionArpegiosViewController::actualizarPanelFiltroBusqueda() {
     const auto t = textosPanelFiltroBusqueda();
     actualizarBanner(panelFiltroBusqueda_, t[0], t[1], t[2]);
-}
-
-void SeccionArpegiosViewController::salirDeModoFiltroBusqueda() {
-    if (!vistaCargada())
-        return;
-    panelFiltroBusqueda_->hide();
-    modoFiltroBusqueda_ = false;
-    tonicaSeleccionadaInt_ = 0;
-    actualizarSelectorNotas();
-    if (esTelefono())
-        mostrarTonicaEnVista(selectorNotasScroll_, tonicaSeleccionadaInt_, true);
-    seleccionarCategoriaAcorde(0);
 }
 
 void SeccionArpegiosViewController::limpiarDiapason() {

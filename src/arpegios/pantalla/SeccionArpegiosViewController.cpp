@@ -430,10 +430,6 @@ void SeccionArpegiosViewController::restaurarTrasRotacion() {
     ajustarScrollMinimoGrid(gridPosiscionesView_, celdas_.alto);
 }
 
-std::vector<secciones::IndicadorPrimeraVisita> SeccionArpegiosViewController::indicadoresPrimeraVisita() {
-    return {{QString::fromLatin1(cl::indicadorAyudaMostrado), [this] { mostrarIndicadorAyuda(); }}};
-}
-
 QWidget* SeccionArpegiosViewController::vistaPentagrama() const {
     return pentagramaView_;
 }

@@ -19,30 +19,13 @@
 #include "secciones/PantallaPatrones.h"
 #include "vistas/mastil/BusquedaTiposAcordeDelegate.h"
 
-class QLabel;
-class QPushButton;
-
 namespace modelo {
 class Acordes;
-class Afinaciones;
 class CategoriasAcordes;
 class InterfazTipoAcorde;
-class Notas;
 }  // namespace modelo
-namespace ui {
-class ScrollView;
-}
 namespace vistas {
-class BotonCircularView;
-class BotonConPanDelegate;
-class BotonConfiguracionView;
-class BotonVectorColorView;
-class BotonVectorView;
-class FondoView;
-class MastilDudavuraView;
-class PanelFiltroBusquedaView;
 class PentagramaView;
-class SombraView;
 }  // namespace vistas
 
 namespace arpegios::pantalla {
@@ -68,7 +51,7 @@ class SeccionArpegiosViewController : public secciones::PantallaPatrones,
 
     // ---- The request road ----
     void procesar() override;
-    void actualizarSelectorNotas();
+    void actualizarSelectorNotas() override;
     void actualizarPentagrama() override;
     void actualizarContenidoMastilDudavura(bool despuesRotacion, bool conAnimacion,
                                            bool forzarNoDesplazamiento);
@@ -87,7 +70,6 @@ class SeccionArpegiosViewController : public secciones::PantallaPatrones,
     void seleccionarFilaBusqueda(int fila) override;
     // The arrow of a result row: that reading, on its own root, becomes the arpeggio shown.
     void seleccionarTipoAcordeDesdeBusqueda(int fila);
-    void salirDeModoFiltroBusqueda() override;
     // The three texts of a result row (one note: a single text).
     std::array<QString, 3> textosFilaBusqueda(int fila) const;
     // The banner's three runs while a taken-over reading is shown.
@@ -121,8 +103,6 @@ class SeccionArpegiosViewController : public secciones::PantallaPatrones,
     void refrescarMastil(bool despuesRotacion, bool animado, bool forzarNoDesplazamiento) override;
     void vaciarBusqueda() override;
     QWidget* vistaPentagrama() const override;
-    void marcarTonicaSeleccionada() override { actualizarSelectorNotas(); }
-    void marcarNotasElegidas() override { actualizarSelectorNotasParaModoBusqueda(); }
     void redeletrearResultadoElegido() override;
     const secciones::IndiceTablaTipos& indiceTablaTipos() const override { return tablaTipos_; }
     int numeroCategorias() const override { return static_cast<int>(arrayCategoriasAcordes_.size()); }
@@ -139,14 +119,12 @@ class SeccionArpegiosViewController : public secciones::PantallaPatrones,
     std::pair<QString, QString> nombrePeticion() const override;
     QWidget* cajaPosicion(std::shared_ptr<const PatronCuerdasTrastes> patron) override;
     QSizeF tamanoCeldaPatron() const override { return {celdas_.ancho, celdas_.alto}; }
-    std::vector<secciones::IndicadorPrimeraVisita> indicadoresPrimeraVisita() override;
     int pasosPropiosAyuda() const override { return 10; }
     secciones::PasoAyuda pasoPropioAyuda(int paso) const override;
 
   private:
     void construirArbol();
     void recargarTablaBusqueda();
-    void actualizarSelectorNotasParaModoBusqueda();
     void actualizarPanelFiltroBusqueda();
     void aplicarDisposicion();
     void deletrear(modelo::InterfazTipoAcorde& tipo, int tonica);

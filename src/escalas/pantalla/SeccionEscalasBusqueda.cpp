@@ -211,7 +211,7 @@ void SeccionEscalasViewController::seleccionarTipoEscalaDesdeBusqueda(int fila) 
         modoFiltroBusqueda_ = true;
     }
     if (esTelefono())
-        mostrarNotaSeleccionadaCompletaEnScroll(true);
+        mostrarTonicaEnVista(selectorNotasScroll_, tonicaSeleccionadaInt_, true);
 }
 
 void SeccionEscalasViewController::limpiarDiapason() {
@@ -253,18 +253,6 @@ void SeccionEscalasViewController::actualizarPanelFiltroBusqueda() {
     actualizarBanner(
         panelFiltroBusqueda_, texto("Mostrando escala basada en seleccion busqueda:"),
         QStringLiteral("%1 %2").arg(nombreNota(tonicaSeleccionadaInt_, seleccionSostenidoOBemol_), nombre));
-}
-
-void SeccionEscalasViewController::salirDeModoFiltroBusqueda() {
-    if (!vistaCargada())
-        return;
-    panelFiltroBusqueda_->hide();
-    modoFiltroBusqueda_ = false;
-    tonicaSeleccionadaInt_ = 0;
-    actualizarSelectorNotas();
-    if (esTelefono())
-        mostrarNotaSeleccionadaCompletaEnScroll(true);
-    seleccionarCategoriaEscala(0);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -310,7 +298,7 @@ void SeccionEscalasViewController::mostrarEscalasCompatiblesConAcorde(
         actualizarSelectorNotas();
     }
     if (esTelefono())
-        mostrarNotaSeleccionadaCompletaEnScroll(true);
+        mostrarTonicaEnVista(selectorNotasScroll_, tonicaSeleccionadaInt_, true);
     // The chord's notes as its own screen last spelled them; tones an octave up are not required.
     const auto& notasAcorde = tipoAcordeCompatibleSeleccionado_->getArrayNotasAcorde();
     std::vector<std::shared_ptr<Escalas>> tipos;
@@ -346,7 +334,7 @@ void SeccionEscalasViewController::salirDeModoEscalasCompatibles() {
     tonicaSeleccionadaInt_ = 0;
     actualizarSelectorNotas();
     if (esTelefono())
-        mostrarNotaSeleccionadaCompletaEnScroll(true);
+        mostrarTonicaEnVista(selectorNotasScroll_, tonicaSeleccionadaInt_, true);
     seleccionarCategoriaEscala(0);
     if (modoBasico_ && esTelefono())
         pentagramaView_->show();

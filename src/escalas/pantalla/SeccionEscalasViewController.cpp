@@ -620,7 +620,7 @@ void SeccionEscalasViewController::aplicarDisposicion() {
 void SeccionEscalasViewController::restaurarTrasRotacion() {
     restaurarPatronesTrasRotacion();
     if (esTelefono())
-        mostrarNotaSeleccionadaCompletaEnScroll(true);
+        mostrarTonicaEnVista(selectorNotasScroll_, tonicaSeleccionadaInt_, true);
     if (modoFiltroCompatibles_)
         actualizarPanelFiltro();
     if (modoFiltroBusqueda_)
@@ -654,20 +654,6 @@ void SeccionEscalasViewController::ajustarScrollMinimoGrid() {
     const double alto = celdas_.alto;
     if (!posiciones_.posiciones.empty() && gridPosiscionesView_->offsetContenido().y() < alto)
         gridPosiscionesView_->setOffsetContenido(QPointF(0, alto), false);
-}
-
-void SeccionEscalasViewController::mostrarNotaSeleccionadaCompletaEnScroll(bool animado) {
-    const auto objetivo = secciones::objetivoScrollTonica(
-        tonicaSeleccionadaInt_, selectorNotasScroll_->offsetContenido().x(), selectorNotasScroll_->width());
-    if (objetivo)
-        selectorNotasScroll_->setOffsetContenido(QPointF(*objetivo, 0), animado);
-}
-
-// ---------------------------------------------------------------------------------------------------
-// Hints
-
-std::vector<secciones::IndicadorPrimeraVisita> SeccionEscalasViewController::indicadoresPrimeraVisita() {
-    return {{QString::fromLatin1(cl::indicadorAyudaMostrado), [this] { mostrarIndicadorAyuda(); }}};
 }
 
 QWidget* SeccionEscalasViewController::vistaPentagrama() const {

@@ -22,28 +22,16 @@
 #include "vistas/mastil/BusquedaTiposEscalaDelegate.h"
 
 class QButtonGroup;
-class QLabel;
 class QLineEdit;
 class QPushButton;
 
 namespace modelo {
-class Afinaciones;
 class CategoriasEscalas;
 class Escalas;
 class InterfazTipoAcorde;
 class Notas;
 }  // namespace modelo
-namespace ui {
-class ScrollView;
-}
 namespace vistas {
-class BotonCircularView;
-class BotonConPanDelegate;
-class BotonConfiguracionView;
-class BotonVectorColorView;
-class BotonVectorView;
-class FondoView;
-class MastilDudavuraView;
 class PentagramaEscalaView;
 }  // namespace vistas
 
@@ -76,7 +64,7 @@ class SeccionEscalasViewController : public secciones::PantallaPatrones,
 
     // ---- The request road ----
     void procesar() override;
-    void actualizarSelectorNotas();
+    void actualizarSelectorNotas() override;
     void actualizarPentagrama() override;
     void actualizarContenidoMastilDudavura(bool despuesRotacion, bool conAnimacion,
                                            bool forzarNoDesplazamiento);
@@ -94,7 +82,6 @@ class SeccionEscalasViewController : public secciones::PantallaPatrones,
     void seleccionarFilaBusqueda(int fila) override;
     // The arrow of a result row: that scale on the search tonic becomes the current request.
     void seleccionarTipoEscalaDesdeBusqueda(int fila);
-    void salirDeModoFiltroBusqueda() override;
 
     // ---- Compatible filter, both ways ----
     void setModoFiltroCompatibles(bool modo) override { modoFiltroCompatibles_ = modo; }
@@ -141,12 +128,12 @@ class SeccionEscalasViewController : public secciones::PantallaPatrones,
     // The name-search field goes with the categories.
     void conmutadorVisibilidadElementosModoBasico() override;
     void restaurarTrasRotacion() override;
+    // With no note tapped there is no search tonic either.
+    void actualizarSelectorNotasParaModoBusqueda() override;
     void deletrearTipoEnVista() override;
     void refrescarMastil(bool despuesRotacion, bool animado, bool forzarNoDesplazamiento) override;
     void vaciarBusqueda() override;
     QWidget* vistaPentagrama() const override;
-    void marcarTonicaSeleccionada() override { actualizarSelectorNotas(); }
-    void marcarNotasElegidas() override { actualizarSelectorNotasParaModoBusqueda(); }
     const secciones::IndiceTablaTipos& indiceTablaTipos() const override { return tablaTipos_; }
     int numeroCategorias() const override { return static_cast<int>(arrayCategoriasEscalas_.size()); }
     int idCategoria(int fila) const override;
@@ -163,7 +150,6 @@ class SeccionEscalasViewController : public secciones::PantallaPatrones,
     std::pair<QString, QString> nombrePeticion() const override;
     QWidget* cajaPosicion(std::shared_ptr<const PatronCuerdasTrastes> patron) override;
     QSizeF tamanoCeldaPatron() const override { return {celdas_.ancho, celdas_.alto}; }
-    std::vector<secciones::IndicadorPrimeraVisita> indicadoresPrimeraVisita() override;
     int pasosPropiosAyuda() const override { return 12; }
     secciones::PasoAyuda pasoPropioAyuda(int paso) const override;
 
@@ -178,11 +164,9 @@ class SeccionEscalasViewController : public secciones::PantallaPatrones,
     // Spells the scale on view again and redraws what names its notes, keeping list and selection.
     void redeletrear();
     void deletrear(modelo::Escalas& escala, int tonica) const;
-    void actualizarSelectorNotasParaModoBusqueda();
     void actualizarPanelFiltro();
     void actualizarPanelFiltroBusqueda();
     void aplicarDisposicion();
-    void mostrarNotaSeleccionadaCompletaEnScroll(bool animado);
     // After a turn: each table brings its selected row back into view, and the grid starts below its
     // whole-scale item.
     void restaurarDesplazamientoTablas();
