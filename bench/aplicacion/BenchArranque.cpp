@@ -9,10 +9,12 @@
 #include <QPixmap>
 
 #include <unistd.h>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "aplicacion/AppDelegate.h"
 #include "aplicacion/Pantallas.h"
@@ -121,12 +123,13 @@ void esperarPrecarga(const aplicacion::AppDelegate& d) {
 }
 
 // The section tabs' first visits against later ones, right after start-up, on a tablet: the three
-// sections from the one range(0) names (1 chords, 2 arpeggios, 3 scales), then each again. Run one
+// sections from the one range(0) names (1 chords, 2 arpeggios, 3 scales), then each again, five
+// times (the later visit is the median of those). Run one
 // at a time (--benchmark_filter) so the costs a process pays once land on the section named.
 // range(1) 1: the user opens the tabs after home has been on view while the main loop ran (the
 // tabs are built in that idle time); 0: at once, each tab built on its visit. The ratio counters
 // are first over later visit, to be at most 2; precarga_mb is the memory the idle building took,
-// visitas_mb what the six visits took after it.
+// visitas_mb what the visits took after it.
 void BM_PrimeraVisitaSeccion(benchmark::State& estado) {
     aplicacionQt();
     ui::Dispositivo::establecer(ui::Dispositivo::tableta());
@@ -151,17 +154,27 @@ void BM_PrimeraVisitaSeccion(benchmark::State& estado) {
             estado.counters["precarga_mb"] = memoriaResidenteMb() - antes;
         }
         const double antesVisitas = memoriaResidenteMb();
-        double primera[4] = {}, despues[4] = {};
-        for (int vuelta : {0, 1})
+        // A later visit takes about a frame, where one hiccup of the machine doubles it: the median
+        // of a few stands for it. A first visit happens once.
+        constexpr int kVueltas = 5;
+        double primera[4] = {};
+        std::vector<double> despues[4];
+        for (int vuelta = 0; vuelta <= kVueltas; ++vuelta)
             for (int k = 0; k < 3; ++k) {
                 const int i = (indice - 1 + k) % 3 + 1;
-                (vuelta ? despues : primera)[i] = visitar(*delegado, i);
+                const double ms = visitar(*delegado, i);
+                if (vuelta == 0)
+                    primera[i] = ms;
+                else
+                    despues[i].push_back(ms);
             }
         estado.counters["visitas_mb"] = memoriaResidenteMb() - antesVisitas;
         for (int i = 1; i <= 3; ++i) {
+            std::nth_element(despues[i].begin(), despues[i].begin() + kVueltas / 2, despues[i].end());
+            const double mediana = despues[i][kVueltas / 2];
             estado.counters[std::string("primera_") + kNombres[i] + "_ms"] = primera[i];
-            estado.counters[std::string("despues_") + kNombres[i] + "_ms"] = despues[i];
-            estado.counters[std::string("razon_") + kNombres[i]] = primera[i] / despues[i];
+            estado.counters[std::string("despues_") + kNombres[i] + "_ms"] = mediana;
+            estado.counters[std::string("razon_") + kNombres[i]] = primera[i] / mediana;
         }
         delegado.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
