@@ -31,6 +31,7 @@
 #include "plataforma/ui/TabBarController.h"
 #include "plataforma/ui/ViewController.h"
 #include "secciones/PantallaSeccion.h"
+#include "vistas/mastil/MastilDudavuraView.h"
 
 using guitarra::Dudavura;
 using guitarra::OpcionesDudavura;
@@ -485,11 +486,12 @@ void AppDelegate::mostrarApp() {
                                       : despacho::despachadorPrincipal();
     if (opciones_.precargarSecciones && cola) {
         using I = secciones::IndiceSeccion;
-        // The chords tab first: it has the most to build.
+        // The chords tab first: it has the most to build. The neck's pictures, which all three
+        // share and which are most of a first neck, take a step of their own.
         precarga_ = new PrecargaSecciones(
             *tabs,
             {static_cast<int>(I::Acordes), static_cast<int>(I::Arpegios), static_cast<int>(I::Escalas)},
-            *cola);
+            *cola, {[] { vistas::MastilDudavuraView::prepararImagenes(false); }});
     }
 }
 

@@ -16,8 +16,13 @@ constexpr int kHome = static_cast<int>(secciones::IndiceSeccion::Home);
 }  // namespace
 
 PrecargaSecciones::PrecargaSecciones(ui::TabBarController& tabs, std::vector<int> indices,
-                                     despacho::Despachador& cola)
-    : QObject(&tabs), tabs_(tabs), indices_(std::move(indices)), cola_(cola) {
+                                     despacho::Despachador& cola,
+                                     std::vector<std::function<void()>> preparativos)
+    : QObject(&tabs),
+      tabs_(tabs),
+      indices_(std::move(indices)),
+      preparativos_(preparativos.rbegin(), preparativos.rend()),
+      cola_(cola) {
     visitadas_.insert(tabs_.selectedIndex());
     vigilada_ = tabs_.selectedViewController();
     if (vigilada_)
@@ -57,6 +62,14 @@ void PrecargaSecciones::paso() {
     // Another tab on view: its own work comes first; the rest waits for home.
     if (tabs_.selectedIndex() != kHome)
         return;
+    if (!preparativos_.empty()) {
+        const std::function<void()> preparar = std::move(preparativos_.back());
+        preparativos_.pop_back();
+        if (preparar)
+            preparar();
+        programar();
+        return;
+    }
     QWidget* pagina = tabs_.currentWidget();
     while (!terminada()) {
         const int indice = indices_[siguiente_];

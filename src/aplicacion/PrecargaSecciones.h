@@ -5,6 +5,7 @@
 #include <QSet>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "plataforma/despacho/Despachador.h"
@@ -31,7 +32,10 @@ class PrecargaSecciones : public QObject {
     // A frame at 60 Hz: what the queue waits between steps, so input and paint come in between.
     static constexpr std::int64_t kPausaNs = 16'000'000;
 
-    PrecargaSecciones(ui::TabBarController& tabs, std::vector<int> indices, despacho::Despachador& cola);
+    // `preparativos`: process-wide work the screens share (pictures, say), one step each, before
+    // the screens.
+    PrecargaSecciones(ui::TabBarController& tabs, std::vector<int> indices, despacho::Despachador& cola,
+                      std::vector<std::function<void()>> preparativos = {});
     ~PrecargaSecciones() override;
 
     // Every screen named is loaded and has been painted once (by this or by its visit).
@@ -46,6 +50,7 @@ class PrecargaSecciones : public QObject {
 
     ui::TabBarController& tabs_;
     std::vector<int> indices_;
+    std::vector<std::function<void()>> preparativos_;  // the ones still to run, last first
     despacho::Despachador& cola_;
     // The screen whose first frame starts the work; a plain object, as it is still asked about while
     // it is being destroyed.

@@ -51,6 +51,8 @@ TEST(PrecargaSecciones, TrasElPrimerCuadroCargaUnaSeccionPorPasoSinMostrarla) {
     EXPECT_TRUE(a.registro.isEmpty());
 
     a.pintar();
+    a.paso();  // the neck's pictures, which the three screens share
+    EXPECT_TRUE(a.registro.isEmpty());
     const QStringList esperado{"1:viewDidLoad", "2:viewDidLoad", "3:viewDidLoad"};
     // Each screen: a step that loads it, a step that paints it off screen.
     for (int s = 0; s < 3; ++s) {
@@ -79,6 +81,7 @@ TEST(PrecargaSecciones, UnaPestanaAbiertaAntesDeSuTurnoSeCargaUnaVezYLaPrecargaE
     ConFalsas a;
     a.pintar();
     a.paso();
+    a.paso();
     ASSERT_EQ(a.registro, QStringList{"1:viewDidLoad"});
     a.tabs().setSelectedIndex(2);
     for (int i = 0; i < 10; ++i)
@@ -98,6 +101,7 @@ TEST(PrecargaSecciones, UnaPestanaAbiertaAntesDeSuTurnoSeCargaUnaVezYLaPrecargaE
 TEST(PrecargaSecciones, LaGuiaAMitadDeCaminoLaTermina) {
     ConFalsas a;
     a.pintar();
+    a.paso();
     a.paso();
     a.e.delegado->mostrarGuia();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -129,7 +133,7 @@ TEST(PrecargaSecciones, LosAjustesDeAntesYDespuesDeLaCargaLleganYElMosaicoAbreLa
     ASSERT_FALSE(acordes->vistaCargada());
 
     e.delegado->window()->grab();
-    e.despachador.avanzar(PrecargaSecciones::kPausaNs);
+    e.despachador.avanzar(2 * PrecargaSecciones::kPausaNs);
     ASSERT_TRUE(acordes->vistaCargada());
     EXPECT_TRUE(acordes->modoZurdo());
     EXPECT_TRUE(acordes->findChild<vistas::MastilDudavuraView*>()->modoZurdo());

@@ -32,6 +32,20 @@ using modelo::enRango;
 
 namespace {
 
+// The pictures the neck is built from; the tuner's larger neck has larger ones.
+QString imagenDiapason(bool grande) {
+    return grande ? QStringLiteral("mastilafinaciones") : QStringLiteral("mastil");
+}
+QString imagenTraste(bool grande) {
+    return grande ? QStringLiteral("trasteafinaciones") : QStringLiteral("traste");
+}
+QString imagenCuerda(int cuerda, bool grande) {
+    return QStringLiteral("cuerda%1%2")
+        .arg(cuerda + 1)
+        .arg(grande ? QStringLiteral("afinaciones") : QString());
+}
+const QString kImagenCapo = QStringLiteral("capo");
+
 // An item that only carries its children.
 class ElementoRaiz : public QGraphicsItem {
   public:
@@ -232,12 +246,11 @@ void MastilDudavuraView::aplicarGeometria() {
     if (origenYMastil_ != origenYAnterior)
         moverContenido(origenYMastil_ - origenYAnterior);
     const auto& m = geo_.medidas;
-    const QString suf = grande ? QStringLiteral("afinaciones") : QString();
     aplicarTransformacionRaiz();
     if (!diapason_)
         return;
 
-    diapason_->setPixmap(ui::Imagenes::imagen(QStringLiteral("mastil") + suf));
+    diapason_->setPixmap(ui::Imagenes::imagen(imagenDiapason(grande)));
     diapason_->setPos(geo_.margenVertical, origenYMastil_);
 
     const double rho = m.radioCirculoTraste;
@@ -257,7 +270,7 @@ void MastilDudavuraView::aplicarGeometria() {
                 GeometriaMastil::transformacionEtiquetaNota(modoZurdo_));
     }
 
-    const QPixmap traste = ui::Imagenes::imagen(QStringLiteral("traste") + suf);
+    const QPixmap traste = ui::Imagenes::imagen(imagenTraste(grande));
     const QSizeF tt = traste.deviceIndependentSize();
     for (int i = 0; i < 25; ++i) {
         trastes_[i]->setPixmap(traste);
@@ -266,7 +279,7 @@ void MastilDudavuraView::aplicarGeometria() {
     }
 
     for (int i = 0; i < 7; ++i) {
-        const QPixmap img = ui::Imagenes::imagen(QStringLiteral("cuerda%1%2").arg(i + 1).arg(suf));
+        const QPixmap img = ui::Imagenes::imagen(imagenCuerda(i, grande));
         const double h = img.deviceIndependentSize().height();
         const double y = std::trunc(obtenerCoordenadaCentroCuerda(i));
         guiasCuerdas_[i]->setRect(geo_.margenVertical + m.anchuraTrasteCero, y - std::floor((h + 2) * 0.5),
@@ -280,7 +293,7 @@ void MastilDudavuraView::aplicarGeometria() {
         cuerdas_[i]->setVisible(visible);
     }
 
-    const QPixmap capo = ui::Imagenes::imagen(QStringLiteral("capo"));
+    const QPixmap capo = ui::Imagenes::imagen(kImagenCapo);
     capo_->setPixmap(capo);
     const int traste_capo = guitarra_ ? guitarra_->capoEnTraste() : 0;
     capo_->setPos(geo_.capoEnTraste(traste_capo), std::floor(b.height() - m.anchuraCapo) * 0.5);
@@ -290,6 +303,14 @@ void MastilDudavuraView::aplicarGeometria() {
                                   QTransform::fromTranslate(cc.x(), cc.y())
                             : QTransform());
     capo_->setVisible(traste_capo >= 1 && !grande);
+}
+
+void MastilDudavuraView::prepararImagenes(bool grande) {
+    ui::Imagenes::imagen(imagenDiapason(grande));
+    ui::Imagenes::imagen(imagenTraste(grande));
+    for (int i = 0; i < 7; ++i)
+        ui::Imagenes::imagen(imagenCuerda(i, grande));
+    ui::Imagenes::imagen(kImagenCapo);
 }
 
 void MastilDudavuraView::moverContenido(double dy) {

@@ -85,6 +85,9 @@ class MastilDudavuraView : public QGraphicsView, public ui::PanDelegate, public 
     // Builds the picture on the first call; later calls bring geometry, transforms, strings and capo
     // up to date. The gesture recognisers are attached once.
     MastilDudavuraView* initMastil();
+    // Draws the pictures a neck is built from (board, frets, strings, capo) at the device's scale,
+    // once per process, so a neck built later finds them made: they are most of its first build.
+    static void prepararImagenes(bool cuelloGrande);
 
     // ---- Geometry (bounds coordinates) ----
     float obtenerCoordenadaTraste(int traste) const;
