@@ -33,6 +33,9 @@ void VistaAyuda::cargarVista() {
     // White through the palette rather than a style sheet, so the hints' pulse can fade it.
     fijarOpacidadTexto(1);
     etiqueta_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    // Filled with the popover's own colour, the label is opaque to Qt: each step of the hints'
+    // pulse repaints the label alone, not everything under the popover's transparent overlay.
+    etiqueta_->setAutoFillBackground(true);
     atras_ = new QPushButton(QStringLiteral("⇦"), this);
     atras_->setObjectName(QStringLiteral("flechaAtrasAyuda"));
     adelante_ = new QPushButton(QStringLiteral("⇨"), this);

@@ -4,12 +4,16 @@
 #include <QLabel>
 #include <QTest>
 
+#include <memory>
 #include <set>
+#include <vector>
 
 #include "PruebaPantallaArpegios.h"
 #include "arpegios/GeneradorPosicionesArpegio.h"
 #include "comun/DispositivoTemporal.h"
+#include "comun/RegistroPintadas.h"
 #include "modelo/InterfazTipoAcorde.h"
+#include "plataforma/animacion/AnimacionPropiedad.h"
 #include "plataforma/idiomas/BundleLocalization.h"
 #include "plataforma/preferencias/ClavesPreferencias.h"
 #include "secciones/CabeceraCategoriaView.h"
@@ -469,6 +473,37 @@ TEST_F(SeccionArpegios, LaPistaDeAyudaSaleUnaSolaVezSobreElBotonDeAyuda) {
     EXPECT_EQ(pista()->clave, "Indicador ayuda");
     EXPECT_TRUE(pista()->pulsando());
     EXPECT_EQ(pista()->controladorPopover().vistaOrigen, hijo("botonAyuda"));
+    {
+        // A step of its pulse repaints the hint's text alone, nothing of the screen under it.
+        auto* texto = pista()->findChild<QLabel*>("textoAyuda");
+        ASSERT_TRUE(texto);
+        QWidget* ventana = pantalla->window();
+        const QRect bajoTexto(texto->mapTo(ventana, QPoint()), texto->size());
+        QWidget* popover = pista()->parentWidget();
+        while (popover && popover->parentWidget() != ventana)
+            popover = popover->parentWidget();
+        std::vector<std::unique_ptr<comun::RegistroPintadas>> debajo;
+        std::vector<QWidget*> vistas;
+        for (QWidget* w : ventana->findChildren<QWidget*>())
+            if (w != popover && !popover->isAncestorOf(w) && w->isVisible() &&
+                QRect(w->mapTo(ventana, QPoint()), w->size()).intersects(bajoTexto)) {
+                debajo.push_back(std::make_unique<comun::RegistroPintadas>(w));
+                vistas.push_back(w);
+            }
+        ASSERT_FALSE(debajo.empty());
+        comun::RegistroPintadas enTexto(texto);
+        enTexto.vaciar();
+        for (auto& r : debajo)
+            r->vaciar();
+        animacion::AnimacionPropiedad* pulso = pista()->pulso();
+        pulso->setCurrentTime(pulso->currentTime() + 300);
+        enTexto.entregar();
+        EXPECT_GE(enTexto.veces, 1);
+        for (size_t i = 0; i < debajo.size(); ++i)
+            EXPECT_FALSE(
+                debajo[i]->region.translated(vistas[i]->mapTo(ventana, QPoint())).intersects(bajoTexto))
+                << vistas[i]->objectName().toStdString();
+    }
     EXPECT_TRUE(prefs.boolParaClave(clave));
     EXPECT_EQ(prefs.enteroParaClave(QStringLiteral("configSeccion")), 2);
     pantalla->cerrarPresentado(false);
