@@ -103,6 +103,26 @@ void colocarTextosBusqueda(const EntradaDisposicionSeccion& in, const MetricasSe
     }
 }
 
+void colocarBusqueda(const EntradaDisposicionSeccion& in, const MetricasSeccion& x, MarcosSeccion& d,
+                     double arribaFondo, double arribaTabla, double altoTablaTableta) {
+    const bool h = d.horizontal;
+    auto& fondo = d.panelAtrasTablaBusqueda;
+    auto& tabla = d.tablaBusqueda;
+    if (in.telefono) {
+        if (!h) {
+            fondo = {x.m, x.mv + arribaFondo, x.W - 2 * x.m, d.grid.bottom() - x.mv - arribaFondo};
+            tabla = {x.m, x.mv + arribaTabla, x.W - 2 * x.m, d.grid.bottom() - x.mv - arribaTabla};
+        } else {
+            fondo = {x.m, x.mv + arribaFondo, x.W - 2 * x.m, d.pentagrama.bottom() - x.mv / 2 - arribaFondo};
+            tabla = {x.m, x.mv + arribaTabla, x.W - 2 * x.m, d.tipos.bottom() - x.mv - arribaTabla};
+        }
+    } else {
+        fondo = {x.m, x.mv + arribaFondo, x.W - 2 * x.m, x.H - x.Hm - 38 - x.mv - x.e - arribaFondo};
+        tabla = {x.m, x.mv + arribaTabla, x.W - 2 * x.m, altoTablaTableta};
+    }
+    colocarTextosBusqueda(in, x, d);
+}
+
 void colocarBarra(const EntradaDisposicionSeccion& in, const MetricasSeccion& x, MarcosSeccion& d) {
     d.barra = in.telefono ? marcosBarraTelefono(x.W, x.H, x.B, x.s, x.m)
                           : marcosBarraTableta(x.W, x.H, x.B, x.s, in.anchoBotonConfiguracion, x.m);

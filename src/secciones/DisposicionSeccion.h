@@ -67,7 +67,28 @@ void colocarColumnaMastil(const EntradaDisposicionSeccion& in, const MetricasSec
 // The search overlay's title, buttons, prompt and picture around the results table, and the
 // no-results text in the grid.
 void colocarTextosBusqueda(const EntradaDisposicionSeccion& in, const MetricasSeccion& x, MarcosSeccion& d);
+// The search overlay over the upper part: its backdrop from `arribaFondo` below the top margin and the
+// results table from `arribaTabla`, both down to the grid's foot (on a phone on its side, the staff's
+// and the types table's); a tablet's table is `altoTablaTableta` high. Then the overlay's texts.
+void colocarBusqueda(const EntradaDisposicionSeccion& in, const MetricasSeccion& x, MarcosSeccion& d,
+                     double arribaFondo, double arribaTabla, double altoTablaTableta);
 // The bottom bar.
 void colocarBarra(const EntradaDisposicionSeccion& in, const MetricasSeccion& x, MarcosSeccion& d);
+
+// The order both pattern layouts place their frames in, each step reading only what was placed before
+// it: the tonic row, the screen's own bands on a phone or on a tablet, the column beside the fretboard,
+// the search overlay and the bar.
+template <class Entrada, class Disposicion, class Bandas, class Busqueda>
+void colocarEnOrden(const Entrada& in, Disposicion& d, Bandas telefono, Bandas tableta, Busqueda busqueda) {
+    const auto& x = d.metricas;
+    colocarFilaNotas(in, x, d);
+    if (in.telefono)
+        telefono(in, d);
+    else
+        tableta(in, d);
+    colocarColumnaMastil(in, x, d);
+    busqueda(in, d);
+    colocarBarra(in, x, d);
+}
 
 }  // namespace secciones

@@ -95,23 +95,9 @@ void colocarTableta(const EntradaDisposicionArpegios& in, DisposicionArpegios& d
 
 void colocarBusqueda(const EntradaDisposicionArpegios& in, DisposicionArpegios& d) {
     const auto& x = d.metricas;
-    const bool h = d.horizontal;
-    auto& back = d.panelAtrasTablaBusqueda;
-    auto& st = d.tablaBusqueda;
-    if (in.telefono) {
-        if (!h) {
-            back = {x.m, x.mv, x.W - 2 * x.m, d.grid.bottom() - x.mv};
-            st = {x.m, x.mv + 40, x.W - 2 * x.m, d.grid.bottom() - x.mv - 40};
-        } else {
-            back = {x.m, x.mv, x.W - 2 * x.m, d.pentagrama.bottom() - x.mv / 2};
-            st = {x.m, x.mv + 40, x.W - 2 * x.m, d.tipos.bottom() - x.mv - 40};
-        }
-    } else {
-        back = {x.m, x.mv, x.W - 2 * x.m, x.H - x.Hm - 38 - x.mv - x.e};
-        const Marco& bajo = !h ? d.grid : (in.modoBasico ? d.tipos : d.pentagrama);
-        st = {x.m, x.mv + 40, x.W - 2 * x.m, bajo.bottom() - x.mv - 65};
-    }
-    secciones::colocarTextosBusqueda(in, x, d);
+    // On a tablet the results reach down to the grid's foot, on its side to the lowest band's.
+    const Marco& bajo = !d.horizontal ? d.grid : (in.modoBasico ? d.tipos : d.pentagrama);
+    secciones::colocarBusqueda(in, x, d, 0, 40, bajo.bottom() - x.mv - 65);
 }
 
 }  // namespace
@@ -126,15 +112,7 @@ DisposicionArpegios calcularDisposicionArpegios(const EntradaDisposicionArpegios
         // Advanced mode keeps a gap on both sides of the middle table.
         x.Eh = in.modoBasico ? x.W - x.e - 2 * x.m : x.W - 2 * x.e - 2 * x.m;
     }
-    secciones::colocarFilaNotas(in, x, d);
-    if (in.telefono)
-        colocarTelefono(in, d);
-    else
-        colocarTableta(in, d);
-
-    secciones::colocarColumnaMastil(in, x, d);
-    colocarBusqueda(in, d);
-    secciones::colocarBarra(in, x, d);
+    secciones::colocarEnOrden(in, d, colocarTelefono, colocarTableta, colocarBusqueda);
     if (!in.telefono) {
         // The compatible-scales button takes two thirds of the right half, reaching under help.
         const double c = in.anchoBotonConfiguracion, a = (x.W - c - 40) / 2;

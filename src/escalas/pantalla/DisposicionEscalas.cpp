@@ -132,27 +132,14 @@ void colocarTableta(const EntradaDisposicionEscalas& in, DisposicionEscalas& d) 
 
 void colocarBusqueda(const EntradaDisposicionEscalas& in, DisposicionEscalas& d) {
     const auto& x = d.metricas;
-    const bool h = d.horizontal;
-    auto& back = d.panelAtrasTablaBusqueda;
-    auto& r = d.tablaBusqueda;
-    if (in.telefono) {
-        if (!h) {
-            back = {x.m, x.mv + 30, x.W - 2 * x.m, d.grid.bottom() - x.mv - 30};
-            r = {x.m, x.mv + 60, x.W - 2 * x.m, d.grid.bottom() - x.mv - 60};
-        } else {
-            back = {x.m, x.mv + 30, x.W - 2 * x.m, d.pentagrama.bottom() - x.mv / 2 - 30};
-            r = {x.m, x.mv + 60, x.W - 2 * x.m, d.tipos.bottom() - x.mv - 60};
-        }
-    } else {
-        back = {x.m, x.mv + 30, x.W - 2 * x.m, x.H - x.Hm - 38 - x.mv - x.e - 30};
-        double hr;
-        if (!h)
-            hr = d.grid.bottom() - x.mv - 85;
-        else
-            hr = in.modoBasico ? d.tipos.bottom() - x.mv - 85 : d.grid.bottom() - x.mv - 55;
-        r = {x.m, x.mv + 60, x.W - 2 * x.m, hr};
-    }
-    secciones::colocarTextosBusqueda(in, x, d);
+    // Below the name-search field's row. On a tablet the results reach the grid's foot; on its side in
+    // basic mode, the types table's.
+    double alto;
+    if (!d.horizontal)
+        alto = d.grid.bottom() - x.mv - 85;
+    else
+        alto = in.modoBasico ? d.tipos.bottom() - x.mv - 85 : d.grid.bottom() - x.mv - 55;
+    secciones::colocarBusqueda(in, x, d, 30, 60, alto);
 }
 
 }  // namespace
@@ -169,15 +156,7 @@ DisposicionEscalas calcularDisposicionEscalas(const EntradaDisposicionEscalas& i
     x.cw = std::min(x.W - 10, 500 * in.factor);
     x.ch = 25 * in.factor;
 
-    secciones::colocarFilaNotas(in, x, d);
-    if (in.telefono)
-        colocarTelefono(in, d);
-    else
-        colocarTableta(in, d);
-
-    secciones::colocarColumnaMastil(in, x, d);
-    colocarBusqueda(in, d);
-    secciones::colocarBarra(in, x, d);
+    secciones::colocarEnOrden(in, d, colocarTelefono, colocarTableta, colocarBusqueda);
     return d;
 }
 
