@@ -219,18 +219,6 @@ void SeccionAcordesViewController::actualizarPanelFiltroBusqueda() {
                      QStringLiteral("%1 %2").arg(tonica, nombre));
 }
 
-void SeccionAcordesViewController::salirDeModoFiltroBusqueda() {
-    if (!vistaCargada())
-        return;
-    panelFiltroBusqueda_->hide();
-    modoFiltroBusqueda_ = false;
-    tonicaSeleccionadaInt_ = 0;
-    actualizarSelectorNotas();
-    if (esTelefono())
-        mostrarNotaSeleccionadaCompletaEnScroll(true);
-    seleccionarCategoriaAcorde(0);
-}
-
 // ---------------------------------------------------------------------------------------------------
 // Compatible-chords filter
 

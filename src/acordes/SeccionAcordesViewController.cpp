@@ -471,13 +471,6 @@ void SeccionAcordesViewController::mostrarCeldaSeleccionadaCompletaEnGrid(bool a
         gridPosiscionesView_->setOffsetContenido(QPointF(0, *y), animado);
 }
 
-void SeccionAcordesViewController::mostrarNotaSeleccionadaCompletaEnScroll(bool animado) {
-    const auto x = secciones::objetivoScrollTonica(
-        tonicaSeleccionadaInt_, selectorNotasScroll_->offsetContenido().x(), selectorNotasScroll_->width());
-    if (x)
-        selectorNotasScroll_->setOffsetContenido(QPointF(*x, 0), animado);
-}
-
 void SeccionAcordesViewController::mostrarNotaMasBajaSeleccionadaCompletaEnScroll(bool animado) {
     const int i = secciones::indiceNotaElegida(motor_->arrayNotasEnOrdenAcorde, motor_->numeroNotasTipoAcorde,
                                                motor_->notaBajoOAgudaSeleccionada);

@@ -116,7 +116,6 @@ class SeccionAcordesViewController : public secciones::PantallaSeccion,
     // The arrow of a result row: the reading becomes the screen's chord type.
     void seleccionarTipoAcordeDesdeBusqueda(int fila);
     void seleccionarFilaBusqueda(int fila);
-    void salirDeModoFiltroBusqueda() override;
 
     // ---- Compatible-chords filter ----
     void setModoFiltroCompatibles(bool modo) override;
@@ -188,6 +187,8 @@ class SeccionAcordesViewController : public secciones::PantallaSeccion,
     bool sinPosiciones() const override;
     int modoMastilPosiciones() const override;
     void alConmutarBusqueda(bool activa) override;
+    void marcarTonicaSeleccionada() override { actualizarSelectorNotas(); }
+    void seleccionarPrimeraCategoria() override { seleccionarCategoriaAcorde(0); }
     void redeletrearResultadoElegido() override;
     vistas::BotonVectorView* botonMastilMano() const override { return botonMastilMano_; }
     int modoMastilBusqueda() const override;
@@ -212,7 +213,6 @@ class SeccionAcordesViewController : public secciones::PantallaSeccion,
     void aplicarDisposicion();
     void ajustarBotonConfiguracion();
     void mostrarCeldaSeleccionadaCompletaEnGrid(bool animado);
-    void mostrarNotaSeleccionadaCompletaEnScroll(bool animado);
     void mostrarNotaMasBajaSeleccionadaCompletaEnScroll(bool animado);
     void mostrarSelectorNotasMasBajasConScrollAlPrincipio();
     void sincronizarMotor();

@@ -138,18 +138,6 @@ void PantallaPatrones::actualizarSelectorNotasParaModoBusqueda() {
     actualizarSelectorNotas();
 }
 
-void PantallaPatrones::salirDeModoFiltroBusqueda() {
-    if (!vistaCargada())
-        return;
-    panelFiltroBusqueda_->hide();
-    modoFiltroBusqueda_ = false;
-    tonicaSeleccionadaInt_ = 0;
-    actualizarSelectorNotas();
-    if (esTelefono())
-        mostrarTonicaEnVista(selectorNotasScroll_, tonicaSeleccionadaInt_, true);
-    alElegirCategoria(0);
-}
-
 std::vector<IndicadorPrimeraVisita> PantallaPatrones::indicadoresPrimeraVisita() {
     return {{QString::fromLatin1(preferencias::claves::indicadorAyudaMostrado),
              [this] { mostrarIndicadorAyuda(); }}};

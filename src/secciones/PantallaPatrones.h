@@ -84,9 +84,6 @@ class PantallaPatrones : public PantallaSeccion,
     // The tonic buttons show the tonic on view; in search mode, the tapped notes alone take taps.
     virtual void actualizarSelectorNotas() = 0;
     virtual void actualizarSelectorNotasParaModoBusqueda();
-    // Leaving a taken-over search result: the banner goes and the screen starts again on C in the
-    // first category.
-    void salirDeModoFiltroBusqueda() override;
     // Redraws the staff for the request on view.
     virtual void actualizarPentagrama() = 0;
 
@@ -155,6 +152,7 @@ class PantallaPatrones : public PantallaSeccion,
     virtual int numeroResultados() const = 0;
     virtual ui::CeldaTabla* celdaResultado(ui::TablaView& tabla, int fila) = 0;
     virtual void alElegirCategoria(int fila) = 0;
+    void seleccionarPrimeraCategoria() override { alElegirCategoria(0); }
     virtual void alElegirTipo(int fila) = 0;
 
     // The box that draws `patron` in a grid cell.

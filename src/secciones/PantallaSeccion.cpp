@@ -26,6 +26,7 @@
 #include "vistas/botones/BotonConPanDelegate.h"
 #include "vistas/botones/BotonConfiguracionView.h"
 #include "vistas/botones/BotonVectorView.h"
+#include "vistas/celdas/PanelFiltroBusquedaView.h"
 #include "vistas/fondos/FondoView.h"
 #include "vistas/mastil/MastilDudavuraView.h"
 
@@ -244,6 +245,22 @@ void PantallaSeccion::mostrarTonicaEnVista(ui::ScrollView* selector, int tonica,
         return;
     if (const auto x = objetivoScrollTonica(tonica, selector->offsetContenido().x(), selector->width()))
         selector->setOffsetContenido(QPointF(*x, 0), animado);
+}
+
+void PantallaSeccion::mostrarNotaSeleccionadaCompletaEnScroll(bool animado) {
+    mostrarTonicaEnVista(selectorNotasScroll_, tonicaSeleccionadaInt_, animado);
+}
+
+void PantallaSeccion::salirDeModoFiltroBusqueda() {
+    if (!vistaCargada())
+        return;
+    panelFiltroBusqueda_->hide();
+    modoFiltroBusqueda_ = false;
+    tonicaSeleccionadaInt_ = 0;
+    marcarTonicaSeleccionada();
+    if (esTelefono())
+        mostrarNotaSeleccionadaCompletaEnScroll(true);
+    seleccionarPrimeraCategoria();
 }
 
 void PantallaSeccion::ajustarScrollMinimoGrid(ui::GridView* grid, double altoCelda) {

@@ -153,7 +153,8 @@ class PantallaSeccion : public ui::ViewController,
     QWidget* celdaVisible(int i) const;
     // The pattern screens (scales, arpeggios): plays the selected position along the strings.
     void tocarPatron();
-    virtual void salirDeModoFiltroBusqueda() {}
+    // The search banner's filter ends: the tonic goes back to C and the first category lists again.
+    void salirDeModoFiltroBusqueda();
     // The request road: runs the request again on the state as it is.
     virtual void procesar() {}
 
@@ -281,6 +282,10 @@ class PantallaSeccion : public ui::ViewController,
 
     // Scrolls the phone's tonic row so the button of `tonica` shows whole (buttons 50 points apart).
     static void mostrarTonicaEnVista(ui::ScrollView* selector, int tonica, bool animado);
+    // The same for the tonic on view.
+    void mostrarNotaSeleccionadaCompletaEnScroll(bool animado);
+    // The first category chosen again, with its first type.
+    virtual void seleccionarPrimeraCategoria() {}
     // After a turn the grid starts at least one cell down: the whole-pattern cell above the positions
     // is a scroll away, as on the scales screen.
     static void ajustarScrollMinimoGrid(ui::GridView* grid, double altoCelda);
