@@ -54,32 +54,36 @@ double memoriaResidenteMb() {
     return static_cast<double>(residentes) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-// The application started as main starts it, with home shown, over a user store in `usuario`.
-std::unique_ptr<aplicacion::AppDelegate> nuevaAplicacion(preferencias::PreferenciasMemoria& prefs,
-                                                         ui::RegistroPantallas& registro,
-                                                         const comun::CarpetaTemporal& usuario,
-                                                         bool precargar = true) {
-    aplicacion::OpcionesAppDelegate o;
-    o.carpetaDocumentos = usuario.ruta();
-    o.opcionesGuitarra.dispositivo = std::make_shared<audio::DispositivoNulo>();
-    o.preferencias = &prefs;
-    o.pantallas = &registro;
-    o.precargarSecciones = precargar;
-    auto delegado = std::make_unique<aplicacion::AppDelegate>(std::move(o));
-    aplicacion::AppDelegate::establecerCompartido(delegado.get());
-    delegado->applicationDidFinishLaunching();
-    return delegado;
-}
+// What every run shares: the Qt application, the device, the real screens and a user folder.
+struct Banco {
+    Banco(bool tableta, const char* carpeta) : usuario(carpeta) {
+        aplicacionQt();
+        ui::Dispositivo::establecer(tableta ? ui::Dispositivo::tableta() : ui::Dispositivo::telefono());
+        aplicacion::registrarPantallas(registro);
+    }
+    // The application started as main starts it, with home shown.
+    std::unique_ptr<aplicacion::AppDelegate> abrir(preferencias::PreferenciasMemoria& prefs,
+                                                   bool precargar = true) {
+        aplicacion::OpcionesAppDelegate o;
+        o.carpetaDocumentos = usuario.ruta();
+        o.opcionesGuitarra.dispositivo = std::make_shared<audio::DispositivoNulo>();
+        o.preferencias = &prefs;
+        o.pantallas = &registro;
+        o.precargarSecciones = precargar;
+        auto delegado = std::make_unique<aplicacion::AppDelegate>(std::move(o));
+        aplicacion::AppDelegate::establecerCompartido(delegado.get());
+        delegado->applicationDidFinishLaunching();
+        return delegado;
+    }
+    ui::RegistroPantallas registro;
+    comun::CarpetaTemporal usuario;
+};
 
 void arrancar(benchmark::State& estado, bool tableta) {
-    aplicacionQt();
-    ui::Dispositivo::establecer(tableta ? ui::Dispositivo::tableta() : ui::Dispositivo::telefono());
-    ui::RegistroPantallas registro;
-    aplicacion::registrarPantallas(registro);
-    comun::CarpetaTemporal usuario{"dq_bench_arranque_"};
+    Banco banco(tableta, "dq_bench_arranque_");
     for (auto _ : estado) {
         preferencias::PreferenciasMemoria prefs;
-        auto delegado = nuevaAplicacion(prefs, registro, usuario);
+        auto delegado = banco.abrir(prefs);
         QPixmap primerCuadro = delegado->window()->grab();
         benchmark::DoNotOptimize(primerCuadro);
         estado.PauseTiming();
@@ -131,17 +135,13 @@ void esperarPrecarga(const aplicacion::AppDelegate& d) {
 // are first over later visit, to be at most 2; precarga_mb is the memory the idle building took,
 // visitas_mb what the visits took after it.
 void BM_PrimeraVisitaSeccion(benchmark::State& estado) {
-    aplicacionQt();
-    ui::Dispositivo::establecer(ui::Dispositivo::tableta());
-    ui::RegistroPantallas registro;
-    aplicacion::registrarPantallas(registro);
-    comun::CarpetaTemporal usuario{"dq_bench_visita_"};
+    Banco banco(true, "dq_bench_visita_");
     const int indice = static_cast<int>(estado.range(0));
     const bool precargar = estado.range(1) != 0;
     static const char* const kNombres[] = {"", "acordes", "arpegios", "escalas"};
     for (auto _ : estado) {
         preferencias::PreferenciasMemoria prefs;
-        auto delegado = nuevaAplicacion(prefs, registro, usuario, precargar);
+        auto delegado = banco.abrir(prefs, precargar);
         QPixmap primerCuadro = delegado->window()->grab();
         benchmark::DoNotOptimize(primerCuadro);
         QCoreApplication::sendPostedEvents();
@@ -184,14 +184,10 @@ void BM_PrimeraVisitaSeccion(benchmark::State& estado) {
 // Start-up to home's first frame as the main loop paints it (not grabbed), with the idle building
 // of the section tabs on (range(0) 1) or off: the building must not make that frame later.
 void BM_ArranqueHastaElPrimerCuadroPintado(benchmark::State& estado) {
-    aplicacionQt();
-    ui::Dispositivo::establecer(ui::Dispositivo::tableta());
-    ui::RegistroPantallas registro;
-    aplicacion::registrarPantallas(registro);
-    comun::CarpetaTemporal usuario{"dq_bench_pintado_"};
+    Banco banco(true, "dq_bench_pintado_");
     for (auto _ : estado) {
         preferencias::PreferenciasMemoria prefs;
-        auto delegado = nuevaAplicacion(prefs, registro, usuario, estado.range(0) != 0);
+        auto delegado = banco.abrir(prefs, estado.range(0) != 0);
         ContadorPintura contador;
         delegado->tabBarController()->selectedViewController()->installEventFilter(&contador);
         QElapsedTimer reloj;
