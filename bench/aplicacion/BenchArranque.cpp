@@ -6,8 +6,11 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QEventLoop>
 #include <QPixmap>
+#include <QTimer>
 
+#include <sys/resource.h>
 #include <unistd.h>
 #include <algorithm>
 #include <chrono>
@@ -117,13 +120,38 @@ class ContadorPintura : public QObject {
     }
 };
 
-// Runs the main loop until the section tabs are built, as they are while the user looks at home.
-void esperarPrecarga(const aplicacion::AppDelegate& d) {
+// The share of a core the process takes over a second of the main loop with home on view: the
+// screens built beforehand must not work while hidden.
+double cpuEnReposo() {
+    auto cpu = [] {
+        struct rusage r {};
+        getrusage(RUSAGE_SELF, &r);
+        return (r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1e3 +
+               (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e3;
+    };
+    const double antes = cpu();
     QElapsedTimer reloj;
     reloj.start();
+    QEventLoop bucle;
+    QTimer::singleShot(1000, &bucle, &QEventLoop::quit);
+    bucle.exec();
+    return 100 * (cpu() - antes) / static_cast<double>(reloj.elapsed());
+}
+
+// Runs the main loop until the section tabs are built, as they are while the user looks at home.
+void esperarPrecarga(const aplicacion::AppDelegate& d) {
     const aplicacion::PrecargaSecciones* p = d.precargaSecciones();
-    while (p && !p->terminada() && reloj.elapsed() < 20000)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    if (!p)
+        return;
+    QEventLoop bucle;
+    QTimer mirar;
+    QObject::connect(&mirar, &QTimer::timeout, &bucle, [&] {
+        if (p->terminada())
+            bucle.quit();
+    });
+    mirar.start(5);
+    QTimer::singleShot(20000, &bucle, &QEventLoop::quit);
+    bucle.exec();
 }
 
 // The section tabs' first visits against later ones, right after start-up, on a tablet: the three
@@ -133,7 +161,8 @@ void esperarPrecarga(const aplicacion::AppDelegate& d) {
 // range(1) 1: the user opens the tabs after home has been on view while the main loop ran (the
 // tabs are built in that idle time); 0: at once, each tab built on its visit. The ratio counters
 // are first over later visit, to be at most 2; precarga_mb is the memory the idle building took,
-// visitas_mb what the visits took after it.
+// visitas_mb what the visits took after it; reposo_cpu_pct the share of a core home at rest takes
+// after it.
 void BM_PrimeraVisitaSeccion(benchmark::State& estado) {
     Banco banco(true, "dq_bench_visita_");
     const int indice = static_cast<int>(estado.range(0));
@@ -153,6 +182,7 @@ void BM_PrimeraVisitaSeccion(benchmark::State& estado) {
             estado.counters["precarga_ms"] = static_cast<double>(reloj.elapsed());
             estado.counters["precarga_mb"] = memoriaResidenteMb() - antes;
         }
+        estado.counters["reposo_cpu_pct"] = cpuEnReposo();
         const double antesVisitas = memoriaResidenteMb();
         // A later visit takes about a frame, where one hiccup of the machine doubles it: the median
         // of a few stands for it. A first visit happens once.
