@@ -270,6 +270,25 @@ void PantallaPatrones::procesarPatron() {
 }
 
 // ---------------------------------------------------------------------------------------------------
+// The help tour
+
+PasoAyuda PantallaPatrones::pasoTonicaAyuda(QSize tamano, const char* clave) const {
+    PasoAyuda p;
+    QWidget* fila = esTelefono() ? static_cast<QWidget*>(selectorNotasScroll_) : botonesNota_[3];
+    p.fijar(fila, !estadoConmutadorModoBusqueda_,
+            {AnclaAyuda::Horizontal::Medio, 0, AnclaAyuda::Vertical::Abajo, -5}, FlechaAyuda::Arriba, tamano,
+            clave);
+    return p;
+}
+
+PasoAyuda PantallaPatrones::pasoPlayAyuda(const char* clave) const {
+    PasoAyuda p;
+    p.fijar(botonMastilPlay_, true, {AnclaAyuda::Horizontal::Izquierda, 0, AnclaAyuda::Vertical::Arriba, 10},
+            FlechaAyuda::Cualquiera, {300, 120}, clave);
+    return p;
+}
+
+// ---------------------------------------------------------------------------------------------------
 // The tables
 
 int PantallaPatrones::numberOfSectionsInTableView(ui::TablaView& tabla) {

@@ -187,6 +187,11 @@ class PantallaPatrones : public PantallaSeccion,
         return tocadas;
     }
 
+    // The tour's steps over the tonic row (a phone's scroller, a tablet's fourth button), shown
+    // outside search, and over the play button, with the screen's sizes and texts.
+    PasoAyuda pasoTonicaAyuda(QSize tamano, const char* clave) const;
+    PasoAyuda pasoPlayAyuda(const char* clave) const;
+
     // ---- What the section base asks of a pattern screen ----
     int modoMastilPosiciones() const override { return rasgos_.modoMastilPosiciones; }
     int modoMastilBusqueda() const override { return rasgos_.modoMastilBusqueda; }

@@ -210,17 +210,13 @@ secciones::PasoAyuda SeccionArpegiosViewController::pasoPropioAyuda(int paso) co
     const bool banner = panelFiltroBusqueda_->isVisibleTo(yo);
     const bool pentagramaVisible = pentagramaView_->isVisibleTo(yo);
     secciones::PasoAyuda p;
-    const secciones::AnclaAyuda abajo5{H::Medio, 0, V::Abajo, -5};
     const secciones::AnclaAyuda arriba20{H::Medio, 0, V::Arriba, 20};
     const secciones::AnclaAyuda arriba100{H::Medio, 0, V::Arriba, 100};
     // On a phone outside basic mode the staff, while shown, covers both tables.
     const bool tablasVisibles = !busq && !banner && !(tel && !modoBasico_ && pentagramaVisible);
     switch (paso) {
         case 1:
-            p.fijar(
-                tel ? static_cast<QWidget*>(selectorNotasScroll_) : static_cast<QWidget*>(botonesNota_[3]),
-                !busq, abajo5, F::Arriba, {300, 230}, "Ayuda fundamental");
-            break;
+            return pasoTonicaAyuda({300, 230}, "Ayuda fundamental");
         case 2:
             return pasoComunAyuda(PasoComunAyuda::BemolSostenido);
         case 3:
@@ -244,9 +240,7 @@ secciones::PasoAyuda SeccionArpegiosViewController::pasoPropioAyuda(int paso) co
         case 10:
             return pasoFlechaResultadoAyuda(busquedaTableView_->numeroFilas(0) > 0);
         case 10 + 3:  // between the label buttons and sound
-            p.fijar(botonMastilPlay_, true, {H::Izquierda, 0, V::Arriba, 10}, F::Cualquiera, {300, 120},
-                    "Ayuda icono reproducir arpegio");
-            break;
+            return pasoPlayAyuda("Ayuda icono reproducir arpegio");
         default:
             break;
     }

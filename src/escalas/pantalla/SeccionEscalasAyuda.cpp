@@ -33,10 +33,7 @@ secciones::PasoAyuda SeccionEscalasViewController::pasoPropioAyuda(int paso) con
                         !modoFiltroBusqueda_;
     switch (paso) {
         case 1:
-            p.fijar(
-                tel ? static_cast<QWidget*>(selectorNotasScroll_) : static_cast<QWidget*>(botonesNota_[3]),
-                !busq, {H::Medio, 0, V::Abajo, -5}, F::Arriba, {300, 160}, "Ayuda tónica");
-            break;
+            return pasoTonicaAyuda({300, 160}, "Ayuda tónica");
         case 2:
             return pasoComunAyuda(PasoComunAyuda::BemolSostenido);
         case 3:
@@ -84,9 +81,7 @@ secciones::PasoAyuda SeccionEscalasViewController::pasoPropioAyuda(int paso) con
         case 12:
             return pasoFlechaResultadoAyuda(!resultadoBusqueda_.resultados.empty());
         case 12 + 3:  // between the label buttons and sound
-            p.fijar(botonMastilPlay_, true, {H::Izquierda, 0, V::Arriba, 10}, F::Cualquiera, {300, 120},
-                    "Ayuda icono reproducir escala");
-            break;
+            return pasoPlayAyuda("Ayuda icono reproducir escala");
         default:
             break;
     }
