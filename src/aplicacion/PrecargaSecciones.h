@@ -12,18 +12,18 @@
 
 namespace ui {
 class TabBarController;
-class ViewController;
-}  // namespace ui
+}
 
 namespace aplicacion {
 
 // Builds tab screens ahead of their first visit, in idle time: nothing before the screen the tabs
 // opened on has painted its first frame, then one step per turn of the main queue, a frame apart,
-// while home is on view. A screen is loaded at the size of the page on view (without its appear
-// calls, as a language change loads a screen never shown), then painted once off screen, so the
-// pictures, shadows and fonts its first frame needs are made. A tab the user opened first is passed
-// over. Settings forwarded to a screen before its load are applied by
-// the load, as on a first visit; those forwarded after reach a loaded screen.
+// while home is on view. The shared preparations come first, a step each; then each screen is
+// loaded at the size of the page on view (without its appear calls, as a language change loads a
+// screen never shown) and, a step later, painted once off screen, so the pictures, shadows and
+// fonts its first frame needs are made. A tab the user opened first is passed over. Settings
+// forwarded to a screen before its load are applied by the load, as on a first visit; those
+// forwarded after reach a loaded screen.
 //
 // A child of the tab controller: it goes with it, and its pending step with it.
 class PrecargaSecciones : public QObject {
