@@ -73,31 +73,20 @@ void AnimacionPropiedad::elegirReloj() {
     // The inner animations are members of this group, so Qt counts them as running without
     // moving their time: a pause stays at its start, and ends when its duration says.
     const bool lenta = escribeAPasos() && relojesVirtuales() == 0;
-    if (lenta) {
-        if (fotogramas_)
-            fotogramas_->stop();
-        if (!espera_) {
-            espera_ = new QPauseAnimation;
-            addAnimation(espera_);
-        }
-        espera_->start();
-        programarEspera(currentLoopTime());
-    } else {
-        if (espera_)
-            espera_->stop();
-        if (!fotogramas_) {
-            fotogramas_ = new Fotogramas;
-            addAnimation(fotogramas_);
-        }
-        fotogramas_->start();
-    }
+    if (lenta && !espera_)
+        addAnimation(espera_ = new QPauseAnimation);
+    if (!lenta && !fotogramas_)
+        addAnimation(fotogramas_ = new Fotogramas);
+    QAbstractAnimation* reloj = lenta ? static_cast<QAbstractAnimation*>(espera_) : fotogramas_;
+    pararReloj(reloj);
+    reloj->start();
+    programarEspera(currentLoopTime());
 }
 
-void AnimacionPropiedad::pararReloj() {
-    if (fotogramas_)
-        fotogramas_->stop();
-    if (espera_)
-        espera_->stop();
+void AnimacionPropiedad::pararReloj(const QAbstractAnimation* salvo) {
+    for (QAbstractAnimation* a : {static_cast<QAbstractAnimation*>(espera_), fotogramas_})
+        if (a && a != salvo)
+            a->stop();
 }
 
 int AnimacionPropiedad::siguienteEscritura(int ms) const {

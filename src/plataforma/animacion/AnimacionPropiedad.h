@@ -72,7 +72,8 @@ class AnimacionPropiedad : public QAnimationGroup {
     static int& relojesVirtuales();
     // Starts the inner animation that suits the animation now, the other one stopped.
     void elegirReloj();
-    void pararReloj();
+    // Stops the inner animations but `salvo`.
+    void pararReloj(const QAbstractAnimation* salvo = nullptr);
     // The pause lasts until the next write after `ms`.
     void programarEspera(int ms);
 
