@@ -212,10 +212,6 @@ secciones::PasoAyuda SeccionAcordesViewController::pasoPropioAyuda(int paso) con
                 !busq && selectorNotasScroll_->isVisibleTo(const_cast<SeccionAcordesViewController*>(this)),
                 abajo5, F::Arriba, {300, 220}, "Ayuda fundamental");
             break;
-        case 2:
-            return pasoComunAyuda(PasoComunAyuda::BemolSostenido);
-        case 3:
-            return pasoComunAyuda(PasoComunAyuda::BotonPentagrama);
         case 4:
             p.fijar(categoriasTableView_,
                     tel && !modoBasico_ && pentagramaOculto && !busq && !modoFiltroBusqueda_ &&
@@ -226,8 +222,6 @@ secciones::PasoAyuda SeccionAcordesViewController::pasoPropioAyuda(int paso) con
             p.fijar(tiposTableView_, tel && !modoBasico_ && pentagramaOculto && !busq && !modoFiltroBusqueda_,
                     {H::Medio, 0, V::Arriba, 20}, F::Arriba, {200, 130}, "Ayuda tipo acorde");
             break;
-        case 6:
-            return pasoComunAyuda(PasoComunAyuda::PentagramaAcorde);
         case 7:
             p.fijar(botonNotasMasBajas_, !modoBasico_ && !busq,
                     hor ? secciones::AnclaAyuda{H::Derecha, 0, V::Medio, 0} : abajo5,
@@ -249,10 +243,6 @@ secciones::PasoAyuda SeccionAcordesViewController::pasoPropioAyuda(int paso) con
             p.fijar(gridPosiscionesView_, !busq, {H::Medio, 0, V::Arriba, 100}, F::Cualquiera, {300, 290},
                     "Ayuda grid acorde");
             break;
-        case 11:
-            return pasoComunAyuda(PasoComunAyuda::Mastil);
-        case 12:
-            return pasoComunAyuda(PasoComunAyuda::Resultados);
         case 13:
             return pasoFlechaResultadoAyuda(busqueda_.contadorTiposAcordeEncontradosEnBusqueda >= 1);
         case 13 + 3:  // between the label buttons and sound

@@ -195,7 +195,7 @@ class SeccionAcordesViewController : public secciones::PantallaSeccion,
     void mostrarBusquedaSinNotas() override;
     std::vector<secciones::IndicadorPrimeraVisita> indicadoresPrimeraVisita() override;
     QSizeF tamanoPopoverConfiguracion() const override;
-    int pasosPropiosAyuda() const override { return 13; }
+    RecorridoSeccion recorridoSeccion() const override { return {13, 6, 11, 12}; }
     secciones::PasoAyuda pasoPropioAyuda(int paso) const override;
 
   private:

@@ -233,21 +233,21 @@ class PantallaSeccion : public ui::ViewController,
     VistaAyuda* mostrarAyudaEnPopover(QWidget* origen, QPointF ancla, QSize tamano, unsigned flechas,
                                       const QString& clave, VistaAyuda::Forma forma, int paso = 0,
                                       bool atras = false, bool adelante = false);
-    // The screen's own part of the tour: steps 1..pasosPropiosAyuda(), and the step of the button
-    // between the label buttons and sound (pasosPropiosAyuda() + 3). Steps the three tours share are
-    // there for the asking.
-    virtual int pasosPropiosAyuda() const { return 0; }
-    virtual PasoAyuda pasoPropioAyuda(int /*paso*/) const { return {}; }
-    // What the steps every tour shows point at, wherever a screen places them.
-    enum class PasoComunAyuda {
-        BemolSostenido,
-        BotonPentagrama,
-        // The chord staff, beside it in landscape and under it in portrait.
-        PentagramaAcorde,
-        Mastil,
-        Resultados,
+    // Where a screen's part of the tour places the steps the three tours share. Every tour opens on
+    // the tonic (the screen's own step 1), the sharp/flat switch (2) and the staff button (3).
+    struct RecorridoSeccion {
+        // The screen's steps, 1..pasos; the steps every tour ends with follow.
+        int pasos = 0;
+        // The chord staff, beside it in landscape and under it in portrait; 0 for none.
+        int pentagramaAcorde = 0;
+        // The fretboard, where a search tour starts, and the results table.
+        int mastil = 0;
+        int resultados = 0;
     };
-    PasoAyuda pasoComunAyuda(PasoComunAyuda paso) const;
+    virtual RecorridoSeccion recorridoSeccion() const { return {}; }
+    // The screen's own steps: those its part of the tour does not share, and the button between the
+    // label buttons and sound (pasos + 3).
+    virtual PasoAyuda pasoPropioAyuda(int /*paso*/) const { return {}; }
     // The arrow of a result row, while there are results.
     PasoAyuda pasoFlechaResultadoAyuda(bool hayResultados) const;
 
@@ -490,6 +490,8 @@ class PantallaSeccion : public ui::ViewController,
     void reubicar(bool visible);
     // One blur at a time, directly below `boton`, which stays visible above it.
     void mostrarFondoBlurBajo(QWidget* boton);
+    // Step `paso` of the screen's part of the tour: a shared one where `r` places it, else its own.
+    PasoAyuda pasoPropioDelRecorrido(int paso, const RecorridoSeccion& r) const;
     void aplicarRecibidoAntesDeCargar();
 
     DiccionarioConfiguracion recibidoAntesDeCargar_;

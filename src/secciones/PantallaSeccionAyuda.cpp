@@ -77,7 +77,7 @@ void PantallaSeccion::mostrarAyuda() {
         return;
     recorrido_.setPantalla(this);
     recorrido_.configurar(
-        pasosPropiosAyuda() + numeroPasosFinalesAyuda(), [this](int paso) { return pasoAyuda(paso); },
+        recorridoSeccion().pasos + numeroPasosFinalesAyuda(), [this](int paso) { return pasoAyuda(paso); },
         [this](int n, const PasoAyuda& p, bool atras, bool adelante) {
             mostrarAyudaEnPopover(p.widget, p.ancla.en(p.widget->size()), p.tamano, p.flechas, p.clave,
                                   VistaAyuda::Forma::Paso, n, atras, adelante);
@@ -90,8 +90,13 @@ void PantallaSeccion::mostrarAyuda() {
 }
 
 PasoAyuda PantallaSeccion::pasoAyuda(int paso) const {
-    const int final = paso - pasosPropiosAyuda() - 1;
-    if (final < 0 || final == kPasoFinalPropio)
+    const RecorridoSeccion r = recorridoSeccion();
+    const int final = paso - r.pasos - 1;
+    if (paso < 1)
+        return {};
+    if (final < 0)
+        return pasoPropioDelRecorrido(paso, r);
+    if (final == kPasoFinalPropio)
         return pasoPropioAyuda(paso);
     const bool tel = esTelefono(), hor = esHorizontal();
     const ClavesAyudaSeccion& c = clavesAyuda(indice_);
@@ -146,36 +151,32 @@ PasoAyuda PantallaSeccion::pasoAyuda(int paso) const {
     return p;
 }
 
-PasoAyuda PantallaSeccion::pasoComunAyuda(PasoComunAyuda paso) const {
+PasoAyuda PantallaSeccion::pasoPropioDelRecorrido(int paso, const RecorridoSeccion& r) const {
     const bool tel = esTelefono(), hor = esHorizontal(), busq = estadoConmutadorModoBusqueda_;
     const ClavesAyudaSeccion& c = clavesAyuda(indice_);
     const AnclaAyuda abajo5{H::Medio, 0, V::Abajo, -5};
     PasoAyuda p;
-    switch (paso) {
-        case PasoComunAyuda::BemolSostenido:
-            p.fijar(botonSelectorBemolSostenido_, !busq, abajo5, FlechaAyuda::Arriba, {250, 125},
-                    "Ayuda bemol o sostenido");
-            break;
-        case PasoComunAyuda::BotonPentagrama:
-            p.fijar(botonPentagrama_, tel && !busq, {H::Medio, 0, V::Abajo, -10}, FlechaAyuda::Arriba,
-                    {250, 140}, c.botonPentagrama);
-            break;
-        case PasoComunAyuda::PentagramaAcorde:
-            // On a phone in basic mode the compatible filter's banner takes the staff's place.
-            p.fijar(vistaPentagrama(), !busq && !(tel && modoFiltroCompatibles_ && modoBasico_),
-                    hor ? AnclaAyuda{H::Derecha, -25, V::Medio, 0} : abajo5,
-                    hor ? FlechaAyuda::Izquierda : FlechaAyuda::Arriba, {300, 200}, "Ayuda pentagrama");
-            break;
-        case PasoComunAyuda::Mastil:
-            p.fijar(mastilDudavura_, true, {H::Medio, 0, V::Arriba, 10}, FlechaAyuda::Abajo, {300, 180},
-                    busq ? c.mastilBusqueda : c.mastil);
-            // The first step a search tour can show has nothing before it.
-            p.sinAtras = busq;
-            break;
-        case PasoComunAyuda::Resultados:
-            p.fijar(tablaResultados(), true, {H::Medio, 0, V::Arriba, 100}, FlechaAyuda::Arriba, {300, 200},
-                    "Ayuda seleccion resultado en modo busqueda");
-            break;
+    if (paso == 2) {
+        p.fijar(botonSelectorBemolSostenido_, !busq, abajo5, FlechaAyuda::Arriba, {250, 125},
+                "Ayuda bemol o sostenido");
+    } else if (paso == 3) {
+        p.fijar(botonPentagrama_, tel && !busq, {H::Medio, 0, V::Abajo, -10}, FlechaAyuda::Arriba, {250, 140},
+                c.botonPentagrama);
+    } else if (paso == r.pentagramaAcorde) {
+        // On a phone in basic mode the compatible filter's banner takes the staff's place.
+        p.fijar(vistaPentagrama(), !busq && !(tel && modoFiltroCompatibles_ && modoBasico_),
+                hor ? AnclaAyuda{H::Derecha, -25, V::Medio, 0} : abajo5,
+                hor ? FlechaAyuda::Izquierda : FlechaAyuda::Arriba, {300, 200}, "Ayuda pentagrama");
+    } else if (paso == r.mastil) {
+        p.fijar(mastilDudavura_, true, {H::Medio, 0, V::Arriba, 10}, FlechaAyuda::Abajo, {300, 180},
+                busq ? c.mastilBusqueda : c.mastil);
+        // The first step a search tour can show has nothing before it.
+        p.sinAtras = busq;
+    } else if (paso == r.resultados) {
+        p.fijar(tablaResultados(), true, {H::Medio, 0, V::Arriba, 100}, FlechaAyuda::Arriba, {300, 200},
+                "Ayuda seleccion resultado en modo busqueda");
+    } else {
+        return pasoPropioAyuda(paso);
     }
     return p;
 }

@@ -650,9 +650,9 @@ TEST_F(SeccionAcordes, IndicadoresYRecorridoDeAyuda) {
     EXPECT_FALSE(vista()->flechaAdelante()->isVisibleTo(vista()));
 }
 
-// The tour's last steps, after the screen's own: each points at its button with its own text, and
-// the bar names the chords section as the one on view.
-TEST_F(SeccionAcordes, ElRecorridoTerminaEnLosBotonesDelMastilYLaBarra) {
+// The steps the three tours share, where the chords tour places them, and its last steps: each points
+// at its widget with its own text, and the bar names the chords section as the one on view.
+TEST_F(SeccionAcordes, ElRecorridoPoneLosPasosCompartidosEnSuSitio) {
     cargar();
     struct Paso {
         int numero;
@@ -660,6 +660,11 @@ TEST_F(SeccionAcordes, ElRecorridoTerminaEnLosBotonesDelMastilYLaBarra) {
         const char* clave;
     };
     const Paso pasos[] = {
+        {2, "botonSelectorBemolSostenido", "Ayuda bemol o sostenido"},
+        {3, "botonPentagrama", "Ayuda boton pentagrama acorde"},
+        {6, "pentagramaView", "Ayuda pentagrama"},
+        {11, "mastilDudavura", "Ayuda diapason acorde"},
+        {12, "tiposAcordeBusquedaTableView", "Ayuda seleccion resultado en modo busqueda"},
         {13, "tiposAcordeBusquedaTableView", "Ayuda flecha modo busqueda acordes"},
         {14, "botonMastilNotas", "Ayuda icono nota acorde"},
         {15, "botonMastilIntervalos", "Ayuda icono intervalo acorde"},

@@ -217,10 +217,6 @@ secciones::PasoAyuda SeccionArpegiosViewController::pasoPropioAyuda(int paso) co
     switch (paso) {
         case 1:
             return pasoTonicaAyuda({300, 230}, "Ayuda fundamental");
-        case 2:
-            return pasoComunAyuda(PasoComunAyuda::BemolSostenido);
-        case 3:
-            return pasoComunAyuda(PasoComunAyuda::BotonPentagrama);
         case 4:
             p.fijar(categoriasTableView_, tablasVisibles, arriba20, F::Arriba, {200, 130},
                     "Ayuda categoria acorde");
@@ -228,15 +224,9 @@ secciones::PasoAyuda SeccionArpegiosViewController::pasoPropioAyuda(int paso) co
         case 5:
             p.fijar(tiposTableView_, tablasVisibles, arriba20, F::Arriba, {200, 130}, "Ayuda tipo acorde");
             break;
-        case 6:
-            return pasoComunAyuda(PasoComunAyuda::PentagramaAcorde);
         case 7:
             p.fijar(gridPosiscionesView_, !busq, arriba100, F::Cualquiera, {300, 260}, "Ayuda grid arpegio");
             break;
-        case 8:
-            return pasoComunAyuda(PasoComunAyuda::Mastil);
-        case 9:
-            return pasoComunAyuda(PasoComunAyuda::Resultados);
         case 10:
             return pasoFlechaResultadoAyuda(busquedaTableView_->numeroFilas(0) > 0);
         case 10 + 3:  // between the label buttons and sound

@@ -119,7 +119,7 @@ class SeccionArpegiosViewController : public secciones::PantallaPatrones,
     std::pair<QString, QString> nombrePeticion() const override;
     QWidget* cajaPosicion(std::shared_ptr<const PatronCuerdasTrastes> patron) override;
     QSizeF tamanoCeldaPatron() const override { return {celdas_.ancho, celdas_.alto}; }
-    int pasosPropiosAyuda() const override { return 10; }
+    RecorridoSeccion recorridoSeccion() const override { return {10, 6, 8, 9}; }
     secciones::PasoAyuda pasoPropioAyuda(int paso) const override;
 
   private:

@@ -34,10 +34,6 @@ secciones::PasoAyuda SeccionEscalasViewController::pasoPropioAyuda(int paso) con
     switch (paso) {
         case 1:
             return pasoTonicaAyuda({300, 160}, "Ayuda tónica");
-        case 2:
-            return pasoComunAyuda(PasoComunAyuda::BemolSostenido);
-        case 3:
-            return pasoComunAyuda(PasoComunAyuda::BotonPentagrama);
         case 4:
             p.fijar(campoTextoBusqueda_, tablas, arriba20, F::Arriba, {200, 130}, "Ayuda buscar escala");
             break;
@@ -74,10 +70,6 @@ secciones::PasoAyuda SeccionEscalasViewController::pasoPropioAyuda(int paso) con
             p.fijar(gridPosiscionesView_, !busq && (!tel || !pentagramaVisible || modoBasico_),
                     {H::Medio, 0, V::Arriba, 100}, F::Cualquiera, {300, 260}, "Ayuda grid escala");
             break;
-        case 10:
-            return pasoComunAyuda(PasoComunAyuda::Mastil);
-        case 11:
-            return pasoComunAyuda(PasoComunAyuda::Resultados);
         case 12:
             return pasoFlechaResultadoAyuda(!resultadoBusqueda_.resultados.empty());
         case 12 + 3:  // between the label buttons and sound

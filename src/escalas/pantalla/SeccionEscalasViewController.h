@@ -150,7 +150,7 @@ class SeccionEscalasViewController : public secciones::PantallaPatrones,
     std::pair<QString, QString> nombrePeticion() const override;
     QWidget* cajaPosicion(std::shared_ptr<const PatronCuerdasTrastes> patron) override;
     QSizeF tamanoCeldaPatron() const override { return {celdas_.ancho, celdas_.alto}; }
-    int pasosPropiosAyuda() const override { return 12; }
+    RecorridoSeccion recorridoSeccion() const override { return {12, 0, 10, 11}; }
     secciones::PasoAyuda pasoPropioAyuda(int paso) const override;
 
   private:
