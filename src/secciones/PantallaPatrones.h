@@ -26,8 +26,8 @@ struct MarcosSeccion;
 struct MetricasSeccion;
 
 // The base of the two screens that show a pattern (an arpeggio, a scale) as a grid of positions over
-// the fretboard: the grid's cells and taps, the play button, the search overlay with its results
-// table, the categories and types tables' widgets, the request road from a type to its positions,
+// the fretboard: the grid's cells and taps, the play button, what the categories, types and results
+// tables show and answer, the request road from a type to its positions, the first part of each load
 // and the frames both layouts place alike. Each screen says what its pattern is and how it spells it.
 class PantallaPatrones : public PantallaSeccion,
                          public ui::GridViewDataSource,
