@@ -34,15 +34,8 @@ using secciones::DiccionarioConfiguracion;
 DiccionarioConfiguracion SeccionAcordesViewController::diccionarioActual() const {
     DiccionarioConfiguracion d = PantallaSeccion::diccionarioActual();
     // The phone's settings screen carries the chord-position options; the tablet has their own sheet.
-    if (esTelefono()) {
-        const auto& o = opciones_;
-        d.aperturaManoExtendida = o.configPosicionAperturaManoExtendida;
-        d.cuerdasEnMedioSinUsar = o.configPosicionCuerdasEnMedioSinUsar;
-        d.sonoridadConNotasOmitidasORepetidas = o.configPosicionSonoridadConNotasOmitidasORepetidas;
-        d.numeroTrastesExtendido = o.configPosicionNumeroTrastesExtendido;
-        d.sonoridadDisonante = o.configPosicionSonoridadDisonante;
-        d.usoPulgar = o.configPosicionUsoPulgar;
-    }
+    if (esTelefono())
+        ponerOpcionesPosicion(d);
     return d;
 }
 
@@ -116,16 +109,8 @@ void SeccionAcordesViewController::escribirPreferenciasConfiguracion(bool conOpc
     p.escribirBool(cl::configModoZurdo, modoZurdo_);
     p.escribirBool(cl::configModoAvanzado, modoAvanzado_);
     p.escribirBool(cl::configIdiomaNotas, idiomaNotas_ != 0);
-    if (conOpciones) {
-        const auto& o = opciones_;
-        p.escribirBool(cl::configPosicionAperturaManoExtendida, o.configPosicionAperturaManoExtendida);
-        p.escribirBool(cl::configPosicionCuerdasEnMedioSinUsar, o.configPosicionCuerdasEnMedioSinUsar);
-        p.escribirBool(cl::configPosicionSonoridadConNotasOmitidasORepetidas,
-                       o.configPosicionSonoridadConNotasOmitidasORepetidas);
-        p.escribirBool(cl::configPosicionNumeroTrastesExtendido, o.configPosicionNumeroTrastesExtendido);
-        p.escribirBool(cl::configPosicionSonoridadDisonante, o.configPosicionSonoridadDisonante);
-        p.escribirBool(cl::configPosicionUsoPulgar, o.configPosicionUsoPulgar);
-    }
+    if (conOpciones)
+        escribirOpcionesPosicion();
     p.sincronizar();
 }
 
@@ -158,15 +143,8 @@ void SeccionAcordesViewController::ActualizarOpcionesPosicionesAcorde(
     const auto anteriores = opciones_;
     const bool cambio = !(o == opciones_);
     opciones_ = o;
-    auto& p = preferencias();
-    p.escribirBool(cl::configPosicionAperturaManoExtendida, o.configPosicionAperturaManoExtendida);
-    p.escribirBool(cl::configPosicionCuerdasEnMedioSinUsar, o.configPosicionCuerdasEnMedioSinUsar);
-    p.escribirBool(cl::configPosicionSonoridadConNotasOmitidasORepetidas,
-                   o.configPosicionSonoridadConNotasOmitidasORepetidas);
-    p.escribirBool(cl::configPosicionNumeroTrastesExtendido, o.configPosicionNumeroTrastesExtendido);
-    p.escribirBool(cl::configPosicionSonoridadDisonante, o.configPosicionSonoridadDisonante);
-    p.escribirBool(cl::configPosicionUsoPulgar, o.configPosicionUsoPulgar);
-    p.sincronizar();
+    escribirOpcionesPosicion();
+    preferencias().sincronizar();
     if (!cambio || !tipoAcordeSeleccionado_)
         return;
     sincronizarMotor();

@@ -34,6 +34,39 @@ namespace secciones {
 
 namespace cl = preferencias::claves;
 
+namespace {
+
+// The six chord-position options: the default each is stored under, its field in the options and its
+// entry in a settings dictionary.
+struct OpcionPosicion {
+    const char* clave;
+    bool motorAcordes::OpcionesPosicionesAcorde::*campo;
+    std::optional<bool> DiccionarioConfiguracion::*entrada;
+};
+using OP = motorAcordes::OpcionesPosicionesAcorde;
+using DC = DiccionarioConfiguracion;
+constexpr OpcionPosicion kOpcionesPosicion[] = {
+    {cl::configPosicionAperturaManoExtendida, &OP::configPosicionAperturaManoExtendida,
+     &DC::aperturaManoExtendida},
+    {cl::configPosicionCuerdasEnMedioSinUsar, &OP::configPosicionCuerdasEnMedioSinUsar,
+     &DC::cuerdasEnMedioSinUsar},
+    {cl::configPosicionSonoridadConNotasOmitidasORepetidas,
+     &OP::configPosicionSonoridadConNotasOmitidasORepetidas, &DC::sonoridadConNotasOmitidasORepetidas},
+    {cl::configPosicionNumeroTrastesExtendido, &OP::configPosicionNumeroTrastesExtendido,
+     &DC::numeroTrastesExtendido},
+    {cl::configPosicionSonoridadDisonante, &OP::configPosicionSonoridadDisonante, &DC::sonoridadDisonante},
+    {cl::configPosicionUsoPulgar, &OP::configPosicionUsoPulgar, &DC::usoPulgar},
+};
+
+// The options `d` carries, over `o`.
+void tomarOpciones(const DiccionarioConfiguracion& d, motorAcordes::OpcionesPosicionesAcorde& o) {
+    for (const auto& op : kOpcionesPosicion)
+        if (const auto& v = d.*op.entrada)
+            o.*op.campo = *v;
+}
+
+}  // namespace
+
 PantallaSeccion::PantallaSeccion(IndiceSeccion indice, ContextoSeccion contexto, QWidget* parent)
     : ui::ViewController(parent), contexto_(std::move(contexto)), indice_(indice) {
     recorrido_.setPantalla(this);
@@ -132,12 +165,19 @@ void PantallaSeccion::recordarHastaLaCarga(const DiccionarioConfiguracion& d) {
     tomar(r.modo, d.modo);
     tomar(r.modoAvanzado, d.modoAvanzado);
     tomar(r.idiomaNotas, d.idiomaNotas);
-    tomar(r.aperturaManoExtendida, d.aperturaManoExtendida);
-    tomar(r.cuerdasEnMedioSinUsar, d.cuerdasEnMedioSinUsar);
-    tomar(r.sonoridadConNotasOmitidasORepetidas, d.sonoridadConNotasOmitidasORepetidas);
-    tomar(r.numeroTrastesExtendido, d.numeroTrastesExtendido);
-    tomar(r.sonoridadDisonante, d.sonoridadDisonante);
-    tomar(r.usoPulgar, d.usoPulgar);
+    for (const auto& op : kOpcionesPosicion)
+        tomar(r.*op.entrada, d.*op.entrada);
+}
+
+void PantallaSeccion::escribirOpcionesPosicion() const {
+    auto& p = preferencias();
+    for (const auto& op : kOpcionesPosicion)
+        p.escribirBool(op.clave, opciones_.*op.campo);
+}
+
+void PantallaSeccion::ponerOpcionesPosicion(DiccionarioConfiguracion& d) const {
+    for (const auto& op : kOpcionesPosicion)
+        d.*op.entrada = opciones_.*op.campo;
 }
 
 void PantallaSeccion::aplicarRecibidoAntesDeCargar() {
@@ -150,12 +190,7 @@ void PantallaSeccion::aplicarRecibidoAntesDeCargar() {
     };
     dar(r.modo, modoBasico_);
     dar(r.modoAvanzado, modoAvanzado_);
-    dar(r.aperturaManoExtendida, opciones_.configPosicionAperturaManoExtendida);
-    dar(r.cuerdasEnMedioSinUsar, opciones_.configPosicionCuerdasEnMedioSinUsar);
-    dar(r.sonoridadConNotasOmitidasORepetidas, opciones_.configPosicionSonoridadConNotasOmitidasORepetidas);
-    dar(r.numeroTrastesExtendido, opciones_.configPosicionNumeroTrastesExtendido);
-    dar(r.sonoridadDisonante, opciones_.configPosicionSonoridadDisonante);
-    dar(r.usoPulgar, opciones_.configPosicionUsoPulgar);
+    tomarOpciones(r, opciones_);
     r = {};
 }
 
@@ -201,17 +236,7 @@ PantallaSeccion::CambiosConfiguracion PantallaSeccion::tomarConfiguracion(
     }
     if (conOpciones || esTelefono()) {
         const auto anteriores = opciones_;
-        auto copia = [](const std::optional<bool>& v, bool& campo) {
-            if (v)
-                campo = *v;
-        };
-        copia(d.aperturaManoExtendida, opciones_.configPosicionAperturaManoExtendida);
-        copia(d.cuerdasEnMedioSinUsar, opciones_.configPosicionCuerdasEnMedioSinUsar);
-        copia(d.sonoridadConNotasOmitidasORepetidas,
-              opciones_.configPosicionSonoridadConNotasOmitidasORepetidas);
-        copia(d.numeroTrastesExtendido, opciones_.configPosicionNumeroTrastesExtendido);
-        copia(d.sonoridadDisonante, opciones_.configPosicionSonoridadDisonante);
-        copia(d.usoPulgar, opciones_.configPosicionUsoPulgar);
+        tomarOpciones(d, opciones_);
         c.opciones = !(anteriores == opciones_);
     }
     return c;
@@ -294,14 +319,8 @@ void PantallaSeccion::viewDidLoad() {
     ui::ViewController::viewDidLoad();  // builds the widgets on the first run only
     const auto& p = preferencias();
     modoAvanzado_ = p.boolParaClave(cl::configModoAvanzado);
-    opciones_.configPosicionAperturaManoExtendida = p.boolParaClave(cl::configPosicionAperturaManoExtendida);
-    opciones_.configPosicionCuerdasEnMedioSinUsar = p.boolParaClave(cl::configPosicionCuerdasEnMedioSinUsar);
-    opciones_.configPosicionSonoridadConNotasOmitidasORepetidas =
-        p.boolParaClave(cl::configPosicionSonoridadConNotasOmitidasORepetidas);
-    opciones_.configPosicionNumeroTrastesExtendido =
-        p.boolParaClave(cl::configPosicionNumeroTrastesExtendido);
-    opciones_.configPosicionSonoridadDisonante = p.boolParaClave(cl::configPosicionSonoridadDisonante);
-    opciones_.configPosicionUsoPulgar = p.boolParaClave(cl::configPosicionUsoPulgar);
+    for (const auto& op : kOpcionesPosicion)
+        opciones_.*op.campo = p.boolParaClave(op.clave);
     modoBasico_ = p.boolParaClave(cl::configModo);
     aplicarRecibidoAntesDeCargar();
     factorTamanoSeccion_ = esTelefono() ? 0.75 : 1.0;
