@@ -1,9 +1,11 @@
 #include "secciones/VistaAyuda.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 
 #include <algorithm>
+#include <cmath>
 
 #include "plataforma/animacion/AnimacionBasica.h"
 #include "plataforma/animacion/Animador.h"
@@ -13,6 +15,67 @@
 #include "secciones/EstiloVistaAyuda.h"
 
 namespace secciones {
+
+namespace {
+
+// A label whose text fades by the alpha of its text colour. While the text is translucent it is
+// drawn from a picture of itself taken opaque (once for its size, text and scale) at the colour's
+// opacity: each step of a fade copies pixels instead of laying the rich text out and drawing it
+// again, and looks the same.
+class EtiquetaDesvanecida : public QLabel {
+  public:
+    using QLabel::QLabel;
+
+  protected:
+    void paintEvent(QPaintEvent* e) override {
+        const QColor color = palette().color(QPalette::WindowText);
+        if (color.alpha() == 255) {
+            QLabel::paintEvent(e);
+            return;
+        }
+        QPainter p(this);
+        // The scale it is drawn at (a picture at twice the screen's, say), from the painter.
+        const QTransform t = p.deviceTransform();
+        const qreal escala = std::max<qreal>(1, std::hypot(t.m11(), t.m12()));
+        if (escala != escala_ || size() != tamano_ || text() != texto_ || color.rgb() != rgb_)
+            retratar(escala, color.rgb());
+        p.setOpacity(color.alphaF());
+        p.drawImage(QPointF(0, 0), imagen_);
+    }
+
+  private:
+    void retratar(qreal escala, QRgb rgb) {
+        QLabel gemelo;
+        gemelo.setTextFormat(textFormat());
+        gemelo.setWordWrap(wordWrap());
+        gemelo.setAlignment(alignment());
+        gemelo.setMargin(margin());
+        gemelo.setIndent(indent());
+        gemelo.setContentsMargins(contentsMargins());
+        gemelo.setFont(font());
+        QPalette opaca = palette();
+        opaca.setColor(QPalette::WindowText, QColor(rgb));
+        gemelo.setPalette(opaca);
+        gemelo.setText(text());
+        gemelo.resize(size());
+        imagen_ = QImage((QSizeF(size()) * escala).toSize(), QImage::Format_ARGB32_Premultiplied);
+        imagen_.setDevicePixelRatio(escala);
+        imagen_.fill(Qt::transparent);
+        gemelo.render(&imagen_, QPoint(), QRegion(), QWidget::RenderFlags());
+        escala_ = escala;
+        tamano_ = size();
+        texto_ = text();
+        rgb_ = rgb;
+    }
+
+    QImage imagen_;
+    qreal escala_ = 0;
+    QSize tamano_;
+    QString texto_;
+    QRgb rgb_ = 0;
+};
+
+}  // namespace
 
 VistaAyuda::VistaAyuda(const QString& textoMarcado, Forma forma, QWidget* parent)
     : ui::ViewController(parent), marcado_(textoMarcado), forma_(forma) {
@@ -24,7 +87,7 @@ void VistaAyuda::cargarVista() {
     QPalette p = palette();
     p.setColor(QPalette::Window, estilo::kAyuda);
     setPalette(p);
-    etiqueta_ = new QLabel(this);
+    etiqueta_ = new EtiquetaDesvanecida(this);
     etiqueta_->setObjectName(QStringLiteral("textoAyuda"));
     etiqueta_->setWordWrap(true);
     etiqueta_->setTextFormat(Qt::RichText);

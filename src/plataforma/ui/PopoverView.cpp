@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace ui {
@@ -154,7 +156,9 @@ void PopoverView::dibujarBurbuja(qreal escala) {
 // overlay) repaints costs a copy of its pixels, not the outlines again.
 void PopoverView::paintEvent(QPaintEvent* e) {
     QPainter p(this);
-    const qreal escala = p.device()->devicePixelRatioF();
+    // The scale it is drawn at (a picture at twice the screen's, say), from the painter.
+    const QTransform t = p.deviceTransform();
+    const qreal escala = std::max<qreal>(1, std::hypot(t.m11(), t.m12()));
     if (escalaBurbuja_ != escala)
         dibujarBurbuja(escala);
     if (e->rect().intersects(marcoBurbuja_))
