@@ -8,22 +8,15 @@ namespace arpegios::pantalla::estilo {
 inline const QColor kAmarillo{254, 254, 51};  // search title, the section's own button
 inline const QColor kFondoPentagrama{235, 235, 240};
 inline const QColor kFondoGrid{252, 252, 255};
-inline const QColor kPrimerTramoBanner{240, 240, 245};
 inline const QColor kTituloSeccion{255, 255, 255, 204};  // the other sections' buttons, white at 0.8
 
 // Font sizes in pixels, before the section's size factor.
-inline constexpr double kTamanoTituloSeccion = 12;
-inline constexpr double kTamanoBemolSostenido = 22;
 inline constexpr double kTamanoSimboloCortoTableta = 13;
 inline constexpr double kTamanoSimboloCortoTelefono = 11;
 // The types table's category headers: the bar and the room under it for its shadow.
 inline constexpr double kAltoCabeceraTipos = 25;
 inline constexpr double kTamanoCabeceraTipos = 14;
-inline constexpr double kTamanoNotaIngles = 20;
-inline constexpr double kTamanoNota = 17;
-inline constexpr double kOpacidadSinTocar = 0.2;
 inline constexpr double kRatioTrastesTelefono = 2.2;
 inline constexpr double kRatioTrastesTableta = 2.45;
-inline constexpr double kRadioCeldas = 18;
 
 }  // namespace arpegios::pantalla::estilo

@@ -8,8 +8,6 @@ namespace escalas::pantalla::estilo {
 inline const QColor kAmarillo{254, 254, 51};  // search title, the section's own button
 inline const QColor kFondoPentagrama{235, 235, 240};
 inline const QColor kFondoGrid{252, 252, 255};
-inline const QColor kTextoFilaBusqueda{100, 100, 100};
-inline const QColor kPrimerTramoBanner{240, 240, 245};
 inline const QColor kSegmento{250, 188, 2, 230};          // the pattern control's tint, alpha 0.9
 inline const QColor kTituloSegmento{255, 255, 255, 153};  // a title not chosen: white at 0.6
 inline constexpr double kRadioSegmentos = 4;
@@ -26,18 +24,11 @@ inline constexpr double kAltoCabeceraTipos = 20;
 inline constexpr double kTamanoCabeceraTipos = 11;
 
 // Font sizes in pixels, before the section's size factor.
-inline constexpr double kTamanoBemolSostenido = 22;
-inline constexpr double kTamanoTituloSeccion = 12;
 inline constexpr double kTamanoSegmento = 15;
-inline constexpr double kTamanoFilaTabla = 15;
-inline constexpr double kTamanoNotaIngles = 20;
-inline constexpr double kTamanoNota = 17;
-inline constexpr double kOpacidadSinTocar = 0.2;
 inline constexpr double kRatioTrastesTelefono = 2.0;
 inline constexpr double kRatioTrastesTableta = 2.45;
 
 // Boxes of the grid.
-inline constexpr double kRadioCeldas = 18;
 inline constexpr double kAltoCajaLargaTelefono = 230;
 inline constexpr double kAltoCajaCortaTelefono = 100;
 inline constexpr double kAltoCajaTabletaAlta = 150;
