@@ -103,9 +103,21 @@ PasoAyuda PantallaSeccion::pasoAyuda(int paso) const {
     const AnclaAyuda izquierda10{H::Izquierda, 0, V::Arriba, 10};
     const AnclaAyuda lado{tel && hor ? H::Derecha : H::Izquierda, 0, V::Arriba, 10};
     const AnclaAyuda barra{H::Medio, 0, V::Arriba, 5};
-    // The section on view is named as the current one, the other two as a way to go.
-    auto seccion = [this](IndiceSeccion s, const char* actual, const char* otra) {
-        return s == indice_ ? actual : otra;
+    // The bar's three section buttons: the section on view is named as the current one, the other two
+    // as a way to go.
+    struct BotonSeccion {
+        vistas::BotonConPanDelegate* boton;
+        IndiceSeccion seccion;
+        const char* actual;
+        const char* otra;
+    };
+    const BotonSeccion botonesBarra[] = {
+        {botonSeccionAcordes_, IndiceSeccion::Acordes, "Ayuda botón seccion acordes actual",
+         "Ayuda botón ir seccion acordes"},
+        {botonSeccionArpegios_, IndiceSeccion::Arpegios, "Ayuda botón seccion arpegios actual",
+         "Ayuda botón ir seccion arpegios"},
+        {botonSeccionEscalas_, IndiceSeccion::Escalas, "Ayuda botón seccion escalas actual",
+         "Ayuda botón ir seccion escalas"},
     };
     PasoAyuda p;
     switch (final) {
@@ -124,20 +136,13 @@ PasoAyuda PantallaSeccion::pasoAyuda(int paso) const {
             p.fijar(botonBuscar_, true, lado, FlechaAyuda::Cualquiera, {300, 120}, c.lupa);
             break;
         case 5:
-            p.fijar(botonSeccionAcordes_, true, barra, FlechaAyuda::Abajo, {200, 120},
-                    seccion(IndiceSeccion::Acordes, "Ayuda botón seccion acordes actual",
-                            "Ayuda botón ir seccion acordes"));
-            break;
         case 6:
-            p.fijar(botonSeccionArpegios_, true, barra, FlechaAyuda::Abajo, {200, 120},
-                    seccion(IndiceSeccion::Arpegios, "Ayuda botón seccion arpegios actual",
-                            "Ayuda botón ir seccion arpegios"));
+        case 7: {
+            const BotonSeccion& b = botonesBarra[final - 5];
+            p.fijar(b.boton, true, barra, FlechaAyuda::Abajo, {200, 120},
+                    b.seccion == indice_ ? b.actual : b.otra);
             break;
-        case 7:
-            p.fijar(botonSeccionEscalas_, true, barra, FlechaAyuda::Abajo, {200, 120},
-                    seccion(IndiceSeccion::Escalas, "Ayuda botón seccion escalas actual",
-                            "Ayuda botón ir seccion escalas"));
-            break;
+        }
         case 8:
             p.fijar(botonSeccionCompatibles_, true, barra, FlechaAyuda::Abajo, {300, 170}, c.compatibles);
             break;
