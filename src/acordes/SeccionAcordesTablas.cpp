@@ -86,78 +86,44 @@ std::vector<int> SeccionAcordesViewController::idsTiposListados() const {
     return ids;
 }
 
-int SeccionAcordesViewController::numberOfSectionsInTableView(ui::TablaView& tabla) {
-    if (&tabla == tiposTableView_)
-        return tablaTipos_.numeroSecciones();
-    return 1;
+int SeccionAcordesViewController::idCategoria(int fila) const {
+    const auto& cat = arrayCategoriasAcordes_[static_cast<std::size_t>(fila)];
+    return cat ? cat->identificador() : -1;
 }
 
-int SeccionAcordesViewController::tableViewNumberOfRowsInSection(ui::TablaView& tabla, int seccion) {
-    if (&tabla == categoriasTableView_)
-        return static_cast<int>(arrayCategoriasAcordes_.size());
-    if (&tabla == tiposTableView_)
-        return tablaTipos_.filasEnSeccion(seccion);
+QString SeccionAcordesViewController::nombreCategoria(int fila) const {
+    const auto& cat = arrayCategoriasAcordes_[static_cast<std::size_t>(fila)];
+    return cat ? QString::fromStdString(cat->nombreCategoriaAcorde()) : QString();
+}
+
+ui::CeldaTabla* SeccionAcordesViewController::celdaCategoria(ui::TablaView& tabla, int fila) {
+    auto* c = PantallaSeccion::celdaCategoria(tabla, fila);
+    c->setSelected(fila == categoriaSeleccionada_, false);
+    return c;
+}
+
+ui::CeldaTabla* SeccionAcordesViewController::celdaTipo(ui::TablaView& tabla, ui::RutaIndice ruta) {
+    const auto& tipo = tablaTipos_.tipoEn(ruta);
+    // A small screen in basic mode has no room for the short symbol.
+    const QString corto =
+        modoBasico() && pantallaPequena() ? QString() : sinPorcentaje(tipo->simbolo_corto_principal());
+    auto* c = secciones::celdaTipo(tabla, sinPorcentaje(tipo->simbolo_largo_principal()), corto,
+                                   esTelefono() ? 11 : 13);
+    c->setProperty("identificador", tipo->identificador());
+    return c;
+}
+
+int SeccionAcordesViewController::numeroResultados() const {
     return static_cast<int>(busqueda_.arrayTiposAcordeParaPosicionAcordeEnModoBusqueda.size());
 }
 
-ui::CeldaTabla* SeccionAcordesViewController::tableViewCellForRowAtIndexPath(ui::TablaView& tabla,
-                                                                             ui::RutaIndice ruta) {
-    if (&tabla == categoriasTableView_) {
-        const auto& cat = arrayCategoriasAcordes_[static_cast<std::size_t>(ruta.fila)];
-        auto* c = secciones::celdaCategoria(
-            tabla, cat ? QString::fromStdString(cat->nombreCategoriaAcorde()) : QString());
-        c->setSelected(ruta.fila == categoriaSeleccionada_, false);
-        return c;
-    }
-    if (&tabla == tiposTableView_) {
-        const auto& tipo = tablaTipos_.tipoEn(ruta);
-        // A small screen in basic mode has no room for the short symbol.
-        const QString corto =
-            modoBasico() && pantallaPequena() ? QString() : sinPorcentaje(tipo->simbolo_corto_principal());
-        auto* c = secciones::celdaTipo(tabla, sinPorcentaje(tipo->simbolo_largo_principal()), corto,
-                                       esTelefono() ? 11 : 13);
-        c->setProperty("identificador", tipo->identificador());
-        return c;
-    }
+ui::CeldaTabla* SeccionAcordesViewController::celdaResultado(ui::TablaView& tabla, int fila) {
     // The arrow takes the reading over; a single note has nothing to take over.
     const auto& r =
-        busqueda_.arrayTiposAcordeParaPosicionAcordeEnModoBusqueda[static_cast<std::size_t>(ruta.fila)];
-    return secciones::celdaBusqueda(tabla, textosFilaBusqueda(ruta.fila), factorTamanoSeccion(),
+        busqueda_.arrayTiposAcordeParaPosicionAcordeEnModoBusqueda[static_cast<std::size_t>(fila)];
+    return secciones::celdaBusqueda(tabla, textosFilaBusqueda(fila), factorTamanoSeccion(),
                                     r && r->numeroNotas() >= 2, esTelefono(),
-                                    [this](int fila) { seleccionarTipoAcordeDesdeBusqueda(fila); });
-}
-
-double SeccionAcordesViewController::tableViewHeightForRowAtIndexPath(ui::TablaView& tabla, ui::RutaIndice) {
-    return &tabla == busquedaTableView_ ? 64 : 44;
-}
-
-double SeccionAcordesViewController::tableViewHeightForHeaderInSection(ui::TablaView& tabla, int) {
-    return &tabla == tiposTableView_ && tablaTipos_.cabeceras() ? 20 : 0;
-}
-
-QWidget* SeccionAcordesViewController::tableViewViewForHeaderInSection(ui::TablaView& tabla, int seccion) {
-    const auto categoria = tablaTipos_.categoriaCabecera(seccion);
-    if (&tabla != tiposTableView_ || !categoria)
-        return nullptr;
-    // The header names its category by identifier; a category that is missing shows no name.
-    QString nombre;
-    for (const auto& c : arrayCategoriasAcordes_)
-        if (c && c->identificador() == *categoria)
-            nombre = QString::fromStdString(c->nombreCategoriaAcorde());
-    // The dark bar with its shadow below, as the other section screens draw it.
-    return cabeceraTipos(seccion, nombre, {5, 2}, 11);
-}
-
-void SeccionAcordesViewController::tableViewDidSelectRowAtIndexPath(ui::TablaView& tabla,
-                                                                    ui::RutaIndice ruta) {
-    if (&tabla == categoriasTableView_) {
-        seleccionarCategoriaAcorde(ruta.fila);
-    } else if (&tabla == tiposTableView_) {
-        if (const int i = tablaTipos_.filaDeRuta(ruta); i >= 0)
-            seleccionarTipoAcorde(i);
-    } else {
-        seleccionarFilaBusqueda(ruta.fila);
-    }
+                                    [this](int f) { seleccionarTipoAcordeDesdeBusqueda(f); });
 }
 
 void SeccionAcordesViewController::seleccionarCategoriaAcorde(int fila) {

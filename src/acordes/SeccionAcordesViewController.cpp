@@ -79,7 +79,7 @@ void SeccionAcordesViewController::cargarVista() {
 void SeccionAcordesViewController::construirArbol() {
     construirArbolComun({true, true, "botonSeccionEscalasCompatibles"});
 
-    construirTablas("categoriasAcordeTableView", this, this);
+    construirTablas("categoriasAcordeTableView");
 
     pentagramaView_ = new vistas::PentagramaView(this);
     pentagramaView_->setObjectName(QStringLiteral("pentagramaView"));
@@ -124,7 +124,7 @@ void SeccionAcordesViewController::construirArbol() {
 
     botonMastilMano_ = secciones::iconoSeccion(this, "botonMastilMano", "mano");
     connect(botonMastilMano_, &QAbstractButton::clicked, this, [this] { mostrarDedosManoEnMastil(); });
-    construirTablaResultados("tiposAcordeBusquedaTableView", "botonCerrarBusquedaTiposAcorde", this, this);
+    construirTablaResultados("tiposAcordeBusquedaTableView", "botonCerrarBusquedaTiposAcorde");
 
     connect(panelFiltro_, &QAbstractButton::clicked, this, [this] { salirDeModoAcordesCompatibles(); });
     connect(botonSeccionCompatibles_, &QAbstractButton::clicked, this,

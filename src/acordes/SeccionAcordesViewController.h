@@ -68,9 +68,7 @@ class SeccionAcordesViewController : public secciones::PantallaSeccion,
                                      public secciones::ReceptorAcordesCompatibles,
                                      public vistas::BusquedaTiposAcordeDelegate,
                                      public ui::GridViewDataSource,
-                                     public ui::GridViewActionDelegate,
-                                     public ui::TablaViewDataSource,
-                                     public ui::TablaViewDelegate {
+                                     public ui::GridViewActionDelegate {
     Q_OBJECT
   public:
     explicit SeccionAcordesViewController(secciones::ContextoSeccion contexto, QWidget* parent = nullptr);
@@ -115,7 +113,7 @@ class SeccionAcordesViewController : public secciones::PantallaSeccion,
     void buscarTiposDeAcordeEnModoArpegioParaNotasSeleccionadas(const std::array<int, 12>*) override {}
     // The arrow of a result row: the reading becomes the screen's chord type.
     void seleccionarTipoAcordeDesdeBusqueda(int fila);
-    void seleccionarFilaBusqueda(int fila);
+    void seleccionarFilaBusqueda(int fila) override;
 
     // ---- Compatible-chords filter ----
     void setModoFiltroCompatibles(bool modo) override;
@@ -158,13 +156,17 @@ class SeccionAcordesViewController : public secciones::PantallaSeccion,
     bool modoZurdo() const { return modoZurdo_; }
     const Disposicion& disposicion() const { return disposicion_; }
     // ---- The three tables ----
-    int numberOfSectionsInTableView(ui::TablaView& tabla) override;
-    int tableViewNumberOfRowsInSection(ui::TablaView& tabla, int seccion) override;
-    ui::CeldaTabla* tableViewCellForRowAtIndexPath(ui::TablaView& tabla, ui::RutaIndice ruta) override;
-    double tableViewHeightForRowAtIndexPath(ui::TablaView& tabla, ui::RutaIndice ruta) override;
-    double tableViewHeightForHeaderInSection(ui::TablaView& tabla, int seccion) override;
-    QWidget* tableViewViewForHeaderInSection(ui::TablaView& tabla, int seccion) override;
-    void tableViewDidSelectRowAtIndexPath(ui::TablaView& tabla, ui::RutaIndice ruta) override;
+    const secciones::IndiceTablaTipos& indiceTablaTipos() const override { return tablaTipos_; }
+    int numeroCategorias() const override { return static_cast<int>(arrayCategoriasAcordes_.size()); }
+    int idCategoria(int fila) const override;
+    QString nombreCategoria(int fila) const override;
+    ui::CeldaTabla* celdaCategoria(ui::TablaView& tabla, int fila) override;
+    ui::CeldaTabla* celdaTipo(ui::TablaView& tabla, ui::RutaIndice ruta) override;
+    int numeroResultados() const override;
+    ui::CeldaTabla* celdaResultado(ui::TablaView& tabla, int fila) override;
+    void alElegirCategoria(int fila) override { seleccionarCategoriaAcorde(fila); }
+    void alElegirTipo(int fila) override { seleccionarTipoAcorde(fila); }
+    EstiloCabeceraTipos estiloCabeceraTipos() const override { return {20, {5, 2}, 11}; }
     // The three lines of a search result row.
     std::array<QString, 3> textosFilaBusqueda(int fila) const;
 
@@ -188,7 +190,6 @@ class SeccionAcordesViewController : public secciones::PantallaSeccion,
     int modoMastilPosiciones() const override;
     void alConmutarBusqueda(bool activa) override;
     void marcarTonicaSeleccionada() override { actualizarSelectorNotas(); }
-    void seleccionarPrimeraCategoria() override { seleccionarCategoriaAcorde(0); }
     void redeletrearResultadoElegido() override;
     vistas::BotonVectorView* botonMastilMano() const override { return botonMastilMano_; }
     int modoMastilBusqueda() const override;

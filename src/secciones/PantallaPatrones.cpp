@@ -15,7 +15,6 @@
 #include "secciones/BotonesSeccion.h"
 #include "secciones/DisposicionSeccion.h"
 #include "secciones/EstiloArbolSeccion.h"
-#include "secciones/EstiloTablasSeccion.h"
 #include "secciones/FilasTablaSeccion.h"
 #include "vistas/botones/BotonCircularView.h"
 #include "vistas/botones/BotonConPanDelegate.h"
@@ -177,7 +176,7 @@ void PantallaPatrones::recargarTablaCategorias() {
 // Building the widgets
 
 void PantallaPatrones::construirTablasPatrones() {
-    construirTablas(rasgos_.nombreTablaCategorias, this, this);
+    construirTablas(rasgos_.nombreTablaCategorias);
 }
 
 void PantallaPatrones::construirArbolPatrones(const std::vector<guitarra::PatronCuerdasTrastes>* posiciones) {
@@ -188,7 +187,7 @@ void PantallaPatrones::construirArbolPatrones(const std::vector<guitarra::Patron
     botonMastilPlay_ = iconoSeccion(this, "botonMastilPlay", "play");
     connect(botonMastilPlay_, &QAbstractButton::clicked, this, [this] { tocarPatron(); });
     seleccionGrid_.configurar(gridPosiscionesView_, botonMastilPlay_, posiciones);
-    construirTablaResultados(rasgos_.nombreTablaBusqueda, rasgos_.nombreCerrarBusqueda, this, this);
+    construirTablaResultados(rasgos_.nombreTablaBusqueda, rasgos_.nombreCerrarBusqueda);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -286,60 +285,6 @@ PasoAyuda PantallaPatrones::pasoPlayAyuda(const char* clave) const {
     p.fijar(botonMastilPlay_, true, {AnclaAyuda::Horizontal::Izquierda, 0, AnclaAyuda::Vertical::Arriba, 10},
             FlechaAyuda::Cualquiera, {300, 120}, clave);
     return p;
-}
-
-// ---------------------------------------------------------------------------------------------------
-// The tables
-
-int PantallaPatrones::numberOfSectionsInTableView(ui::TablaView& tabla) {
-    return &tabla == tiposTableView_ ? indiceTablaTipos().numeroSecciones() : 1;
-}
-
-int PantallaPatrones::tableViewNumberOfRowsInSection(ui::TablaView& tabla, int seccion) {
-    if (&tabla == categoriasTableView_)
-        return numeroCategorias();
-    if (&tabla == tiposTableView_)
-        return indiceTablaTipos().filasEnSeccion(seccion);
-    return numeroResultados();
-}
-
-ui::CeldaTabla* PantallaPatrones::tableViewCellForRowAtIndexPath(ui::TablaView& tabla, ui::RutaIndice ruta) {
-    if (&tabla == categoriasTableView_)
-        return celdaCategoria(tabla, nombreCategoria(ruta.fila));
-    if (&tabla == tiposTableView_)
-        return celdaTipo(tabla, ruta);
-    return celdaResultado(tabla, ruta.fila);
-}
-
-double PantallaPatrones::tableViewHeightForRowAtIndexPath(ui::TablaView& tabla, ui::RutaIndice) {
-    return &tabla == busquedaTableView_ ? estiloTablas::kAltoFilaBusqueda : estiloTablas::kAltoFila;
-}
-
-double PantallaPatrones::tableViewHeightForHeaderInSection(ui::TablaView& tabla, int) {
-    return &tabla == tiposTableView_ && indiceTablaTipos().cabeceras() ? rasgos_.altoCabeceraTipos : 0;
-}
-
-QWidget* PantallaPatrones::tableViewViewForHeaderInSection(ui::TablaView& tabla, int seccion) {
-    const auto categoria = indiceTablaTipos().categoriaCabecera(seccion);
-    if (&tabla != tiposTableView_ || !categoria)
-        return nullptr;
-    // The header names its category by identifier: categories need not be numbered 1..N.
-    QString nombre;
-    for (int i = 0; i < numeroCategorias(); ++i)
-        if (idCategoria(i) == *categoria)
-            nombre = nombreCategoria(i);
-    return cabeceraTipos(seccion, nombre, rasgos_.posicionCabeceraTipos, rasgos_.tamanoCabeceraTipos);
-}
-
-void PantallaPatrones::tableViewDidSelectRowAtIndexPath(ui::TablaView& tabla, ui::RutaIndice ruta) {
-    if (&tabla == categoriasTableView_) {
-        alElegirCategoria(ruta.fila);
-    } else if (&tabla == tiposTableView_) {
-        if (const int i = indiceTablaTipos().filaDeRuta(ruta); i >= 0)
-            alElegirTipo(i);
-    } else {
-        seleccionarFilaBusqueda(ruta.fila);
-    }
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -31,9 +31,7 @@ struct MetricasSeccion;
 // and the frames both layouts place alike. Each screen says what its pattern is and how it spells it.
 class PantallaPatrones : public PantallaSeccion,
                          public ui::GridViewDataSource,
-                         public ui::GridViewActionDelegate,
-                         public ui::TablaViewDataSource,
-                         public ui::TablaViewDelegate {
+                         public ui::GridViewActionDelegate {
     Q_OBJECT
   public:
     // What names a screen's pattern and its widgets.
@@ -66,18 +64,6 @@ class PantallaPatrones : public PantallaSeccion,
     QSizeF tamanoDeCeldasDeGrid() override;
     ui::CeldaGrid* celdaDeGridEnIndice(int i) override;
     void celdaDeGridPulsadaEnIndice(int i) override;
-
-    // ---- The three tables: categories, types (under their categories' headers while these show)
-    // and search results ----
-    int numberOfSectionsInTableView(ui::TablaView& tabla) override;
-    int tableViewNumberOfRowsInSection(ui::TablaView& tabla, int seccion) override;
-    ui::CeldaTabla* tableViewCellForRowAtIndexPath(ui::TablaView& tabla, ui::RutaIndice ruta) override;
-    double tableViewHeightForRowAtIndexPath(ui::TablaView& tabla, ui::RutaIndice ruta) override;
-    double tableViewHeightForHeaderInSection(ui::TablaView& tabla, int seccion) override;
-    QWidget* tableViewViewForHeaderInSection(ui::TablaView& tabla, int seccion) override;
-    void tableViewDidSelectRowAtIndexPath(ui::TablaView& tabla, ui::RutaIndice ruta) override;
-    // A result row chosen: the fretboard shows it.
-    virtual void seleccionarFilaBusqueda(int fila) = 0;
 
     // The pitch classes tapped in search mode (1 = tapped).
     const std::array<int, 12>& notasBusqueda() const { return notasBusqueda_; }
@@ -142,18 +128,9 @@ class PantallaPatrones : public PantallaSeccion,
     virtual void mostrarPosicionInicial() = 0;
     // The type's name and the tonic's, for the debug text.
     virtual std::pair<QString, QString> nombrePeticion() const = 0;
-    // What the tables list: the types table's rows, the categories (each with its identifier and
-    // name) and the results, and what a tap on a category or a type row does.
-    virtual const IndiceTablaTipos& indiceTablaTipos() const = 0;
-    virtual int numeroCategorias() const = 0;
-    virtual int idCategoria(int fila) const = 0;
-    virtual QString nombreCategoria(int fila) const = 0;
-    virtual ui::CeldaTabla* celdaTipo(ui::TablaView& tabla, ui::RutaIndice ruta) = 0;
-    virtual int numeroResultados() const = 0;
-    virtual ui::CeldaTabla* celdaResultado(ui::TablaView& tabla, int fila) = 0;
-    virtual void alElegirCategoria(int fila) = 0;
-    void seleccionarPrimeraCategoria() override { alElegirCategoria(0); }
-    virtual void alElegirTipo(int fila) = 0;
+    EstiloCabeceraTipos estiloCabeceraTipos() const override {
+        return {rasgos_.altoCabeceraTipos, rasgos_.posicionCabeceraTipos, rasgos_.tamanoCabeceraTipos};
+    }
 
     // The box that draws `patron` in a grid cell.
     virtual QWidget* cajaPosicion(std::shared_ptr<const guitarra::PatronCuerdasTrastes> patron) = 0;

@@ -13,6 +13,7 @@
 
 #include "modelo/NotaNatural.h"
 #include "motorAcordes/MotorAcordes.h"
+#include "plataforma/ui/TablaView.h"
 #include "plataforma/ui/ViewController.h"
 #include "secciones/ConfiguracionViewDelegate.h"
 #include "secciones/ContextoSeccion.h"
@@ -38,9 +39,6 @@ namespace ui {
 class GridView;
 class PanDelegate;
 class ScrollView;
-class TablaView;
-class TablaViewDataSource;
-class TablaViewDelegate;
 }  // namespace ui
 namespace vistas {
 class BotonCircularView;
@@ -69,7 +67,9 @@ class SeleccionGridPosiciones;
 class PantallaSeccion : public ui::ViewController,
                         public ContratoSeccion,
                         public ConfiguracionViewDelegate,
-                        public FondoBlurDelegate {
+                        public FondoBlurDelegate,
+                        public ui::TablaViewDataSource,
+                        public ui::TablaViewDelegate {
     Q_OBJECT
   public:
     // Builds the settings screen for a presenter: the current settings in, the presenter as its
@@ -182,6 +182,16 @@ class PantallaSeccion : public ui::ViewController,
     // The first-visit hint above the help button; the three sections share whether it was shown.
     void mostrarIndicadorAyuda();
 
+    // ---- The three tables: categories, types (under their categories' headers while these show)
+    // and search results, answered from what the screen lists ----
+    int numberOfSectionsInTableView(ui::TablaView& tabla) override;
+    int tableViewNumberOfRowsInSection(ui::TablaView& tabla, int seccion) override;
+    ui::CeldaTabla* tableViewCellForRowAtIndexPath(ui::TablaView& tabla, ui::RutaIndice ruta) override;
+    double tableViewHeightForRowAtIndexPath(ui::TablaView& tabla, ui::RutaIndice ruta) override;
+    double tableViewHeightForHeaderInSection(ui::TablaView& tabla, int seccion) override;
+    QWidget* tableViewViewForHeaderInSection(ui::TablaView& tabla, int seccion) override;
+    void tableViewDidSelectRowAtIndexPath(ui::TablaView& tabla, ui::RutaIndice ruta) override;
+
   protected:
     // A text of the interface language, by its key.
     static QString texto(const char* clave);
@@ -289,7 +299,7 @@ class PantallaSeccion : public ui::ViewController,
     // The same for the tonic on view.
     void mostrarNotaSeleccionadaCompletaEnScroll(bool animado);
     // The first category chosen again, with its first type.
-    virtual void seleccionarPrimeraCategoria() {}
+    void seleccionarPrimeraCategoria() { alElegirCategoria(0); }
     // After a turn the grid starts at least one cell down: the whole-pattern cell above the positions
     // is a scroll away, as on the scales screen.
     static void ajustarScrollMinimoGrid(ui::GridView* grid, double altoCelda);
@@ -436,14 +446,35 @@ class PantallaSeccion : public ui::ViewController,
     // action above it calls; the fretboard takes the vertical drags of the background and the
     // buttons beside it. The screen then adds what is its own and frames it with enmarcar().
     void construirArbolComun(const OpcionesArbol& opciones);
-    // The categories and types tables, built after the common tree; `datos` fills and answers them.
-    void construirTablas(const char* nombreCategorias, ui::TablaViewDataSource* datos,
-                         ui::TablaViewDelegate* delegado);
+    // The categories and types tables, built after the common tree.
+    void construirTablas(const char* nombreCategorias);
     // Once the staff and the screen's own controls are built: the search button, the results table
-    // (filled and answered by `datos`) and its overlay, whose close and clear buttons are wired; the
-    // tables and the staff get their shadows.
-    void construirTablaResultados(const char* nombreTabla, const char* nombreCerrar,
-                                  ui::TablaViewDataSource* datos, ui::TablaViewDelegate* delegado);
+    // and its overlay, whose close and clear buttons are wired; the tables and the staff get their
+    // shadows.
+    void construirTablaResultados(const char* nombreTabla, const char* nombreCerrar);
+
+    // What the tables list: the types table's rows, the categories (each with its identifier and
+    // name) and the results, and what a tap on a category, a type or a result row does.
+    virtual const IndiceTablaTipos& indiceTablaTipos() const = 0;
+    virtual int numeroCategorias() const = 0;
+    virtual int idCategoria(int fila) const = 0;
+    virtual QString nombreCategoria(int fila) const = 0;
+    // The category row names its category.
+    virtual ui::CeldaTabla* celdaCategoria(ui::TablaView& tabla, int fila);
+    virtual ui::CeldaTabla* celdaTipo(ui::TablaView& tabla, ui::RutaIndice ruta) = 0;
+    virtual int numeroResultados() const = 0;
+    virtual ui::CeldaTabla* celdaResultado(ui::TablaView& tabla, int fila) = 0;
+    virtual void alElegirCategoria(int fila) = 0;
+    virtual void alElegirTipo(int fila) = 0;
+    virtual void seleccionarFilaBusqueda(int fila) = 0;
+    // The types table's category headers: their height (the bar and the room under it for its
+    // shadow), where their text stands and its size.
+    struct EstiloCabeceraTipos {
+        double alto;
+        QPointF posicion;
+        double tamano;
+    };
+    virtual EstiloCabeceraTipos estiloCabeceraTipos() const = 0;
     // The bar's section texts in their face, `claveCompatibles` naming the compatible jump, and the
     // search overlay's three texts by their keys.
     void fijarTextosBarraYBusqueda(const char* claveCompatibles, const char* claveTitulo,

@@ -38,17 +38,14 @@ vistas::BotonConPanDelegate* titulo(QWidget* padre, const QString& nombre) {
 
 }  // namespace
 
-void PantallaSeccion::construirTablas(const char* nombreCategorias, ui::TablaViewDataSource* datos,
-                                      ui::TablaViewDelegate* delegado) {
-    categoriasTableView_ = crearTablaSeccion(this, nombreCategorias, datos, delegado);
-    tiposTableView_ = crearTablaSeccion(this, "tiposTableView", datos, delegado);
+void PantallaSeccion::construirTablas(const char* nombreCategorias) {
+    categoriasTableView_ = crearTablaSeccion(this, nombreCategorias, this, this);
+    tiposTableView_ = crearTablaSeccion(this, "tiposTableView", this, this);
 }
 
-void PantallaSeccion::construirTablaResultados(const char* nombreTabla, const char* nombreCerrar,
-                                               ui::TablaViewDataSource* datos,
-                                               ui::TablaViewDelegate* delegado) {
+void PantallaSeccion::construirTablaResultados(const char* nombreTabla, const char* nombreCerrar) {
     connect(botonBuscar_, &QAbstractButton::clicked, this, [this] { conmutarModoBusqueda(); });
-    busquedaTableView_ = crearTablaSeccion(this, nombreTabla, datos, delegado);
+    busquedaTableView_ = crearTablaSeccion(this, nombreTabla, this, this);
     busquedaTableView_->setColorFondo(estiloArbol::kFondoGrid);
     superposicionBusqueda_.construir(this, busquedaTableView_, nombreCerrar);
     connect(superposicionBusqueda_.cerrar(), &QAbstractButton::clicked, this,

@@ -47,6 +47,21 @@ class PantallaPrueba : public PantallaSeccion {
     std::array<IndiceSeccion, 2> seccionesVecinas() const override {
         return {IndiceSeccion::Arpegios, IndiceSeccion::Escalas};
     }
+    // No tables: this screen builds none.
+    const IndiceTablaTipos& indiceTablaTipos() const override { return tipos_; }
+    int numeroCategorias() const override { return 0; }
+    int idCategoria(int) const override { return -1; }
+    QString nombreCategoria(int) const override { return {}; }
+    ui::CeldaTabla* celdaTipo(ui::TablaView&, ui::RutaIndice) override { return nullptr; }
+    int numeroResultados() const override { return 0; }
+    ui::CeldaTabla* celdaResultado(ui::TablaView&, int) override { return nullptr; }
+    void alElegirCategoria(int) override {}
+    void alElegirTipo(int) override {}
+    void seleccionarFilaBusqueda(int) override {}
+    EstiloCabeceraTipos estiloCabeceraTipos() const override { return {}; }
+
+  private:
+    TablaTiposSeccion<int> tipos_;
 };
 
 struct PantallaSeccionTest : ::testing::Test {
