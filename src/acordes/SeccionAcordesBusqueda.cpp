@@ -11,6 +11,7 @@
 #include "plataforma/ui/Fuentes.h"
 #include "plataforma/ui/ScrollView.h"
 #include "plataforma/ui/TextoAtribuido.h"
+#include "secciones/FilasTablaSeccion.h"
 #include "vistas/botones/BotonCircularView.h"
 #include "vistas/botones/BotonConPanDelegate.h"
 #include "vistas/botones/BotonNotaMiniView.h"
@@ -24,15 +25,6 @@
 #include "vistas/notacion/PentagramaView.h"
 
 namespace acordes {
-
-namespace {
-
-QString sinPorcentaje(QString t) {
-    t.remove(QLatin1Char('%'));
-    return t;
-}
-
-}  // namespace
 
 // ---------------------------------------------------------------------------------------------------
 // Search mode
@@ -210,10 +202,8 @@ void SeccionAcordesViewController::actualizarPanelFiltroBusqueda() {
     if (!tipoAcordeSeleccionado_)
         return;
     const QString tonica = nombreNotaBoton(tonicaSeleccionadaInt_);
-    const QString simbolo =
-        sinPorcentaje(QString::fromStdString(tipoAcordeSeleccionado_->simbolo_largo_principal()));
-    const QString nombre =
-        sinPorcentaje(QString::fromStdString(tipoAcordeSeleccionado_->nombreAcorde()).toLower());
+    const QString simbolo = secciones::sinPorcentaje(tipoAcordeSeleccionado_->simbolo_largo_principal());
+    const QString nombre = secciones::sinPorcentaje(tipoAcordeSeleccionado_->nombreAcorde()).toLower();
     actualizarBanner(panelFiltroBusqueda_, texto("Mostrando acorde basado en seleccion busqueda:"),
                      QStringLiteral("%1 %2").arg(tonica, simbolo),
                      QStringLiteral("%1 %2").arg(tonica, nombre));

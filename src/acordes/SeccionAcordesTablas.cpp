@@ -36,16 +36,6 @@ namespace acordes {
 
 using secciones::aplicarMarco;
 
-namespace {
-
-QString sinPorcentaje(const std::string& s) {
-    QString t = QString::fromStdString(s);
-    t.remove(QLatin1Char('%'));
-    return t;
-}
-
-}  // namespace
-
 // ---------------------------------------------------------------------------------------------------
 // Tables
 
@@ -103,14 +93,8 @@ ui::CeldaTabla* SeccionAcordesViewController::celdaCategoria(ui::TablaView& tabl
 }
 
 ui::CeldaTabla* SeccionAcordesViewController::celdaTipo(ui::TablaView& tabla, ui::RutaIndice ruta) {
-    const auto& tipo = tablaTipos_.tipoEn(ruta);
-    // A small screen in basic mode has no room for the short symbol.
-    const QString corto =
-        modoBasico() && pantallaPequena() ? QString() : sinPorcentaje(tipo->simbolo_corto_principal());
-    auto* c = secciones::celdaTipo(tabla, sinPorcentaje(tipo->simbolo_largo_principal()), corto,
-                                   esTelefono() ? 11 : 13);
-    c->setProperty("identificador", tipo->identificador());
-    return c;
+    return secciones::celdaTipoAcorde(tabla, *tablaTipos_.tipoEn(ruta), modoBasico() && pantallaPequena(),
+                                      esTelefono());
 }
 
 int SeccionAcordesViewController::numeroResultados() const {

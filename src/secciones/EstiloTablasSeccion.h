@@ -12,6 +12,9 @@ constexpr double kMargenDerecho = 15;
 constexpr double kTamanoFila = 15;
 constexpr double kTamanoBusqueda = 15;
 constexpr double kTamanoBusquedaSecundaria = 13;
+// A chord type's short symbol, at the right of its row.
+constexpr double kTamanoSimboloCortoTelefono = 11;
+constexpr double kTamanoSimboloCortoTableta = 13;
 // A label that shrinks to fit its width goes no smaller than this.
 constexpr double kTamanoMinimo = 6;
 // A category's name shrinks no further than this, still easy to read; past it, it wraps at a word.

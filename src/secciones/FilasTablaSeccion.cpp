@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "modelo/InterfazTipoAcorde.h"
 #include "plataforma/ui/Fuentes.h"
 #include "plataforma/ui/TablaView.h"
 #include "secciones/EstiloTablasSeccion.h"
@@ -94,6 +95,19 @@ ui::CeldaTabla* celdaCategoria(ui::TablaView& tabla, const QString& nombre) {
                    int(e::kAltoFila));
     ajustarTextoLegible(l, f, e::kTamanoMinimoLegible);
     static_cast<vistas::CeldaColoreada*>(c)->decorar(QSizeF(tabla.width(), e::kAltoFila), e::kMargenTexto);
+    return c;
+}
+
+QString sinPorcentaje(const std::string& texto) {
+    return QString::fromStdString(texto).remove(QLatin1Char('%'));
+}
+
+ui::CeldaTabla* celdaTipoAcorde(ui::TablaView& tabla, const modelo::InterfazTipoAcorde& tipo, bool sinCorto,
+                                bool telefono) {
+    const QString corto = sinCorto ? QString() : sinPorcentaje(tipo.simbolo_corto_principal());
+    auto* c = celdaTipo(tabla, sinPorcentaje(tipo.simbolo_largo_principal()), corto,
+                        telefono ? e::kTamanoSimboloCortoTelefono : e::kTamanoSimboloCortoTableta);
+    c->setProperty("identificador", tipo.identificador());
     return c;
 }
 

@@ -5,9 +5,14 @@
 
 #include <array>
 #include <functional>
+#include <string>
 
 class QLabel;
 class QWidget;
+
+namespace modelo {
+class InterfazTipoAcorde;
+}
 
 namespace ui {
 class CeldaTabla;
@@ -42,6 +47,14 @@ ui::CeldaTabla* celdaCategoria(ui::TablaView& tabla, const QString& nombre);
 // part in `tamanoCorto`. Both shrink to fit.
 ui::CeldaTabla* celdaTipo(ui::TablaView& tabla, const QString& largo, const QString& corto = {},
                           double tamanoCorto = 13);
+
+// A chord symbol or name as the rows and banners show it, without the store's "%" marks.
+QString sinPorcentaje(const std::string& texto);
+
+// A chord type's row: its long symbol and, unless `sinCorto` (a small screen in basic mode has no
+// room for it), its short one, smaller on a phone. The row carries the type's identifier.
+ui::CeldaTabla* celdaTipoAcorde(ui::TablaView& tabla, const modelo::InterfazTipoAcorde& tipo, bool sinCorto,
+                                bool telefono);
 
 // A result row: its first line in a medium weight, the others smaller, every size times `factor`;
 // with `conFlecha` the arrow at the right edge, which calls `alFlecha` with the row it lies in.

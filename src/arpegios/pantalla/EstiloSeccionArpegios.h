@@ -10,9 +10,6 @@ inline const QColor kFondoPentagrama{235, 235, 240};
 inline const QColor kFondoGrid{252, 252, 255};
 inline const QColor kTituloSeccion{255, 255, 255, 204};  // the other sections' buttons, white at 0.8
 
-// Font sizes in pixels, before the section's size factor.
-inline constexpr double kTamanoSimboloCortoTableta = 13;
-inline constexpr double kTamanoSimboloCortoTelefono = 11;
 // The types table's category headers: the bar and the room under it for its shadow.
 inline constexpr double kAltoCabeceraTipos = 25;
 inline constexpr double kTamanoCabeceraTipos = 14;

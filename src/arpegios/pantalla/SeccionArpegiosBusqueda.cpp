@@ -13,6 +13,7 @@
 #include "modelo/Notas.h"
 #include "plataforma/ui/Fuentes.h"
 #include "plataforma/ui/TextoAtribuido.h"
+#include "secciones/FilasTablaSeccion.h"
 #include "vistas/botones/BotonCircularView.h"
 #include "vistas/botones/BotonConPanDelegate.h"
 #include "vistas/botones/BotonConfiguracionView.h"
@@ -24,14 +25,6 @@
 #include "vistas/notacion/PentagramaView.h"
 
 namespace arpegios::pantalla {
-
-namespace {
-
-QString sinPorcentaje(const std::string& s) {
-    return QString::fromStdString(s).remove(QLatin1Char('%'));
-}
-
-}  // namespace
 
 void SeccionArpegiosViewController::conmutadorModoBusquedaArpegios() {
     conmutarModoBusqueda();
@@ -89,8 +82,8 @@ std::array<QString, 3> SeccionArpegiosViewController::textosFilaBusqueda(int fil
     QString nombre = QString::fromStdString(r->nombreAcorde()).toLower();
     if (nombre.startsWith(QStringLiteral(", ")))
         nombre.remove(0, 2);
-    return {conRaiz(sinPorcentaje(r->simbolo_largo_principal())),
-            conRaiz(sinPorcentaje(r->simbolo_corto_principal())), conRaiz(nombre)};
+    return {conRaiz(secciones::sinPorcentaje(r->simbolo_largo_principal())),
+            conRaiz(secciones::sinPorcentaje(r->simbolo_corto_principal())), conRaiz(nombre)};
 }
 
 void SeccionArpegiosViewController::recargarTablaBusqueda() {
@@ -143,10 +136,11 @@ std::array<QString, 3> SeccionArpegiosViewController::textosPanelFiltroBusqueda(
     const auto& nombres = tipoAcordeSeleccionado_->arrayNombresNotasEnTipoDeAcordeSegunSeleccion();
     const auto& signos = tipoAcordeSeleccionado_->arraySimbolosNotasEnTipoDeAcordeSegunSeleccion();
     const QString raiz = QString::fromStdString(nombres[t] + signos[t]);
-    return {
-        texto("Mostrando arpegio basado en seleccion busqueda:"),
-        QStringLiteral("%1 %2").arg(raiz, sinPorcentaje(tipoAcordeSeleccionado_->simbolo_largo_principal())),
-        QStringLiteral("%1 %2").arg(raiz, sinPorcentaje(tipoAcordeSeleccionado_->nombreAcorde()).toLower())};
+    return {texto("Mostrando arpegio basado en seleccion busqueda:"),
+            QStringLiteral("%1 %2").arg(
+                raiz, secciones::sinPorcentaje(tipoAcordeSeleccionado_->simbolo_largo_principal())),
+            QStringLiteral("%1 %2").arg(
+                raiz, secciones::sinPorcentaje(tipoAcordeSeleccionado_->nombreAcorde()).toLower())};
 }
 
 void SeccionArpegiosViewController::actualizarPanelFiltroBusqueda() {

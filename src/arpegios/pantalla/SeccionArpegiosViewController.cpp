@@ -44,14 +44,6 @@ using modelo::Notas;
 using secciones::aplicarMarco;
 namespace cl = preferencias::claves;
 
-namespace {
-
-QString sinPorcentaje(const std::string& s) {
-    return QString::fromStdString(s).remove(QLatin1Char('%'));
-}
-
-}  // namespace
-
 SeccionArpegiosViewController::SeccionArpegiosViewController(secciones::ContextoSeccion contexto,
                                                              QWidget* parent)
     : secciones::PantallaPatrones(secciones::IndiceSeccion::Arpegios, std::move(contexto),
@@ -217,15 +209,8 @@ QString SeccionArpegiosViewController::nombreCategoria(int fila) const {
 }
 
 ui::CeldaTabla* SeccionArpegiosViewController::celdaTipo(ui::TablaView& tabla, ui::RutaIndice ruta) {
-    const auto& tipo = tablaTipos_.tipoEn(ruta);
-    // A small screen in basic mode has no room for the short symbol.
-    const QString corto =
-        modoBasico_ && pantallaPequena() ? QString() : sinPorcentaje(tipo->simbolo_corto_principal());
-    auto* c = secciones::celdaTipo(
-        tabla, sinPorcentaje(tipo->simbolo_largo_principal()), corto,
-        esTelefono() ? estilo::kTamanoSimboloCortoTelefono : estilo::kTamanoSimboloCortoTableta);
-    c->setProperty("identificador", tipo->identificador());
-    return c;
+    return secciones::celdaTipoAcorde(tabla, *tablaTipos_.tipoEn(ruta), modoBasico_ && pantallaPequena(),
+                                      esTelefono());
 }
 
 int SeccionArpegiosViewController::numeroResultados() const {
