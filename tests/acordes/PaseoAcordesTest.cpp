@@ -78,11 +78,7 @@ class PaseoAcordes : public comun::FixturaPaseo<SeccionAcordesViewController> {
         std::ostringstream f;
         const auto& b = s.busqueda();
         const auto& lista = b.arrayTiposAcordeParaPosicionAcordeEnModoBusqueda;
-        f << comprobarTablaResultados(static_cast<int>(lista.size()), s.filaBusquedaSeleccionada(),
-                                      b.tipoAcordeSeleccionadoEnModoBusqueda.get());
-        f << comprobarVueltaABusqueda(s.estadoConmutadorModoBusqueda(),
-                                      lista.empty() ? nullptr : lista[0].get(),
-                                      static_cast<int>(lista.size()), s.filaBusquedaSeleccionada());
+        f << comprobarResultadosAcorde(b, s.estadoConmutadorModoBusqueda(), s.filaBusquedaSeleccionada());
         // The fretboard and the screen hold the same taps.
         if (vistas::trastesBusquedaAcorde != s.trastesBusqueda())
             f << "the fretboard's taps differ from the screen's; ";
@@ -95,15 +91,7 @@ class PaseoAcordes : public comun::FixturaPaseo<SeccionAcordesViewController> {
         // The chosen reading names exactly what the tapped frets sound now, as the fretboard labels it.
         if (s.estadoConmutadorModoBusqueda() && !suenan.empty() && b.tipoAcordeSeleccionadoEnModoBusqueda) {
             const auto& r = *b.tipoAcordeSeleccionadoEnModoBusqueda;
-            // Its root sounds and every note that sounds is one of its notes. (Whether a two-note
-            // reading may leave a fifth unsaid is the naming's business.)
-            std::set<int> todas;
-            todas.insert(r.tonica());
-            for (int i = 0; r.numeroNotas() >= 2 && i < 12; ++i)
-                if (r.intervalo(i) != 0)
-                    todas.insert((r.tonica() + i) % 12);
-            if (!suenan.count(r.tonica()) ||
-                !std::includes(todas.begin(), todas.end(), suenan.begin(), suenan.end()))
+            if (!nombraLasNotas(r, suenan))
                 f << "the reading "
                   << s.textosFilaBusqueda(std::max(0, s.filaBusquedaSeleccionada()))[0].toStdString()
                   << " does not name the " << suenan.size() << " notes the frets sound; ";

@@ -6,11 +6,15 @@
 // share. A screen's own walk adds its own taps, its compatible jump in and its own checks.
 #include <QAbstractButton>
 
+#include <algorithm>
+#include <set>
 #include <sstream>
 
 #include "comun/PaseoSeccion.h"
 #include "comun/PruebaPantallaSeccion.h"
 #include "guitarra/Dudavura.h"
+#include "motorAcordes/nombrado/BusquedaTiposAcorde.h"
+#include "motorAcordes/nombrado/TipoAcordeBusqueda.h"
 #include "plataforma/idiomas/BundleLocalization.h"
 #include "plataforma/ui/ScrollView.h"
 #include "plataforma/ui/TablaView.h"
@@ -244,6 +248,24 @@ class FixturaPaseo : public FixturaPantallaSeccion<Pantalla> {
             f << "back in the search, row " << fila << " is chosen instead of row " << alSalir_.fila << "; ";
         busquedaAntes_ = activa;
         return f.str();
+    }
+    // Both checks above, for a search whose results are chord readings.
+    std::string comprobarResultadosAcorde(const motorAcordes::BusquedaTiposAcorde& b, bool activa, int fila) {
+        const auto& lista = b.arrayTiposAcordeParaPosicionAcordeEnModoBusqueda;
+        const int filas = static_cast<int>(lista.size());
+        std::string f = comprobarTablaResultados(filas, fila, b.tipoAcordeSeleccionadoEnModoBusqueda.get());
+        f += comprobarVueltaABusqueda(activa, lista.empty() ? nullptr : lista[0].get(), filas, fila);
+        return f;
+    }
+    // The reading's root is one of `notas` and every one of `notas` is one of its notes. (Whether a
+    // two-note reading may leave a fifth unsaid is the naming's business.)
+    static bool nombraLasNotas(const motorAcordes::TipoAcordeBusqueda& r, const std::set<int>& notas) {
+        std::set<int> todas{r.tonica()};
+        for (int i = 0; r.numeroNotas() >= 2 && i < 12; ++i)
+            if (r.intervalo(i) != 0)
+                todas.insert((r.tonica() + i) % 12);
+        return notas.count(r.tonica()) &&
+               std::includes(todas.begin(), todas.end(), notas.begin(), notas.end());
     }
     // The tonic buttons mark the tonic alone and, on a phone, the tonic's button is in view.
     std::string comprobarTonica(int tonica, bool enBusqueda) {

@@ -51,11 +51,7 @@ class PaseoArpegios : public comun::FixturaPaseo<SeccionArpegiosViewController> 
         std::ostringstream f;
         const auto& b = s.busqueda();
         const auto& lista = b.arrayTiposAcordeParaPosicionAcordeEnModoBusqueda;
-        f << comprobarTablaResultados(static_cast<int>(lista.size()), s.filaBusquedaSeleccionada(),
-                                      b.tipoAcordeSeleccionadoEnModoBusqueda.get());
-        f << comprobarVueltaABusqueda(s.estadoConmutadorModoBusqueda(),
-                                      lista.empty() ? nullptr : lista[0].get(),
-                                      static_cast<int>(lista.size()), s.filaBusquedaSeleccionada());
+        f << comprobarResultadosAcorde(b, s.estadoConmutadorModoBusqueda(), s.filaBusquedaSeleccionada());
         if (vistas::notasBusquedaArpegio != s.notasBusqueda())
             f << "the fretboard's chosen notes differ from the screen's; ";
         std::set<int> elegidas;
@@ -65,13 +61,7 @@ class PaseoArpegios : public comun::FixturaPaseo<SeccionArpegiosViewController> 
         if (elegidas.empty() != lista.empty())
             f << elegidas.size() << " notes chosen but " << lista.size() << " results; ";
         if (s.estadoConmutadorModoBusqueda() && !elegidas.empty() && b.tipoAcordeSeleccionadoEnModoBusqueda) {
-            const auto& r = *b.tipoAcordeSeleccionadoEnModoBusqueda;
-            std::set<int> todas{r.tonica()};
-            for (int i = 0; r.numeroNotas() >= 2 && i < 12; ++i)
-                if (r.intervalo(i) != 0)
-                    todas.insert((r.tonica() + i) % 12);
-            if (!elegidas.count(r.tonica()) ||
-                !std::includes(todas.begin(), todas.end(), elegidas.begin(), elegidas.end()))
+            if (!nombraLasNotas(*b.tipoAcordeSeleccionadoEnModoBusqueda, elegidas))
                 f << "the chosen reading does not name the " << elegidas.size() << " chosen notes; ";
         }
         if (!s.estadoConmutadorModoBusqueda())
