@@ -256,8 +256,6 @@ void SeccionAcordesViewController::aplicarDisposicion() {
     botonAyuda_->raise();
     // The search widgets cover the tables and the grid while search mode is on.
     superposicionBusqueda_.elevar();
-    if (hayFondoBlur())
-        botonConfiguracion_->raise();
     ajustarDecoraciones();
 }
 

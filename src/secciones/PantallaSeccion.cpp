@@ -499,11 +499,23 @@ void PantallaSeccion::mostrarFondoBlurBajo(QWidget* boton) {
     if (!vistaCargada())
         return;
     borrarFondoBlur();
-    auto* blur = new ui::BlurView(ui::BlurView::Estilo::Oscuro, this, boton);
+    auto* blur = new ui::BlurView(ui::BlurView::Estilo::Oscuro, this);
     blur->setObjectName(QStringLiteral("fondoBlur"));
     blur->setOpacidad(0.9);
     fondoBlur_ = blur;
+    fondoBlurBajo_ = boton;
     blur->show();
+    mantenerFondoBlurEncima();
+}
+
+void PantallaSeccion::mantenerFondoBlurEncima() {
+    // The blur dims everything the screen shows, whatever a layout raised since; only the button the
+    // sheet points from stays over it.
+    if (!fondoBlur_)
+        return;
+    fondoBlur_->raise();
+    if (fondoBlurBajo_ && fondoBlurBajo_->parentWidget() == this)
+        fondoBlurBajo_->raise();
 }
 
 void PantallaSeccion::borrarFondoBlur() {

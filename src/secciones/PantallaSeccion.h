@@ -523,8 +523,9 @@ class PantallaSeccion : public ui::ViewController,
 
   private:
     void reubicar(bool visible);
-    // One blur at a time, directly below `boton`, which stays visible above it.
+    // One blur at a time, over all the screen shows but `boton`, which stays visible above it.
     void mostrarFondoBlurBajo(QWidget* boton);
+    void mantenerFondoBlurEncima();
     // Step `paso` of the screen's part of the tour: a shared one where `r` places it, else its own.
     PasoAyuda pasoPropioDelRecorrido(int paso, const RecorridoSeccion& r) const;
     void aplicarRecibidoAntesDeCargar();
@@ -534,6 +535,7 @@ class PantallaSeccion : public ui::ViewController,
     IndiceSeccion indice_;
     FabricaConfiguracion fabricaConfiguracion_;
     QPointer<QWidget> fondoBlur_;
+    QPointer<QWidget> fondoBlurBajo_;
     NavegadorSecciones* navegador_ = nullptr;
     preferencias::Preferencias* preferencias_ = nullptr;
 };

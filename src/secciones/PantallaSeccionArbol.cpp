@@ -215,6 +215,7 @@ void PantallaSeccion::ajustarDecoraciones() {
         if (s)
             s->seguirObjetivo();
     colocarFondoSelectorNotas();
+    mantenerFondoBlurEncima();
 }
 
 void PantallaSeccion::colocarFondoSelectorNotas() {

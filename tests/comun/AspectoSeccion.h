@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "comun/PruebaPantallaSeccion.h"
+#include "plataforma/preferencias/ClavesPreferencias.h"
+#include "plataforma/ui/BlurView.h"
 #include "plataforma/ui/Dispositivo.h"
 #include "plataforma/ui/TablaView.h"
 #include "vistas/botones/BotonConfiguracionView.h"
@@ -159,6 +161,37 @@ TYPED_TEST_P(AspectoSeccion, SombrasPanelDeTonicasBannersYBotonesJuntoAlMastil) 
         EXPECT_EQ(this->template hijo<vistas::BotonDibujado>(n)->panDelegate(), mastil) << n;
 }
 
-REGISTER_TYPED_TEST_SUITE_P(AspectoSeccion, SombrasPanelDeTonicasBannersYBotonesJuntoAlMastil);
+// The blur behind the settings dims the whole screen in both modes: nothing on view but the gear it
+// points from lies above it, also after the screen lays itself out again with the blur up.
+TYPED_TEST_P(AspectoSeccion, ElFondoBorrosoCubreTodoMenosElEngranaje) {
+    for (bool basico : {true, false}) {
+        SCOPED_TRACE(testing::Message() << "basico=" << basico);
+        this->prefs.escribirBool(QString::fromLatin1(preferencias::claves::configModo), basico);
+        this->cargar();
+        auto* p = this->pantalla.get();
+        ASSERT_EQ(p->modoBasico(), basico);
+        auto* gear = this->template hijo("botonConfiguracion");
+        p->mostrarFondoBlur();
+        auto encima = [&] {
+            QStringList nombres;
+            auto* blur = p->template findChild<ui::BlurView*>();
+            if (!blur)
+                return QStringList{QStringLiteral("no blur")};
+            const QObjectList& hijos = p->children();
+            for (qsizetype i = hijos.indexOf(blur) + 1; i < hijos.size(); ++i)
+                if (auto* w = qobject_cast<QWidget*>(hijos[i]); w && w->isVisible() && w != gear)
+                    nombres << w->objectName();
+            return nombres;
+        };
+        EXPECT_EQ(encima().join(u' ').toStdString(), "") << "shown";
+        p->rotacionDesdeOtroControladorDelTabController();
+        EXPECT_EQ(encima().join(u' ').toStdString(), "") << "laid out again";
+        p->borrarFondoBlur();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+REGISTER_TYPED_TEST_SUITE_P(AspectoSeccion, SombrasPanelDeTonicasBannersYBotonesJuntoAlMastil,
+                            ElFondoBorrosoCubreTodoMenosElEngranaje);
 
 }  // namespace comun
