@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <QDialog>
-#include <QPushButton>
+#include <QApplication>
 #include <QTest>
 #include <QUrlQuery>
 
@@ -197,49 +196,65 @@ TEST(CorreoComentarios, AsuntoYDireccionCodificada) {
     EXPECT_EQ(q.queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded), cuerpo);
 }
 
-// An alert put away with Esc or the window's close box is its "no": the answer is stored, the flow
-// goes on as after that button, and no alert stays counted as shown. A button answers once.
-TEST(UsoYValoracion, UnaAlertaCerradaSinBotonEsSuRespuestaNegativa) {
+// An alert put away with Esc is its "no": the answer is stored, the flow goes on as after that
+// button, and no alert stays counted as shown. Enter is the last button's answer. A button answers
+// once.
+TEST(UsoYValoracion, EscEsLaRespuestaNegativaYEnterLaUltima) {
     prueba::aplicacionQt();
     QWidget ventana;
     ventana.resize(375, 667);
     ventana.show();
+    QApplication::setActiveWindow(&ventana);
     aplicacion::PresentadorAlertasVentana presentador([&ventana] { return &ventana; });
-    auto alerta = [&ventana]() -> QDialog* {
-        for (QDialog* d : ventana.findChildren<QDialog*>(QStringLiteral("alerta")))
+    auto alerta = [&ventana]() -> QWidget* {
+        QWidget* ultima = nullptr;
+        for (QWidget* d : ventana.findChildren<QWidget*>(QStringLiteral("alerta")))
             if (d->isVisible())
-                return d;
-        return nullptr;
+                ultima = d;
+        return ultima;
     };
-    const std::pair<const char*, std::function<void(QDialog*)>> maneras[] = {
-        {"Esc", [](QDialog* d) { QTest::keyClick(d, Qt::Key_Escape); }},
-        {"close box", [](QDialog* d) { d->close(); }}};
-    for (const auto& [nombre, cerrar] : maneras) {
-        SCOPED_TRACE(nombre);
+    // Keys go where the application sends them: to the widget with the focus.
+    auto tecla = [](Qt::Key k) {
+        QWidget* foco = QApplication::focusWidget();
+        ASSERT_NE(foco, nullptr);
+        QTest::keyClick(foco, k);
+    };
+    {
         Uso u({}, &presentador);
         u.uso->preguntarSiLeGusta();
         ASSERT_NE(alerta(), nullptr);
-        cerrar(alerta());
+        tecla(Qt::Key_Escape);
         EXPECT_EQ(u.item("leGusta"), QStringLiteral("NO"));
         EXPECT_EQ(u.item("preguntaLeGustaRealizada"), QStringLiteral("SI"));
-        // The "no" goes on to the feedback question, which the same gesture declines.
+        // The "no" goes on to the feedback question, which the same key declines.
         ASSERT_NE(alerta(), nullptr);
         EXPECT_TRUE(u.uso->mostrandoAlerta());
-        cerrar(alerta());
+        tecla(Qt::Key_Escape);
         EXPECT_EQ(alerta(), nullptr);
         EXPECT_FALSE(u.uso->mostrandoAlerta());
         EXPECT_TRUE(u.abiertas.isEmpty());
+    }
+    {
+        // Enter says yes to the question, then takes the thanks away.
+        Uso u({}, &presentador);
+        u.uso->preguntarSiLeGusta();
+        tecla(Qt::Key_Return);
+        EXPECT_EQ(u.item("leGusta"), QStringLiteral("SI"));
+        ASSERT_NE(alerta(), nullptr);
+        tecla(Qt::Key_Enter);
+        EXPECT_EQ(alerta(), nullptr);
+        EXPECT_FALSE(u.uso->mostrandoAlerta());
     }
 
     Uso u({}, &presentador);
     u.uso->preguntarSiLeGusta();
     ASSERT_NE(alerta(), nullptr);
-    QTest::mouseClick(alerta()->findChild<QPushButton*>(QStringLiteral("botonAlerta1")), Qt::LeftButton);
+    QTest::mouseClick(alerta()->findChild<QWidget*>(QStringLiteral("botonAlerta1")), Qt::LeftButton);
     EXPECT_EQ(u.item("leGusta"), QStringLiteral("SI"));
-    QDialog* gracias = alerta();
+    QWidget* gracias = alerta();
     ASSERT_NE(gracias, nullptr);
     EXPECT_TRUE(u.uso->mostrandoAlerta());
-    QTest::mouseClick(gracias->findChild<QPushButton*>(QStringLiteral("botonAlerta0")), Qt::LeftButton);
+    QTest::mouseClick(gracias->findChild<QWidget*>(QStringLiteral("botonAlerta0")), Qt::LeftButton);
     EXPECT_EQ(alerta(), nullptr);
     EXPECT_FALSE(u.uso->mostrandoAlerta());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
