@@ -120,6 +120,41 @@ inline void danarPagina(const std::filesystem::path& ruta, int pagina) {
     }
 }
 
+// Overwrites page `pagina` (numbered from 1) with one byte repeated: zeros as a lost write leaves, 0xFF as
+// an erased flash block reads.
+inline void rellenarPagina(const std::filesystem::path& ruta, int pagina, char relleno) {
+    const int tamano = tamanoPagina(ruta);
+    std::fstream f(ruta, std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp(static_cast<std::streamoff>(pagina - 1) * tamano);
+    f << std::string(static_cast<std::size_t>(tamano), relleno);
+}
+
+// The overflow chains of the rows of one table, each one's pages in chain order (through dbstat,
+// whose path of an overflow page is its cell's path, "+" and its place in the chain).
+inline std::vector<std::vector<int>> cadenasDesborde(const std::filesystem::path& ruta,
+                                                     const std::string& tabla) {
+    std::vector<std::vector<int>> cadenas;
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(ruta.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(
+        db, "SELECT pageno, path FROM dbstat WHERE name = ? AND pagetype = 'overflow' ORDER BY path", -1, &st,
+        nullptr);
+    sqlite3_bind_text(st, 1, tabla.c_str(), -1, SQLITE_TRANSIENT);
+    std::string anterior;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        const std::string camino = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
+        const std::string celda = camino.substr(0, camino.find('+'));
+        if (cadenas.empty() || celda != anterior)
+            cadenas.emplace_back();
+        anterior = celda;
+        cadenas.back().push_back(sqlite3_column_int(st, 0));
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return cadenas;
+}
+
 // SQLite's quick check of a file: "ok" when it finds nothing wrong.
 inline std::string comprobacionRapida(const std::filesystem::path& ruta) {
     sqlite3* db = nullptr;

@@ -297,6 +297,34 @@ bool registroEncaja(const PaginasSQLite::Celda& celda, const TablaEnArchivo& t) 
     return true;
 }
 
+// Whether every text of a record is one this application could have written: UTF-8 with no NUL. An
+// overflow page that was zeroed or overwritten still chains, but the text it carried is gone.
+bool textosIntactos(const PaginasSQLite::Celda& celda) {
+    for (const auto& campo : celda.campos) {
+        if (campo.tipo != PaginasSQLite::Tipo::Texto)
+            continue;
+        const auto* p = reinterpret_cast<const unsigned char*>(campo.bytes.data());
+        const auto* fin = p + campo.bytes.size();
+        while (p < fin) {
+            const unsigned char b = *p++;
+            if (b == 0)
+                return false;
+            if (b < 0x80)
+                continue;
+            int siguen = b >= 0xc2 && b <= 0xdf   ? 1
+                         : b >= 0xe0 && b <= 0xef ? 2
+                         : b >= 0xf0 && b <= 0xf4 ? 3
+                                                  : -1;
+            if (siguen < 0 || fin - p < siguen)
+                return false;
+            for (; siguen > 0; --siguen)
+                if ((*p++ & 0xc0) != 0x80)
+                    return false;
+        }
+    }
+    return true;
+}
+
 int insertarCeldas(sqlite3* destino, const TablaEnArchivo& t,
                    const std::vector<PaginasSQLite::Celda>& celdas) {
     using Tipo = PaginasSQLite::Tipo;
@@ -425,7 +453,7 @@ bool copiarFilasPorPaginas(const fs::path& ruta, sqlite3* origen, sqlite3* desti
         }
         std::vector<PaginasSQLite::Celda> validas;
         for (auto& c : celdas)
-            if (registroEncaja(c, tablas[duena]))
+            if (registroEncaja(c, tablas[duena]) && textosIntactos(c))
                 validas.push_back(std::move(c));
         porTabla[duena] += insertarCeldas(destino, tablas[duena], validas);
     }
@@ -727,12 +755,17 @@ bool CoordinadorAlmacenes::copiarLegibles(const fs::path& desde) {
     }
     configurarConexion(origen, opciones_.esperaOcupadoMs);
     bool bien = ejecutarSql(usuario_, "BEGIN");
-    // Page by page where the file can be read so; through SQLite's tree walk otherwise.
-    if (bien && !copiarFilasPorPaginas(desde, origen, usuario_, recuperadas_)) {
-        recuperadas_.clear();
+    // Both readers, each keeping what the other missed: SQLite's tree walk first, as it knows which
+    // rows are live, then the pages, which reach leaves a damaged tree no longer leads to. Where
+    // one row has a cell that neither can read, only that row is left out.
+    if (bien) {
         for (const auto& e : EsquemaModelo::instancia().entidades())
             if (e.esUsuario())
                 recuperadas_.emplace_back(e.nombre, origen ? copiarFilasLegibles(origen, usuario_, e) : 0);
+        std::vector<std::pair<std::string, int>> porPaginas;
+        if (copiarFilasPorPaginas(desde, origen, usuario_, porPaginas))
+            for (std::size_t i = 0; i < porPaginas.size() && i < recuperadas_.size(); ++i)
+                recuperadas_[i].second += porPaginas[i].second;
     }
     bien = bien && ejecutarSql(usuario_, "COMMIT");
     if (!bien) {

@@ -162,14 +162,17 @@ bool PaginasSQLite::leerHoja(int numero, std::vector<Celda>& celdas) const {
     const int inicio = inicioCabecera(numero);
     if (!p || p[inicio] != kHojaTabla || !cabeceraArbolPlausible(p, inicio, tamanoPagina_))
         return false;
+    // A cell that does not parse (its overflow chain broken, say) costs that row alone.
     const int n = leer16(p + inicio + 3);
+    bool todas = true;
     for (int c = 0; c < n; ++c) {
         Celda celda;
-        if (!leerCelda(p, leer16(p + inicio + 8 + 2 * c), celda))
-            return false;
-        celdas.push_back(std::move(celda));
+        if (leerCelda(p, leer16(p + inicio + 8 + 2 * c), celda))
+            celdas.push_back(std::move(celda));
+        else
+            todas = false;
     }
-    return true;
+    return todas;
 }
 
 bool PaginasSQLite::leerCelda(const unsigned char* p, int desplazamiento, Celda& celda) const {

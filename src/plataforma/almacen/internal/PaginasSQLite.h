@@ -42,8 +42,8 @@ class PaginasSQLite {
     std::set<int> hojasDesde(int raiz) const;
     // Pages of the free list, as the header names them (empty when the header is damaged).
     std::set<int> paginasLibres() const;
-    // The cells of a table leaf; false when the page is not one or a cell does not parse (the
-    // cells read before the first bad one are still given).
+    // The cells of a table leaf; false when the page is not one or a cell does not parse (every
+    // cell that does is still given).
     bool leerHoja(int pagina, std::vector<Celda>& celdas) const;
 
   private:
