@@ -44,37 +44,13 @@ QSizeF SeccionAcordesViewController::tamanoPopoverConfiguracion() const {
     return {disposicion_.metricas.anchoConfigPopover, disposicion_.metricas.altoConfigPopover};
 }
 
-void SeccionAcordesViewController::ActualizarConfiguracion(const DiccionarioConfiguracion& d) {
-    aplicarConfiguracion(d, false);
-}
-
 void SeccionAcordesViewController::ActualizarConfiguracionDesdeOtroControlador(
     const DiccionarioConfiguracion& d) {
-    aplicarConfiguracion(d, true);
-}
-
-void SeccionAcordesViewController::aplicarConfiguracion(const DiccionarioConfiguracion& d, bool desdeOtro) {
-    // Kept for the screens that spell with double signs; the user set it in the settings opened here.
-    if (!desdeOtro && d.mostrarSimbolosDobles)
-        preferencias().escribirBool(cl::configMostrarSimbolosDobles, *d.mostrarSimbolosDobles);
-    auto* g = contexto_.guitarra.get();
     // An entry that is missing leaves its setting as it is: reading it as NO or 0 would silently
-    // replace what the user chose (the tuning most of all). What is set here re-tunes the shared
-    // instrument, so a tuning is new against the instrument's; the options travel with the phone's
-    // settings, and with a dictionary passed on on any device.
-    const auto c = tomarConfiguracion(
-        d, desdeOtro || !g ? afinacionSeleccionada_.get() : g->afinacion().get(), desdeOtro);
-    if (!desdeOtro && g) {
-        if (c.afinacion && g->afinar(d.afinacion))
-            g->tocarAfinacionActual();
-        if (c.capo)
-            g->setCapoEnTraste(capoEnTraste_);
-        // The fretboard takes the hand when it is rebuilt below; before the first load there is none.
-        if (c.zurdo)
-            g->setModoZurdo(modoZurdo_);
-    }
-    if (!desdeOtro && c.avanzado)
-        mostrarAlerta(c.alerta);
+    // replace what the user chose (the tuning most of all). The options travel with a phone's
+    // settings and with home's.
+    const auto c = tomarConfiguracion(d, afinacionSeleccionada_.get(), true);
+    mostrarAlerta(c.alerta);
     // A new tuning, capo, hand or option re-runs the request, so the grid never shows voicings that no
     // longer fit.
     const bool reconstruir = c.reconstruir || c.afinacion;
@@ -83,35 +59,13 @@ void SeccionAcordesViewController::aplicarConfiguracion(const DiccionarioConfigu
     // A screen that never loaded keeps what it was given for its load, and touches no widget.
     if (!vistaCargada())
         return;
-    if (!desdeOtro)
-        escribirPreferenciasConfiguracion(esTelefono());
-
     refrescarTrasConfiguracion(c.reinicializar, reconstruir, reejecutar);
-    // A search on view starts again on what the settings changed.
-    if (!c.reinicializar && estadoConmutadorModoBusqueda_ && (desdeOtro || reejecutar))
+    // A search on view starts again on what the settings changed; one they left alone keeps its taps.
+    if (!c.reinicializar && estadoConmutadorModoBusqueda_ && (reconstruir || reejecutar))
         limpiarDiapason();
     ajustarBotonConfiguracion();
     ajustarInterfaz(orientacionActual());
-    if (!desdeOtro && navegador())
-        for (auto vecina : seccionesVecinas())
-            if (auto* s = navegador()->seccion(vecina))
-                s->ActualizarConfiguracionDesdeOtroControlador(d);
     deletrearTipoEnVista();
-}
-
-void SeccionAcordesViewController::escribirPreferenciasConfiguracion(bool conOpciones) {
-    auto& p = preferencias();
-    if (afinacionSeleccionada_)
-        p.escribirTexto(cl::configIdAfinacion,
-                        QString::fromStdString(afinacionSeleccionada_->id_afinacion()));
-    p.escribirEntero(cl::configModo, modoBasico_ ? 1 : 0);
-    p.escribirEntero(cl::configCapo, capoEnTraste_);
-    p.escribirBool(cl::configModoZurdo, modoZurdo_);
-    p.escribirBool(cl::configModoAvanzado, modoAvanzado_);
-    p.escribirBool(cl::configIdiomaNotas, idiomaNotas_ != 0);
-    if (conOpciones)
-        escribirOpcionesPosicion();
-    p.sincronizar();
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -131,9 +131,7 @@ class SeccionAcordesViewController : public secciones::PantallaSeccion,
     void irASeccionEscalasCompatibles();
 
     // ---- Settings and options ----
-    // The settings screen opened here is where the shared instrument is re-tuned and the defaults
-    // written; the other screens send theirs here.
-    void ActualizarConfiguracion(const secciones::DiccionarioConfiguracion& d) override;
+    // Every settings change, made here or anywhere else, arrives here once the path applied it.
     void ActualizarConfiguracionDesdeOtroControlador(const secciones::DiccionarioConfiguracion& d) override;
     void mostrarOpcionesPosicionesAcorde();
     void ActualizarOpcionesPosicionesAcorde(const motorAcordes::OpcionesPosicionesAcorde& opciones);
@@ -221,9 +219,6 @@ class SeccionAcordesViewController : public secciones::PantallaSeccion,
     // Refreshes what shows the voicings after the generator ran.
     void despuesDeGenerar();
     void aplicarFiltroCompatibles(int tonica, bool actualizarSelector);
-    void escribirPreferenciasConfiguracion(bool conOpciones);
-    // Applies a settings dictionary; `desdeOtro` for one passed on by another screen.
-    void aplicarConfiguracion(const secciones::DiccionarioConfiguracion& d, bool desdeOtro);
     QString nombreNotaBoton(int nota) const;
 
     std::unique_ptr<motorAcordes::MotorAcordes> motor_;

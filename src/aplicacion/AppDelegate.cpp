@@ -30,6 +30,7 @@
 #include "plataforma/ui/RegistroPantallas.h"
 #include "plataforma/ui/TabBarController.h"
 #include "plataforma/ui/ViewController.h"
+#include "secciones/CaminoConfiguracion.h"
 #include "secciones/PantallaSeccion.h"
 #include "vistas/mastil/MastilDudavuraView.h"
 
@@ -259,6 +260,10 @@ secciones::NavegadorSecciones* AppDelegate::navegador() const {
     return navegador_.get();
 }
 
+secciones::CaminoConfiguracion* AppDelegate::caminoConfiguracion() const {
+    return caminoConfiguracion_.get();
+}
+
 ui::RegistroPantallas& AppDelegate::pantallas() const {
     return opciones_.pantallas ? *opciones_.pantallas : ui::RegistroPantallas::global();
 }
@@ -469,10 +474,25 @@ void AppDelegate::mostrarApp() {
     tabs->setViewControllers(pantallas);
     tabBarController_ = tabs;
     navegador_ = std::make_unique<NavegadorAplicacion>(*tabs);
+    secciones::CaminoConfiguracion::Destinos destinos;
+    destinos.guitarra = guitarra_;
+    destinos.preferencias = &prefs;
+    destinos.receptores = [tabs = QPointer<ui::TabBarController>(tabs)] {
+        std::vector<secciones::ReceptorConfiguracion*> r;
+        for (int i = 0; tabs && i < tabs->numeroPantallas(); ++i)
+            r.push_back(dynamic_cast<secciones::ReceptorConfiguracion*>(tabs->viewControllerAtIndex(i)));
+        return r;
+    };
+    destinos.fijarIdiomaNotas = [this](bool ingles) {
+        setIdiomaNotas(ingles ? idiomaNotasIngles : idiomaNotasOriginal);
+    };
+    destinos.trasteCapoMaximo = kTrasteCapoMaximo;
+    caminoConfiguracion_ = std::make_unique<secciones::CaminoConfiguracion>(std::move(destinos));
     for (ui::ViewController* vc : pantallas) {
         if (auto* seccion = dynamic_cast<secciones::PantallaSeccion*>(vc)) {
             seccion->setNavegador(navegador_.get());
             seccion->setPreferencias(&prefs);
+            seccion->setCaminoConfiguracion(caminoConfiguracion_.get());
         }
     }
     ocultarMoreNavigationController();
@@ -521,6 +541,7 @@ void AppDelegate::mostrarGuia() {
     delete precarga_;
     mostrarEnVentana(guia);
     navegador_.reset();
+    caminoConfiguracion_.reset();
     ventana_->show();
     guia->viewWillAppear(false);
     guia->viewDidAppear(false);

@@ -33,8 +33,9 @@ namespace llavero {
 class Llavero;
 }
 namespace secciones {
+class CaminoConfiguracion;
 class NavegadorSecciones;
-}
+}  // namespace secciones
 namespace ui {
 class RegistroPantallas;
 class TabBarController;
@@ -174,6 +175,11 @@ class AppDelegate : public QObject {
     const PrecargaSecciones* precargaSecciones() const;
     // The tab screens' way to each other, over the tab controller.
     secciones::NavegadorSecciones* navegador() const;
+    // The one path for settings: whoever presents the settings screen (home, a section screen) hands
+    // what it reports here; the instrument, the note naming and the defaults take it once, then every
+    // tab screen that shows a setting (home, the three sections, the tuner) learns it, in tab order.
+    // Null while the first-run guide is up.
+    secciones::CaminoConfiguracion* caminoConfiguracion() const;
     idiomas::BundleLocalization& bundle() const;
     preferencias::Preferencias& preferencias() const;
     llavero::Llavero& llavero() const;
@@ -251,6 +257,7 @@ class AppDelegate : public QObject {
     ui::TabBarController* tabBarController_ = nullptr;  // owned by the window
     QPointer<PrecargaSecciones> precarga_;              // a child of the tab controller
     std::unique_ptr<secciones::NavegadorSecciones> navegador_;
+    std::unique_ptr<secciones::CaminoConfiguracion> caminoConfiguracion_;
     bool enSegundoPlano_ = false;
     bool terminando_ = false;
     bool activadaUnaVez_ = false;

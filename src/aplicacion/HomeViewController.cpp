@@ -14,7 +14,6 @@
 #include "aplicacion/DisposicionHome.h"
 #include "aplicacion/EstiloHome.h"
 #include "aplicacion/ImagenesAplicacion.h"
-#include "aplicacion/Mensajes.h"
 #include "guitarra/Dudavura.h"
 #include "plataforma/almacen/ControladorResultados.h"
 #include "plataforma/almacen/FalloFatal.h"
@@ -320,85 +319,14 @@ void HomeViewController::irARateUs() {
 }
 
 void HomeViewController::ActualizarConfiguracion(const secciones::DiccionarioConfiguracion& d) {
-    AppDelegate* app = delegado();
-    guitarra::Dudavura* g = app->guitarra();
-    bool principal = false, secundaria = false, nombresNotas = false;
+    if (secciones::CaminoConfiguracion* camino = delegado()->caminoConfiguracion())
+        camino->aplicar(d);
+}
 
-    if (d.modo && *d.modo != modoBasico_) {
-        modoBasico_ = *d.modo;
-        principal = true;
-    }
-    if (g && d.afinacionCambiada(g->afinacion().get())) {
-        g->afinar(d.afinacion);
-        g->tocarAfinacionActual();
-        afinacionSeleccionada_ = g->afinacion();
-        principal = true;
-    }
-    const int capo = std::clamp(d.capo(), 0, AppDelegate::kTrasteCapoMaximo);
-    if (g && d.trasteCapo && capo != g->capoEnTraste()) {
-        capoEnTraste_ = capo;
-        g->setCapoEnTraste(capo);
-        principal = true;
-    }
-    if (d.modoZurdo && *d.modoZurdo != modoZurdo_) {
-        modoZurdo_ = *d.modoZurdo;
-        if (g)
-            g->setModoZurdo(modoZurdo_);
-        principal = true;
-    }
-    if (d.modoAvanzado && *d.modoAvanzado != modoAvanzado_) {
-        modoAvanzado_ = *d.modoAvanzado;
-        secundaria = true;
-    }
-    if (d.idiomaNotas && *d.idiomaNotas != idiomaNotas_) {
-        idiomaNotas_ = *d.idiomaNotas;
-        app->setIdiomaNotas(idiomaNotas_ ? AppDelegate::idiomaNotasIngles : AppDelegate::idiomaNotasOriginal);
-        secundaria = nombresNotas = true;
-    }
-    // The scales screen spells double accidentals by this default; nothing else reads the entry.
-    if (d.mostrarSimbolosDobles)
-        mostrarSimbolosDobles_ = *d.mostrarSimbolosDobles;
-    for (std::size_t i = 0; i < opciones_.size(); ++i) {
-        const auto& v = d.*kOpcionesDiccionario[i];
-        if (v && *v != opciones_[i]) {
-            opciones_[i] = *v;
-            secundaria = true;
-        }
-    }
-
-    // Written every time, changed or not.
-    auto& prefs = app->preferencias();
-    if (afinacionSeleccionada_)
-        prefs.escribirTexto(pc::configIdAfinacion,
-                            QString::fromStdString(afinacionSeleccionada_->id_afinacion()));
-    prefs.escribirEntero(pc::configModo, modoBasico_ ? 1 : 0);
-    prefs.escribirEntero(pc::configCapo, capoEnTraste_);
-    prefs.escribirBool(pc::configModoZurdo, modoZurdo_);
-    prefs.escribirBool(pc::configModoAvanzado, modoAvanzado_);
-    prefs.escribirBool(pc::configIdiomaNotas, idiomaNotas_);
-    prefs.escribirBool(pc::configMostrarSimbolosDobles, mostrarSimbolosDobles_);
-    for (std::size_t i = 0; i < opciones_.size(); ++i)
-        prefs.escribirBool(kClavesOpciones[i], opciones_[i]);
-    prefs.sincronizar();
-
-    secciones::NavegadorSecciones* nav = app->navegador();
-    if (!nav)
-        return;
-    using I = secciones::IndiceSeccion;
-    auto reenviar = [&](I i) {
-        if (secciones::ContratoSeccion* s = nav->seccion(i))
-            s->ActualizarConfiguracionDesdeOtroControlador(d);
-    };
-    if (principal || secundaria)
-        reenviar(I::Acordes);
-    if (principal || nombresNotas) {
-        reenviar(I::Arpegios);
-        reenviar(I::Escalas);
-    }
-    // The tuner is no section screen: it answers by name.
-    if (principal && app->tabBarController())
-        mensajes::mandar(app->tabBarController()->viewControllerAtIndex(static_cast<int>(I::Afinador)),
-                         "reconfigurar");
+void HomeViewController::ActualizarConfiguracionDesdeOtroControlador(
+    const secciones::DiccionarioConfiguracion&) {
+    // The path wrote the defaults and set the instrument: home's copies are read from them again.
+    leerCopias();
 }
 
 }  // namespace aplicacion

@@ -9,6 +9,7 @@
 #include "modelo/Afinaciones.h"
 #include "modelo/Notas.h"
 #include "plataforma/ui/ViewController.h"
+#include "secciones/CaminoConfiguracion.h"
 #include "secciones/ConfiguracionViewDelegate.h"
 #include "secciones/IndiceSeccion.h"
 
@@ -23,9 +24,11 @@ namespace aplicacion {
 class AppDelegate;
 
 // Tab 0: a header with the logo and the title over nine tiles, the six sections and settings,
-// feedback and rating. It presents the settings screen, applies what comes back to the shared
-// instrument and the user defaults, and passes it on to the section screens and the tuner.
-class HomeViewController : public ui::ViewController, public secciones::ConfiguracionViewDelegate {
+// feedback and rating. It presents the settings screen and hands what comes back to the
+// application's one path for settings, which applies it and tells every screen, home included.
+class HomeViewController : public ui::ViewController,
+                           public secciones::ConfiguracionViewDelegate,
+                           public secciones::ReceptorConfiguracion {
     Q_OBJECT
   public:
     explicit HomeViewController(QWidget* parent = nullptr);
@@ -37,6 +40,8 @@ class HomeViewController : public ui::ViewController, public secciones::Configur
 
     void ajustarInterfaz();
     void ActualizarConfiguracion(const secciones::DiccionarioConfiguracion& d) override;
+    // Home's copies of the settings follow every change, wherever it was made.
+    void ActualizarConfiguracionDesdeOtroControlador(const secciones::DiccionarioConfiguracion& d) override;
 
     void irASeccionAcordes();
     void irASeccionEscalas();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <type_traits>
 
+#include "secciones/CaminoConfiguracion.h"
 #include "secciones/DiccionarioConfiguracion.h"
 #include "secciones/IndiceSeccion.h"
 
@@ -14,8 +15,9 @@ class InterfazTipoAcorde;
 
 namespace secciones {
 
-// What the shell, home and the other section screens may call on any section screen.
-class ContratoSeccion {
+// What the shell, home and the other section screens may call on any section screen. A settings
+// change reaches it as it reaches every screen that shows one (ReceptorConfiguracion).
+class ContratoSeccion : public ReceptorConfiguracion {
   public:
     virtual ~ContratoSeccion() = default;
     virtual IndiceSeccion indiceSeccion() const = 0;
@@ -26,9 +28,6 @@ class ContratoSeccion {
     // Lays the screen out again after a rotation another section screen received; nothing while the
     // screen has never loaded.
     virtual void rotacionDesdeOtroControladorDelTabController() = 0;
-    // Applies what differs from the screen's own copies; writes no user default, neither re-tunes nor
-    // sounds the instrument, passes nothing on. Before the first load it only keeps the copies.
-    virtual void ActualizarConfiguracionDesdeOtroControlador(const DiccionarioConfiguracion& diccionario) = 0;
 };
 
 // The chords screen as the target of the scales screen's compatible jump: presets while it has not

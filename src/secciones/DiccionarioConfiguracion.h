@@ -11,7 +11,8 @@
 namespace secciones {
 
 // The settings as one value: what a presenter hands to the settings screen and what the settings
-// screen sends back to it, and what home and the chords screen pass on to the other section screens.
+// screen sends back to it, and what the one path for settings (CaminoConfiguracion) hands to every
+// screen that shows a setting.
 // Every entry may be missing. A receiver reads a missing flag as NO and a missing capo as 0; a
 // missing tuning means "keep the tuning you have" (replacing it with some default would silently
 // throw away the user's choice).

@@ -22,6 +22,7 @@
 #include "secciones/EstiloVistaAyuda.h"
 #include "secciones/SeleccionGridPosiciones.h"
 #include "secciones/SuperposicionBusqueda.h"
+#include "secciones/internal/OpcionesPosicion.h"
 #include "vistas/botones/BotonCircularView.h"
 #include "vistas/botones/BotonConPanDelegate.h"
 #include "vistas/botones/BotonConfiguracionView.h"
@@ -36,27 +37,7 @@ namespace cl = preferencias::claves;
 
 namespace {
 
-// The six chord-position options: the default each is stored under, its field in the options and its
-// entry in a settings dictionary.
-struct OpcionPosicion {
-    const char* clave;
-    bool motorAcordes::OpcionesPosicionesAcorde::*campo;
-    std::optional<bool> DiccionarioConfiguracion::*entrada;
-};
-using OP = motorAcordes::OpcionesPosicionesAcorde;
-using DC = DiccionarioConfiguracion;
-constexpr OpcionPosicion kOpcionesPosicion[] = {
-    {cl::configPosicionAperturaManoExtendida, &OP::configPosicionAperturaManoExtendida,
-     &DC::aperturaManoExtendida},
-    {cl::configPosicionCuerdasEnMedioSinUsar, &OP::configPosicionCuerdasEnMedioSinUsar,
-     &DC::cuerdasEnMedioSinUsar},
-    {cl::configPosicionSonoridadConNotasOmitidasORepetidas,
-     &OP::configPosicionSonoridadConNotasOmitidasORepetidas, &DC::sonoridadConNotasOmitidasORepetidas},
-    {cl::configPosicionNumeroTrastesExtendido, &OP::configPosicionNumeroTrastesExtendido,
-     &DC::numeroTrastesExtendido},
-    {cl::configPosicionSonoridadDisonante, &OP::configPosicionSonoridadDisonante, &DC::sonoridadDisonante},
-    {cl::configPosicionUsoPulgar, &OP::configPosicionUsoPulgar, &DC::usoPulgar},
-};
+using internal::kOpcionesPosicion;
 
 // The options `d` carries, over `o`.
 void tomarOpciones(const DiccionarioConfiguracion& d, motorAcordes::OpcionesPosicionesAcorde& o) {
@@ -442,7 +423,11 @@ DiccionarioConfiguracion PantallaSeccion::diccionarioActual() const {
 }
 
 void PantallaSeccion::ActualizarConfiguracion(const DiccionarioConfiguracion& d) {
-    pasarConfiguracionPorAcordes(d);
+    DiccionarioConfiguracion tomado = d;
+    if (!esTelefono())
+        for (const auto& op : kOpcionesPosicion)
+            tomado.*op.entrada = std::nullopt;
+    caminoConfiguracion().aplicar(tomado);
 }
 
 void PantallaSeccion::mostrarFondoBlur() {
@@ -458,16 +443,23 @@ std::array<IndiceSeccion, 2> PantallaSeccion::seccionesVecinas() const {
     return vecinas;
 }
 
-void PantallaSeccion::pasarConfiguracionPorAcordes(const DiccionarioConfiguracion& d) {
-    auto* acordes =
-        navegador_ ? dynamic_cast<ConfiguracionViewDelegate*>(navegador_->seccion(IndiceSeccion::Acordes))
-                   : nullptr;
-    // The chords screen itself, were it the caller, takes settings through its own receiver.
-    if (acordes && acordes != dynamic_cast<ConfiguracionViewDelegate*>(this)) {
-        acordes->ActualizarConfiguracion(d);
-        return;
+CaminoConfiguracion& PantallaSeccion::caminoConfiguracion() {
+    if (camino_)
+        return *camino_;
+    if (!caminoPropio_) {
+        CaminoConfiguracion::Destinos destinos;
+        destinos.guitarra = contexto_.guitarra;
+        destinos.preferencias = &preferencias();
+        // The three section screens in tab order, this one among them.
+        destinos.receptores = [this] {
+            std::vector<ReceptorConfiguracion*> r;
+            for (IndiceSeccion s : {IndiceSeccion::Acordes, IndiceSeccion::Arpegios, IndiceSeccion::Escalas})
+                r.push_back(s == indice_ ? this : navegador_ ? navegador_->seccion(s) : nullptr);
+            return r;
+        };
+        caminoPropio_ = std::make_unique<CaminoConfiguracion>(std::move(destinos));
     }
-    ActualizarConfiguracionDesdeOtroControlador(d);
+    return *caminoPropio_;
 }
 
 DiccionarioConfiguracion PantallaSeccion::diccionarioSeccion(const guitarra::Dudavura* guitarra) const {

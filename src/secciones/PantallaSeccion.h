@@ -15,6 +15,7 @@
 #include "motorAcordes/MotorAcordes.h"
 #include "plataforma/ui/TablaView.h"
 #include "plataforma/ui/ViewController.h"
+#include "secciones/CaminoConfiguracion.h"
 #include "secciones/ConfiguracionViewDelegate.h"
 #include "secciones/ContextoSeccion.h"
 #include "secciones/ContratoSeccion.h"
@@ -64,6 +65,12 @@ class SeleccionGridPosiciones;
 // Load: build the widgets once (cargarVista), read the mode and option defaults, fix the size
 // factor, inicializar, then apply a compatible preset. Running it again (language change) re-reads
 // and re-initialises without building a second set of widgets or connections.
+//
+// Settings: one path. What the settings screen opened here reports goes to the application's
+// CaminoConfiguracion, which applies it to the instrument and the defaults once and hands it to every
+// screen that shows a setting, this one included, through ActualizarConfiguracionDesdeOtroControlador;
+// a change made at home or on another screen arrives the same way. Before the first load a screen
+// keeps what it was given and its load applies it.
 class PantallaSeccion : public ui::ViewController,
                         public ContratoSeccion,
                         public ConfiguracionViewDelegate,
@@ -80,6 +87,9 @@ class PantallaSeccion : public ui::ViewController,
     explicit PantallaSeccion(IndiceSeccion indice, ContextoSeccion contexto = {}, QWidget* parent = nullptr);
 
     void setFabricaConfiguracion(FabricaConfiguracion f) { fabricaConfiguracion_ = std::move(f); }
+    // The application's one path for settings; without it the screen makes one over itself, the shared
+    // instrument, the defaults and its peers.
+    void setCaminoConfiguracion(CaminoConfiguracion* camino) { camino_ = camino; }
 
     // The peers and the defaults; without them navigation does nothing and the standard defaults
     // are used.
@@ -163,8 +173,9 @@ class PantallaSeccion : public ui::ViewController,
     void mostrarConfiguracion();
     // The settings as this screen holds them, for the settings screen.
     virtual DiccionarioConfiguracion diccionarioActual() const;
-    // What the settings screen opened here reports goes the chords screen's way: it re-tunes the
-    // shared instrument, writes the defaults and passes the settings on to this screen.
+    // What the settings screen opened here reports takes the one path for settings. On a tablet the
+    // chord-position options are set in their own sheet: the settings screen's six switches are not
+    // taken.
     void ActualizarConfiguracion(const DiccionarioConfiguracion& d) override;
     // The blur behind the settings screen, directly below the settings button.
     void mostrarFondoBlur() override;
@@ -226,10 +237,8 @@ class PantallaSeccion : public ui::ViewController,
     // The settings popover's size; an empty one where the screen's settings open from home instead
     // (a phone's, but for the chords screen's).
     virtual QSizeF tamanoPopoverConfiguracion() const;
-    // What the settings screen reports goes the chords screen's way: it re-tunes the shared
-    // instrument, writes the defaults and passes the settings on to this screen. Without a chords
-    // screen, applied here.
-    void pasarConfiguracionPorAcordes(const DiccionarioConfiguracion& d);
+    // The path settings take from here: the application's, or the screen's own.
+    CaminoConfiguracion& caminoConfiguracion();
     // The instrument's settings (from `guitarra` when there is one) and the modes as this screen has them.
     DiccionarioConfiguracion diccionarioSeccion(const guitarra::Dudavura* guitarra) const;
     // A vertical drag that starts on the background, the search backdrop or a button beside the
@@ -531,6 +540,8 @@ class PantallaSeccion : public ui::ViewController,
     void aplicarRecibidoAntesDeCargar();
 
     DiccionarioConfiguracion recibidoAntesDeCargar_;
+    CaminoConfiguracion* camino_ = nullptr;
+    std::unique_ptr<CaminoConfiguracion> caminoPropio_;
 
     IndiceSeccion indice_;
     FabricaConfiguracion fabricaConfiguracion_;

@@ -44,7 +44,7 @@ struct Inicio {
     QStringList recibido() const {
         QStringList r;
         for (const QString& l : registro)
-            if (l.endsWith(":configuracion") || l.endsWith(":reconfigurar"))
+            if (l.endsWith(":configuracion"))
                 r << l;
         return r;
     }
@@ -74,27 +74,23 @@ TEST(Home, LosMosaicosLlevanASusPestanas) {
     EXPECT_EQ(i.home->findChild<QLabel*>("labelSeccionMetronomo")->text(), "METRÓNOMO");
 }
 
-TEST(Home, CadaCambioLlegaADondeDebe) {
+// Whatever changed (nothing included), every tab screen hears of it the same way and in tab order;
+// each applies what differs from what it shows.
+TEST(Home, CadaCambioLlegaATodasLasPantallas) {
     struct Caso {
         const char* que;
         std::function<void(DiccionarioConfiguracion&)> cambio;
-        QStringList recibido;
     };
-    const QStringList secciones{"1:configuracion", "2:configuracion", "3:configuracion"};
+    const QStringList todas{"1:configuracion", "2:configuracion", "3:configuracion",
+                            "4:configuracion", "5:configuracion", "6:configuracion"};
     const Caso casos[] = {
-        {"nada", [](DiccionarioConfiguracion&) {}, {}},
-        {"nombres de notas", [](DiccionarioConfiguracion& d) { d.idiomaNotas = true; }, secciones},
-        {"una opcion", [](DiccionarioConfiguracion& d) { d.sonoridadDisonante = true; }, {"1:configuracion"}},
-        {"lista avanzada", [](DiccionarioConfiguracion& d) { d.modoAvanzado = true; }, {"1:configuracion"}},
-        {"cejilla", [](DiccionarioConfiguracion& d) { d.trasteCapo = 5; },
-         secciones + QStringList{"4:reconfigurar"}},
-        {"mano", [](DiccionarioConfiguracion& d) { d.modoZurdo = true; },
-         secciones + QStringList{"4:reconfigurar"}},
-        {"modo", [](DiccionarioConfiguracion& d) { d.modo = true; },
-         secciones + QStringList{"4:reconfigurar"}},
+        {"nada", [](DiccionarioConfiguracion&) {}},
+        {"nombres de notas", [](DiccionarioConfiguracion& d) { d.idiomaNotas = true; }},
+        {"una opcion", [](DiccionarioConfiguracion& d) { d.sonoridadDisonante = true; }},
+        {"cejilla", [](DiccionarioConfiguracion& d) { d.trasteCapo = 5; }},
+        {"mano", [](DiccionarioConfiguracion& d) { d.modoZurdo = true; }},
         {"afinacion editada",
-         [](DiccionarioConfiguracion& d) { d.afinacionUsuarioSeleccionadaModificada = true; },
-         secciones + QStringList{"4:reconfigurar"}},
+         [](DiccionarioConfiguracion& d) { d.afinacionUsuarioSeleccionadaModificada = true; }},
     };
     for (const Caso& c : casos) {
         Inicio i;
@@ -102,7 +98,7 @@ TEST(Home, CadaCambioLlegaADondeDebe) {
         i.e.preferencias.eliminar(pc::configCapo);
         c.cambio(d);
         i.home->ActualizarConfiguracion(d);
-        EXPECT_EQ(i.recibido(), c.recibido) << c.que;
+        EXPECT_EQ(i.recibido(), todas) << c.que;
         // Every "config" key is written whatever changed.
         EXPECT_TRUE(i.e.preferencias.contiene(pc::configCapo)) << c.que;
         EXPECT_EQ(i.e.preferencias.textoParaClave(pc::configIdAfinacion), "standard") << c.que;

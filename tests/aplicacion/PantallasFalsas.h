@@ -46,7 +46,6 @@ class PantallaFalsa : public ui::ViewController, public secciones::ContratoSecci
         activo = false;
         anotar("desactivar");
     }
-    Q_INVOKABLE void reconfigurar() { anotar("reconfigurar"); }
 
   private:
     void anotar(const char* que) {

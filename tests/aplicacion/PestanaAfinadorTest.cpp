@@ -9,7 +9,7 @@
 
 using afinador::pantalla::AfinadorViewController;
 
-// Home asks the tuner tab to follow a settings change even before it was ever shown.
+// A settings change reaches the tuner tab even before it was ever shown; its load reads the instrument.
 TEST(PestanaAfinador, ReconfigurarAntesDeCargarNoHaceNada) {
     prueba::EntornoAplicacion e;
     e.registrarPantallasReales();
@@ -18,7 +18,7 @@ TEST(PestanaAfinador, ReconfigurarAntesDeCargarNoHaceNada) {
         static_cast<int>(secciones::IndiceSeccion::Afinador)));
     ASSERT_NE(a, nullptr);
     ASSERT_FALSE(a->vistaCargada());
-    a->reconfigurar();
+    a->ActualizarConfiguracionDesdeOtroControlador({});
     EXPECT_FALSE(a->vistaCargada());
 }
 

@@ -219,6 +219,11 @@ void AfinadorViewController::inicializar() {
     procesador_.fijarCuerdaSeleccionada(-1);
     procesador_.reiniciarPantalla();
     referencia_ = estilo::kReferenciaInicial;
+    // A reload starts the reference again: the engine kept from before measures against it too.
+    if (tuner_) {
+        tuner_->setFrecuenciaReferencia(referencia_);
+        tuner_->actualizarFrecuenciaReferencia();
+    }
     Pitch::fijarBuscadorTextos([](const std::string& clave) {
         return idiomas::BundleLocalization::sharedInstance()
             .texto(QString::fromStdString(clave))
@@ -383,12 +388,20 @@ void AfinadorViewController::viewDidDisappear(bool animado) {
     }
 }
 
+void AfinadorViewController::ActualizarConfiguracionDesdeOtroControlador(
+    const secciones::DiccionarioConfiguracion&) {
+    reconfigurar();
+}
+
 void AfinadorViewController::reconfigurar() {
     // A tab never shown has no neck yet; its first load reads the instrument anyway.
     if (!vistaCargada())
         return;
     if (contexto_.guitarra) {
+        // The hand turns the neck and the string count spaces it: both are its geometry, which only
+        // a rebuild lays out again.
         mastil_->setModoZurdo(contexto_.guitarra->modoZurdo());
+        mastil_->initMastil();
         const auto& afinacion = contexto_.guitarra->afinacion();
         QString nombre;
         if (afinacion) {
@@ -572,6 +585,11 @@ void AfinadorViewController::disminuirReferencia() {
 
 void AfinadorViewController::restaurarReferencia() {
     referencia_ = estilo::kReferenciaInicial;
+    // A reload starts the reference again: the engine kept from before measures against it too.
+    if (tuner_) {
+        tuner_->setFrecuenciaReferencia(referencia_);
+        tuner_->actualizarFrecuenciaReferencia();
+    }
     aplicarReferencia();
 }
 

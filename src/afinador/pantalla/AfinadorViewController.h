@@ -14,6 +14,7 @@
 #include "plataforma/audio/PermisoMicrofono.h"
 #include "plataforma/despacho/Despachador.h"
 #include "plataforma/ui/ViewController.h"
+#include "secciones/CaminoConfiguracion.h"
 #include "secciones/ContextoSeccion.h"
 #include "vistas/mastil/MastilDudavuraAfinadorDelegate.h"
 
@@ -45,7 +46,8 @@ class PanelAfinadorView;
 // the neck.
 class AfinadorViewController : public ui::ViewController,
                                public TunerDelegate,
-                               public vistas::MastilDudavuraAfinadorDelegate {
+                               public vistas::MastilDudavuraAfinadorDelegate,
+                               public secciones::ReceptorConfiguracion {
     Q_OBJECT
   public:
     // Makes the engine when it is first activated; by default the microphone chain over the
@@ -75,10 +77,13 @@ class AfinadorViewController : public ui::ViewController,
     void viewDidAppear(bool animado) override;
     void viewDidDisappear(bool animado) override;
     void activar();
-    // The shell reaches these by name (a language reload, a settings change from home).
+    // The shell reaches this by name after a language reload.
     Q_INVOKABLE void desactivar();
-    // After a settings change: the shared instrument's tuning, name and hand.
-    Q_INVOKABLE void reconfigurar();
+    // Every settings change, wherever it was made, reconfigures a tuner already loaded; one never
+    // loaded reads the instrument at its load.
+    void ActualizarConfiguracionDesdeOtroControlador(const secciones::DiccionarioConfiguracion& d) override;
+    // The shared instrument's tuning, name, strings and hand: the neck is built again for them.
+    void reconfigurar();
     void ajustarInterfaz();
 
     // ---- Controls ----

@@ -18,17 +18,4 @@ secciones::DiccionarioConfiguracion SeccionEscalasViewController::diccionarioAct
     return d;
 }
 
-void SeccionEscalasViewController::ActualizarConfiguracion(const secciones::DiccionarioConfiguracion& d) {
-    pasarConfiguracionPorAcordes(d);
-    // The chords screen does not keep the double-sign setting; it is this screen's to write.
-    if (d.mostrarSimbolosDobles) {
-        auto& p = preferencias();
-        p.escribirBool(QString::fromLatin1(preferencias::claves::configMostrarSimbolosDobles),
-                       *d.mostrarSimbolosDobles);
-        p.sincronizar();
-        if (*d.mostrarSimbolosDobles != mostrarSimbolosDobles_)
-            ActualizarConfiguracionDesdeOtroControlador(d);
-    }
-}
-
 }  // namespace escalas::pantalla

@@ -94,9 +94,6 @@ class SeccionEscalasViewController : public secciones::PantallaPatrones,
 
     // ---- Navigation and settings ----
     void ActualizarConfiguracionDesdeOtroControlador(const secciones::DiccionarioConfiguracion& d) override;
-    // The settings go the chords screen's way; the double-sign setting, which only this screen
-    // spells with, is written here.
-    void ActualizarConfiguracion(const secciones::DiccionarioConfiguracion& d) override;
     secciones::DiccionarioConfiguracion diccionarioActual() const override;
 
     // ---- State, for the shell and for tests ----

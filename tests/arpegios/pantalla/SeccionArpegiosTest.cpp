@@ -513,23 +513,12 @@ TEST_F(SeccionArpegios, LaPistaDeAyudaSaleUnaSolaVezSobreElBotonDeAyuda) {
     EXPECT_FALSE(pista());
 }
 
-// A chords screen that only takes the settings a settings screen reports to it.
-class AcordesQueRecibeAjustes : public comun::SeccionFalsa, public secciones::ConfiguracionViewDelegate {
-  public:
-    explicit AcordesQueRecibeAjustes(QStringList& registro)
-        : SeccionFalsa(secciones::IndiceSeccion::Acordes, registro) {}
-    void ActualizarConfiguracion(const secciones::DiccionarioConfiguracion& d) override {
-        recibidos.push_back(d);
-    }
-    std::vector<secciones::DiccionarioConfiguracion> recibidos;
-};
-
 class SeccionArpegiosTableta : public FixturaArpegios {
   protected:
     SeccionArpegiosTableta() : FixturaArpegios(ui::Dispositivo::tableta()) {}
 };
 
-TEST_F(SeccionArpegiosTableta, ElBotonDeAjustesAbreLosAjustesYLoFijadoVaPorLaPantallaDeAcordes) {
+TEST_F(SeccionArpegiosTableta, ElBotonDeAjustesAbreLosAjustesYLoFijadoTomaElCaminoDeLosAjustes) {
     secciones::DiccionarioConfiguracion actual;
     secciones::ConfiguracionViewDelegate* delegado = nullptr;
     int abiertos = 0;
@@ -558,17 +547,20 @@ TEST_F(SeccionArpegiosTableta, ElBotonDeAjustesAbreLosAjustesYLoFijadoVaPorLaPan
     EXPECT_EQ(actual.mostrarSimbolosDobles, std::optional<bool>(true));
     EXPECT_EQ(delegado, static_cast<secciones::ConfiguracionViewDelegate*>(pantalla.get()));
 
-    // What the user sets goes to the chords screen, which re-tunes, writes and passes it on.
-    AcordesQueRecibeAjustes acordes(navegador.registro);
+    // What the user sets is applied once (the instrument, the defaults) and reaches the chords screen
+    // and this one alike; a tablet's six option switches are not taken.
+    comun::SeccionFalsa acordes(secciones::IndiceSeccion::Acordes, navegador.registro);
     navegador.otras[secciones::IndiceSeccion::Acordes] = &acordes;
     secciones::DiccionarioConfiguracion d;
     d.trasteCapo = 5;
+    d.usoPulgar = true;
     delegado->ActualizarConfiguracion(d);
-    ASSERT_EQ(acordes.recibidos.size(), 1u);
-    EXPECT_EQ(acordes.recibidos[0].capo(), 5);
-    // Without a chords screen the settings still reach this one.
-    navegador.otras.clear();
-    delegado->ActualizarConfiguracion(d);
+    EXPECT_EQ(navegador.registro.filter(":configuracion"),
+              (QStringList{"1:configuracion", "3:configuracion"}));
+    EXPECT_EQ(acordes.ultimoDiccionario.capo(), 5);
+    EXPECT_FALSE(acordes.ultimoDiccionario.usoPulgar.has_value());
+    EXPECT_EQ(guitarra->capoEnTraste(), 5);
+    EXPECT_EQ(prefs.enteroParaClave("configCapo"), 5);
     EXPECT_EQ(pantalla->capoEnTraste(), 5);
     dynamic_cast<secciones::FondoBlurDelegate*>(delegado)->borrarFondoBlur();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -663,18 +663,7 @@ TEST_F(SeccionEscalas, AlGirarLasTablasVuelvenASuFilaYElGridEmpiezaBajoLaEscalaC
 
 namespace {
 
-// A chords screen that only takes the settings a settings screen reports to it.
-class AcordesQueRecibeAjustes : public comun::SeccionFalsa, public secciones::ConfiguracionViewDelegate {
-  public:
-    explicit AcordesQueRecibeAjustes(QStringList& registro)
-        : SeccionFalsa(secciones::IndiceSeccion::Acordes, registro) {}
-    void ActualizarConfiguracion(const secciones::DiccionarioConfiguracion& d) override {
-        recibidos.push_back(d);
-    }
-    std::vector<secciones::DiccionarioConfiguracion> recibidos;
-};
-
-TEST_F(SeccionEscalasTableta, ElBotonDeAjustesAbreLosAjustesYLoFijadoVaPorLaPantallaDeAcordes) {
+TEST_F(SeccionEscalasTableta, ElBotonDeAjustesAbreLosAjustesYLoFijadoTomaElCaminoDeLosAjustes) {
     secciones::DiccionarioConfiguracion actual;
     secciones::ConfiguracionViewDelegate* delegado = nullptr;
     int abiertos = 0;
@@ -698,20 +687,20 @@ TEST_F(SeccionEscalasTableta, ElBotonDeAjustesAbreLosAjustesYLoFijadoVaPorLaPant
     EXPECT_EQ(actual.capo(), 2);
     EXPECT_EQ(actual.mostrarSimbolosDobles, false);
 
-    // What the user sets goes to the chords screen; the double-sign setting is written here.
-    AcordesQueRecibeAjustes acordes(navegador.registro);
+    // What the user sets is applied once (the instrument, the defaults, the double-sign setting) and
+    // reaches the chords screen and this one alike.
+    comun::SeccionFalsa acordes(secciones::IndiceSeccion::Acordes, navegador.registro);
     navegador.otras[secciones::IndiceSeccion::Acordes] = &acordes;
     secciones::DiccionarioConfiguracion d;
     d.trasteCapo = 5;
     d.mostrarSimbolosDobles = true;
     delegado->ActualizarConfiguracion(d);
-    ASSERT_EQ(acordes.recibidos.size(), 1u);
-    EXPECT_EQ(acordes.recibidos[0].capo(), 5);
+    EXPECT_EQ(navegador.registro.filter(":configuracion"),
+              (QStringList{"1:configuracion", "2:configuracion"}));
+    EXPECT_EQ(acordes.ultimoDiccionario.capo(), 5);
+    EXPECT_EQ(guitarra->capoEnTraste(), 5);
     EXPECT_TRUE(prefs.boolParaClave(QString::fromLatin1(preferencias::claves::configMostrarSimbolosDobles)));
     EXPECT_TRUE(pantalla->mostrarSimbolosDobles());
-    // Without a chords screen the settings still reach this one.
-    navegador.otras.clear();
-    delegado->ActualizarConfiguracion(d);
     EXPECT_EQ(pantalla->capoEnTraste(), 5);
     dynamic_cast<secciones::FondoBlurDelegate*>(delegado)->borrarFondoBlur();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
