@@ -168,6 +168,112 @@ std::string uriInmutable(const fs::path& ruta) {
     return uri + "?immutable=1";
 }
 
+// Whose a file is, as far as one connection to it can tell.
+enum class Dueno {
+    Propio,    // this application's application id, or none and only the user tables
+    Ajeno,     // another application id, or tables that are not the user's
+    Nadie,     // no application id and no table at all: an empty file says nothing
+    Ilegible,  // the schema cannot be read
+};
+
+Dueno duenoSegun(sqlite3* db) {
+    int id = 0;
+    {
+        SentenciaSQLite st(db, "PRAGMA application_id");
+        if (!db || !st.valida() || st.paso() != SQLITE_ROW)
+            return Dueno::Ilegible;
+        id = sqlite3_column_int(st.get(), 0);
+    }
+    std::set<std::string> nuestras;
+    for (const auto& e : EsquemaModelo::instancia().entidades())
+        if (e.esUsuario())
+            nuestras.insert(e.nombre);
+    SentenciaSQLite st(db, "SELECT name, tbl_name FROM sqlite_master");
+    if (!st.valida())
+        return Dueno::Ilegible;
+    int propias = 0, ajenas = 0, r;
+    while ((r = st.paso()) == SQLITE_ROW) {
+        const auto* nombre = reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0));
+        const auto* tabla = reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 1));
+        if (nombre && std::string(nombre).rfind("sqlite_", 0) == 0)
+            continue;
+        (tabla && nuestras.count(tabla) ? propias : ajenas) += 1;
+    }
+    if (r != SQLITE_DONE)
+        return Dueno::Ilegible;
+    if (id == kIdAplicacion)
+        return Dueno::Propio;
+    if (id != 0 || ajenas > 0)
+        return Dueno::Ajeno;
+    return propias > 0 ? Dueno::Propio : Dueno::Nadie;
+}
+
+Dueno duenoArchivo(const std::string& uri, int banderas) {
+    sqlite3* db = nullptr;
+    Dueno d = Dueno::Ilegible;
+    if (sqlite3_open_v2(uri.c_str(), &db, banderas | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr) ==
+        SQLITE_OK)
+        d = duenoSegun(db);
+    sqlite3_close_v2(db);
+    return d;
+}
+
+// The side files SQLite keeps beside a database: its rollback journal, its WAL and the WAL's index.
+constexpr const char* kLaterales[] = {"-journal", "-wal", "-shm"};
+
+// Whether a journal or a WAL beside `ruta` (where SQLite looks: beside the file a link leads to)
+// holds a write that opening the file would play back.
+bool escrituraPendiente(const fs::path& ruta) {
+    std::error_code ec;
+    fs::path real = fs::canonical(ruta, ec);
+    if (ec)
+        real = ruta;
+    for (const char* sufijo : {"-journal", "-wal"}) {
+        const fs::path lateral = real.string() + sufijo;
+        if (fs::is_regular_file(lateral, ec) && fs::file_size(lateral, ec) > 0 && !ec)
+            return true;
+    }
+    return false;
+}
+
+// Whose the file at `ruta` is, judged without changing it or anything beside it: read as it lies
+// (immutable, so no journal is rolled back and no WAL read), and when that cannot say and a journal
+// or WAL beside it holds a write, from a copy of all of them that SQLite may recover as it likes.
+Dueno duenoSinTocar(const fs::path& ruta) {
+    const Dueno tal = duenoArchivo(uriInmutable(ruta), SQLITE_OPEN_READONLY);
+    if ((tal != Dueno::Nadie && tal != Dueno::Ilegible) || !escrituraPendiente(ruta))
+        return tal;
+    std::error_code ec;
+    std::string plantilla = (fs::temp_directory_path(ec) / "dq-comprobacion-XXXXXX").string();
+    if (ec || !mkdtemp(plantilla.data()))
+        return tal;
+    const fs::path carpeta = plantilla;
+    const fs::path copia = carpeta / "almacen.sqlite";
+    fs::path real = fs::canonical(ruta, ec);
+    if (ec)
+        real = ruta;
+    bool copiado = fs::copy_file(real, copia, ec) && !ec;
+    for (const char* sufijo : kLaterales) {
+        const fs::path lateral = real.string() + sufijo;
+        if (copiado && fs::is_regular_file(lateral, ec))
+            copiado = fs::copy_file(lateral, copia.string() + sufijo, ec) && !ec;
+    }
+    const Dueno recuperado = copiado ? duenoArchivo(copia.string(), SQLITE_OPEN_READWRITE) : tal;
+    fs::remove_all(carpeta, ec);
+    return recuperado;
+}
+
+// Moves the side files beside `ruta` to the same names beside `destino`: a file set aside keeps its
+// pending write, and the fresh store started at `ruta` never plays back one that is not its own.
+void apartarLaterales(const fs::path& ruta, const fs::path& destino) {
+    for (const char* sufijo : kLaterales) {
+        const fs::path lateral = ruta.string() + sufijo;
+        std::error_code ec;
+        if (fs::exists(fs::symlink_status(lateral, ec)))
+            fs::rename(lateral, destino.string() + sufijo, ec);
+    }
+}
+
 // Copies every row of `e` that `origen` can still read through its tree into the same table of
 // `destino`, with the columns the old table has, and returns how many were copied. A damaged page
 // ends a scan in rowid order; the scan then seeks past it (doubling the jump until a seek reads,
@@ -683,10 +789,8 @@ bool CoordinadorAlmacenes::apartarUsuario(std::string& motivo) {
         motivo = "cannot move " + ruta.string() + " aside: " + ec.message();
         return false;
     }
-    // A journal left by the old file must not be played back into the fresh one.
-    fs::path diario = ruta.string() + "-journal";
-    if (fs::exists(diario, ec))
-        fs::rename(diario, destino.string() + "-journal", ec);
+    // A journal or WAL left by the old file goes with it, never to be played into the fresh one.
+    apartarLaterales(ruta, destino);
     apartado_ = destino;
     return true;
 }
@@ -822,10 +926,8 @@ bool CoordinadorAlmacenes::recuperarUsuario(std::string& motivo) {
         cerrarUsuario();
         fs::rename(nuevo, ruta, ec);
         if (!ec) {
-            // A journal left by the damaged file belongs to its copy, not to the fresh store.
-            const fs::path diario = ruta.string() + "-journal";
-            if (fs::exists(diario, ec))
-                fs::rename(diario, destino.string() + "-journal", ec);
+            // A journal or WAL left by the damaged file belongs to its copy, not to the fresh store.
+            apartarLaterales(ruta, destino);
             apartado_ = destino;
             return conectarUsuario(ruta.string(), motivo, codigo);
         }
@@ -952,7 +1054,11 @@ bool CoordinadorAlmacenes::abrirUsuario() {
     if (!ec && noEsArchivo && apartadoYNuevo())
         return true;
     if (!ec && !noEsArchivo) {
-        if (conectarUsuario(ruta.string(), motivo, codigo)) {
+        // Judged before SQLite opens it for writing, which would play back a journal or a WAL
+        // beside it: another program's files must keep every byte.
+        if (fs::exists(estado) && duenoSinTocar(ruta) == Dueno::Ajeno) {
+            codigo = kCodigoAjeno;
+        } else if (conectarUsuario(ruta.string(), motivo, codigo)) {
             comprobarEscritura();
             return true;
         }
