@@ -237,6 +237,10 @@ bool AppDelegate::guardarContexto() {
 
 bool AppDelegate::applicationWillTerminate() {
     cerrarPresentaciones();
+    // Ending with the window up (a signal, a log-out) never passes through the background: the
+    // minutes of this stay are counted here. A measurement already stopped adds nothing.
+    if (uso_)
+        uso_->stopMeasuring();
     const bool guardado = guardarContexto();
     // The process ends anyway; stopping mid-shutdown would only lose the message.
     if (!guardado)

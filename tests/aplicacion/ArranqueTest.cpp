@@ -202,6 +202,27 @@ TEST(Arranque, CicloDeVidaMinimizarYRestaurar) {
     EXPECT_EQ(ciclo.size(), 4);
 }
 
+// Ending with the window up (SIGTERM, Ctrl+C, a log-out) keeps the minutes used so far, once: a
+// window hidden before the end has already counted them.
+TEST(Arranque, AlTerminarConLaVentanaVisibleSeGuardanLosMinutosDeUso) {
+    for (const bool ocultaAntes : {false, true}) {
+        SCOPED_TRACE(ocultaAntes);
+        EntornoAplicacion e;
+        QStringList registro;
+        registrarFalsas(e, registro);
+        e.llavero.guardarTexto(QStringLiteral("tiempoUsoEnMinutos"), QStringLiteral("10"));
+        e.delegado->applicationDidFinishLaunching();
+        e.delegado->observarCicloDeVida();
+        e.despachador.avanzar(std::int64_t(150) * 1'000'000'000);  // 2½ minutes count as 3
+        if (ocultaAntes)
+            e.delegado->window()->hide();
+        e.delegado->applicationWillTerminate();
+        EXPECT_EQ(e.llavero.texto(QStringLiteral("tiempoUsoEnMinutos")), QStringLiteral("13"));
+        e.delegado->applicationWillTerminate();
+        EXPECT_EQ(e.llavero.texto(QStringLiteral("tiempoUsoEnMinutos")), QStringLiteral("13"));
+    }
+}
+
 // The services are configured once at launch; the review prompt is asked for only after a "SI";
 // a messaging token reaches the application's notification centre under its announced name.
 TEST(Arranque, ServiciosDelArranque) {
