@@ -1,5 +1,6 @@
 #include "aplicacion/AppDelegate.h"
 
+#include <QClipboard>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QVBoxLayout>
@@ -369,8 +370,15 @@ UsoYValoracion& AppDelegate::uso() {
         d.alertas = alertas;
         d.abrirUrl = [this](const QUrl& u) { return abrirUrl(u); };
         d.texto = [this](const QString& clave) { return bundle().texto(clave); };
-        d.urlCorreo = [] { return urlCorreoComentarios(); };
-        d.paginaContacto = QUrl(QString::fromLatin1(configuracion::kPaginaContacto));
+        d.urlCorreo = [this] { return urlCorreoComentarios(opciones_.direcciones); };
+        d.correoComentarios = opciones_.direcciones.correoComentarios;
+        d.paginaContacto = QUrl(opciones_.direcciones.paginaContacto);
+        d.copiar = [this](const QString& t) {
+            if (opciones_.copiar)
+                opciones_.copiar(t);
+            else if (QClipboard* c = QGuiApplication::clipboard())
+                c->setText(t);
+        };
         uso_ = std::make_unique<UsoYValoracion>(std::move(d));
     }
     return *uso_;
@@ -378,6 +386,10 @@ UsoYValoracion& AppDelegate::uso() {
 
 void AppDelegate::mosrtrarEmail() {
     uso().mosrtrarEmail();
+}
+
+void AppDelegate::abrirDireccion(const QString& direccion) {
+    uso().abrirOAvisar(QUrl(direccion), direccion);
 }
 
 llavero::Llavero& AppDelegate::llavero() const {

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "aplicacion/ConfiguracionAplicacion.h"
 #include "guitarra/Dudavura.h"
 #include "modelo/Afinaciones.h"
 #include "plataforma/almacen/ContextoObjetos.h"
@@ -68,6 +69,10 @@ struct OpcionesAppDelegate {
     ui::RegistroPantallas* pantallas = nullptr;
     // Opens an address (the review page, the web site, a mail); empty: the desktop's handler.
     std::function<bool(const QUrl&)> abrirUrl{};
+    // The review page, web site, feedback and contact addresses; the build's by default.
+    DireccionesAplicacion direcciones = DireccionesAplicacion::deLaConstruccion();
+    // Puts a text on the clipboard (an address nothing could open); empty: the desktop's clipboard.
+    std::function<void(const QString&)> copiar{};
     // Analytics, messaging, social events, the review prompt and the desktop's URL handler; null
     // members take the application's.
     servicios::ServiciosAplicacion servicios{};
@@ -189,6 +194,9 @@ class AppDelegate : public QObject {
     void mosrtrarEmail();
     // Opens an address through the desktop (or the handler the options gave).
     bool abrirUrl(const QUrl& url) const;
+    // The same, and when nothing opens it the user is told, with the address to copy.
+    void abrirDireccion(const QString& direccion);
+    const DireccionesAplicacion& direcciones() const { return opciones_.direcciones; }
     const servicios::ServiciosAplicacion& servicios() const { return opciones_.servicios; }
     // An address the application was asked to open: the social client's answer.
     bool applicationOpenUrl(const QUrl& url, const QString& aplicacionOrigen, const QVariant& anotacion);

@@ -1,10 +1,18 @@
 #include "aplicacion/ConfiguracionAplicacion.h"
 #include "aplicacion/AppDelegate.h"
 
+#include <aplicacion/ConfiguracionAplicacionGenerada.h>
+
 #include "plataforma/idiomas/BundleLocalization.h"
 #include "plataforma/ui/Dispositivo.h"
 
 namespace aplicacion {
+
+DireccionesAplicacion DireccionesAplicacion::deLaConstruccion() {
+    return {QString::fromUtf8(DQ_DIRECCION_RESENA), QString::fromUtf8(DQ_SITIO_WEB),
+            QString::fromUtf8(DQ_CORREO_COMENTARIOS), QString::fromUtf8(DQ_PAGINA_CONTACTO),
+            QString::fromUtf8(DQ_ETIQUETA_EDICION)};
+}
 
 QString asuntoCorreoComentarios(const QString& etiquetaEdicion, bool tableta, const QString& version) {
     return QStringLiteral("Feedback for Dudavu Quillfret %1 \U0001F3B8 [%2] (v%3)")
@@ -19,11 +27,13 @@ QUrl urlCorreo(const QString& destinatario, const QString& asunto, const QString
                 QUrl::StrictMode);
 }
 
-QUrl urlCorreoComentarios() {
+QUrl urlCorreoComentarios(const DireccionesAplicacion& direcciones) {
+    if (direcciones.correoComentarios.isEmpty())
+        return {};
     return urlCorreo(
-        QString::fromUtf8(configuracion::kCorreoComentarios),
-        asuntoCorreoComentarios(QString::fromUtf8(configuracion::kEtiquetaEdicion),
-                                ui::Dispositivo::actual().esTableta(), AppDelegate::versionAplicacion()),
+        direcciones.correoComentarios,
+        asuntoCorreoComentarios(direcciones.etiquetaEdicion, ui::Dispositivo::actual().esTableta(),
+                                AppDelegate::versionAplicacion()),
         textoLocalizado(QStringLiteral("Email Comentarios Body")));
 }
 

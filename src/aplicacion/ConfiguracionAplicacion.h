@@ -1,35 +1,23 @@
 #pragma once
 
+#include <QString>
 #include <QUrl>
 
-// Addresses and names the build sets. None is a secret; the defaults are placeholders.
-namespace aplicacion::configuracion {
-
-#ifndef DQ_DIRECCION_RESENA
-#define DQ_DIRECCION_RESENA "https://dudavuquillfret.example/resena"
-#endif
-#ifndef DQ_SITIO_WEB
-#define DQ_SITIO_WEB "https://dudavuquillfret.example"
-#endif
-#ifndef DQ_CORREO_COMENTARIOS
-#define DQ_CORREO_COMENTARIOS "comentarios@dudavuquillfret.example"
-#endif
-#ifndef DQ_PAGINA_CONTACTO
-#define DQ_PAGINA_CONTACTO "https://dudavuquillfret.example/contacto"
-#endif
-#ifndef DQ_ETIQUETA_EDICION
-#define DQ_ETIQUETA_EDICION ""
-#endif
-
-inline constexpr char kDireccionResena[] = DQ_DIRECCION_RESENA;
-inline constexpr char kSitioWeb[] = DQ_SITIO_WEB;
-inline constexpr char kCorreoComentarios[] = DQ_CORREO_COMENTARIOS;
-inline constexpr char kEtiquetaEdicion[] = DQ_ETIQUETA_EDICION;
-inline constexpr char kPaginaContacto[] = DQ_PAGINA_CONTACTO;
-
-}  // namespace aplicacion::configuracion
-
 namespace aplicacion {
+
+// The product's addresses and edition label as the build sets them (none is a secret). Each is
+// empty unless the build names it, and what would open an empty one is disabled.
+struct DireccionesAplicacion {
+    QString resena;             // the store's write-review page of the application
+    QString sitioWeb;           // the product's web site
+    QString correoComentarios;  // the address that receives feedback
+    QString paginaContacto;     // opened when no mail program takes the feedback mail
+    QString etiquetaEdicion;    // placed in the feedback subject; may be empty
+
+    static DireccionesAplicacion deLaConstruccion();
+    // Feedback can go somewhere: to the mail address or, failing that, to the contact page.
+    bool hayComentarios() const { return !correoComentarios.isEmpty() || !paginaContacto.isEmpty(); }
+};
 
 // "Feedback for Dudavu Quillfret <edition> 🎸 [<device>] (v<version>)": the device names this
 // platform and the layout it runs in.
@@ -37,7 +25,8 @@ QString asuntoCorreoComentarios(const QString& etiquetaEdicion, bool tableta, co
 // mailto:<recipient>?subject=...&body=..., each part percent-encoded on its own, so no character of
 // the texts can end a part or add another header.
 QUrl urlCorreo(const QString& destinatario, const QString& asunto, const QString& cuerpo);
-// The feedback mail of this build, with the body text of the interface language.
-QUrl urlCorreoComentarios();
+// The feedback mail to `direcciones`' recipient, with the body text of the interface language;
+// empty without a recipient.
+QUrl urlCorreoComentarios(const DireccionesAplicacion& direcciones);
 
 }  // namespace aplicacion

@@ -403,10 +403,15 @@ void ConfiguracionViewController::cargarVista() {
         auto* b = new QPushButton(c);
         b->setObjectName(QString::fromLatin1(nombre));
         b->setFont(fuente(ec::kFuente, ec::kTamanoBotonesTienda));
+        // Without its address in this build the button stays, faded, and takes no clicks.
+        QColor apagado = ec::kBotonesTienda;
+        apagado.setAlphaF(0.35f);
         b->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: 1px solid %1; border-radius: %2px;"
-                                        " background: transparent; }")
+                                        " background: transparent; }"
+                                        " QPushButton:disabled { color: %3; border-color: %3; }")
                              .arg(ec::kBotonesTienda.name())
-                             .arg(ec::kRadioBotonesTienda));
+                             .arg(ec::kRadioBotonesTienda)
+                             .arg(apagado.name(QColor::HexArgb)));
         connect(b, &QPushButton::clicked, this, accion);
         return b;
     };
@@ -491,6 +496,10 @@ void ConfiguracionViewController::aplicarTextos() {
     resena.replace(QStringLiteral("%@"), QStringLiteral("Dudavu Quillfret"));
     rateUsBoton_->setText(resena);
     feedbackBoton_->setText(texto("Comentarios"));
+    const DireccionesAplicacion& direcciones = app()->direcciones();
+    rateUsBoton_->setEnabled(!direcciones.resena.isEmpty());
+    feedbackBoton_->setEnabled(direcciones.hayComentarios());
+    dudavuQuillfretBoton_->setEnabled(!direcciones.sitioWeb.isEmpty());
     modoLabel_->setText(texto("Modo"));
     controlSegmentadoModo_->setTitulos({texto("Básico"), texto("Avanzado")});
     versionLabel_->setText(QStringLiteral("v") + AppDelegate::versionAplicacion());
@@ -1015,7 +1024,7 @@ void ConfiguracionViewController::mostrarAyuda() {
 }
 
 void ConfiguracionViewController::irARateUs() {
-    app()->abrirUrl(QUrl(QString::fromLatin1(configuracion::kDireccionResena)));
+    app()->abrirDireccion(app()->direcciones().resena);
 }
 
 void ConfiguracionViewController::mosrtrarEmail() {
@@ -1023,7 +1032,7 @@ void ConfiguracionViewController::mosrtrarEmail() {
 }
 
 void ConfiguracionViewController::irASitioWeb() {
-    app()->abrirUrl(QUrl(QString::fromLatin1(configuracion::kSitioWeb)));
+    app()->abrirDireccion(app()->direcciones().sitioWeb);
 }
 
 }  // namespace aplicacion

@@ -25,6 +25,9 @@ inline const std::array<Mosaico, 9> kMosaicos{{
     {"botonSeccionFeedback", "homefeedback", "Comentarios", {161, 71, 246}},
     {"botonSeccionRateUs", "homerateus", "Reseña", {194, 61, 235}},
 }};
+// The tiles that open an address, by their place in kMosaicos.
+inline constexpr std::size_t kMosaicoFeedback = 7;
+inline constexpr std::size_t kMosaicoRateUs = 8;
 
 inline const QColor kFondoCabecera{149, 29, 29};
 inline const QColor kFondo{53, 53, 58};
@@ -33,6 +36,8 @@ inline constexpr char kFuenteTitulo[] = "Futura-Medium";
 inline constexpr char kFuenteEtiqueta[] = "HelveticaNeue-Light";
 inline constexpr char kFuenteIndicador[] = "HelveticaNeue";
 inline constexpr double kTamanoIndicador = 16;
+// A tile this build cannot serve (its address is not set) is drawn at this opacity.
+inline constexpr double kAlfaMosaicoApagado = 0.35;
 inline constexpr double kAnchoIndicador = 300;
 inline constexpr double kAltoIndicador = 320;
 

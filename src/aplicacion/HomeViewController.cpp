@@ -1,6 +1,7 @@
 #include "aplicacion/HomeViewController.h"
 
 #include <QAbstractButton>
+#include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QLocale>
 #include <QUrl>
@@ -32,9 +33,25 @@
 namespace aplicacion {
 
 namespace pc = preferencias::claves;
+
 namespace eh = estilo_home;
 
 namespace {
+
+// A tile whose address this build lacks stays in its cell, faded with its caption, and takes no taps.
+void habilitarMosaico(QWidget* boton, QWidget* etiqueta, bool habilitado) {
+    boton->setEnabled(habilitado);
+    boton->setCursor(habilitado ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    for (QWidget* w : {boton, etiqueta}) {
+        if (habilitado) {
+            w->setGraphicsEffect(nullptr);
+            continue;
+        }
+        auto* e = new QGraphicsOpacityEffect(w);
+        e->setOpacity(eh::kAlfaMosaicoApagado);
+        w->setGraphicsEffect(e);
+    }
+}
 
 // The six chord-position options: home's copies, the user defaults and the dictionary's entries
 // in one order.
@@ -189,6 +206,11 @@ void HomeViewController::inicializar() {
         etiquetas_[i]->setFont(fuente);
         botones_[i]->setAccessibleName(t);
     }
+    const DireccionesAplicacion& direcciones = d->direcciones();
+    habilitarMosaico(botones_[eh::kMosaicoFeedback], etiquetas_[eh::kMosaicoFeedback],
+                     direcciones.hayComentarios());
+    habilitarMosaico(botones_[eh::kMosaicoRateUs], etiquetas_[eh::kMosaicoRateUs],
+                     !direcciones.resena.isEmpty());
     ajustarInterfaz();
 }
 
@@ -315,7 +337,7 @@ void HomeViewController::mosrtrarEmail() {
 }
 
 void HomeViewController::irARateUs() {
-    delegado()->abrirUrl(QUrl(QString::fromLatin1(configuracion::kDireccionResena)));
+    delegado()->abrirDireccion(delegado()->direcciones().resena);
 }
 
 void HomeViewController::ActualizarConfiguracion(const secciones::DiccionarioConfiguracion& d) {

@@ -122,13 +122,14 @@ void UsoYValoracion::preguntarSiLeGusta() {
 }
 
 void UsoYValoracion::preguntarPorFeedback() {
-    if (mostrandoAlerta_)
+    // A build without a feedback address has nowhere to send the answer: the offer is not made.
+    if (mostrandoAlerta_ || !hayComentarios())
         return;
     mostrarAlerta("Como mejorar experiencia?", {"Respuesta No FeedBack", "Respuesta Si FeedBack"},
                   [this](int i) {
+                      mostrandoAlerta_ = false;
                       if (i == 1)
                           mosrtrarEmail();
-                      mostrandoAlerta_ = false;
                   });
 }
 
@@ -138,12 +139,48 @@ void UsoYValoracion::mostrarMensajeGraciasApoyo() {
     mostrarAlerta("Gracias por apoyo", {"Aceptar"}, [this](int) { mostrandoAlerta_ = false; });
 }
 
+bool UsoYValoracion::hayComentarios() const {
+    return !d_.correoComentarios.isEmpty() || !d_.paginaContacto.isEmpty();
+}
+
 void UsoYValoracion::mosrtrarEmail() {
     // The desktop takes the mail over at once and never tells whether it was sent, so the flow
     // is over as soon as it is handed on.
-    if (!d_.abrirUrl(d_.urlCorreo()))
-        d_.abrirUrl(d_.paginaContacto);
     mostrandoAlerta_ = false;
+    const QUrl correo = d_.correoComentarios.isEmpty() ? QUrl() : d_.urlCorreo();
+    if (!correo.isEmpty() && d_.abrirUrl(correo))
+        return;
+    if (d_.paginaContacto.isEmpty()) {
+        if (!d_.correoComentarios.isEmpty())
+            avisarNoAbierta(d_.correoComentarios);
+        return;
+    }
+    // The address to write to says more than the contact page, when there is one.
+    abrirOAvisar(d_.paginaContacto,
+                 d_.correoComentarios.isEmpty() ? d_.paginaContacto.toString() : d_.correoComentarios);
+}
+
+bool UsoYValoracion::abrirOAvisar(const QUrl& url, const QString& direccion) {
+    if (url.isEmpty())
+        return false;
+    if (d_.abrirUrl(url))
+        return true;
+    avisarNoAbierta(direccion);
+    return false;
+}
+
+void UsoYValoracion::avisarNoAbierta(const QString& direccion) {
+    QString titulo = d_.texto(QStringLiteral("No se pudo abrir direccion"));
+    titulo.replace(QStringLiteral("%@"), direccion);
+    mostrandoAlerta_ = true;
+    // Putting the alert away (Esc) is "Aceptar": nothing is copied.
+    d_.alertas->mostrar(titulo,
+                        {d_.texto(QStringLiteral("Copiar direccion")), d_.texto(QStringLiteral("Aceptar"))},
+                        1, [this, direccion](int i) {
+                            mostrandoAlerta_ = false;
+                            if (i == 0 && d_.copiar)
+                                d_.copiar(direccion);
+                        });
 }
 
 void UsoYValoracion::mailComposeController_didFinishWithResult(int resultado) {

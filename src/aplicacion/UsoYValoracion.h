@@ -25,9 +25,14 @@ struct DependenciasUso {
     std::function<bool(const QUrl&)> abrirUrl;
     // The text of a string-table key in the interface language.
     std::function<QString(const QString&)> texto;
-    // The feedback mail, built when it is opened (the language may have changed).
+    // The feedback mail, built when it is opened (the language may have changed); empty without
+    // a recipient.
     std::function<QUrl()> urlCorreo;
+    // The recipient as the user would type it, for when no mail program takes the mail.
+    QString correoComentarios;
     QUrl paginaContacto;
+    // Puts a text on the clipboard.
+    std::function<void(const QString&)> copiar;
 };
 
 // Counts the minutes the application is in front, keeps them in the keychain and, from them, asks
@@ -62,8 +67,11 @@ class UsoYValoracion {
     void preguntarSiLeGusta();
     void preguntarPorFeedback();
     void mostrarMensajeGraciasApoyo();
-    // Hands the feedback mail to the desktop; when nothing takes it, opens the contact page.
+    // Hands the feedback mail to the desktop; when nothing takes it, opens the contact page; when
+    // nothing opens that either, says so with the address to write to.
     void mosrtrarEmail();
+    // Opens `url`; when nothing takes it, an alert says so and offers to copy `direccion`.
+    bool abrirOAvisar(const QUrl& url, const QString& direccion);
     // A mail composer's end: only "sent" (2) marks the feedback as sent.
     void mailComposeController_didFinishWithResult(int resultado);
     void actualizarKeyDePreguntaLeGusta();
@@ -81,6 +89,9 @@ class UsoYValoracion {
     void guardar(const char* clave, const QString& valor);
     void mostrarAlerta(const char* titulo, std::initializer_list<const char*> botones,
                        std::function<void(int)> alElegir);
+    bool hayComentarios() const;
+    // Nothing on this machine opened `direccion`: the user is told, and may copy it.
+    void avisarNoAbierta(const QString& direccion);
 
     DependenciasUso d_;
     std::optional<std::int64_t> inicio_;

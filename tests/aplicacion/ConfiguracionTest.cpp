@@ -31,8 +31,9 @@ struct Receptor : secciones::ConfiguracionViewDelegate {
 
 // The application on home, with a settings screen presented over it that reports to `receptor`.
 struct Ajustes {
-    explicit Ajustes(DiccionarioConfiguracion valores = inicial(), const QString& sistema = "es")
-        : e(sistema) {
+    explicit Ajustes(DiccionarioConfiguracion valores = inicial(), const QString& sistema = "es",
+                     prueba::ExtrasEntorno extras = {})
+        : e(sistema, ui::Dispositivo::telefono(), {}, std::move(extras)) {
         e.registrarPantallasReales();
         e.delegado->applicationDidFinishLaunching();
         home = static_cast<aplicacion::HomeViewController*>(
@@ -69,6 +70,30 @@ struct Ajustes {
 };
 
 }  // namespace
+
+// The rating, feedback and web-site buttons follow the build's addresses: without one the button is
+// disabled; with one that nothing on the machine opens, the user is told and may copy it.
+TEST(Configuracion, LosBotonesDeDireccionesSiguenALaConstruccion) {
+    {
+        Ajustes a(Ajustes::inicial(), "es",
+                  {.grabarAlertas = true, .direcciones = aplicacion::DireccionesAplicacion{}});
+        for (const char* b : {"rateUsBoton", "feedbackBoton", "dudavuQuillfretBoton"}) {
+            EXPECT_FALSE(a.hijo<QPushButton>(b)->isEnabled()) << b;
+            QTest::mouseClick(a.hijo<QPushButton>(b), Qt::LeftButton);
+        }
+        EXPECT_TRUE(a.e.direcciones.empty());
+        EXPECT_TRUE(a.e.alertas.titulos.isEmpty());
+    }
+    Ajustes a(Ajustes::inicial(), "es", {.grabarAlertas = true, .direcciones = {}});
+    for (const char* b : {"rateUsBoton", "feedbackBoton", "dudavuQuillfretBoton"})
+        EXPECT_TRUE(a.hijo<QPushButton>(b)->isEnabled()) << b;
+    a.e.abreDirecciones = false;
+    QTest::mouseClick(a.hijo<QPushButton>("dudavuQuillfretBoton"), Qt::LeftButton);
+    ASSERT_EQ(a.e.alertas.titulos.size(), 1);
+    EXPECT_TRUE(a.e.alertas.titulos[0].contains("https://dudavuquillfret.example"));
+    a.e.alertas.responder(0);
+    EXPECT_EQ(a.e.copiados, std::vector<QString>{QStringLiteral("https://dudavuquillfret.example")});
+}
 
 TEST(Configuracion, CerrarSinTocarNadaEnviaUnaVezLoQueDioElPresentador) {
     Ajustes a;

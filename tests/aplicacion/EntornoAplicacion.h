@@ -7,9 +7,11 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "aplicacion/AppDelegate.h"
 #include "aplicacion/Pantallas.h"
+#include "aplicacion/PresentadorAlertas.h"
 #include "comun/CarpetaTemporal.h"
 #include "modelo/Localizador.h"
 #include "modelo/SeleccionIdiomas.h"
@@ -37,12 +39,41 @@ inline void aplicacionQt() {
         new QApplication(argc, argv);
 }
 
+// Keeps each alert until the test answers it by button index.
+struct AlertasGrabadas : aplicacion::PresentadorAlertas {
+    void mostrar(const QString& titulo, const QStringList& botones, int c,
+                 std::function<void(int)> alElegir) override {
+        cancelar = c;
+        titulos << titulo;
+        ultimosBotones = botones;
+        pendiente = std::move(alElegir);
+    }
+    void responder(int i) {
+        auto f = std::move(pendiente);
+        pendiente = nullptr;
+        if (f)
+            f(i);
+    }
+    QStringList titulos;
+    QStringList ultimosBotones;
+    std::function<void(int)> pendiente;
+    int cancelar = -1;
+};
+
+struct ExtrasEntorno {
+    // The rating flow's alerts are recorded in `alertas` and answered by the test, instead of
+    // showing over the window.
+    bool grabarAlertas = false;
+    // The product's addresses; none: test addresses for all of them.
+    std::optional<aplicacion::DireccionesAplicacion> direcciones;
+};
+
 struct EntornoAplicacion {
     // `carpetaUsuario`: where the user store lives (empty: a folder of its own), so two runs can
     // share one.
     explicit EntornoAplicacion(const QString& idiomaSistema = QStringLiteral("es"),
                                ui::Dispositivo dispositivoPantalla = ui::Dispositivo::telefono(),
-                               std::filesystem::path carpetaUsuario = {})
+                               std::filesystem::path carpetaUsuario = {}, ExtrasEntorno extras = {})
         : carpeta(temporal.ruta()),
           dispositivoAnterior(ui::Dispositivo::actual()),
           bundlePropio(idiomas::BundleLocalization::conTablasIncluidas(idiomaSistema)),
@@ -67,8 +98,12 @@ struct EntornoAplicacion {
         o.avisarUsuario = [this](const std::string& m) { avisos.push_back(m); };
         o.abrirUrl = [this](const QUrl& u) {
             direcciones.push_back(u);
-            return true;
+            return abreDirecciones;
         };
+        o.direcciones = extras.direcciones.value_or(direccionesProducto);
+        o.copiar = [this](const QString& t) { copiados.push_back(t); };
+        if (extras.grabarAlertas)
+            o.alertas = &alertas;
         delegado = std::make_unique<aplicacion::AppDelegate>(std::move(o));
         aplicacion::AppDelegate::establecerCompartido(delegado.get());
     }
@@ -104,6 +139,15 @@ struct EntornoAplicacion {
     despacho::DespachadorVirtual despachador;
     std::vector<std::string> avisos;
     std::vector<QUrl> direcciones;
+    // What the desktop's handler answers for every address, and the texts put on the clipboard.
+    bool abreDirecciones = true;
+    std::vector<QString> copiados;
+    // The product's addresses unless the extras give others (a build's own are empty).
+    aplicacion::DireccionesAplicacion direccionesProducto{
+        QStringLiteral("https://tienda.example/resena"), QStringLiteral("https://dudavuquillfret.example"),
+        QStringLiteral("comentarios@dudavuquillfret.example"),
+        QStringLiteral("https://dudavuquillfret.example/contacto"), QString()};
+    AlertasGrabadas alertas;
     llavero::LlaveroMemoria llavero;
     std::shared_ptr<servicios::AnaliticaRegistro> analitica =
         std::make_shared<servicios::AnaliticaRegistro>();

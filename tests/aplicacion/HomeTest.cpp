@@ -20,7 +20,8 @@ namespace {
 
 // The real home among fake tabs 1 to 6 that log what reaches them.
 struct Inicio {
-    explicit Inicio(bool basico = false) {
+    explicit Inicio(bool basico = false, prueba::ExtrasEntorno extras = {})
+        : e(QStringLiteral("es"), ui::Dispositivo::telefono(), {}, std::move(extras)) {
         e.registrarPantallasReales();
         for (int i = 1; i < AppDelegate::kNumeroSecciones; ++i) {
             const auto [storyboard, id] = AppDelegate::pantallaDeSeccion(secciones::IndiceSeccion(i), false);
@@ -72,6 +73,51 @@ TEST(Home, LosMosaicosLlevanASusPestanas) {
     EXPECT_TRUE(i.e.direcciones[1].toString().contains("subject="));
     // Captions are the upper-cased texts of the interface language.
     EXPECT_EQ(i.home->findChild<QLabel*>("labelSeccionMetronomo")->text(), "METRÓNOMO");
+}
+
+// A tile whose address the build does not set is faded and opens nothing; one whose address nothing
+// on the machine opens says so and offers the address to copy.
+TEST(Home, LosMosaicosDeDireccionesSiguenALaConstruccion) {
+    {
+        Inicio i(false, {.grabarAlertas = true, .direcciones = aplicacion::DireccionesAplicacion{}});
+        for (const char* nombre : {"botonSeccionRateUs", "botonSeccionFeedback"}) {
+            auto* mosaico = i.home->findChild<QWidget*>(nombre);
+            EXPECT_FALSE(mosaico->isEnabled()) << nombre;
+            EXPECT_NE(mosaico->graphicsEffect(), nullptr) << nombre;
+            QTest::mouseClick(mosaico, Qt::LeftButton);
+        }
+        EXPECT_TRUE(i.e.direcciones.empty());
+        EXPECT_TRUE(i.e.alertas.titulos.isEmpty());
+        EXPECT_TRUE(i.home->findChild<QWidget*>("botonSeccionConfiguracion")->isEnabled());
+    }
+    {
+        // Only the contact page: feedback opens it.
+        aplicacion::DireccionesAplicacion soloContacto;
+        soloContacto.paginaContacto = QStringLiteral("https://c.example/contacto");
+        Inicio i(false, {.grabarAlertas = true, .direcciones = soloContacto});
+        EXPECT_FALSE(i.home->findChild<QWidget*>("botonSeccionRateUs")->isEnabled());
+        auto* feedback = i.home->findChild<QWidget*>("botonSeccionFeedback");
+        EXPECT_TRUE(feedback->isEnabled());
+        EXPECT_EQ(feedback->graphicsEffect(), nullptr);
+        QTest::mouseClick(feedback, Qt::LeftButton);
+        EXPECT_EQ(i.e.direcciones, std::vector<QUrl>{QUrl(QStringLiteral("https://c.example/contacto"))});
+    }
+    {
+        Inicio i(false, {.grabarAlertas = true, .direcciones = {}});
+        i.e.abreDirecciones = false;
+        QTest::mouseClick(i.home->findChild<QWidget*>("botonSeccionRateUs"), Qt::LeftButton);
+        ASSERT_EQ(i.e.alertas.titulos.size(), 1);
+        EXPECT_TRUE(i.e.alertas.titulos[0].contains("https://tienda.example/resena"));
+        EXPECT_EQ(i.e.alertas.ultimosBotones, QStringList({"Copiar dirección", "Aceptar"}));
+        i.e.alertas.responder(0);
+        EXPECT_EQ(i.e.copiados, std::vector<QString>{QStringLiteral("https://tienda.example/resena")});
+        // The mail and then the contact page fail: the address to write to is the one to copy.
+        QTest::mouseClick(i.home->findChild<QWidget*>("botonSeccionFeedback"), Qt::LeftButton);
+        ASSERT_EQ(i.e.alertas.titulos.size(), 2);
+        EXPECT_TRUE(i.e.alertas.titulos[1].contains("comentarios@dudavuquillfret.example"));
+        EXPECT_EQ(i.e.direcciones.size(), 3u);
+        EXPECT_EQ(i.e.direcciones[2], QUrl(QStringLiteral("https://dudavuquillfret.example/contacto")));
+    }
 }
 
 // Whatever changed (nothing included), every tab screen hears of it the same way and in tab order;

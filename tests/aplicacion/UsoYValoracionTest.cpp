@@ -41,7 +41,9 @@ struct AlertasFalsas : aplicacion::PresentadorAlertas {
 };
 
 struct Uso {
-    explicit Uso(QHash<QString, QString> guardado = {}, aplicacion::PresentadorAlertas* presentador = nullptr)
+    explicit Uso(QHash<QString, QString> guardado = {}, aplicacion::PresentadorAlertas* presentador = nullptr,
+                 QString correo = QStringLiteral("a@b.example"),
+                 QString contacto = QStringLiteral("https://b.example/contacto"))
         : llavero(std::move(guardado)) {
         aplicacion::DependenciasUso d;
         d.despachador = &reloj;
@@ -50,10 +52,12 @@ struct Uso {
         d.texto = [](const QString& k) { return QStringLiteral("<%1>").arg(k); };
         d.abrirUrl = [this](const QUrl& u) {
             abiertas << u;
-            return u.scheme() != QStringLiteral("mailto") || hayCorreo;
+            return u.scheme() == QStringLiteral("mailto") ? hayCorreo : hayNavegador;
         };
-        d.urlCorreo = [] { return QUrl(QStringLiteral("mailto:a@b.example")); };
-        d.paginaContacto = QUrl(QStringLiteral("https://b.example/contacto"));
+        d.urlCorreo = [correo] { return QUrl(QStringLiteral("mailto:") + correo); };
+        d.correoComentarios = correo;
+        d.paginaContacto = QUrl(contacto);
+        d.copiar = [this](const QString& t) { copiados << t; };
         uso.emplace(std::move(d));
     }
     QString item(const char* k) const {
@@ -65,6 +69,8 @@ struct Uso {
     AlertasFalsas alertas;
     QList<QUrl> abiertas;
     bool hayCorreo = true;
+    bool hayNavegador = true;
+    QStringList copiados;
     std::optional<UsoYValoracion> uso;
 };
 
@@ -165,6 +171,60 @@ TEST(UsoYValoracion, NoGustaYCorreo) {
         EXPECT_FALSE(u.uso->mostrandoAlerta());
         EXPECT_EQ(u.item("feedbackTiendaEnviado"), QStringLiteral("-"));
     }
+}
+
+// With neither a mail program nor a browser, "Escribirnos" says what could not be opened and offers
+// the address to copy: the mail address when the build has one, else the contact page. A build
+// with neither address does not offer feedback at all.
+TEST(UsoYValoracion, SinCorreoNiNavegadorSeDiceYSeOfreceLaDireccion) {
+    struct Caso {
+        const char* que;
+        const char* correo;
+        const char* contacto;
+        QList<QUrl> intentadas;
+        const char* aCopiar;
+    };
+    const Caso casos[] = {
+        {"los dos",
+         "a@b.example",
+         "https://b.example/contacto",
+         {QUrl("mailto:a@b.example"), QUrl("https://b.example/contacto")},
+         "a@b.example"},
+        {"solo correo", "a@b.example", "", {QUrl("mailto:a@b.example")}, "a@b.example"},
+        {"solo contacto",
+         "",
+         "https://b.example/contacto",
+         {QUrl("https://b.example/contacto")},
+         "https://b.example/contacto"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        Uso u({}, nullptr, QString::fromLatin1(c.correo), QString::fromLatin1(c.contacto));
+        u.hayCorreo = u.hayNavegador = false;
+        u.uso->preguntarPorFeedback();
+        u.alertas.responder(1);
+        EXPECT_EQ(u.abiertas, c.intentadas);
+        ASSERT_EQ(u.alertas.titulos.size(), 2);
+        EXPECT_EQ(u.alertas.titulos[1], QStringLiteral("<No se pudo abrir direccion>"));
+        EXPECT_EQ(u.alertas.ultimosBotones,
+                  QStringList({QStringLiteral("<Copiar direccion>"), QStringLiteral("<Aceptar>")}));
+        EXPECT_EQ(u.alertas.cancelar, 1);
+        // While it is up no other alert of the flow shows; putting it away copies nothing.
+        EXPECT_TRUE(u.uso->mostrandoAlerta());
+        u.uso->preguntarSiLeGusta();
+        EXPECT_EQ(u.alertas.titulos.size(), 2);
+        u.alertas.responder(1);
+        EXPECT_TRUE(u.copiados.isEmpty());
+        EXPECT_FALSE(u.uso->mostrandoAlerta());
+        // Asked again, the copy button puts the address on the clipboard.
+        u.uso->mosrtrarEmail();
+        u.alertas.responder(0);
+        EXPECT_EQ(u.copiados, QStringList{QString::fromLatin1(c.aCopiar)});
+    }
+    Uso sinDirecciones({}, nullptr, QString(), QString());
+    sinDirecciones.uso->preguntarPorFeedback();
+    EXPECT_TRUE(sinDirecciones.alertas.titulos.isEmpty());
+    EXPECT_FALSE(sinDirecciones.uso->mostrandoAlerta());
 }
 
 TEST(UsoYValoracion, SoloUnCorreoEnviadoSeMarca) {
