@@ -51,7 +51,8 @@ ui::Dispositivo dispositivo(const Dispositivo& v) {
 
 // One launched application on a throw-away user store.
 struct App {
-    App(const ui::Dispositivo& d, bool basico) {
+    // `sinNavegador`: a build with its addresses set, on a machine where nothing opens them.
+    App(const ui::Dispositivo& d, bool basico, bool sinNavegador = false) {
         ui::Dispositivo::establecer(d);
         aplicacion::registrarPantallas(registro);
         prefs.escribirBool(pc::configModo, basico);
@@ -61,7 +62,11 @@ struct App {
         o.opcionesGuitarra.dispositivo = std::make_shared<audio::DispositivoNulo>();
         o.preferencias = &prefs;
         o.pantallas = &registro;
-        o.abrirUrl = [](const QUrl&) { return true; };
+        o.abrirUrl = [sinNavegador](const QUrl&) { return !sinNavegador; };
+        if (sinNavegador)
+            o.direcciones = {QStringLiteral("https://tienda.example/dudavuquillfret/resena"),
+                             QStringLiteral("https://dudavuquillfret.example"),
+                             QStringLiteral("comentarios@dudavuquillfret.example"), QString(), QString()};
         delegado = std::make_unique<aplicacion::AppDelegate>(std::move(o));
         aplicacion::AppDelegate::establecerCompartido(delegado.get());
         delegado->applicationDidFinishLaunching();
@@ -117,6 +122,12 @@ int pintarAplicacion(const QString& carpeta) {
         app.home()->cerrarPresentado(false);
         app.home()->mostrarIndicadorModo();
         fallos += !app.guardar(ruta(QStringLiteral("home-indicador-telefono-vertical")));
+    }
+    for (const Dispositivo& v : {kDispositivos[0], kDispositivos[3]}) {
+        // Rate us with no browser: the address that could not be opened, to copy.
+        App app(dispositivo(v), false, true);
+        app.home()->irARateUs();
+        fallos += !app.guardar(ruta(QStringLiteral("home-sin-navegador-") + QString::fromLatin1(v.nombre)));
     }
     for (const Dispositivo& v : {kDispositivos[0], kDispositivos[2]}) {
         // The settings as the chords screen's popover.

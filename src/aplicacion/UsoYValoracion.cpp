@@ -170,17 +170,17 @@ bool UsoYValoracion::abrirOAvisar(const QUrl& url, const QString& direccion) {
 }
 
 void UsoYValoracion::avisarNoAbierta(const QString& direccion) {
-    QString titulo = d_.texto(QStringLiteral("No se pudo abrir direccion"));
-    titulo.replace(QStringLiteral("%@"), direccion);
     mostrandoAlerta_ = true;
-    // Putting the alert away (Esc) is "Aceptar": nothing is copied.
-    d_.alertas->mostrar(titulo,
-                        {d_.texto(QStringLiteral("Copiar direccion")), d_.texto(QStringLiteral("Aceptar"))},
-                        1, [this, direccion](int i) {
-                            mostrandoAlerta_ = false;
-                            if (i == 0 && d_.copiar)
-                                d_.copiar(direccion);
-                        });
+    // The address is the alert's message, text the user can select; Esc and Enter are "Aceptar",
+    // which copies nothing.
+    d_.alertas->mostrarConMensaje(
+        d_.texto(QStringLiteral("No se pudo abrir direccion")), direccion,
+        {d_.texto(QStringLiteral("Copiar direccion")), d_.texto(QStringLiteral("Aceptar"))}, 1,
+        [this, direccion](int i) {
+            mostrandoAlerta_ = false;
+            if (i == 0 && d_.copiar)
+                d_.copiar(direccion);
+        });
 }
 
 void UsoYValoracion::mailComposeController_didFinishWithResult(int resultado) {

@@ -89,8 +89,7 @@ TEST(Configuracion, LosBotonesDeDireccionesSiguenALaConstruccion) {
         EXPECT_TRUE(a.hijo<QPushButton>(b)->isEnabled()) << b;
     a.e.abreDirecciones = false;
     QTest::mouseClick(a.hijo<QPushButton>("dudavuQuillfretBoton"), Qt::LeftButton);
-    ASSERT_EQ(a.e.alertas.titulos.size(), 1);
-    EXPECT_TRUE(a.e.alertas.titulos[0].contains("https://dudavuquillfret.example"));
+    EXPECT_EQ(a.e.alertas.mensajes, QStringList{"https://dudavuquillfret.example"});
     a.e.alertas.responder(0);
     EXPECT_EQ(a.e.copiados, std::vector<QString>{QStringLiteral("https://dudavuquillfret.example")});
 }

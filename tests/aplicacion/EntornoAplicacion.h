@@ -48,6 +48,11 @@ struct AlertasGrabadas : aplicacion::PresentadorAlertas {
         ultimosBotones = botones;
         pendiente = std::move(alElegir);
     }
+    void mostrarConMensaje(const QString& titulo, const QString& mensaje, const QStringList& botones, int c,
+                           std::function<void(int)> alElegir) override {
+        mensajes << mensaje;
+        mostrar(titulo, botones, c, std::move(alElegir));
+    }
     void responder(int i) {
         auto f = std::move(pendiente);
         pendiente = nullptr;
@@ -55,6 +60,7 @@ struct AlertasGrabadas : aplicacion::PresentadorAlertas {
             f(i);
     }
     QStringList titulos;
+    QStringList mensajes;  // of the alerts shown with one
     QStringList ultimosBotones;
     std::function<void(int)> pendiente;
     int cancelar = -1;

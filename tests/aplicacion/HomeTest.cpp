@@ -107,14 +107,14 @@ TEST(Home, LosMosaicosDeDireccionesSiguenALaConstruccion) {
         i.e.abreDirecciones = false;
         QTest::mouseClick(i.home->findChild<QWidget*>("botonSeccionRateUs"), Qt::LeftButton);
         ASSERT_EQ(i.e.alertas.titulos.size(), 1);
-        EXPECT_TRUE(i.e.alertas.titulos[0].contains("https://tienda.example/resena"));
+        EXPECT_EQ(i.e.alertas.mensajes, QStringList{"https://tienda.example/resena"});
         EXPECT_EQ(i.e.alertas.ultimosBotones, QStringList({"Copiar dirección", "Aceptar"}));
         i.e.alertas.responder(0);
         EXPECT_EQ(i.e.copiados, std::vector<QString>{QStringLiteral("https://tienda.example/resena")});
         // The mail and then the contact page fail: the address to write to is the one to copy.
         QTest::mouseClick(i.home->findChild<QWidget*>("botonSeccionFeedback"), Qt::LeftButton);
-        ASSERT_EQ(i.e.alertas.titulos.size(), 2);
-        EXPECT_TRUE(i.e.alertas.titulos[1].contains("comentarios@dudavuquillfret.example"));
+        ASSERT_EQ(i.e.alertas.mensajes.size(), 2);
+        EXPECT_EQ(i.e.alertas.mensajes[1], "comentarios@dudavuquillfret.example");
         EXPECT_EQ(i.e.direcciones.size(), 3u);
         EXPECT_EQ(i.e.direcciones[2], QUrl(QStringLiteral("https://dudavuquillfret.example/contacto")));
     }

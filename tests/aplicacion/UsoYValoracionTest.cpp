@@ -29,12 +29,18 @@ struct AlertasFalsas : aplicacion::PresentadorAlertas {
         ultimosBotones = botones;
         pendiente = std::move(alElegir);
     }
+    void mostrarConMensaje(const QString& titulo, const QString& mensaje, const QStringList& botones, int c,
+                           std::function<void(int)> alElegir) override {
+        mensajes << mensaje;
+        mostrar(titulo, botones, c, std::move(alElegir));
+    }
     void responder(int i) {
         auto f = std::move(pendiente);
         pendiente = nullptr;
         f(i);
     }
     QStringList titulos;
+    QStringList mensajes;  // of the alerts shown with one
     QStringList ultimosBotones;
     std::function<void(int)> pendiente;
     int cancelar = -1;
@@ -206,6 +212,7 @@ TEST(UsoYValoracion, SinCorreoNiNavegadorSeDiceYSeOfreceLaDireccion) {
         EXPECT_EQ(u.abiertas, c.intentadas);
         ASSERT_EQ(u.alertas.titulos.size(), 2);
         EXPECT_EQ(u.alertas.titulos[1], QStringLiteral("<No se pudo abrir direccion>"));
+        EXPECT_EQ(u.alertas.mensajes, QStringList{QString::fromLatin1(c.aCopiar)});
         EXPECT_EQ(u.alertas.ultimosBotones,
                   QStringList({QStringLiteral("<Copiar direccion>"), QStringLiteral("<Aceptar>")}));
         EXPECT_EQ(u.alertas.cancelar, 1);
