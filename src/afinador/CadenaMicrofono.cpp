@@ -30,6 +30,12 @@ CadenaMicrofono::~CadenaMicrofono() {
     motor_.entrada().desconectarNodo(&tracker_);
 }
 
+EstadoCaptura CadenaMicrofono::captura() const {
+    const FrequencyTrackerKernel::Avance a = tracker_.avance();
+    return {a.analisis, static_cast<std::int64_t>(a.muestras),
+            static_cast<std::int64_t>(a.muestrasEnAnalisis), kHop};
+}
+
 bool CadenaMicrofono::start() {
     tracker_.start();
     if (motor_.entrada().iniciar()) {

@@ -26,7 +26,7 @@ class CadenaMicrofono final : public FuenteAfinador {
 
     double frequency() const override { return tracker_.frequency(); }
     double amplitude() const override { return tracker_.amplitude(); }
-    std::int64_t analisis() const override { return tracker_.analisis(); }
+    EstadoCaptura captura() const override;
     bool start() override;
     void stop() override;
     void fijarAlCambiarEntradas(std::function<void()> avisar) override {

@@ -26,6 +26,7 @@ class FrequencyTracker final : public audio::NodoEntrada {
     double frequency() const;
     double amplitude() const;
     std::uint32_t analisis() const { return kernel_.trackedAnalisis(); }
+    FrequencyTrackerKernel::Avance avance() const { return kernel_.avance(); }
 
     // 0, or the kernel's error of the last refused allocation.
     int ultimoError() const { return ultimoError_; }

@@ -20,6 +20,8 @@ bool FrequencyTrackerKernel::init(int canales, double tasa) {
     contexto_.sampleRate = (truncada > 0.0 && truncada < 1e9) ? static_cast<int>(truncada) : 0;
     contexto_.channels = canales;
     tracker_ = pitchTrackerCreate();
+    enCurso_ = Avance{};
+    avance_.escribir(enCurso_);
     return pitchTrackerInit(*tracker_, contexto_.sampleRate, hopSize_, peakCount_);
 }
 
@@ -45,6 +47,12 @@ void FrequencyTrackerKernel::process(const float* const* entrada, float* const* 
             const float x = entrada[c][f];
             if (alimentar) {
                 pitchTrackerCompute(*tracker_, x, frecuencia, amplitud);
+                // An analysis runs inside the call that brings the sample after its hop.
+                if (tracker_->analisisMedidos != enCurso_.analisis) {
+                    enCurso_.analisis = tracker_->analisisMedidos;
+                    enCurso_.muestrasEnAnalisis = enCurso_.muestras;
+                }
+                ++enCurso_.muestras;
             }
             salida[c][f] = x;
         }
@@ -52,7 +60,7 @@ void FrequencyTrackerKernel::process(const float* const* entrada, float* const* 
     trackedFrequency_.store(frecuencia, std::memory_order_relaxed);
     trackedAmplitude_.store(amplitud, std::memory_order_relaxed);
     if (alimentar) {
-        trackedAnalisis_.store(tracker_->analisisMedidos, std::memory_order_relaxed);
+        avance_.escribir(enCurso_);
     }
 }
 

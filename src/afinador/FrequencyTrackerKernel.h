@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "afinador/PitchTracker.h"
+#include "plataforma/audio/Instantanea.h"
 
 namespace afinador {
 
@@ -60,9 +61,16 @@ class FrequencyTrackerKernel {
 
     float trackedFrequency() const { return trackedFrequency_.load(std::memory_order_relaxed); }
     float trackedAmplitude() const { return trackedAmplitude_.load(std::memory_order_relaxed); }
-    // How many analyses have measured a pitch: it moves on with every fresh estimate, even one equal
-    // to the last.
-    std::uint32_t trackedAnalisis() const { return trackedAnalisis_.load(std::memory_order_relaxed); }
+    // Where the tracking stood at the end of the latest processed cycle, read whole.
+    struct Avance {
+        // How many analyses have measured a pitch: it moves on with every fresh estimate, even one
+        // equal to the last.
+        std::uint32_t analisis = 0;
+        std::uint64_t muestras = 0;            // samples fed to the tracker
+        std::uint64_t muestrasEnAnalisis = 0;  // ...before the latest analysis that measured
+    };
+    Avance avance() const { return avance_.leer(); }
+    std::uint32_t trackedAnalisis() const { return avance().analisis; }
     int channels() const { return channels_; }
     bool trackerListo() const { return tracker_ && tracker_->listo; }
     const ContextoDsp& contexto() const { return contexto_; }
@@ -73,7 +81,10 @@ class FrequencyTrackerKernel {
     std::unique_ptr<PitchTrackerState> tracker_;
     std::atomic<float> trackedAmplitude_{0.0f};
     std::atomic<float> trackedFrequency_{0.0f};
-    std::atomic<std::uint32_t> trackedAnalisis_{0};
+    // Written by the thread that processes (the audio thread, or the main thread at init while no
+    // audio flows); the counts behind it are that thread's alone.
+    audio::Instantanea<Avance> avance_;
+    Avance enCurso_;
     int hopSize_ = 4096;
     int peakCount_ = 20;
     std::atomic<bool> started_{true};

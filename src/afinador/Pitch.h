@@ -48,6 +48,10 @@ class Pitch {
     // The engine's count of measuring analyses when this reading was made, -1 when unknown. Two
     // readings with the same count carry the same measurement, whatever their values.
     std::int64_t analisis() const { return analisis_; }
+    // The audio captured since the analysis that measured this reading, in analysis hops, when the
+    // engine last handed it over; negative when unknown. Above one hop by much, the engine has
+    // heard audio that it did not measure: the reading is a held value, not a live one.
+    double antiguedad() const { return antiguedad_; }
     const std::string& nombre() const { return nombre_; }
     const std::string& nombreNota() const { return nombreNota_; }
 
@@ -59,6 +63,7 @@ class Pitch {
     void setFrecuencia(double v) { frecuencia_ = v; }
     void setFrecuenciaExacta(double v) { frecuenciaExacta_ = v; }
     void setAnalisis(std::int64_t v) { analisis_ = v; }
+    void setAntiguedad(double v) { antiguedad_ = v; }
     void setNombre(std::string v) { nombre_ = std::move(v); }
     void setNombreNota(std::string v) { nombreNota_ = std::move(v); }
 
@@ -71,6 +76,7 @@ class Pitch {
     double frecuencia_ = 0.0;
     double frecuenciaExacta_ = 0.0;
     std::int64_t analisis_ = -1;
+    double antiguedad_ = -1.0;
     std::string nombre_;
     std::string nombreNota_;
 };

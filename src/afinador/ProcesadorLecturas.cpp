@@ -161,13 +161,27 @@ int ProcesadorLecturas::contarUltimas(int clave) const {
     return cuenta;
 }
 
+bool ProcesadorLecturas::variasMedidas(int clave) const {
+    const int desde = std::max(iClaves_, kCoincidencias) - kCoincidencias;
+    std::int64_t primera = -1;
+    for (int j = desde; j < iClaves_; ++j) {
+        if (claves_[j] != clave) {
+            continue;
+        }
+        const std::int64_t a = analisisClaves_[j];
+        if (a < 0 || (primera >= 0 && a != primera)) {
+            return true;
+        }
+        primera = a;
+    }
+    return false;
+}
+
 bool ProcesadorLecturas::contarMedida(const Pitch& p) {
     if (p.analisis() >= 0 && p.analisis() == ultimoAnalisis_) {
-        ++repeticiones_;
         return false;
     }
     ultimoAnalisis_ = p.analisis();
-    repeticiones_ = 1;
     return true;
 }
 
@@ -178,6 +192,8 @@ void ProcesadorLecturas::reiniciarAnillos() {
     }
     std::fill(claves_.begin(), claves_.begin() + kUltimoGlobal + 1, 0);
     iClaves_ = 0;
+    std::fill(analisisClaves_.begin(), analisisClaves_.begin() + kUltimoGlobal + 1, 0);
+    iAnalisisClaves_ = 0;
     std::fill(cents_.begin(), cents_.begin() + kUltimoGlobal + 1, 0);
     iCents_ = 0;
     std::fill(fiables_.begin(), fiables_.begin() + kUltimoGlobal + 1, 0);
@@ -220,7 +236,7 @@ ProcesadorLecturas::Resultado ProcesadorLecturas::procesar(const std::shared_ptr
         pitchAnterior_ = pitch;
     }
     const bool nuevaEstimacion = contarMedida(p);
-    const bool retenida = repeticiones_ > kRepeticionesVivas;
+    const bool retenida = p.antiguedad() > kAntiguedadViva;
 
     if (modoManual_ && cuerdaSeleccionada_ == -1) {
         estado_.textoNota = EstadoLectura::TextoNota::Sugerencia;
@@ -289,7 +305,8 @@ ProcesadorLecturas::Resultado ProcesadorLecturas::procesar(const std::shared_ptr
     }
 
     escribirAnillo(claves_, iClaves_, kUltimoGlobal, clave);
-    if (contarUltimas(clave) < kCoincidencias) {
+    escribirAnillo(analisisClaves_, iAnalisisClaves_, kUltimoGlobal, p.analisis());
+    if (contarUltimas(clave) < kCoincidencias || !variasMedidas(clave)) {
         const int sostenidas = pitchAnterior_ ? contarUltimas(formatearPitch(*pitchAnterior_)) : 0;
         if (sostenidas < kRetencion) {
             borrarPantalla();

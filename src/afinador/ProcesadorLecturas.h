@@ -24,10 +24,15 @@ namespace afinador {
 //  - an estimate the engine no longer measures (the tracker holds its last value once the sound
 //    goes quiet or turns into something it cannot follow, e.g. a DC offset that still reads as
 //    loud, and the engine holds its last loud note through quiet readings), recognised by the
-//    engine's analysis count standing still for longer than one analysis lasts. The value itself
-//    says nothing: a steady tone measures the same frequency bit for bit, analysis after analysis;
-//  - the stale estimate still carried by the first readings after a pluck, and the octave-high
-//    first analysis of some strings: neither lasts the ten agreeing readings acceptance needs;
+//    engine having taken in more than about a hop of audio since the analysis that measured it.
+//    Neither the value nor the number of polls says so: a steady tone measures the same frequency
+//    bit for bit, analysis after analysis, and a capture that hands over long blocks leaves many
+//    polls between two analyses without anything being held;
+//  - the stale estimate still carried by the first readings after a pluck, the octave-high first
+//    analysis of some strings and the one that hears the attack's click: none lasts the ten
+//    agreeing readings acceptance needs, as long as those span two analyses at least. A capture
+//    that hands over long blocks delivers one analysis to many polls in a row, and ten polls of
+//    one analysis are one measurement, not ten;
 //  - readings whose level has fallen to or below the background: only a rise is a pluck, and a
 //    note shows only while it stands out of the background;
 //  - the first two analyses after a pluck, whose window still holds what came before it (the
@@ -52,9 +57,10 @@ class ProcesadorLecturas {
     static constexpr int kLecturasAfinada = 19;
     static constexpr int kVentanaCents = 5;
     static constexpr int kUmbralColor = 6;
-    // Most polls one analysis can last: a hop of 4096 frames at 44.1 kHz is 92.9 ms, i.e. four
-    // polls of 30 ms. A measurement delivered more often than that in a row is held, not live.
-    static constexpr int kRepeticionesVivas = 4;
+    // Most audio, in analysis hops, that a live reading's measurement can be behind the capture. A
+    // tracker that measures every hop is never more than one behind when a block ends; the rest is
+    // slack for the odd analysis that does not measure.
+    static constexpr double kAntiguedadViva = 1.4;
 
     static constexpr ColorLectura kColorAfinado = ColorLectura::rgb(49, 221, 94);
     static constexpr ColorLectura kColorDesafinado = ColorLectura::rgb(190, 190, 190);
@@ -150,7 +156,9 @@ class ProcesadorLecturas {
     void actualizarDecibeliosRuidoDeFondo();
     int suavizarCents(const Pitch& p, bool fiable);
     int contarUltimas(int clave) const;
-    // Counts the polls that delivered p's measurement; answers whether p is new.
+    // Whether the last ten readings of `clave` come from more than one measurement.
+    bool variasMedidas(int clave) const;
+    // Whether p carries a measurement the pipeline has not seen yet.
     bool contarMedida(const Pitch& p);
 
     std::array<float, kCuerdasMaximas> objetivos_{};
@@ -162,6 +170,8 @@ class ProcesadorLecturas {
     std::array<int, kCuerdasMaximas> iPorCuerda_{};
     std::array<int, 50> claves_{};
     int iClaves_ = 0;
+    std::array<std::int64_t, 50> analisisClaves_{};  // the analysis of each key, -1 when not told
+    int iAnalisisClaves_ = 0;
     std::array<int, 50> cents_{};
     int iCents_ = 0;
     std::array<int, 50> fiables_{};  // steps with the cents ring: 1 where its cents may be averaged
@@ -179,7 +189,6 @@ class ProcesadorLecturas {
 
     double dbAnterior_ = kMinimoDb;
     std::int64_t ultimoAnalisis_ = -1;
-    int repeticiones_ = 0;
     // Measurements since the last pluck was heard; the attack's own are the first two.
     static constexpr int kAnalisisDeAtaque = 2;
     int analisisDesdePulsacion_ = kAnalisisDeAtaque;

@@ -34,6 +34,7 @@ void Tuner::inicializar() {
         fuente_ = std::make_unique<CadenaMicrofono>();
     }
     pitch_ = std::make_shared<Pitch>(frecuenciaReferencia_);
+    muestrasMedidaPitch_ = -1;
 }
 
 audio::EntradaAudio* Tuner::microphone() const {
@@ -43,6 +44,7 @@ audio::EntradaAudio* Tuner::microphone() const {
 
 void Tuner::actualizarFrecuenciaReferencia() {
     pitch_ = std::make_shared<Pitch>(frecuenciaReferencia_);
+    muestrasMedidaPitch_ = -1;
 }
 
 void Tuner::startMonitoring() {
@@ -97,12 +99,14 @@ void Tuner::tick() {
     }
     const double f = fuente_->frequency();
     const double a = fuente_->amplitude();
+    const EstadoCaptura captura = fuente_->captura();
     pitchActual_ = std::make_shared<Pitch>(frecuenciaReferencia_);
     pitchActual_->ObtenerPitchMasCercano(f);
-    pitchActual_->setAnalisis(fuente_->analisis());
+    pitchActual_->setAnalisis(captura.analisis);
     if (a >= kUmbralAmplitud) {
         ultimoPitchAntesDeUmbralAmplitudMinima_ = formatearPitchParaArray(*pitchActual_);
         pitch_ = pitchActual_;
+        muestrasMedidaPitch_ = captura.analisis >= 0 ? captura.muestrasEnAnalisis : -1;
     } else {
         empujarEnHistorial(formatearPitchParaArray(*pitchActual_));
         if (std::find(arrayPitch_.begin(), arrayPitch_.end(), ultimoPitchAntesDeUmbralAmplitudMinima_) ==
@@ -110,6 +114,14 @@ void Tuner::tick() {
             pitch_->ObtenerPitchMasCercano(0.0);
         }
     }
+    // How stale the reading is goes by the audio taken in since its measurement, not by the polls:
+    // the capture may hand over a few hundred milliseconds at a time, and between two blocks the
+    // polls see nothing new without anything being held.
+    const bool medida = captura.analisis >= 0 && captura.muestrasPorAnalisis > 0 &&
+                        muestrasMedidaPitch_ >= 0 && pitch_->analisis() >= 0;
+    pitch_->setAntiguedad(medida ? static_cast<double>(captura.muestras - muestrasMedidaPitch_) /
+                                       captura.muestrasPorAnalisis
+                                 : -1.0);
     if (delegate_) {
         delegate_->tunerDidMeasurePitch(pitch_, 0.0, a);
     }

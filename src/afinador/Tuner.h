@@ -72,6 +72,8 @@ class Tuner {
     std::array<int, kTamanoHistorial> arrayPitch_{};
     int ultimoPitchAntesDeUmbralAmplitudMinima_ = 0;
     int indicePitchEnArray_ = 0;
+    // Samples the tracker had taken in before the analysis that measured pitch_ (-1: not measured).
+    std::int64_t muestrasMedidaPitch_ = -1;
     std::shared_ptr<Pitch> pitchActual_;
     bool estaActivo_ = false;
     bool hayEntrada_ = true;

@@ -95,6 +95,11 @@ TEST(FrequencyTrackerKernel, BloquesDeCualquierTamanoDanLoMismo) {
     }
     EXPECT_GT(bloques, 10);
     EXPECT_NEAR(senales::centsEntre(porMuestra.back().frecuencia, 110.0), 0.0, 2.0);
+    const FrequencyTrackerKernel::Avance a = deUno.avance(), b = aleatorio.avance();
+    EXPECT_EQ(a.analisis, b.analisis);
+    EXPECT_EQ(a.muestras, b.muestras);
+    EXPECT_EQ(a.muestrasEnAnalisis, b.muestrasEnAnalisis);
+    EXPECT_EQ(a.muestras, senal.size());
 }
 
 TEST(FrequencyTrackerKernel, ParadoLeeCeroYAlVolverSigueDondeEstaba) {
@@ -133,7 +138,8 @@ TEST(FrequencyTrackerKernel, ParadoLeeCeroYAlVolverSigueDondeEstaba) {
 
 // A steady sine measures the same frequency again and again (with a whole number of periods in a
 // hop, bit for bit); the analysis count still moves on with every analysis, and stands still where
-// nothing is measured (a DC offset).
+// nothing is measured (a DC offset). The samples taken in since the latest measuring analysis never
+// pass a hop while every analysis measures, and grow with every sample once none does.
 TEST(FrequencyTrackerKernel, CadaAnalisisQueMideSeCuenta) {
     const std::vector<float> seno = senales::sintetizar(senales::seno(10.0 * kTasa / 4096.0, 0.5), 12 * 4096);
     const std::vector<float> dc(6 * 4096, 0.3f);
@@ -148,6 +154,9 @@ TEST(FrequencyTrackerKernel, CadaAnalisisQueMideSeCuenta) {
         if (h >= 2) {  // the first hop fills the frame, the first analysis comes with the second's start
             EXPECT_EQ(k.trackedAnalisis(), anterior + 1) << h;
             frecuencias.push_back(k.trackedFrequency());
+            const FrequencyTrackerKernel::Avance a = k.avance();
+            EXPECT_EQ(a.muestras, (h + 1) * 4096u);
+            EXPECT_EQ(a.muestras - a.muestrasEnAnalisis, 4096u) << h;
         }
         anterior = k.trackedAnalisis();
     }
@@ -157,10 +166,13 @@ TEST(FrequencyTrackerKernel, CadaAnalisisQueMideSeCuenta) {
     }
     EXPECT_LE(k.trackedAnalisis(), anterior + 2);  // the sine's tail still in the first frames
     const std::uint32_t quieto = k.trackedAnalisis();
+    const std::uint64_t enAnalisis = k.avance().muestrasEnAnalisis;
     for (int h = 0; h < 4; ++h) {
         procesarMono(k, dc.data(), basura.data(), 4096);
     }
     EXPECT_EQ(k.trackedAnalisis(), quieto);
+    EXPECT_EQ(k.avance().muestrasEnAnalisis, enAnalisis);
+    EXPECT_GE(k.avance().muestras - enAnalisis, 4u * 4096u);
 }
 
 TEST(FrequencyTrackerKernel, EstereoIgualEnAmbosCanales) {

@@ -243,8 +243,9 @@ TEST(LecturaExtremoAExtremo, LaCuerdaAnteriorNoReapareceTrasOtraPulsacion) {
 }
 
 // What is not a note never shows one: silence, a DC offset (loud to the engine, which keeps its
-// stale estimate), white noise at several levels, a DC step from a quiet room. Mains hum alone may
-// show its own pitch, G1, as any tuner would.
+// stale estimate), white noise at several levels, a DC step from a quiet room, however long the
+// blocks in which the capture hands them over. Mains hum alone may show its own pitch, G1, as any
+// tuner would.
 TEST(LecturaExtremoAExtremo, SinNotaNoSeMuestraNinguna) {
     constexpr int kFrames = 3 * kTasa;
     std::vector<float> silencio(kFrames, 0.0f);
@@ -273,13 +274,16 @@ TEST(LecturaExtremoAExtremo, SinNotaNoSeMuestraNinguna) {
                  {"room", nullptr, false},       {"loud noise", &ruidoFuerte, false},
                  {"noise burst", &rafaga, false}};
     const std::vector<float> soloSala = sala(kFrames);
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.nombre);
-        const auto traza = simulador::ejecutar(c.entrada ? *c.entrada : soloSala, kEstandar);
-        for (const auto& i : traza) {
-            if (i.estado.textoNota == EstadoLectura::TextoNota::Nota) {
-                const std::string nota = i.estado.nombreNota + std::to_string(i.estado.octava);
-                ASSERT_TRUE(c.zumbidoPermitido && nota == "Sol1") << nota << " at " << i.segundos;
+    for (int ms : {10, 50, 150, 300, 500}) {
+        for (const auto& c : casos) {
+            SCOPED_TRACE(std::string(c.nombre) + ", blocks of " + std::to_string(ms) + " ms");
+            const auto traza =
+                simulador::ejecutar(c.entrada ? *c.entrada : soloSala, kEstandar, 440, kTasa * ms / 1000);
+            for (const auto& i : traza) {
+                if (i.estado.textoNota == EstadoLectura::TextoNota::Nota) {
+                    const std::string nota = i.estado.nombreNota + std::to_string(i.estado.octava);
+                    ASSERT_TRUE(c.zumbidoPermitido && nota == "Sol1") << nota << " at " << i.segundos;
+                }
             }
         }
     }

@@ -25,7 +25,7 @@ namespace {
 using Cuerdas = std::vector<ProcesadorLecturas::Cuerda>;
 constexpr int kTasa = simulador::kTasa;
 constexpr double kAntes = 0.5;     // s of background before the note
-constexpr double kDespues = 0.6;   // s of background after it is damped
+constexpr double kDespues = 0.9;   // s of background after it is damped
 constexpr double kMostrada = 0.5;  // s after the onset by which the note must be on the display
 constexpr double kFases[] = {0.0, 0.017, 0.034, 0.051, 0.068};  // s, across one analysis hop
 
@@ -84,9 +84,15 @@ struct Medida {
     std::string intrusa;     // a note shown that is not the one sounding (or before it)
 };
 
-Medida medir(const Nota& n, const Fondo& f, double fase, std::uint32_t semilla) {
-    const auto traza = simulador::ejecutar(escena(n, f, fase, semilla), *n.cuerdas);
+// The audio captured in blocks of `framesBloque`. A block brings its audio to the tuner up to its own
+// length late, so the share of polls shown starts that much later, and the note may still show that
+// much longer after it is damped.
+Medida medir(const Nota& n, const Fondo& f, double fase, std::uint32_t semilla,
+             int framesBloque = simulador::kBloque) {
+    const auto traza = simulador::ejecutar(escena(n, f, fase, semilla), *n.cuerdas, 440, framesBloque);
     const ProcesadorLecturas::Cuerda& c = (*n.cuerdas)[static_cast<std::size_t>(n.cuerda)];
+    const double retraso =
+        framesBloque > simulador::kBloque ? static_cast<double>(framesBloque) / kTasa : 0.0;
     const double inicio = kAntes + fase;
     const double fin = inicio + n.sonando;
     Pitch esperada(440);
@@ -97,7 +103,7 @@ Medida medir(const Nota& n, const Fondo& f, double fase, std::uint32_t semilla) 
         const double t = i.segundos - inicio;
         const bool nota = i.estado.textoNota == EstadoLectura::TextoNota::Nota;
         const bool correcta = nota && i.estado.nombreNota == esperada.nombreNota() &&
-                              i.estado.octava == c.octava && t >= 0.0 && i.segundos <= fin + 0.2;
+                              i.estado.octava == c.octava && t >= 0.0 && i.segundos <= fin + 0.2 + retraso;
         if (nota && !correcta && m.intrusa.empty()) {
             m.intrusa = i.estado.nombreNota + std::to_string(i.estado.octava) + " at " + std::to_string(t);
         }
@@ -107,7 +113,7 @@ Medida medir(const Nota& n, const Fondo& f, double fase, std::uint32_t semilla) 
         if (i.afinadas[static_cast<std::size_t>(n.cuerda)] && m.afinada < 0.0) {
             m.afinada = t;
         }
-        if (t >= kMostrada && i.segundos < fin) {
+        if (t >= kMostrada + retraso && i.segundos < fin) {
             ++dentro;
             mostradas += nota;
         }
@@ -168,49 +174,57 @@ double maximo(const std::vector<double>& v) {
     return v.empty() ? -1.0 : *std::max_element(v.begin(), v.end());
 }
 
+constexpr const char* kCabecera = "%-14s %-10s %4s %7s %5s %6s %6s %5s %6s %5s %6s %5s %6s\n";
+
+// Plays every note from one background at every phase, captured in blocks of `framesBloque`, and
+// prints one line under `etiqueta`.
+Resumen resumir(const std::vector<Nota>& notas, const Fondo& f, const std::string& etiqueta,
+                int framesBloque = simulador::kBloque) {
+    Resumen r;
+    std::uint32_t semilla = 11;
+    for (const Nota& n : notas) {
+        for (double fase : kFases) {
+            const Medida m = medir(n, f, fase, ++semilla, framesBloque);
+            const std::string quien = n.nombre + " phase " + std::to_string(fase);
+            ++r.corridas;
+            if (m.primera < 0.0) {
+                ++r.sinMostrar;
+            } else {
+                r.primeras.push_back(m.primera);
+            }
+            if (!m.intrusa.empty()) {
+                ++r.intrusas;
+                if (r.primeraIntrusa.empty()) {
+                    r.primeraIntrusa = quien + ": " + m.intrusa;
+                }
+            }
+            if (m.afinada >= 0.0) {
+                r.afinadas.push_back(m.afinada);
+            }
+            r.borradas.push_back(m.borrada < 0.0 ? 99.0 : m.borrada);
+            r.coberturas.push_back(m.cobertura);
+            if (m.cobertura < r.peorCobertura) {
+                r.peorCobertura = m.cobertura;
+                r.peor = quien;
+            }
+        }
+    }
+    std::printf("%-14s %-10s %4d %7d %5d %5.0f%% %5.0f%% %5.2f %6.2f %5.2f %6.2f %5.2f %6.2f  lowest: %s\n",
+                "", etiqueta.c_str(), r.corridas, r.sinMostrar, r.intrusas, 100.0 * mediana(r.coberturas),
+                100.0 * r.peorCobertura, mediana(r.primeras), maximo(r.primeras), mediana(r.afinadas),
+                maximo(r.afinadas), mediana(r.borradas), maximo(r.borradas), r.peor.c_str());
+    std::fflush(stdout);
+    return r;
+}
+
 // Plays every note from every background at every phase; prints one line per background.
 std::vector<Resumen> medirTodas(const char* familia, const std::vector<Nota>& notas) {
     std::vector<Resumen> resumenes;
-    std::printf("%-14s %-10s %4s %7s %5s %6s %6s %5s %6s %5s %6s %5s %6s\n", familia, "background", "runs",
-                "unshown", "wrong", "cover", "covMin", "1st", "1stMax", "tuned", "tunMax", "clear", "clrMax");
+    std::printf(kCabecera, familia, "background", "runs", "unshown", "wrong", "cover", "covMin", "1st",
+                "1stMax", "tuned", "tunMax", "clear", "clrMax");
     for (const Fondo& f : kFondos) {
-        Resumen r;
-        std::uint32_t semilla = 11;
-        for (const Nota& n : notas) {
-            for (double fase : kFases) {
-                const Medida m = medir(n, f, fase, ++semilla);
-                const std::string quien = n.nombre + " phase " + std::to_string(fase);
-                ++r.corridas;
-                if (m.primera < 0.0) {
-                    ++r.sinMostrar;
-                } else {
-                    r.primeras.push_back(m.primera);
-                }
-                if (!m.intrusa.empty()) {
-                    ++r.intrusas;
-                    if (r.primeraIntrusa.empty()) {
-                        r.primeraIntrusa = quien + ": " + m.intrusa;
-                    }
-                }
-                if (m.afinada >= 0.0) {
-                    r.afinadas.push_back(m.afinada);
-                }
-                r.borradas.push_back(m.borrada < 0.0 ? 99.0 : m.borrada);
-                r.coberturas.push_back(m.cobertura);
-                if (m.cobertura < r.peorCobertura) {
-                    r.peorCobertura = m.cobertura;
-                    r.peor = quien;
-                }
-            }
-        }
-        std::printf(
-            "%-14s %-10s %4d %7d %5d %5.0f%% %5.0f%% %5.2f %6.2f %5.2f %6.2f %5.2f %6.2f  lowest: %s\n", "",
-            f.nombre, r.corridas, r.sinMostrar, r.intrusas, 100.0 * mediana(r.coberturas),
-            100.0 * r.peorCobertura, mediana(r.primeras), maximo(r.primeras), mediana(r.afinadas),
-            maximo(r.afinadas), mediana(r.borradas), maximo(r.borradas), r.peor.c_str());
-        resumenes.push_back(r);
+        resumenes.push_back(resumir(notas, f, f.nombre));
     }
-    std::fflush(stdout);
     return resumenes;
 }
 
@@ -218,19 +232,23 @@ std::vector<Resumen> medirTodas(const char* familia, const std::vector<Nota>& no
 // wrong note; and no slower than the tuner was in a quiet room: the tuned mark typically at 0.7 s,
 // the display cleared about 0.17 s (at most 0.21 s) after the string is damped. Some samples glide
 // after their attack, so their tuned mark comes later.
-void comprobar(const std::vector<Resumen>& resumenes) {
+// `retraso`: how much later than that the audio may reach the tuner (a long capture block).
+void comprobar(const Resumen& r, double retraso = 0.0) {
+    EXPECT_EQ(r.sinMostrar, 0);
+    EXPECT_EQ(r.intrusas, 0) << r.primeraIntrusa;
+    EXPECT_GE(r.peorCobertura, 0.95) << r.peor;
+    EXPECT_LE(maximo(r.primeras), kMostrada + retraso);
+    EXPECT_LE(mediana(r.borradas), 0.18 + retraso);
+    EXPECT_LE(maximo(r.borradas), 0.22 + retraso);
+    EXPECT_EQ(r.afinadas.size(), static_cast<std::size_t>(r.corridas));
+    EXPECT_LE(mediana(r.afinadas), 0.75 + retraso);
+    EXPECT_LE(maximo(r.afinadas), 1.5 + retraso);
+}
+
+void comprobarTodas(const std::vector<Resumen>& resumenes) {
     for (std::size_t i = 0; i < resumenes.size(); ++i) {
-        const Resumen& r = resumenes[i];
         SCOPED_TRACE(kFondos[i].nombre);
-        EXPECT_EQ(r.sinMostrar, 0);
-        EXPECT_EQ(r.intrusas, 0) << r.primeraIntrusa;
-        EXPECT_GE(r.peorCobertura, 0.95) << r.peor;
-        EXPECT_LE(maximo(r.primeras), kMostrada);
-        EXPECT_LE(mediana(r.borradas), 0.18);
-        EXPECT_LE(maximo(r.borradas), 0.22);
-        EXPECT_EQ(r.afinadas.size(), static_cast<std::size_t>(r.corridas));
-        EXPECT_LE(mediana(r.afinadas), 0.75);
-        EXPECT_LE(maximo(r.afinadas), 1.5);
+        comprobar(resumenes[i]);
     }
 }
 
@@ -240,18 +258,22 @@ TEST(MedicionLecturas, NotasMuestreadasDesdeCadaFondo) {
     for (const Nota& n : notas) {
         ASSERT_GT(n.muestras.size(), static_cast<std::size_t>(n.sonando * kTasa)) << "missing " << n.nombre;
     }
-    comprobar(medirTodas("sampled notes", notas));
+    comprobarTodas(medirTodas("sampled notes", notas));
 }
 
-// Synthetic stiff strings a few cents sharp, held for 2 s.
-TEST(MedicionLecturas, CuerdasSinteticasDesdeCadaFondo) {
-    const auto notas = cuerdas(2.0, [](const ProcesadorLecturas::Cuerda& c) {
+// Synthetic stiff strings a few cents sharp.
+std::vector<Nota> cuerdasRigidas(double sonando) {
+    return cuerdas(sonando, [sonando](const ProcesadorLecturas::Cuerda& c) {
         const double f0 = estimador::frecuenciaMidi(midi(c)) * std::pow(2.0, 3.0 / 1200.0);
         senales::Tono t = senales::pulsada(f0, 0.3);
         t.inarmonicidad = c.octava <= 2 ? 2e-4 : 6e-5;
-        return senales::sintetizar(t, 2 * kTasa);
+        return senales::sintetizar(t, static_cast<int>(sonando * kTasa));
     });
-    comprobar(medirTodas("stiff strings", notas));
+}
+
+// Synthetic stiff strings held for 2 s.
+TEST(MedicionLecturas, CuerdasSinteticasDesdeCadaFondo) {
+    comprobarTodas(medirTodas("stiff strings", cuerdasRigidas(2.0)));
 }
 
 // An organ-like steady tone: harmonics 1-6 at 1/k, all starting in phase, peak `pico`.
@@ -279,7 +301,38 @@ TEST(MedicionLecturas, TonosEstablesDesdeCadaFondo) {
                          &kEstandar, s, 5.0});
         notas.push_back({"keys " + nombre(c), teclado(f, 0.25, 5 * kTasa), &kEstandar, s, 5.0});
     }
-    comprobar(medirTodas("steady tones", notas));
+    comprobarTodas(medirTodas("steady tones", notas));
+}
+
+// However long the blocks the capture delivers (a low-latency interface hands over 10 ms, a desktop
+// sound server recording with its defaults a few hundred), a steady note stays on the display all
+// the while it sounds, never a wrong one, and nothing comes later than with the shortest blocks by
+// more than a block and a poll: a block brings its audio to the tuner at most its own length late.
+TEST(MedicionLecturas, TonosEstablesConCualquierBloqueDeCaptura) {
+    const auto& c = kEstandar[4];
+    const double f = estimador::frecuenciaMidi(midi(c));
+    std::vector<Nota> notas{
+        {"sine A2", senales::sintetizar(senales::seno(f, 0.25), 3 * kTasa), &kEstandar, 4, 3.0},
+        {"keys A2", teclado(f, 0.25, 3 * kTasa), &kEstandar, 4, 3.0}};
+    const Fondo fondos[] = {kFondos[0], kFondos[2]};
+    std::printf(kCabecera, "steady A2", "block", "runs", "unshown", "wrong", "cover", "covMin", "1st",
+                "1stMax", "tuned", "tunMax", "clear", "clrMax");
+    for (int ms : {10, 25, 50, 100, 125, 150, 200, 300, 500}) {
+        for (const Fondo& fondo : fondos) {
+            const std::string etiqueta = std::to_string(ms) + " ms " + (fondo.dbfs < -200.0 ? "sil" : "room");
+            SCOPED_TRACE(etiqueta);
+            comprobar(resumir(notas, fondo, etiqueta, kTasa * ms / 1000),
+                      ms > 10 ? ms / 1000.0 + Tuner::kIntervaloSondeo : 0.0);
+        }
+    }
+    // Plucked strings too, whose attack the tracker hears some cents off or as a click.
+    const auto rigidas = cuerdasRigidas(2.0);
+    for (int ms : {150, 300}) {
+        const std::string etiqueta = std::to_string(ms) + " ms pluck";
+        SCOPED_TRACE(etiqueta);
+        comprobar(resumir(rigidas, kFondos[2], etiqueta, kTasa * ms / 1000),
+                  ms / 1000.0 + Tuner::kIntervaloSondeo);
+    }
 }
 
 }  // namespace

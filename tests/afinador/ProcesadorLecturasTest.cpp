@@ -25,11 +25,14 @@ class Lecturas : public testing::Test {
         ASSERT_TRUE(procesador.fijarCuerdas(kEstandar, *referencia));
     }
 
-    // A reading of analysis `analisis` (by default a new one).
-    ProcesadorLecturas::Resultado leer(double hz, double amplitud, std::int64_t analisis = -1) {
+    // A reading of analysis `analisis` (by default a new one), `antiguedad` hops of audio after it
+    // (negative: not told).
+    ProcesadorLecturas::Resultado leer(double hz, double amplitud, std::int64_t analisis = -1,
+                                       double antiguedad = -1.0) {
         auto p = std::make_shared<Pitch>(440);
         p->ObtenerPitchMasCercano(hz);
         p->setAnalisis(analisis >= 0 ? analisis : ++n);
+        p->setAntiguedad(antiguedad);
         ultimo = p;
         return procesador.procesar(p, amplitud);
     }
@@ -136,6 +139,22 @@ TEST_F(Lecturas, DiezLecturasConcordantesMuestranLaNota) {
     EXPECT_EQ(procesador.pitchAnterior(), ultimo);
 }
 
+// A capture that hands over long blocks delivers one analysis to many polls in a row (here the one
+// that heard a pluck's click, well off the note). Ten deliveries of it are one measurement: the
+// note shows once a second analysis agrees.
+TEST_F(Lecturas, DiezEntregasDeUnaMedidaNoSonDiezLecturas) {
+    silencio();
+    for (int i = 1; i <= 12; ++i) {
+        EXPECT_FALSE(leer(2349.3, kPulsacion, 500, 0.1).aceptada) << i;
+    }
+    EXPECT_EQ(estado().textoNota, EstadoLectura::TextoNota::Vacio);
+    for (int i = 1; i <= 10; ++i) {
+        EXPECT_EQ(leer(110.0, kPulsacion, 501, 0.2).aceptada, false) << i;
+    }
+    EXPECT_TRUE(leer(110.0, kPulsacion, 502, 0.2).aceptada);
+    EXPECT_EQ(estado().nombreNota, "La");
+}
+
 TEST_F(Lecturas, TextosYColoresDeLosCents) {
     const struct {
         int cents;
@@ -240,36 +259,58 @@ TEST_F(Lecturas, SinFrecuenciaSeBorraTodoYSeVacianLosAnillos) {
 }
 
 // An engine that stops measuring keeps handing over its last estimate, still loud: the very same
-// Pitch object while it holds a note, or new objects of the same analysis under a DC offset.
+// Pitch object while it holds a note, or new objects of the same analysis under a DC offset. Once
+// the capture has brought well over a hop of audio since that analysis, it is a held value.
 TEST_F(Lecturas, UnaMedidaQueNoSeRenuevaNoSeMuestra) {
     silencio();
     pulsar(110.0, 12);
     ASSERT_EQ(estado().textoNota, EstadoLectura::TextoNota::Nota);
     const std::shared_ptr<Pitch> ultimoVivo = ultimo;
-    for (int i = 2; i <= 6; ++i) {
-        const bool aceptada = procesador.procesar(ultimoVivo, kPulsacion).aceptada;
-        // One analysis lasts up to four polls; a fifth delivery of it is a held value.
-        EXPECT_EQ(aceptada, i <= ProcesadorLecturas::kRepeticionesVivas) << i;
+    const struct {
+        double antiguedad;
+        bool aceptada;
+    } entregas[] = {{0.3, true},
+                    {1.0, true},
+                    {ProcesadorLecturas::kAntiguedadViva, true},
+                    {ProcesadorLecturas::kAntiguedadViva + 0.05, false},
+                    {0.5, false}};
+    for (const auto& e : entregas) {
+        ultimoVivo->setAntiguedad(e.antiguedad);
+        EXPECT_EQ(procesador.procesar(ultimoVivo, kPulsacion).aceptada, e.aceptada) << e.antiguedad;
     }
     EXPECT_EQ(estado().textoNota, EstadoLectura::TextoNota::Vacio);
     const std::int64_t quieta = ++n;
     for (int i = 0; i < 40; ++i) {
-        leer(100.0, kPulsacion, quieta);
+        leer(100.0, kPulsacion, quieta, 0.3 * (i + 1));
         ASSERT_EQ(estado().textoNota, EstadoLectura::TextoNota::Vacio) << i;
     }
 }
 
-// A clean steady tone measures the same frequency bit for bit at every analysis; each analysis is
-// delivered to two or three polls. It stays on the display as long as it sounds.
-TEST_F(Lecturas, UnTonoEstableSigueEnPantallaAunqueSuValorNoCambie) {
-    silencio();
-    int mostradas = 0;
-    for (int i = 0; i < 165; ++i) {  // 5 s
-        leer(110.0, kPulsacion, 1000 + i * 30 / 85);
-        mostradas += i >= 10 && estado().textoNota == EstadoLectura::TextoNota::Nota;
+// A clean steady tone measures the same frequency bit for bit at every analysis (a hop of 4096
+// samples at 48 kHz, 85 ms). However long the blocks in which the capture hands the audio over, and
+// so however many polls see no new analysis, it stays on the display as long as it sounds.
+TEST_F(Lecturas, UnTonoEstableSigueEnPantallaConCualquierBloque) {
+    constexpr std::int64_t kHop = 4096;
+    for (int ms : {10, 100, 150, 250, 500}) {
+        SCOPED_TRACE(ms);
+        procesador = ProcesadorLecturas{};
+        procesador.fijarCuerdas(kEstandar, *referencia);
+        silencio();
+        const std::int64_t bloque = 48 * ms;
+        int mostradas = 0, contadas = 0;
+        for (int i = 1; i <= 165; ++i) {  // 5 s of polls, 30 ms apart
+            const std::int64_t capturadas = 48 * 30 * i / bloque * bloque;
+            const std::int64_t analisis = capturadas / kHop;
+            leer(110.0, kPulsacion, 1000 + analisis,
+                 static_cast<double>(capturadas - analisis * kHop) / kHop);
+            if (i > 10 + bloque / 1440) {
+                ++contadas;
+                mostradas += estado().textoNota == EstadoLectura::TextoNota::Nota;
+            }
+        }
+        EXPECT_EQ(mostradas, contadas);
+        EXPECT_EQ(procesador.afinadas()[4], 1);
     }
-    EXPECT_EQ(mostradas, 155);
-    EXPECT_EQ(procesador.afinadas()[4], 1);
 }
 
 // Digital silence (the tracker's floor, about -92 dB) and a quiet interface at -100 dBFS are

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -47,16 +48,19 @@ class Delegado final : public TunerDelegate {
     ProcesadorLecturas& procesador_;
 };
 
+constexpr int kBloque = kTasa / 100;  // 10 ms, what a low-latency interface delivers
+
+inline std::int64_t nsDeFrames(std::int64_t frames) {
+    return frames * 1'000'000'000 / kTasa;
+}
+
+// Captures `entrada` in blocks of `framesBloque`. A block reaches the tuner once its last frame has
+// been captured, so the polls before that moment still see only the blocks before it.
 inline std::vector<Instante> ejecutar(const std::vector<float>& entrada,
                                       const std::vector<ProcesadorLecturas::Cuerda>& cuerdas,
-                                      int referencia = 440) {
+                                      int referencia = 440, int framesBloque = kBloque) {
     despacho::DespachadorVirtual reloj;
     auto dispositivo = std::make_shared<audio::DispositivoOffline>();
-    std::int64_t frames = 0;
-    dispositivo->fijarAlTerminarBloque([&](int n) {
-        frames += n;
-        reloj.avanzarHasta(frames * 1'000'000'000 / kTasa);
-    });
     dispositivo->fijarEntrada(entrada);
     ProcesadorLecturas procesador;
     Delegado delegado(procesador);
@@ -66,7 +70,14 @@ inline std::vector<Instante> ejecutar(const std::vector<float>& entrada,
     procesador.fijarCuerdas(cuerdas, *tuner.pitch());
     tuner.setDelegate(&delegado);
     tuner.startMonitoring();
-    dispositivo->ejecutar(static_cast<std::int64_t>(entrada.size()), {480});
+    const auto total = static_cast<std::int64_t>(entrada.size());
+    for (std::int64_t frames = 0; frames < total;) {
+        const std::int64_t n = std::min<std::int64_t>(framesBloque, total - frames);
+        reloj.avanzarHasta(nsDeFrames(frames + n) - 1);
+        dispositivo->ejecutar(n);
+        frames += n;
+    }
+    reloj.avanzarHasta(nsDeFrames(total));
     tuner.stopMonitoring();
     for (std::size_t i = 0; i < delegado.traza.size(); ++i) {
         delegado.traza[i].segundos = (static_cast<double>(i) + 1.0) * Tuner::kIntervaloSondeo;

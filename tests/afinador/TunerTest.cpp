@@ -22,7 +22,7 @@ class FuenteGuionada final : public FuenteAfinador {
   public:
     double frecuencia = 0.0;
     double amplitud = 0.0;
-    std::int64_t analisisContados = -1;
+    EstadoCaptura estadoCaptura;
     int arranques = 0;
     int paradas = 0;
     bool activa = false;
@@ -30,7 +30,7 @@ class FuenteGuionada final : public FuenteAfinador {
 
     double frequency() const override { return frecuencia; }
     double amplitude() const override { return amplitud; }
-    std::int64_t analisis() const override { return analisisContados; }
+    EstadoCaptura captura() const override { return estadoCaptura; }
     bool start() override {
         ++arranques;
         activa = true;
@@ -49,14 +49,15 @@ struct Medida {
     int cents;
     double distancia;
     double amplitud;
+    double antiguedad;  // of the object when it was delivered
 };
 
 class DelegadoGrabador final : public TunerDelegate {
   public:
     std::vector<Medida> medidas;
     void tunerDidMeasurePitch(const std::shared_ptr<Pitch>& p, double distancia, double amplitud) override {
-        medidas.push_back(
-            {p, p->frecuencia(), Tuner::formatearPitchParaArray(*p), p->cents(), distancia, amplitud});
+        medidas.push_back({p, p->frecuencia(), Tuner::formatearPitchParaArray(*p), p->cents(), distancia,
+                           amplitud, p->antiguedad()});
     }
 };
 
@@ -116,13 +117,28 @@ TEST_F(TunerGuionado, UmbralDeAmplitudIncluido) {
 }
 
 // Each loud reading carries the source's analysis count; a held note keeps the count it was
-// measured at, so the screen can tell it is no longer measured.
-TEST_F(TunerGuionado, LasLecturasLlevanLaCuentaDeAnalisis) {
-    EXPECT_EQ(leer(110.0, 0.5).pitch->analisis(), -1);
-    fuente->analisisContados = 7;
-    EXPECT_EQ(leer(110.0, 0.5).pitch->analisis(), 7);
-    fuente->analisisContados = 8;
-    EXPECT_EQ(leer(110.0, 0.001).pitch->analisis(), 7);
+// measured at. Every delivery says how much audio the capture has taken in since the measurement,
+// so the screen can tell a held note from a live one however the capture cuts its blocks.
+TEST_F(TunerGuionado, LasLecturasLlevanLaCuentaDeAnalisisYSuAntiguedad) {
+    const Medida& sinCuenta = leer(110.0, 0.5);
+    EXPECT_EQ(sinCuenta.pitch->analisis(), -1);
+    EXPECT_LT(sinCuenta.antiguedad, 0.0);
+    fuente->estadoCaptura = {7, 30000, 28672, 4096};
+    const Medida& viva = leer(110.0, 0.5);
+    EXPECT_EQ(viva.pitch->analisis(), 7);
+    EXPECT_DOUBLE_EQ(viva.antiguedad, 1328.0 / 4096);
+    // The next poll sees no new block: the same measurement, no older.
+    EXPECT_DOUBLE_EQ(leer(110.0, 0.5).antiguedad, 1328.0 / 4096);
+    // Quiet readings hold the A2 object, which grows older as audio comes in, whatever the
+    // tracker measures meanwhile.
+    const std::shared_ptr<Pitch> a2 = delegado.medidas.back().pitch;
+    fuente->estadoCaptura = {8, 36000, 32768, 4096};
+    const Medida& retenida = leer(110.0, 0.001);
+    EXPECT_EQ(retenida.pitch, a2);
+    EXPECT_EQ(retenida.pitch->analisis(), 7);
+    EXPECT_DOUBLE_EQ(retenida.antiguedad, 7328.0 / 4096);
+    // A loud reading is measured again.
+    EXPECT_DOUBLE_EQ(leer(110.0, 0.5).antiguedad, 3232.0 / 4096);
 }
 
 TEST_F(TunerGuionado, ElLaSeSostieneHastaQueSaleDelHistorial) {
