@@ -27,6 +27,10 @@ namespace {
 constexpr int kPeriodoAlimentacionMs = 5;
 constexpr int kBufferSalidaMs = 80;
 constexpr int kMaxFramesTramo = 4096;
+// The capture asks for short fragments: a recording stream left to the sound server's defaults
+// may deliver its audio a few hundred milliseconds (or seconds) at a time, and the tuner and the
+// waveform would then see nothing new for that long.
+constexpr int kPeriodoEntradaMs = 20;
 
 std::int64_t ahoraNs() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(
@@ -290,7 +294,7 @@ struct DispositivoQt::Privado {
     }
 
     bool abrirEntradaEnHilo(ClienteEntrada* cliente, double tasa) {
-        if (std::string e = entrada.abrir(tasa, trabajador, 0); !e.empty()) {
+        if (std::string e = entrada.abrir(tasa, trabajador, kPeriodoEntradaMs); !e.empty()) {
             fijarError(std::move(e));
             return false;
         }
