@@ -54,7 +54,12 @@ void SeccionAcordesViewController::redeletrearResultadoElegido() {
     r.rellenarArraysIntervalos();
 }
 
-void SeccionAcordesViewController::alConmutarBusqueda(bool) {}
+void SeccionAcordesViewController::alConmutarBusqueda(bool activa) {
+    // The tonic buttons keep what the compatible filter made of them; the chord on view is spelled
+    // again on its tonic once the search, which names other roots, is closed.
+    if (!activa)
+        deletrearTipoEnVista();
+}
 
 void SeccionAcordesViewController::limpiarDiapason() {
     if (!vistaCargada())
@@ -184,7 +189,8 @@ void SeccionAcordesViewController::seleccionarTipoAcordeDesdeBusqueda(int fila) 
     r->setId_acorde(id);
     if (estadoConmutadorModoBusqueda_)
         conmutadorModoBusquedaAcordes();
-    tipoAcordeSeleccionado_ = r;
+    // The screen's own copy: the search spells its results again on their own roots.
+    tipoAcordeSeleccionado_ = r->copia();
     tiposTableView_->deseleccionarFila(false);
     filaTipoSeleccionada_ = -1;
     tonicaSeleccionadaInt_ = std::clamp(r->tonica(), 0, 11);
@@ -218,7 +224,7 @@ void SeccionAcordesViewController::setModoFiltroCompatibles(bool modo) {
 
 void SeccionAcordesViewController::setTipoEscalaCompatibleSeleccionada(
     std::shared_ptr<modelo::Escalas> escala) {
-    tipoEscalaCompatibleSeleccionada_ = std::move(escala);
+    tipoEscalaCompatibleSeleccionada_ = escala ? escala->copia() : nullptr;
 }
 
 void SeccionAcordesViewController::setTonicaSeleccionada(std::shared_ptr<modelo::Notas> tonica) {
@@ -240,7 +246,7 @@ void SeccionAcordesViewController::mostrarAcordesCompatiblesConEscala(std::share
         return;
     // A copy of the scale as it is spelled now; the scales screen may spell it again on another root.
     if (escala) {
-        tipoEscalaCompatibleSeleccionada_ = escala;
+        tipoEscalaCompatibleSeleccionada_ = escala->copia();
         notasEscalaCompatible_ = escala->getArrayNotasEscala();
         nombreEscalaCompatible_ = QString::fromStdString(escala->nombreEscala());
         tonicaEscalaCompatible_ = std::clamp(escala->getArrayNotasEnOrdenEscala()[0], 0, 11);

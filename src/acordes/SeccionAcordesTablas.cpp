@@ -133,7 +133,7 @@ void SeccionAcordesViewController::seleccionarTipoAcorde(int fila) {
     // Row 0 scrolls to the top; the others are shown where they are.
     tiposTableView_->seleccionarFila(
         f.ruta, false, fila == 0 ? ui::PosicionDesplazamiento::Arriba : ui::PosicionDesplazamiento::Ninguna);
-    tipoAcordeSeleccionado_ = f.tipo;
+    tipoAcordeSeleccionado_ = f.tipo->copia();
     procesar();
 }
 

@@ -6,6 +6,7 @@
 #include "modelo/Rango.h"
 #include "modelo/SeleccionIdiomas.h"
 #include "modelo/internal/NombresIdioma.h"
+#include "plataforma/almacen/ObjetoSuelto.h"
 
 namespace modelo {
 
@@ -45,6 +46,28 @@ void Acordes::actualizarSimbolosFundamentales(const almacen::ContextoObjetos& co
     for (const auto& objeto : contexto.objetosEntidad("Acordes"))
         if (auto* acorde = dynamic_cast<Acordes*>(objeto.get()))
             acorde->actualizarSimboloFundamental(texto);
+}
+
+std::shared_ptr<InterfazTipoAcorde> Acordes::copia() const {
+    return copiaAcorde();
+}
+
+std::shared_ptr<Acordes> Acordes::copiaAcorde() const {
+    auto c = std::make_shared<Acordes>();
+    almacen::prepararObjetoSuelto(*c, entidad(), valores());
+    c->simbolosIntervalos_ = simbolosIntervalos_;
+    c->numeroNotas_ = numeroNotas_;
+    c->numeroNotasEnUnaOctavaMasAlta_ = numeroNotasEnUnaOctavaMasAlta_;
+    c->numeroNotasNecesarias_ = numeroNotasNecesarias_;
+    c->notasAcorde_ = notasAcorde_;
+    c->ordenNotas_ = ordenNotas_;
+    c->notasEnOrden_ = notasEnOrden_;
+    c->notasNaturales_ = notasNaturales_;
+    c->notasNecesarias_ = notasNecesarias_;
+    c->nombresNotas_ = nombresNotas_;
+    c->simbolosNotas_ = simbolosNotas_;
+    c->simbolosNotasPentagrama_ = simbolosNotasPentagrama_;
+    return c;
 }
 
 int Acordes::identificador() const {

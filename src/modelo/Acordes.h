@@ -15,7 +15,8 @@ namespace modelo {
 // the intervals a voicing may leave out, their symbols and the accidental each symbol gives its note.
 // Placed on a root it works out its members, their chord order (the value-1 members upward from the
 // root, then the value-2 members upward from the root), the required notes and the spelled names.
-// The context hands out one object per row, so every reader shares its last placement.
+// The context hands out one object per row, so every reader shares its last placement; a reader
+// that shows the type holds its own copy().
 class Acordes : public almacen::ObjetoAlmacenado, public InterfazTipoAcorde {
   public:
     using InterfazTipoAcorde::obtenerNotasAcorde;
@@ -68,6 +69,9 @@ class Acordes : public almacen::ObjetoAlmacenado, public InterfazTipoAcorde {
 
     void obtenerNotasAcorde(int tonica, const ListaNombresNotas& notas, int sostenidoOBemol) override;
     void obtenerNotasNecesariasAcorde(int tonica) override;
+    // A loose object (no context, no row) with this row's values, its root symbol and its placement.
+    std::shared_ptr<InterfazTipoAcorde> copia() const override;
+    std::shared_ptr<Acordes> copiaAcorde() const;
 
     const Enteros12& getArrayNotasAcorde() const override { return notasAcorde_; }
     const Enteros12& getArrayOrdenNotasAcorde() const override { return ordenNotas_; }

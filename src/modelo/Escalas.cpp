@@ -7,6 +7,7 @@
 #include "modelo/Rango.h"
 #include "modelo/internal/NombresIdioma.h"
 #include "plataforma/almacen/ContextoObjetos.h"
+#include "plataforma/almacen/ObjetoSuelto.h"
 
 namespace modelo {
 
@@ -29,6 +30,20 @@ void Escalas::actualizarSimbolosTonica(const almacen::ContextoObjetos& contexto)
     for (const auto& objeto : contexto.objetosEntidad("Escalas"))
         if (auto* escala = dynamic_cast<Escalas*>(objeto.get()))
             escala->simbolosIntervalos_[0] = texto;
+}
+
+std::shared_ptr<Escalas> Escalas::copia() const {
+    auto c = std::make_shared<Escalas>();
+    almacen::prepararObjetoSuelto(*c, entidad(), valores());
+    c->simbolosIntervalos_ = simbolosIntervalos_;
+    c->numeroNotas_ = numeroNotas_;
+    c->notasEscala_ = notasEscala_;
+    c->notasEnOrden_ = notasEnOrden_;
+    c->notasNaturales_ = notasNaturales_;
+    c->nombresNotas_ = nombresNotas_;
+    c->simbolosNotas_ = simbolosNotas_;
+    c->simbolosNotasPentagrama_ = simbolosNotasPentagrama_;
+    return c;
 }
 
 int Escalas::esNotaNatural(int nota) {

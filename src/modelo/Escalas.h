@@ -20,7 +20,8 @@ class Notas;
 // A scale type of the base store: twelve present/absent interval slots with their symbols and the
 // accidental each symbol gives its note. Placed on a root it works out its notes ascending from the
 // root and spells them. The object is shared by every reader through the context and keeps only its
-// last placement, so a reader places it on its own root and flag right before reading the results.
+// last placement, so a reader places it on its own root and flag right before reading the results;
+// a reader that shows the scale holds its own copy().
 class Escalas : public almacen::ObjetoAlmacenado {
   public:
     using Enteros12 = EnterosNotas;
@@ -40,6 +41,10 @@ class Escalas : public almacen::ObjetoAlmacenado {
     // The same with the stored root and the twelve stored notes (names in the current note language).
     void obtenerNotasEscala(const Notas& tonica, const std::vector<std::shared_ptr<Notas>>& notas,
                             int sostenidoOBemol, bool simbolosDobles = false);
+
+    // A loose object (no context, no row) with this row's values, its tonic symbol and its
+    // placement, which no other reader holds.
+    std::shared_ptr<Escalas> copia() const;
 
     // The object's own lists (not copies): a holder sees later placements.
     const Enteros12& getArrayNotasEscala() const { return notasEscala_; }

@@ -53,6 +53,11 @@ class InterfazTipoAcorde {
     virtual int numeroNotas() const = 0;
     virtual int numeroNotasNecesarias() const = 0;
 
+    // An object of its own with the same type and the same last placement, which no other reader
+    // holds: a screen shows its own copy and spells it on its own tonic, so a stored row that
+    // another screen spells elsewhere never changes what this one shows.
+    virtual std::shared_ptr<InterfazTipoAcorde> copia() const = 0;
+
     // Places the type on root `tonica` and spells it with the twelve notes' texts; sostenidoOBemol
     // 1 prefers sharps, 0 flats. A root outside 0..11 leaves an empty placement.
     virtual void obtenerNotasAcorde(int tonica, const ListaNombresNotas& notas, int sostenidoOBemol) = 0;

@@ -71,6 +71,13 @@ class SeleccionGridPosiciones;
 // screen that shows a setting, this one included, through ActualizarConfiguracionDesdeOtroControlador;
 // a change made at home or on another screen arrives the same way. Before the first load a screen
 // keeps what it was given and its load applies it.
+//
+// What a screen shows is its own value. Stored chord types and scales are one shared object per
+// row, so a screen never spells or changes in place an object another screen may be showing: the
+// type or scale it selects, a search reading it takes over and the chord or scale a compatible
+// filter receives are each kept as the screen's own copy() and spelled on the screen's own tonic.
+// A shared row is only read (its symbols, names and intervals); a screen that needs one spelled for
+// a moment (a result row's notes) spells a copy of it.
 class PantallaSeccion : public ui::ViewController,
                         public ContratoSeccion,
                         public ConfiguracionViewDelegate,
@@ -342,7 +349,7 @@ class PantallaSeccion : public ui::ViewController,
     virtual void ajustarInterfaz(int orientacion) = 0;
     // After a relayout: selections, fretboard, staff, scrollers, tables and banners.
     virtual void restaurarTrasRotacion() {}
-    // The type on view spells itself again on this screen's tonic (another screen may have spelled it).
+    // The type on view spells itself again on this screen's tonic and signs.
     virtual void deletrearTipoEnVista() {}
     virtual void refrescarMastil(bool despuesRotacion, bool animado, bool forzarNoDesplazamiento) = 0;
     // The sound button takes the instrument's state.
@@ -368,8 +375,7 @@ class PantallaSeccion : public ui::ViewController,
     virtual bool sinPosiciones() const { return false; }
     virtual void marcarTonicaSeleccionada() {}
     virtual void marcarNotasElegidas() {}
-    // The chosen result spells itself again from the tapped notes: another screen may have placed
-    // the shared names meanwhile.
+    // The chosen result spells itself again from the tapped notes, with the signs chosen now.
     virtual void redeletrearResultadoElegido() {}
     virtual int modoMastilPosiciones() const { return -1; }
     // The screen's own follow-up once the search mode changed, before the fretboard shows it. By

@@ -265,9 +265,15 @@ TEST_F(SeccionAcordes, UnResultadoSeDeletreaIgualAntesYDespuesDeTomarlo) {
         for (const auto& [n, esperado] : c.nombres)
             EXPECT_EQ(nombre(n), esperado) << c.que << ", in the results";
         p.seleccionarTipoAcordeDesdeBusqueda(fila);
-        ASSERT_EQ(p.tipoAcordeSeleccionado(), lectura) << c.que;
+        // The screen holds its own copy of the reading, spelled alike.
+        const auto& tomado = *p.tipoAcordeSeleccionado();
+        ASSERT_NE(&tomado, lectura.get()) << c.que;
         for (const auto& [n, esperado] : c.nombres)
-            EXPECT_EQ(nombre(n), esperado) << c.que << ", taken over";
+            EXPECT_EQ(
+                tomado.arrayNombresNotasEnTipoDeAcordeSegunSeleccion()[static_cast<std::size_t>(n)] +
+                    tomado.arraySimbolosNotasEnTipoDeAcordeSegunSeleccion()[static_cast<std::size_t>(n)],
+                esperado)
+                << c.que << ", taken over";
         EXPECT_EQ(p.textosFilaBusqueda(fila)[0].toStdString(), antes[0].toStdString()) << c.que;
     }
 }
@@ -327,8 +333,8 @@ TEST_F(SeccionAcordes, BusquedaDesdeElDiapasonYTomaDelResultado) {
     EXPECT_TRUE(p.modoFiltroBusqueda());
     EXPECT_TRUE(hijo<QAbstractButton>("panelFiltroBusqueda")->isVisibleTo(&p));
     EXPECT_EQ(p.tonicaSeleccionadaInt(), 0);
-    EXPECT_EQ(p.tipoAcordeSeleccionado().get(),
-              p.busqueda().arrayTiposAcordeParaPosicionAcordeEnModoBusqueda[0].get());
+    EXPECT_EQ(p.tipoAcordeSeleccionado()->simbolo_largo_principal(),
+              p.busqueda().arrayTiposAcordeParaPosicionAcordeEnModoBusqueda[0]->simbolo_largo_principal());
     EXPECT_FALSE(p.tipoAcordeSeleccionado()->id_acorde().empty());  // matched a stored type
     EXPECT_GT(p.motor().contadorPosicionesAcordes, 0);
 

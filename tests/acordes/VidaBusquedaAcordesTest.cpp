@@ -2,12 +2,17 @@
 // random walk found, kept as named cases.
 #include <QAbstractButton>
 
+#include <set>
+#include <sstream>
+
 #include "acordes/SeccionAcordesViewController.h"
 #include "comun/PaseoPantallaSeccion.h"
 #include "modelo/Escalas.h"
 #include "modelo/NotaNatural.h"
 #include "plataforma/ui/ScrollView.h"
+#include "vistas/botones/BotonNotaMiniView.h"
 #include "vistas/celdas/PanelFiltroView.h"
+#include "vistas/mastil/ElementoTexto.h"
 #include "vistas/mastil/ModoMastil.h"
 
 namespace {
@@ -110,6 +115,56 @@ TEST_F(VidaBusquedaAcordes, UnaBusquedaNuevaMuestraSuPrimeraFilaArriba) {
     comun::terminarAnimaciones(pantalla.get());
     EXPECT_EQ(t->filaSeleccionada(), (ui::RutaIndice{0, 0}));
     EXPECT_DOUBLE_EQ(t->offsetContenido().y(), 0);
+}
+
+// A taken-over reading is the screen's own chord: moved to A♭ with flats on, it stays spelled on A♭
+// whatever the search does with the reading it came from (opened and closed again, or its results
+// spelled anew by a sign switch).
+TEST_F(VidaBusquedaAcordes, UnaLecturaTomadaSeDeletreaSobreSuPropiaTonica) {
+    cargar();
+    pulsar("botonSelectorBemolSostenido");
+    ASSERT_FALSE(p().sostenidos());
+    pulsar("botonBuscar");
+    tocar({0, 0, 1, 2, 2, 0, -1});  // open E
+    ASSERT_GT(p().numeroResultados(), 0);
+    ASSERT_EQ(p().busqueda().arrayTiposAcordeParaPosicionAcordeEnModoBusqueda[0]->tonica(), 4);
+    p().seleccionarTipoAcordeDesdeBusqueda(0);
+    p().seleccionarNota(8);
+    ASSERT_EQ(p().tonicaSeleccionadaInt(), 8);
+    const std::set<QString> laBemol{QStringLiteral("A♭"), QStringLiteral("C"), QStringLiteral("E♭")};
+    // What the fretboard labels, what the lowest-note buttons say and what the screen's chord spells.
+    auto comprobar = [&](const char* tras) {
+        comun::terminarAnimaciones(pantalla.get());
+        std::ostringstream f;
+        for (int c = 0; c < guitarra->numeroCuerdas(); ++c) {
+            auto* t = mastil()->textoAcorde(c);
+            if (t && t->isVisible() && !laBemol.count(t->texto()))
+                f << "string " << c << " reads " << t->texto().toStdString() << "; ";
+        }
+        for (int k = 0; k < 3; ++k) {
+            auto* b = hijo<vistas::BotonNotaMiniView>(
+                qPrintable(QStringLiteral("botonNotaMasBajaOAguda%1").arg(k)));
+            if (visible(b) && !laBemol.count(b->texto()))
+                f << "lowest-note button " << k << " reads " << b->texto().toStdString() << "; ";
+        }
+        const auto& tipo = *p().tipoAcordeSeleccionado();
+        for (int pc : {8, 0, 3}) {
+            const auto n = static_cast<std::size_t>(pc);
+            const QString nombre =
+                QString::fromStdString(tipo.arrayNombresNotasEnTipoDeAcordeSegunSeleccion()[n] +
+                                       tipo.arraySimbolosNotasEnTipoDeAcordeSegunSeleccion()[n]);
+            if (!laBemol.count(nombre))
+                f << "the chord spells " << pc << " as " << nombre.toStdString() << "; ";
+        }
+        EXPECT_EQ(f.str(), "") << "after " << tras;
+    };
+    comprobar("moving the tonic");
+    pulsar("botonBuscar");
+    pulsar("botonCerrarBusquedaTiposAcorde");
+    comprobar("opening and closing the search");
+    pulsar("botonSelectorBemolSostenido");
+    pulsar("botonSelectorBemolSostenido");
+    comprobar("switching the signs twice");
 }
 
 // The compatible filter on B: on a phone the tonic row scrolls to B; the banner names the scale's

@@ -53,6 +53,11 @@ class TipoAcordeFalso : public modelo::InterfazTipoAcorde {
         b_->obtenerNotasAcorde(tonica, notas, sostenidoOBemol);
     }
     void obtenerNotasNecesariasAcorde(int tonica) override { b_->obtenerNotasNecesariasAcorde(tonica); }
+    std::shared_ptr<modelo::InterfazTipoAcorde> copia() const override {
+        auto c = std::make_shared<TipoAcordeFalso>(b_->copiaAcorde());
+        c->nombres_ = nombres_;
+        return c;
+    }
     const Enteros12& getArrayNotasAcorde() const override { return b_->getArrayNotasAcorde(); }
     const Enteros12& getArrayOrdenNotasAcorde() const override { return b_->getArrayOrdenNotasAcorde(); }
     const Enteros12& getArrayNotasEnOrdenAcorde() const override { return b_->getArrayNotasEnOrdenAcorde(); }

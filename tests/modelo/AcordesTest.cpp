@@ -127,6 +127,25 @@ TEST(AcordesColocacion, LasListasSonLasDelObjetoCompartido) {
     EXPECT_EQ(orden[0], 7);
 }
 
+// A copy keeps the type, the key and the placement it was made with, and neither side follows the
+// other's later placements.
+TEST(AcordesColocacion, UnaCopiaEsDeQuienLaGuarda) {
+    auto a = acorde("1 b3 5 ?b7", {{"id_acorde", almacen::Valor(std::string("m7"))}});
+    a->obtenerNotasAcorde(2, notasIngles(), 0);
+    a->obtenerNotasNecesariasAcorde(2);
+    const auto c = a->copia();
+    EXPECT_EQ(deletreo(*c), "D F A C");
+    EXPECT_EQ(c->id_acorde(), "m7");
+    EXPECT_EQ(c->numeroNotasNecesarias(), a->numeroNotasNecesarias());
+    EXPECT_EQ(c->getArrayNotasNecesariasAcorde(), a->getArrayNotasNecesariasAcorde());
+    EXPECT_EQ(c->arraySimbolosIntervalosEnTipoDeAcorde(), a->arraySimbolosIntervalosEnTipoDeAcorde());
+    a->obtenerNotasAcorde(8, notasIngles(), 0);
+    EXPECT_EQ(deletreo(*c), "D F A C");
+    c->obtenerNotasAcorde(4, notasIngles(), 1);
+    EXPECT_EQ(deletreo(*a), "A♭ B E♭ G♭");
+    EXPECT_EQ(deletreo(*c), "E G B D");
+}
+
 TEST(AcordesColocacion, NotasNecesariasDejanFueraLasOpcionales) {
     auto a = acorde("1 3 ?5");
     a->obtenerNotasNecesariasAcorde(2);  // needs no earlier placement

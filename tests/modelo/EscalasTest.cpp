@@ -189,6 +189,20 @@ TEST_F(EscalasTest, ListasCompartidasReflejanLaUltimaColocacion) {
     }
 }
 
+// A copy keeps the scale and the placement it was made with; neither side follows the other.
+TEST_F(EscalasTest, UnaCopiaEsDeQuienLaGuarda) {
+    Escalas& mayor = escala(1);
+    mayor.obtenerNotasEscala(2, notas, 1);
+    const auto c = mayor.copia();
+    EXPECT_EQ(deletreo(*c), "D E F♯ G A B C♯");
+    EXPECT_EQ(c->nombreEscalaEnIdioma("en"), mayor.nombreEscalaEnIdioma("en"));
+    EXPECT_EQ(c->arrayIntervalosEnTipoDeEscala(), mayor.arrayIntervalosEnTipoDeEscala());
+    mayor.obtenerNotasEscala(5, notas, 0);
+    EXPECT_EQ(deletreo(*c), "D E F♯ G A B C♯");
+    EXPECT_EQ(c->notaExisteEnEscala(6), 1);
+    EXPECT_EQ(mayor.notaExisteEnEscala(6), 0);
+}
+
 TEST_F(EscalasTest, BecuadroSoloEnElPentagrama) {
     Escalas& bebop = escala(3);
     bebop.obtenerNotasEscala(0, notas, 1);

@@ -115,8 +115,9 @@ void SeccionArpegiosViewController::seleccionarTipoAcordeDesdeBusqueda(int fila)
     busquedaTableView_->seleccionarFila({0, fila}, false, ui::PosicionDesplazamiento::Ninguna);
     if (estadoConmutadorModoBusqueda_)
         conmutadorModoBusquedaArpegios();
-    // The reading itself becomes the type shown, on its own root; no stored type is looked up.
-    tipoAcordeSeleccionado_ = r;
+    // The reading becomes the type shown, on its own root, as a copy of its own: the search spells its
+    // results again. No stored type is looked up.
+    tipoAcordeSeleccionado_ = r->copia();
     tonicaSeleccionadaInt_ = std::clamp(r->tonica(), 0, 11);
     actualizarSelectorNotas();
     actualizarPanelFiltroBusqueda();

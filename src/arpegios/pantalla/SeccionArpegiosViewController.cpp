@@ -186,7 +186,7 @@ void SeccionArpegiosViewController::seleccionarTipoAcorde(int fila) {
     const auto* f = tablaTipos_.fila(fila);
     if (!f)
         return;
-    tipoAcordeSeleccionado_ = f->tipo;
+    tipoAcordeSeleccionado_ = f->tipo->copia();
     filaTipoSeleccionada_ = fila;
     tiposTableView_->seleccionarFila(f->ruta, false, ui::PosicionDesplazamiento::Ninguna);
     if (modoFiltroBusqueda_) {

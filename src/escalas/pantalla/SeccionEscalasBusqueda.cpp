@@ -50,6 +50,15 @@ const std::shared_ptr<Escalas>& SeccionEscalasViewController::tipoEscalaResultad
         resultadoBusqueda_.resultados[static_cast<std::size_t>(fila)].indice)];
 }
 
+std::shared_ptr<Escalas> SeccionEscalasViewController::escalaResultadoDeletreada(int fila) const {
+    const auto& e = tipoEscalaResultado(fila);
+    if (!e)
+        return nullptr;
+    auto propia = e->copia();
+    deletrear(*propia, resultadoBusqueda_.resultados[static_cast<std::size_t>(fila)].tonica);
+    return propia;
+}
+
 // ---------------------------------------------------------------------------------------------------
 // Search from notes
 
@@ -91,7 +100,7 @@ void SeccionEscalasViewController::buscarTiposDeEscalaParaNotasSeleccionadas(
 }
 
 QString SeccionEscalasViewController::textoFilaBusqueda(int fila) const {
-    const auto& e = tipoEscalaResultado(fila);
+    const auto e = escalaResultadoDeletreada(fila);
     if (!e)
         return {};
     const auto& r = resultadoBusqueda_.resultados[static_cast<std::size_t>(fila)];
@@ -124,11 +133,10 @@ void SeccionEscalasViewController::recargarTablaBusqueda() {
     const double f = factorTamanoSeccion();
     for (int fila = 0; fila < static_cast<int>(resultadoBusqueda_.resultados.size()); ++fila) {
         const auto& r = resultadoBusqueda_.resultados[static_cast<std::size_t>(fila)];
-        const auto& e = tipoEscalaResultado(fila);
+        // Spelled on the result's own tonic, so the row names the notes as that scale does.
+        const auto e = escalaResultadoDeletreada(fila);
         TextosFilaBusqueda t;
         if (e) {
-            // Spelled on the result's own tonic, so the row names the notes as that scale does.
-            deletrear(*e, r.tonica);
             const auto& nombres = e->arrayNombresNotasEnTipoDeEscalaSegunSeleccion();
             const auto& simbolos = e->arraySimbolosNotasEnTipoDeEscalaSegunSeleccion();
             const auto tonica = static_cast<std::size_t>(std::clamp(r.tonica, 0, 11));
@@ -260,7 +268,7 @@ void SeccionEscalasViewController::actualizarPanelFiltroBusqueda() {
 
 void SeccionEscalasViewController::setTipoAcordeCompatibleSeleccionado(
     std::shared_ptr<modelo::InterfazTipoAcorde> tipo) {
-    tipoAcordeCompatibleSeleccionado_ = std::move(tipo);
+    tipoAcordeCompatibleSeleccionado_ = tipo ? tipo->copia() : nullptr;
 }
 
 void SeccionEscalasViewController::setTonicaSeleccionada(std::shared_ptr<modelo::Notas> tonica) {
@@ -278,8 +286,9 @@ void SeccionEscalasViewController::mostrarEscalasCompatiblesConAcorde(
     std::shared_ptr<modelo::InterfazTipoAcorde> tipo, int tonica, bool actualizarSelector) {
     if (!vistaCargada() || tonica < 0 || tonica > 11)
         return;
+    // A copy of the chord as its screen spelled it, which that screen may spell again elsewhere.
     if (tipo)
-        tipoAcordeCompatibleSeleccionado_ = std::move(tipo);
+        tipoAcordeCompatibleSeleccionado_ = tipo->copia();
     // Without a chord there is nothing to fit and no banner to name it.
     if (!tipoAcordeCompatibleSeleccionado_) {
         modoFiltroCompatibles_ = false;
@@ -299,7 +308,7 @@ void SeccionEscalasViewController::mostrarEscalasCompatiblesConAcorde(
     }
     if (esTelefono())
         mostrarTonicaEnVista(selectorNotasScroll_, tonicaSeleccionadaInt_, true);
-    // The chord's notes as its own screen last spelled them; tones an octave up are not required.
+    // The chord's notes as its own screen spelled them for the jump; tones an octave up are not required.
     const auto& notasAcorde = tipoAcordeCompatibleSeleccionado_->getArrayNotasAcorde();
     std::vector<std::shared_ptr<Escalas>> tipos;
     const auto todas = buscables();

@@ -315,7 +315,7 @@ void SeccionEscalasViewController::seleccionarTipoEscala(int fila) {
     const auto* f = tablaTipos_.fila(fila);
     if (!f)
         return;
-    tipoEscalaSeleccionada_ = f->tipo;
+    tipoEscalaSeleccionada_ = f->tipo->copia();
     filaTipoSeleccionada_ = fila;
     // Row 0 goes to the top, its header with it; any other is brought whole into view.
     tiposTableView_->seleccionarFila(f->ruta, false, ui::PosicionDesplazamiento::Ninguna);
@@ -366,7 +366,7 @@ void SeccionEscalasViewController::seleccionarTipoEscalaConTonica(const std::sha
             return;
         }
     }
-    tipoEscalaSeleccionada_ = escala;
+    tipoEscalaSeleccionada_ = escala->copia();
     filaTipoSeleccionada_ = -1;
     tiposTableView_->deseleccionarFila(false);
     procesar();
@@ -460,7 +460,7 @@ void SeccionEscalasViewController::actualizarContenidoMastilDudavura(bool despue
         return;
     }
     const auto& r = resultadoBusqueda_.resultados[static_cast<std::size_t>(filaBusquedaSeleccionada_)];
-    const auto& e = todasLasEscalas_[static_cast<std::size_t>(r.indice)];
+    const auto e = escalaResultadoDeletreada(filaBusquedaSeleccionada_);
     const auto notas = NotasEscala::desdeIntervalos(e->arrayIntervalosEnTipoDeEscala(), r.tonica);
     const Mastil m = mastilPatrones<Mastil>();
     // The whole scale of the result under the notes tapped.
@@ -550,8 +550,7 @@ void SeccionEscalasViewController::redeletrear() {
     actualizarSelectorNotas();
     actualizarPentagrama();
     seleccionGrid_.recargarConservando();
-    // The results on view name their notes the same way; they are spelled last, as the fretboard
-    // shows one of them.
+    // The results on view name their notes the same way.
     if (estadoConmutadorModoBusqueda_ && !resultadoBusqueda_.resultados.empty()) {
         recargarTablaBusqueda();
         busquedaTableView_->seleccionarFila({0, filaBusquedaSeleccionada_}, false,

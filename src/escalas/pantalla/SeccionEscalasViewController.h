@@ -106,6 +106,8 @@ class SeccionEscalasViewController : public secciones::PantallaPatrones,
     int tonicaSeleccionadaModoBusquedaInt() const { return tonicaBusquedaInt_; }
     const ResultadoBusquedaEscalas& resultadoBusqueda() const { return resultadoBusqueda_; }
     const std::shared_ptr<modelo::Escalas>& tipoEscalaResultado(int fila) const;
+    // A copy of result `fila`'s scale spelled on the result's tonic; null outside the list.
+    std::shared_ptr<modelo::Escalas> escalaResultadoDeletreada(int fila) const;
     // Notes are named by their degree, with double flats and sharps where the degree asks for them.
     bool mostrarSimbolosDobles() const { return mostrarSimbolosDobles_; }
     // Identifiers of the scales the types table lists, in order (headers left out).

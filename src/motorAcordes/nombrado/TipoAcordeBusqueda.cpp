@@ -110,6 +110,10 @@ TipoAcordeBusqueda::TipoAcordeBusqueda(Copia, const TipoAcordeBusqueda& origen) 
     quitarLoQueNoSeCopia();
 }
 
+std::shared_ptr<modelo::InterfazTipoAcorde> TipoAcordeBusqueda::copia() const {
+    return std::shared_ptr<TipoAcordeBusqueda>(new TipoAcordeBusqueda(*this));
+}
+
 TipoAcordeBusqueda TipoAcordeBusqueda::copiaMutable() const {
     return TipoAcordeBusqueda(Copia{}, *this);
 }

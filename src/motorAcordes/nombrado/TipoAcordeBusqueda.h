@@ -179,7 +179,8 @@ Familia familiaDePalabra(std::string_view palabra);
 //
 // Texts start empty; indexed reads outside their tables answer 0 or an empty text. Copies are made
 // only through copiaMutable(), which leaves out what a copy must not carry (the key of a stored
-// type, the required-note count and the note tables filled by a placement).
+// type, the required-note count and the note tables filled by a placement), and through copia(),
+// the whole reading as a screen takes it over.
 class TipoAcordeBusqueda : public modelo::InterfazTipoAcorde {
   public:
     using InterfazTipoAcorde::obtenerNotasAcorde;
@@ -202,6 +203,9 @@ class TipoAcordeBusqueda : public modelo::InterfazTipoAcorde {
     // Makes this reading what TipoAcordeBusqueda(simboloFundamental) would be, keeping the storage
     // its texts already hold, so a search can refill a result nobody else holds.
     void reiniciar(const std::string& simboloFundamental);
+
+    // Everything of this reading, its key and placement included, in an object of its own.
+    std::shared_ptr<modelo::InterfazTipoAcorde> copia() const override;
 
     // Rebuilds the slot-value and optional lists from the slots; nothing else.
     void rellenarArraysIntervalos();

@@ -263,8 +263,14 @@ TEST_F(SeccionArpegios, BusquedaNombraLasNotasYUnResultadoPasaASerElArpegio) {
     EXPECT_EQ(flecha->geometry().left(), celda0->width() - 25);  // a phone's arrow, 25 from the edge
     QTest::mouseClick(flecha, Qt::LeftButton);
     EXPECT_FALSE(pantalla->estadoConmutadorModoBusqueda());
-    EXPECT_EQ(pantalla->tipoAcordeSeleccionado(),
-              pantalla->busqueda().arrayTiposAcordeParaPosicionAcordeEnModoBusqueda[0]);
+    // The screen's own copy of the reading, which the search may spell again.
+    const auto& lectura = pantalla->busqueda().arrayTiposAcordeParaPosicionAcordeEnModoBusqueda[0];
+    ASSERT_NE(pantalla->tipoAcordeSeleccionado(), nullptr);
+    EXPECT_NE(pantalla->tipoAcordeSeleccionado(), lectura);
+    EXPECT_EQ(pantalla->tipoAcordeSeleccionado()->simbolo_largo_principal(),
+              lectura->simbolo_largo_principal());
+    EXPECT_EQ(pantalla->tipoAcordeSeleccionado()->arrayIntervalosEnTipoDeAcorde(),
+              lectura->arrayIntervalosEnTipoDeAcorde());
     EXPECT_EQ(pantalla->tonicaSeleccionadaInt(), 2);
     EXPECT_TRUE(hijo("botonNota2")->property("seleccionado").toBool());
     EXPECT_TRUE(pantalla->modoFiltroBusqueda());

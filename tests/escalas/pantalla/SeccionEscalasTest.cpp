@@ -284,7 +284,10 @@ TEST_F(SeccionEscalas, BusquedaDesdeNotasYTomarUnResultado) {
     ASSERT_NE(flecha, nullptr);
     QTest::mouseClick(flecha, Qt::LeftButton);
     EXPECT_FALSE(pantalla->estadoConmutadorModoBusqueda());
-    EXPECT_EQ(pantalla->tipoEscalaSeleccionada(), escogida);
+    // The screen's own copy of that scale, not the stored row the results spell.
+    ASSERT_NE(pantalla->tipoEscalaSeleccionada(), nullptr);
+    EXPECT_NE(pantalla->tipoEscalaSeleccionada(), escogida);
+    EXPECT_EQ(pantalla->tipoEscalaSeleccionada()->entero("identificador"), escogida->entero("identificador"));
     EXPECT_EQ(pantalla->tonicaSeleccionadaInt(), 4);
     EXPECT_TRUE(pantalla->modoFiltroBusqueda());
     for (int n = 0; n < 12; ++n)
