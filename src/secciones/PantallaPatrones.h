@@ -65,6 +65,10 @@ class PantallaPatrones : public PantallaSeccion,
     ui::CeldaGrid* celdaDeGridEnIndice(int i) override;
     void celdaDeGridPulsadaEnIndice(int i) override;
 
+    // The position chosen on the grid, null while the whole pattern shows.
+    const std::shared_ptr<const guitarra::PatronCuerdasTrastes>& posicionPatronSeleccionada() const {
+        return seleccionGrid_.seleccionada();
+    }
     // The pitch classes tapped in search mode (1 = tapped).
     const std::array<int, 12>& notasBusqueda() const { return notasBusqueda_; }
     // The tonic buttons show the tonic on view; in search mode, the tapped notes alone take taps.

@@ -238,12 +238,17 @@ void PantallaSeccion::refrescarTrasConfiguracion(bool reinicializar, bool recons
             m->initMastil();
         }
         ajustarInterfaz(orientacionActual());
-    }
-    if (reprocesarPeticion)
-        procesar();
-    // After the request: what it drew on a fretboard in search mode goes with the search.
-    if (reconstruir)
+        // The search goes before the request draws: clearing it afterwards would take the neck back
+        // to the nut, away from the chord or position just drawn.
         reiniciarBusqueda();
+    }
+    if (reprocesarPeticion) {
+        procesar();
+        // What the request drew on a fretboard in search mode goes with the search.
+        if (busquedaActiva())
+            if (auto* m = mastil())
+                m->ocultarContenidoMastil();
+    }
 }
 
 void PantallaSeccion::mostrarTonicaEnVista(ui::ScrollView* selector, int tonica, bool animado) {
@@ -277,9 +282,13 @@ void PantallaSeccion::ajustarScrollMinimoGrid(ui::GridView* grid, double altoCel
 void PantallaSeccion::reiniciarBusqueda() {
     vaciarBusqueda();
     if (auto* m = mastil()) {
+        const QPointF donde = m->contentOffset();
         m->reinicilizarModoBusqueda(modoMastilBusqueda());
+        // Outside the search the neck shows the request: forgetting the taps leaves it where it is.
         if (busquedaActiva())
             m->ocultarContenidoMastil();
+        else
+            m->setContentOffset(donde, false);
     }
     if (auto* t = tablaResultados())
         t->recargarDatos();

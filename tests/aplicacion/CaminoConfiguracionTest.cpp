@@ -1,19 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <QGraphicsItem>
-#include <QLabel>
 #include <QPushButton>
 
-#include "AppEnPantalla.h"
-#include "acordes/SeccionAcordesViewController.h"
+#include <algorithm>
+
+#include "AppEnUso.h"
 #include "afinador/Tuner.h"
-#include "afinador/pantalla/AfinadorViewController.h"
-#include "arpegios/pantalla/SeccionArpegiosViewController.h"
-#include "escalas/pantalla/SeccionEscalasViewController.h"
-#include "guitarra/Dudavura.h"
-#include "plataforma/ui/TabBarController.h"
-#include "vistas/mastil/GeometriaMastil.h"
-#include "vistas/mastil/MastilDudavuraView.h"
+#include "plataforma/ui/GridView.h"
 
 using afinador::pantalla::AfinadorViewController;
 using secciones::DiccionarioConfiguracion;
@@ -21,54 +14,7 @@ using secciones::IndiceSeccion;
 
 namespace {
 
-// The application on a phone or a tablet, with a helper per screen the settings reach.
-struct App : prueba::AppEnPantalla {
-    explicit App(const ui::Dispositivo& d = ui::Dispositivo::telefono()) : AppEnPantalla(d) {}
-
-    template <class T>
-    T* pantalla(IndiceSeccion i) {
-        return dynamic_cast<T*>(tabs->viewControllerAtIndex(static_cast<int>(i)));
-    }
-    void ir(IndiceSeccion i) {
-        tabs->setSelectedIndex(static_cast<int>(i));
-        QApplication::processEvents();
-    }
-    AfinadorViewController* afinador() { return pantalla<AfinadorViewController>(IndiceSeccion::Afinador); }
-    acordes::SeccionAcordesViewController* acordes() {
-        return pantalla<acordes::SeccionAcordesViewController>(IndiceSeccion::Acordes);
-    }
-    guitarra::Dudavura& guitarra() { return *e.delegado->guitarra(); }
-    std::shared_ptr<modelo::Afinaciones> afinacion(const char* id) {
-        return e.delegado->afinacionGuardada(id);
-    }
-
-    // What the tuner shows of the instrument: the tuning's name, the hand its neck is turned for and
-    // the strings its neck is laid out for, against what the shared instrument holds.
-    std::string afinadorDesacorde() {
-        AfinadorViewController* a = afinador();
-        if (!a || !a->vistaCargada())
-            return {};
-        std::string f;
-        const auto& g = guitarra();
-        const QString nombre = a->findChild<QLabel*>("labelNombreAfinacion")->text();
-        if (nombre.toStdString() != g.afinacion()->nombreAfinacion())
-            f += "tuner reads " + nombre.toStdString() + ", the instrument " +
-                 g.afinacion()->nombreAfinacion() + "; ";
-        vistas::MastilDudavuraView* m = a->mastil();
-        if (m->modoZurdo() != g.modoZurdo())
-            f += "tuner neck's hand differs from the instrument's; ";
-        // The neck's picture is mirrored exactly when the hand's transform mirrors.
-        const bool espejo = m->raiz()->transform().determinant() < 0;
-        const bool debeEspejo =
-            vistas::GeometriaMastil::transformacionVista(g.modoZurdo(), true).determinant() < 0;
-        if (espejo != debeEspejo)
-            f += "tuner neck drawn for the other hand; ";
-        if (m->geometria().numeroCuerdas != g.numeroCuerdas())
-            f += "tuner neck laid out for " + std::to_string(m->geometria().numeroCuerdas) +
-                 " strings, the instrument has " + std::to_string(g.numeroCuerdas()) + "; ";
-        return f;
-    }
-};
+using App = prueba::AppEnUso;
 
 }  // namespace
 
@@ -127,4 +73,46 @@ TEST(CaminoConfiguracion, ElAfinadorYSuMotorTienenUnaReferencia) {
     EXPECT_TRUE(a->findChild<QPushButton*>("botonFrecuencia")
                     ->text()
                     .contains(QString::number(a->tuner()->frecuenciaReferencia())));
+}
+
+// A capo, a tuning or a hand changed with a section screen on view keeps its chosen chord or position
+// in view: the neck is rebuilt and cleared of the search before the request draws it again.
+TEST(CaminoConfiguracion, LoElegidoSigueEnVistaTrasCambiarCapoAfinacionOMano) {
+    App app(ui::Dispositivo::tableta());
+    for (IndiceSeccion i : {IndiceSeccion::Acordes, IndiceSeccion::Arpegios, IndiceSeccion::Escalas}) {
+        app.ir(i);
+        secciones::PantallaSeccion* s = app.seccion(i);
+        auto* grid = dynamic_cast<ui::GridViewDataSource*>(s);
+        auto* accion = dynamic_cast<ui::GridViewActionDelegate*>(s);
+        ASSERT_TRUE(grid && accion);
+        // A chord or position up the neck, in view once the neck settles.
+        auto elegirArriba = [&] {
+            for (int c = i == IndiceSeccion::Acordes ? 0 : 1; c < grid->numeroDeCeldasEnGrid(); ++c) {
+                accion->celdaDeGridPulsadaEnIndice(c);
+                const auto t = app.trastesElegidos(i);
+                if (!t.empty() && *std::min_element(t.begin(), t.end()) >= 5) {
+                    app.asentar();
+                    return app.elegidoFueraDeVista(i, "before") == "";
+                }
+            }
+            return false;
+        };
+        struct Cambio {
+            const char* que;
+            std::function<void(DiccionarioConfiguracion&)> hacer;
+        };
+        for (const Cambio& c :
+             {Cambio{"capo", [](DiccionarioConfiguracion& d) { d.trasteCapo = 2; }},
+              Cambio{"tuning",
+                     [&](DiccionarioConfiguracion& d) { d.afinacion = app.afinacion("d_standard"); }},
+              Cambio{"hand", [](DiccionarioConfiguracion& d) { d.modoZurdo = !*d.modoZurdo; }}}) {
+            ASSERT_TRUE(elegirArriba()) << static_cast<int>(i) << " " << c.que;
+            DiccionarioConfiguracion d = s->diccionarioActual();
+            c.hacer(d);
+            s->ActualizarConfiguracion(d);
+            app.asentar();
+            EXPECT_EQ(app.elegidoFueraDeVista(i, c.que), "") << static_cast<int>(i);
+            EXPECT_EQ(app.seccionDesacorde(i, c.que), "") << static_cast<int>(i);
+        }
+    }
 }
