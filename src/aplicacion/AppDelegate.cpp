@@ -17,6 +17,7 @@
 #include "aplicacion/PrecargaSecciones.h"
 #include "aplicacion/PresentadorAlertasVentana.h"
 #include "aplicacion/UsoYValoracion.h"
+#include "aplicacion/VentanaDispositivo.h"
 #include "modelo/Acordes.h"
 #include "modelo/Escalas.h"
 #include "modelo/SeleccionIdiomas.h"
@@ -455,6 +456,8 @@ void AppDelegate::mostrarEnVentana(QWidget* raiz) {
         capa->setSpacing(0);
         const QSizeF limites = ui::Dispositivo::actual().limitesPantalla;
         ventana_->resize(limites.toSize());
+        ventanaDispositivo_ = new VentanaDispositivo(
+            *ventana_, [this] { return raiz_.data(); }, this);
     }
     QWidget* anterior = raiz_;
     if (anterior == raiz)

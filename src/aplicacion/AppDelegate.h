@@ -49,6 +49,7 @@ class InhibidorReposo;
 class PrecargaSecciones;
 class PresentadorAlertas;
 class UsoYValoracion;
+class VentanaDispositivo;
 
 struct OpcionesAppDelegate {
     // Empty: the bundled resource "<DQ_NOMBRE_STORE_BASE>.sqlite".
@@ -173,6 +174,8 @@ class AppDelegate : public QObject {
     void traerAlFrente();
 
     QWidget* window() const { return ventana_.get(); }
+    // What makes the window's size the device's bounds; null until the window exists.
+    VentanaDispositivo* ventanaDispositivo() const { return ventanaDispositivo_; }
     // The application's icon, as the desktop's menu shows it (the installed file is the same).
     static QIcon iconoAplicacion();
     ui::TabBarController* tabBarController() const { return tabBarController_; }
@@ -261,6 +264,7 @@ class AppDelegate : public QObject {
     std::string idiomaSistema_ = "en";
     std::unique_ptr<QWidget> ventana_;
     InhibidorReposo* inhibidor_ = nullptr;  // a child of the delegate
+    VentanaDispositivo* ventanaDispositivo_ = nullptr;  // a child of the delegate
     QPointer<QWidget> raiz_;
     ui::TabBarController* tabBarController_ = nullptr;  // owned by the window
     QPointer<PrecargaSecciones> precarga_;              // a child of the tab controller

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "aplicacion/VentanaDispositivo.h"
+
 namespace aplicacion {
 
 namespace {
@@ -28,6 +30,10 @@ ui::Dispositivo dispositivoDeArranque(const QStringList& argumentos, QSize dispo
                                (disponible.height() - kMarcoAlto) / b.height()});
     if (f > 0 && f < 1)
         d.limitesPantalla = QSizeF(std::floor(b.width() * f), std::floor(b.height() * f));
+    // Not below the size whose layouts cut nothing, unless the screen has no room for it.
+    const QSize libre(disponible.width() - kMarcoAncho, disponible.height() - kMarcoAlto);
+    const QSize minimo = VentanaDispositivo::tamanoMinimo(d.esTableta(), d.esHorizontal()).boundedTo(libre);
+    d.limitesPantalla = d.limitesPantalla.expandedTo(QSizeF(minimo));
     return d;
 }
 

@@ -442,6 +442,12 @@ void AfinadorViewController::mostrarMastil(int seleccionada) {
 // ---------------------------------------------------------------------------------------------------
 // Layout
 
+void AfinadorViewController::viewWillTransitionToSize(QSizeF tamano, ui::CoordinadorTransicion& coordinador) {
+    ui::ViewController::viewWillTransitionToSize(tamano, coordinador);
+    // A hidden screen hears of its new size only when it is shown again: the layout runs here.
+    coordinador.animarJuntoCon({}, [this] { ajustarInterfaz(); });
+}
+
 void AfinadorViewController::resizeEvent(QResizeEvent* e) {
     ui::ViewController::resizeEvent(e);
     if (construida_) {

@@ -74,6 +74,8 @@ class AfinadorViewController : public ui::ViewController,
     // ---- Life cycle ----
     void viewDidLoad() override;
     void viewWillAppear(bool animado) override;
+    // Lays the screen out again once the new size is in place.
+    void viewWillTransitionToSize(QSizeF tamano, ui::CoordinadorTransicion& coordinador) override;
     void viewDidAppear(bool animado) override;
     void viewDidDisappear(bool animado) override;
     void activar();

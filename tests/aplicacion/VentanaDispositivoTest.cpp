@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QScreen>
+
+#include <functional>
+
+#include "AppEnPantalla.h"
+#include "aplicacion/VentanaDispositivo.h"
+#include "comun/DispositivoOrientado.h"
+#include "plataforma/ui/ScrollView.h"
+#include "plataforma/ui/ViewController.h"
+#include "secciones/IndiceSeccion.h"
+
+namespace {
+
+using aplicacion::VentanaDispositivo;
+using I = secciones::IndiceSeccion;
+
+// The widgets of `pantalla` laid out to show that stick out of it, partly or wholly, with their
+// frames: what the window would cut. What a scroll view or a graphics view holds scrolls inside it
+// and is not looked into; shadows and the staff button's picture reach a few points past their
+// place by design. The tuner's neck and its waveform behind the texts run on past the window's edge
+// at every size, a layout of their own.
+std::string cortados(QWidget* pantalla) {
+    QStringList fuera;
+    const QRect area = pantalla->rect().adjusted(-5, -5, 5, 5);
+    const bool afinador = QString::fromLatin1(pantalla->metaObject()->className()).contains("Afinador");
+    std::function<void(QWidget*)> visitar = [&](QWidget* w) {
+        for (QWidget* h : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (h->isWindow() || !h->isVisibleTo(pantalla) || h->width() <= 0 || h->height() <= 0)
+                continue;
+            if (afinador && (h->objectName() == QStringLiteral("mastilDudavura") ||
+                             h->objectName() == QStringLiteral("audioPlot")))
+                continue;
+            // A drop shadow follows its target's moves, which a hidden screen hears of when shown.
+            if (!pantalla->isVisible() &&
+                QString::fromLatin1(h->metaObject()->className()).contains("SombraProyectada"))
+                continue;
+            const QRect r(h->mapTo(pantalla, QPoint(0, 0)), h->size());
+            if (!area.contains(r))
+                fuera << QStringLiteral("%1 %2 (%3,%4 %5x%6)")
+                             .arg(QString::fromLatin1(h->metaObject()->className()), h->objectName())
+                             .arg(r.x())
+                             .arg(r.y())
+                             .arg(r.width())
+                             .arg(r.height());
+            if (qobject_cast<QAbstractScrollArea*>(h) || qobject_cast<ui::ScrollView*>(h))
+                continue;
+            visitar(h);
+        }
+    };
+    visitar(pantalla);
+    return fuera.join(QStringLiteral("; ")).toStdString();
+}
+
+struct App {
+    App(bool tableta, bool horizontal) : a(comun::dispositivoOrientado(tableta, horizontal)) {
+        ventana = a.e.delegado->window();
+        vd = a.e.delegado->ventanaDispositivo();
+    }
+    void seleccionar(I i) {
+        a.tabs->setSelectedIndex(static_cast<int>(i));
+        QApplication::processEvents();
+    }
+    ui::ViewController* pantalla(I i) const { return a.tabs->viewControllerAtIndex(static_cast<int>(i)); }
+    // A resize as the window manager gives it, then the wait to its end.
+    void redimensionar(QSize s) {
+        ventana->resize(s);
+        QApplication::processEvents();
+        ASSERT_TRUE(vd->pendiente());
+        vd->asentar();
+        QApplication::processEvents();
+    }
+    // A user turning the window takes it larger first, past the other shape, then down to the size:
+    // the minimum of one shape holds until the window has the other.
+    void llevarA(QSize s) {
+        const QSize ahora = ventana->size();
+        const bool horizontal = s.width() > s.height();
+        if (horizontal != (ahora.width() > ahora.height()))
+            redimensionar(horizontal ? QSize(std::max(s.width(), ahora.height() + 1), ahora.height())
+                                     : QSize(ahora.width(), std::max(s.height(), ahora.width() + 1)));
+        if (ventana->size() != s)
+            redimensionar(s);
+    }
+
+    prueba::AppEnPantalla a;
+    QWidget* ventana = nullptr;
+    VentanaDispositivo* vd = nullptr;
+};
+
+}  // namespace
+
+// A settled resize makes the window's size the device's bounds, upright or sideways by the window's
+// shape and of the idiom chosen at start, and every loaded screen, on view or not, is laid out for
+// it: nothing sticks out of the window. A screen loaded only afterwards loads at the new size.
+TEST(VentanaDispositivo, CadaPantallaCargadaSigueElTamanoDeLaVentana) {
+    struct Caso {
+        bool tableta;
+        QSize tamano;
+    };
+    for (const Caso c :
+         {Caso{false, {667, 375}}, Caso{false, {414, 896}}, Caso{false, {900, 500}}, Caso{false, {320, 568}},
+          Caso{false, {640, 320}}, Caso{true, {1024, 768}}, Caso{true, {800, 1100}}, Caso{true, {1400, 1000}},
+          Caso{true, {600, 820}}, Caso{true, {760, 560}}}) {
+        SCOPED_TRACE(QStringLiteral("%1 %2x%3")
+                         .arg(c.tableta ? "tablet" : "phone")
+                         .arg(c.tamano.width())
+                         .arg(c.tamano.height())
+                         .toStdString());
+        App app(c.tableta, false);
+        for (I i : {I::Acordes, I::Afinador, I::Metronomo, I::Lecciones, I::Arpegios, I::Acordes})
+            app.seleccionar(i);
+        app.llevarA(c.tamano);
+        EXPECT_EQ(app.ventana->size(), c.tamano);
+        const auto& d = ui::Dispositivo::actual();
+        EXPECT_EQ(d.limitesPantalla, QSizeF(c.tamano));
+        EXPECT_EQ(d.esHorizontal(), c.tamano.width() > c.tamano.height());
+        EXPECT_EQ(d.esTableta(), c.tableta);
+        for (I i : {I::Home, I::Acordes, I::Arpegios, I::Afinador, I::Metronomo, I::Lecciones}) {
+            SCOPED_TRACE(static_cast<int>(i));
+            ui::ViewController* vc = app.pantalla(i);
+            EXPECT_EQ(vc->size(), c.tamano);
+            EXPECT_EQ(cortados(vc), std::string());
+        }
+        ASSERT_FALSE(app.pantalla(I::Escalas)->vistaCargada());
+        app.seleccionar(I::Escalas);
+        EXPECT_EQ(cortados(app.pantalla(I::Escalas)), std::string());
+        // Shown again after the resize, each is as it was laid out.
+        for (I i : {I::Home, I::Arpegios, I::Afinador, I::Metronomo, I::Lecciones}) {
+            SCOPED_TRACE(static_cast<int>(i));
+            app.seleccionar(i);
+            EXPECT_EQ(cortados(app.pantalla(i)), std::string());
+        }
+    }
+}
+
+// The window cannot be made smaller than the layouts of its idiom and shape can show (within the
+// screen), and the minimum follows the shape once a resize has settled.
+TEST(VentanaDispositivo, ElMinimoSigueLaFormaDeLaVentana) {
+    for (bool tableta : {false, true}) {
+        SCOPED_TRACE(tableta ? "tablet" : "phone");
+        App app(tableta, false);
+        const QSize pantalla = app.ventana->screen()->availableGeometry().size();
+        const QSize vertical = VentanaDispositivo::tamanoMinimo(tableta, false).boundedTo(pantalla);
+        const QSize horizontal = VentanaDispositivo::tamanoMinimo(tableta, true).boundedTo(pantalla);
+        EXPECT_EQ(app.ventana->minimumSize(), vertical);
+        app.ventana->resize(100, 100);
+        EXPECT_EQ(app.ventana->size(), vertical);
+        app.llevarA(QSize(horizontal.width() + 100, horizontal.height() + 50));
+        EXPECT_TRUE(ui::Dispositivo::actual().esHorizontal());
+        EXPECT_EQ(app.ventana->minimumSize(), horizontal);
+        app.ventana->resize(100, 100);
+        EXPECT_EQ(app.ventana->size(), horizontal);
+    }
+}
+
+// A drag gives many sizes in a row: the screens are laid out once, for the last, when it has held;
+// a settled size that does not change the device lays nothing out again.
+TEST(VentanaDispositivo, UnaRedimensionSeAsientaUnaVez) {
+    App app(false, false);
+    app.seleccionar(I::Acordes);
+    int asentados = 0;
+    QObject::connect(app.vd, &VentanaDispositivo::tamanoAsentado, [&asentados] { ++asentados; });
+    for (int alto = 700; alto <= 760; alto += 20) {
+        app.ventana->resize(400, alto);
+        QApplication::processEvents();
+    }
+    EXPECT_TRUE(app.vd->pendiente());
+    EXPECT_EQ(asentados, 0);
+    EXPECT_EQ(ui::Dispositivo::actual().limitesPantalla, QSizeF(375, 667));
+    app.vd->asentar();
+    EXPECT_EQ(asentados, 1);
+    EXPECT_EQ(ui::Dispositivo::actual().limitesPantalla, QSizeF(400, 760));
+    app.vd->asentar();
+    EXPECT_EQ(asentados, 1);
+    EXPECT_FALSE(app.vd->pendiente());
+}
+
+// Maximised and full screen, the window lays out at the size it takes, sideways on a wide screen.
+TEST(VentanaDispositivo, MaximizadaYAPantallaCompletaSeDisponeASuTamano) {
+    App app(false, false);
+    app.seleccionar(I::Escalas);
+    const std::pair<const char*, std::function<void()>> maneras[] = {
+        {"maximised", [&app] { app.ventana->showMaximized(); }},
+        {"full screen", [&app] { app.ventana->showFullScreen(); }}};
+    for (const auto& [nombre, mostrar] : maneras) {
+        SCOPED_TRACE(nombre);
+        mostrar();
+        QApplication::processEvents();
+        ASSERT_TRUE(app.vd->pendiente());
+        app.vd->asentar();
+        const QSize tamano = app.ventana->size();
+        EXPECT_EQ(ui::Dispositivo::actual().limitesPantalla, QSizeF(tamano));
+        EXPECT_EQ(ui::Dispositivo::actual().esHorizontal(), tamano.width() > tamano.height());
+        EXPECT_EQ(app.pantalla(I::Escalas)->size(), tamano);
+        EXPECT_EQ(cortados(app.pantalla(I::Escalas)), std::string());
+    }
+}
