@@ -263,7 +263,7 @@ class AppDelegate : public QObject {
 
     std::string idiomaSistema_ = "en";
     std::unique_ptr<QWidget> ventana_;
-    InhibidorReposo* inhibidor_ = nullptr;  // a child of the delegate
+    InhibidorReposo* inhibidor_ = nullptr;              // a child of the delegate
     VentanaDispositivo* ventanaDispositivo_ = nullptr;  // a child of the delegate
     QPointer<QWidget> raiz_;
     ui::TabBarController* tabBarController_ = nullptr;  // owned by the window
