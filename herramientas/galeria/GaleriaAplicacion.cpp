@@ -20,6 +20,7 @@
 #include "comun/DispositivoOrientado.h"
 #include "modelo/Afinaciones.h"
 #include "plataforma/audio/DispositivoNulo.h"
+#include "plataforma/idiomas/BundleLocalization.h"
 #include "plataforma/preferencias/ClavesPreferencias.h"
 #include "plataforma/preferencias/PreferenciasMemoria.h"
 #include "plataforma/ui/Dispositivo.h"
@@ -51,8 +52,11 @@ ui::Dispositivo dispositivo(const Dispositivo& v) {
 
 // One launched application on a throw-away user store.
 struct App {
-    // `sinNavegador`: a build with its addresses set, on a machine where nothing opens them.
-    App(const ui::Dispositivo& d, bool basico, bool sinNavegador = false) {
+    // `sinNavegador`: a build with its addresses set, on a machine where nothing opens them;
+    // `idiomaSistema`: the system language the interface starts in.
+    App(const ui::Dispositivo& d, bool basico, bool sinNavegador = false,
+        const QString& idiomaSistema = QStringLiteral("en"))
+        : bundle(idiomas::BundleLocalization::conTablasIncluidas(idiomaSistema)) {
         ui::Dispositivo::establecer(d);
         aplicacion::registrarPantallas(registro);
         prefs.escribirBool(pc::configModo, basico);
@@ -61,6 +65,7 @@ struct App {
         o.carpetaDocumentos = usuario.ruta();
         o.opcionesGuitarra.dispositivo = std::make_shared<audio::DispositivoNulo>();
         o.preferencias = &prefs;
+        o.bundle = bundle.get();
         o.pantallas = &registro;
         o.abrirUrl = [sinNavegador](const QUrl&) { return !sinNavegador; };
         if (sinNavegador)
@@ -81,6 +86,7 @@ struct App {
         return galeria::guardar(*delegado->window(), ruta);
     }
 
+    std::unique_ptr<idiomas::BundleLocalization> bundle;
     comun::CarpetaTemporal usuario{"dq_galeria_app_"};
     preferencias::PreferenciasMemoria prefs;
     ui::RegistroPantallas registro;
@@ -174,6 +180,24 @@ int pintarAplicacion(const QString& carpeta) {
                 fallos +=
                     !app.guardar(ruta(QStringLiteral("configuracion-desde-acordes-avanzado-final-") + n));
             }
+        }
+    }
+    for (const Dispositivo& v : {kDispositivos[0], kDispositivos[1], kDispositivos[2]}) {
+        // The chords gear's popover in advanced mode, at its capo, hand, mode and language rows, in
+        // languages whose labels run long or wrap.
+        for (const char* idioma : {"en", "es", "ja"}) {
+            App app(dispositivo(v), false, false, QString::fromLatin1(idioma));
+            app.delegado->tabBarController()->setSelectedIndex(1);
+            auto* acordes = dynamic_cast<acordes::SeccionAcordesViewController*>(
+                app.delegado->tabBarController()->viewControllerAtIndex(1));
+            if (!acordes)
+                continue;
+            acordes->mostrarConfiguracion();
+            if (auto* scroll = app.delegado->window()->findChild<QScrollArea*>("scrollContenedor"))
+                scroll->verticalScrollBar()->setValue(340);
+            fallos += !app.guardar(ruta(
+                QStringLiteral("configuracion-desde-acordes-filas-%1-").arg(QString::fromLatin1(idioma)) +
+                QString::fromLatin1(v.nombre)));
         }
     }
     for (const Dispositivo& v : {kDispositivos[0], kDispositivos[2], kDispositivos[3]}) {

@@ -33,6 +33,7 @@
 #include "plataforma/ui/Iconos.h"
 #include "plataforma/ui/RegistroPantallas.h"
 #include "plataforma/ui/TextoConNegritas.h"
+#include "secciones/FilasTablaSeccion.h"
 #include "vistas/botones/BotonEditarView.h"
 #include "vistas/botones/BotonFavoritoView.h"
 #include "vistas/botones/BotonVectorView.h"
@@ -463,6 +464,7 @@ void ConfiguracionViewController::inicializar() {
     seleccionarAfinacion();
 
     aplicarTextos();
+    ajustarTextosEtiquetas();
     controlSegmentadoModo_->setSelectedSegmentIndex(modo_ ? 0 : 1);
     controlSegmentadoIdioma_->setSelectedSegmentIndex(d->idiomaSeleccionado() == "en" ? 1 : 0);
     controlSegmentadoIdiomaAcordesEscalas_->setSelectedSegmentIndex(
@@ -614,6 +616,21 @@ void ConfiguracionViewController::ajustarInterfaz() {
     dudavuQuillfretBoton_->setGeometry(r.dudavuQuillfretBoton.toRect());
     versionLabel_->setGeometry(r.versionLabel.toRect());
     ajustarPosicionLabelCapoNumeroTraste(!capoMovido_);
+    ajustarTextosEtiquetas();
+}
+
+void ConfiguracionViewController::ajustarTextosEtiquetas() {
+    const QFont normal = fuente(ec::kFuenteLigera, ec::kTamanoEtiqueta);
+    for (QLabel* l : {afinacionLabel_, capoEnTrasteLabel_, modoZurdoLabel_, mostrarSimbolosDoblesLabel_,
+                      modoLabel_, nombreNotasLabel_, idiomaLabel_, idiomaAcordesEscalasLabel_,
+                      modoAvanzadoAcordesLabel_, mostrarPosicionesAcordeQueLabel_})
+        secciones::ajustarTextoLegible(l, normal, ec::kTamanoMinimoEtiqueta);
+    QFont subrayada = normal;
+    subrayada.setUnderline(true);
+    secciones::ajustarTextoLegible(opcionesAdicionalesAcordesLabel_, subrayada, ec::kTamanoMinimoEtiqueta);
+    for (QLabel* l : etiquetasOpciones_)
+        secciones::ajustarTextoLegible(l, fuente(ec::kFuenteLigera, ec::kTamanoOpcion),
+                                       ec::kTamanoMinimoOpcion);
 }
 
 void ConfiguracionViewController::resizeEvent(QResizeEvent* e) {

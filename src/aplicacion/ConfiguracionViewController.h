@@ -128,6 +128,8 @@ class ConfiguracionViewController : public ui::ViewController,
     void ajustarInterfaz();
     void aplicarEstilo();
     void aplicarTextos();
+    // Each label shows its whole text in its frame: smaller first, then wrapped at its words.
+    void ajustarTextosEtiquetas();
     void aplicarVisibilidad();
     void conmutarVisibilidadElementosSegunModo();
     void aplicarReglaOpcionesAdicionales();

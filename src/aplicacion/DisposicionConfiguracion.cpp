@@ -14,6 +14,11 @@ constexpr QSizeF kTamanoSwitch{51, 31};
 constexpr QSizeF kTamanoBotonPequeno{30, 30};
 constexpr float kPasoFila = 40;
 constexpr float kPasoOpcion = 32;
+// Narrower than this beside its control, a label goes above it.
+constexpr float kAnchoMinimoEtiqueta = 90;
+constexpr float kAltoEtiquetaApilada = 20;
+// Between the last buttons and the web site.
+constexpr float kHuecoFinal = 9;
 
 }  // namespace
 
@@ -53,16 +58,29 @@ DisposicionConfiguracion calcularDisposicionConfiguracion(const ui::Dispositivo&
         QRectF(r.margenLateral + (r.longitudAnchoPantalla - 200) / 2, r.margenVertical + 25, 200, 20);
     r.botonVolver = QRectF(r.fondoArribaView.x(), r.margenVertical + 20, 70, 30);
 
-    // One centred column of rows: a label on the left, its control flush right.
+    // One centred column of rows: a label on the left, its control flush right. A column too narrow
+    // for a label beside a segmented control (the phone's popover) puts the label above it instead,
+    // and the control and the capo slider take the column's width.
     const float visible = anchoVisible > 0 ? std::min(corto, static_cast<float>(anchoVisible)) : corto;
     const float ancho = std::min(visible - 2 * kMargenColumna, kAnchoMaximoColumna);
     const float x0 = (visible - ancho) / 2;
     const float derecha = x0 + ancho;
+    const bool apilada = ancho - kAnchoSegmentado - 10 < kAnchoMinimoEtiqueta;
     auto fila = [&](float y, QRectF& etiqueta, QRectF& control, QSizeF tamanoControl,
                     float reservaDerecha = 0) {
         const float xControl = derecha - reservaDerecha - static_cast<float>(tamanoControl.width());
         control = QRectF(xControl, y, tamanoControl.width(), tamanoControl.height());
         etiqueta = QRectF(x0, y - 3, xControl - 10 - x0, tamanoControl.height() + 6);
+    };
+    // A segmented row; answers how far down the next row starts.
+    auto filaSegmentada = [&](float y, QRectF& etiqueta, QRectF& control, float reservaDerecha = 0) {
+        if (!apilada) {
+            fila(y, etiqueta, control, {kAnchoSegmentado, kAltoControl}, reservaDerecha);
+            return kPasoFila;
+        }
+        etiqueta = QRectF(x0, y, ancho, kAltoEtiquetaApilada);
+        control = QRectF(x0, y + kAltoEtiquetaApilada + 2, ancho - reservaDerecha, kAltoControl);
+        return kPasoFila + kAltoEtiquetaApilada + 2;
     };
 
     r.afinacionLabel = QRectF(x0, 12, ancho, 20);
@@ -73,22 +91,32 @@ DisposicionConfiguracion calcularDisposicionConfiguracion(const ui::Dispositivo&
                        r.campoTextoBusqueda.center().y() - kTamanoBotonPequeno.height() / 2),
                kTamanoBotonPequeno);
 
-    r.capoEnTrasteLabel = QRectF(x0, 292, 120, 20);
-    r.capoEnTrasteSlider = QRectF(x0 + 125, 287, ancho - 125 - 45, kAltoControl);
-
+    // The fret number sits right of the slider's end while it moves.
+    constexpr float reservaTraste = 45;
     float y = 332;
+    if (apilada) {
+        r.capoEnTrasteLabel = QRectF(x0, 287, ancho, kAltoEtiquetaApilada);
+        r.capoEnTrasteSlider =
+            QRectF(x0, 287 + kAltoEtiquetaApilada + 2, ancho - reservaTraste, kAltoControl);
+        y += kAltoEtiquetaApilada + 2;
+    } else {
+        r.capoEnTrasteLabel = QRectF(x0, 292, 120, 20);
+        r.capoEnTrasteSlider = QRectF(x0 + 125, 287, ancho - 125 - reservaTraste, kAltoControl);
+    }
+
     fila(y, r.modoZurdoLabel, r.modoZurdoSwitch, kTamanoSwitch);
     fila(y += kPasoFila, r.mostrarSimbolosDoblesLabel, r.mostrarSimbolosDoblesSwitch, kTamanoSwitch);
     const float reservaAyuda = 20 + static_cast<float>(kTamanoBotonPequeno.width());
-    fila(y += kPasoFila, r.modoLabel, r.controlSegmentadoModo, {kAnchoSegmentado, kAltoControl},
-         reservaAyuda);
+    y += kPasoFila;
+    const float pasoModo = filaSegmentada(y, r.modoLabel, r.controlSegmentadoModo, reservaAyuda);
     r.botonAyuda = QRectF(QPointF(r.controlSegmentadoModo.right() + 20, r.controlSegmentadoModo.y()),
                           kTamanoBotonPequeno);
+    y += pasoModo - kPasoFila;
     // A hidden row keeps a frame (under the next one) and takes no place.
     auto filaOpcional = [&](bool visible, QRectF& etiqueta, QRectF& control) {
-        fila(y + kPasoFila, etiqueta, control, {kAnchoSegmentado, kAltoControl});
+        const float paso = filaSegmentada(y + kPasoFila, etiqueta, control);
         if (visible)
-            y += kPasoFila;
+            y += paso;
     };
     filaOpcional(filas.nombreNotas, r.nombreNotasLabel, r.controlSegmentadoIdiomaNotas);
     filaOpcional(filas.idioma, r.idiomaLabel, r.controlSegmentadoIdioma);
@@ -114,7 +142,12 @@ DisposicionConfiguracion calcularDisposicionConfiguracion(const ui::Dispositivo&
     r.rateUsBoton = QRectF(x0, yBotones, anchoBoton, 28);
     r.feedbackBoton = QRectF(x0 + anchoBoton + 10, yBotones, anchoBoton, 28);
 
-    r.dudavuQuillfretBoton = QRectF(x0, DisposicionConfiguracion::kAltoContenido - 75, ancho, 30);
+    // Rows put one above the other need more than the usual height; the web site and the version
+    // stay at the content's end.
+    const float alto = std::max(DisposicionConfiguracion::kAltoContenido,
+                                static_cast<float>(r.rateUsBoton.bottom()) + kHuecoFinal + 75);
+    r.contenido.setHeight(alto);
+    r.dudavuQuillfretBoton = QRectF(x0, alto - 75, ancho, 30);
     r.versionLabel = QRectF(x0, r.dudavuQuillfretBoton.bottom() + 5, ancho, 20);
     return r;
 }

@@ -29,6 +29,9 @@ inline constexpr char kFuenteFlecha[] = "EuphemiaUCAS";
 inline constexpr double kTamanoTitulo = 15;
 inline constexpr double kTamanoEtiqueta = 15;
 inline constexpr double kTamanoOpcion = 13;
+// A label too long for its frame shrinks down to these sizes, then wraps at its words.
+inline constexpr double kTamanoMinimoEtiqueta = 11;
+inline constexpr double kTamanoMinimoOpcion = 10;
 inline constexpr double kTamanoBotonesTienda = 14;
 inline constexpr double kTamanoTraste = 13;
 inline constexpr double kTamanoFlecha = 19;

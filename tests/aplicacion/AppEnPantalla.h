@@ -13,9 +13,11 @@
 namespace prueba {
 
 // The application as it runs, its window on view, in advanced mode (unless `basico`) so every screen
-// is reachable, with its first-visit hints already seen.
+// is reachable, with its first-visit hints already seen; it starts in the system language `idioma`.
 struct AppEnPantalla {
-    explicit AppEnPantalla(const ui::Dispositivo& d, bool basico = false) : e(QStringLiteral("en"), d) {
+    explicit AppEnPantalla(const ui::Dispositivo& d, bool basico = false,
+                           const QString& idioma = QStringLiteral("en"))
+        : e(idioma, d) {
         e.registrarPantallasReales();
         e.preferencias.escribirBool(preferencias::claves::configModo, basico);
         // A first-visit hint would take the first click, as any popover does.

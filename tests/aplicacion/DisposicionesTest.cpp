@@ -187,3 +187,33 @@ TEST(DisposicionConfiguracion, EnUnPopoverLaColumnaCabeEnLoVisible) {
     EXPECT_LE(popover.botonAyuda.right(), 400);
     EXPECT_GT(pantalla.switchesOpciones[5].right(), 400);
 }
+
+// The phone's popover is too narrow for a label beside a segmented control: each such label, and the
+// capo's, goes above its control, which takes the column's width; the content grows to hold them and
+// the web site stays at its end.
+TEST(DisposicionConfiguracion, EnUnPopoverEstrechoLasEtiquetasVanEncima) {
+    const auto d = dispositivo(false, 375, 667, 1, 20);
+    const auto c = aplicacion::calcularDisposicionConfiguracion(d, {}, 270);
+    const double x0 = c.afinacionLabel.x(), ancho = c.afinacionLabel.width();
+    EXPECT_DOUBLE_EQ(ancho, 240);
+    const std::pair<QRectF, QRectF> filas[] = {
+        {c.capoEnTrasteLabel, c.capoEnTrasteSlider},
+        {c.modoLabel, c.controlSegmentadoModo},
+        {c.nombreNotasLabel, c.controlSegmentadoIdiomaNotas},
+        {c.idiomaLabel, c.controlSegmentadoIdioma},
+        {c.idiomaAcordesEscalasLabel, c.controlSegmentadoIdiomaAcordesEscalas}};
+    for (const auto& [etiqueta, control] : filas) {
+        EXPECT_DOUBLE_EQ(etiqueta.width(), ancho);
+        EXPECT_LE(etiqueta.bottom(), control.top());
+        EXPECT_DOUBLE_EQ(control.x(), x0);
+    }
+    EXPECT_GE(c.capoEnTrasteSlider.width(), 150);
+    EXPECT_DOUBLE_EQ(c.controlSegmentadoIdioma.right(), x0 + ancho);
+    EXPECT_LE(c.botonAyuda.right(), x0 + ancho);
+    // Each row below the one before.
+    EXPECT_LE(c.capoEnTrasteSlider.bottom(), c.modoZurdoSwitch.top());
+    EXPECT_LE(c.controlSegmentadoIdiomaAcordesEscalas.bottom(), c.fondoOpcionesAcorde.top());
+    EXPECT_GT(c.contenido.height(), DisposicionConfiguracion::kAltoContenido);
+    EXPECT_DOUBLE_EQ(c.dudavuQuillfretBoton.y(), c.contenido.height() - 75);
+    EXPECT_LT(c.feedbackBoton.bottom(), c.dudavuQuillfretBoton.y());
+}

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
+#include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSlider>
 
 #include "AppEnPantalla.h"
 #include "aplicacion/ControlSegmentado.h"
@@ -41,5 +44,63 @@ TEST(PopoverConfiguracion, TrasElegirAvanzadoSeLlegaAlFinal) {
             EXPECT_TRUE(comun::alcanzable(w));
         }
         config->cerrarPresentado(false);
+    }
+}
+
+// Every row's label shows its whole text in its frame, in a readable size, in languages whose labels
+// run long (Spanish) or break anywhere (Japanese): on one line when it fits, else wrapped at its words
+// with no word cut. The capo slider keeps room for its twelve frets. On the phone's narrow popover,
+// the phone's wider one on its side and the tablet's.
+TEST(PopoverConfiguracion, LasEtiquetasSeLeenEnterasYElCapoTieneSitio) {
+    const char* etiquetas[] = {"capoEnTrasteLabel",
+                               "modoZurdoLabel",
+                               "mostrarSimbolosDoblesLabel",
+                               "modoLabel",
+                               "nombreNotasLabel",
+                               "idiomaLabel",
+                               "idiomaAcordesEscalasLabel",
+                               "modoAvanzadoAcordesLabel",
+                               "mostrarPosicionesAcordeQueLabel",
+                               "aperturaManoExtendidaLabel",
+                               "sonoridadConNotasOmitidasORepetidasLabel",
+                               "usoPulgarLabel"};
+    struct Caso {
+        bool tableta, horizontal;
+    };
+    for (const Caso c : {Caso{false, false}, Caso{false, true}, Caso{true, false}}) {
+        for (const char* idioma : {"en", "es", "ja"}) {
+            SCOPED_TRACE(testing::Message() << idioma << (c.tableta ? " tablet" : " phone")
+                                            << (c.horizontal ? " sideways" : ""));
+            prueba::AppEnPantalla a(comun::dispositivoOrientado(c.tableta, c.horizontal), false,
+                                    QString::fromLatin1(idioma));
+            ASSERT_TRUE(a.resultado);
+            a.tabs->setSelectedIndex(static_cast<int>(secciones::IndiceSeccion::Acordes));
+            QApplication::processEvents();
+            auto* acordes = qobject_cast<ui::ViewController*>(a.tabs->selectedViewController());
+            ASSERT_EQ(prueba::AppEnPantalla::pulsar(acordes, "botonConfiguracion"), "botonConfiguracion");
+            ui::ViewController* config = acordes->presentado();
+            ASSERT_NE(config, nullptr);
+            QApplication::processEvents();
+            for (const char* nombre : etiquetas) {
+                SCOPED_TRACE(nombre);
+                auto* l = config->findChild<QLabel*>(QString::fromLatin1(nombre));
+                ASSERT_NE(l, nullptr);
+                if (l->isHidden())
+                    continue;
+                const QFontMetricsF m(l->font());
+                const QString t = l->text();
+                EXPECT_GE(l->font().pixelSize(), 10) << t.toStdString();
+                if (!l->wordWrap()) {
+                    EXPECT_LE(m.horizontalAdvance(t), l->width() + 0.5) << t.toStdString();
+                    continue;
+                }
+                for (const QString& palabra : t.split(u' ', Qt::SkipEmptyParts))
+                    EXPECT_LE(m.horizontalAdvance(palabra), l->width() + 0.5) << palabra.toStdString();
+                const QRectF ocupa = m.boundingRect(QRectF(0, 0, l->width(), 1e4), Qt::TextWordWrap, t);
+                EXPECT_LE(ocupa.height(), l->height() + 0.5) << t.toStdString();
+            }
+            EXPECT_GE(config->findChild<QSlider*>("capoEnTrasteSlider")->width(), 150);
+            config->cerrarPresentado(false);
+        }
     }
 }
