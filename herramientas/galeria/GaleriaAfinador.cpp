@@ -37,7 +37,16 @@ class FuenteMuda final : public afinador::FuenteAfinador {
     bool entrada_;
 };
 
-enum class Estado { Escuchando, Agudo, Afinado, ManualSinCuerda, CuerdaIncorrecta, SinMicrofono, SinEntrada };
+enum class Estado {
+    Escuchando,
+    Agudo,
+    Afinado,
+    ManualSinCuerda,
+    CuerdaIncorrecta,
+    SinMicrofono,
+    SinEntrada,
+    NombreLargo
+};
 
 struct Variante {
     const char* nombre;
@@ -86,7 +95,19 @@ int pintarAfinador(const QString& carpeta) {
         {"tableta-horizontal-agudo", true, true, Estado::Agudo},
         {"tableta-horizontal-afinado", true, true, Estado::Afinado},
         {"telefono-horizontal-afinado", false, true, Estado::Afinado},
+        {"telefono-nombre-largo", false, false, Estado::NombreLargo},
+        {"tableta-horizontal-nombre-largo", true, true, Estado::NombreLargo},
     };
+    // A tuning of the user's whose name is longer than the title's frame.
+    auto larga = contexto.insertar<modelo::Afinaciones>("AfinacionesUsuario");
+    larga->definirIdAfinacion("galeria-afinador-larga");
+    larga->definirNombreUsuario("My open tuning for slide blues on the old resonator");
+    larga->definirCategoria(1);
+    larga->definirNumeroCuerdas(6);
+    const int notas[6][2] = {{2, 4}, {9, 3}, {6, 3}, {2, 3}, {9, 2}, {2, 2}};
+    for (int c = 0; c < 6; ++c)
+        larga->definirNota(notas[c][0], notas[c][1], "", c);
+    larga->inicializarArrays();
     int fallos = 0;
     for (const auto& v : variantes) {
         ui::Dispositivo d = v.tableta ? ui::Dispositivo::tableta() : ui::Dispositivo::telefono();
@@ -96,7 +117,7 @@ int pintarAfinador(const QString& carpeta) {
         o.contexto = &contexto;
         o.dispositivo = std::make_shared<audio::DispositivoNulo>();
         auto g = std::make_shared<guitarra::Dudavura>(o);
-        g->afinar(std::shared_ptr<modelo::Afinaciones>());
+        g->afinar(v.estado == Estado::NombreLargo ? larga : std::shared_ptr<modelo::Afinaciones>());
         secciones::ContextoSeccion c{&contexto, g, [] { return std::string("en"); }, [] { return 1; }};
         auto permiso = std::make_shared<audio::PermisoMicrofonoFalso>(
             v.estado == Estado::SinMicrofono ? audio::EstadoPermiso::NoDeterminado
@@ -117,6 +138,7 @@ int pintarAfinador(const QString& carpeta) {
             case Estado::Escuchando:
             case Estado::SinMicrofono:
             case Estado::SinEntrada:
+            case Estado::NombreLargo:
                 break;
             case Estado::Agudo:
                 alimentar(pantalla, 110.0 * std::pow(2.0, 12 / 1200.0), 12);

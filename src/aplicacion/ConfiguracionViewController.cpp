@@ -29,6 +29,7 @@
 #include "plataforma/preferencias/ClavesPreferencias.h"
 #include "plataforma/preferencias/Preferencias.h"
 #include "plataforma/ui/Dispositivo.h"
+#include "plataforma/ui/EtiquetaElidida.h"
 #include "plataforma/ui/Fuentes.h"
 #include "plataforma/ui/Iconos.h"
 #include "plataforma/ui/RegistroPantallas.h"
@@ -750,22 +751,19 @@ ui::CeldaTabla* ConfiguracionViewController::tableViewCellForRowAtIndexPath(ui::
     // The separator under the row and the shadow the chosen row casts on the next one.
     celda->decorar(QSizeF(ancho, alto), 10);
 
-    // The user names their tunings: shown as typed, never as markup.
-    auto* nombre = new QLabel(contenido);
+    const bool deUsuario = afinacion->categoria().value_or(-1) == 1;
+    // The user names their tunings: shown as typed, never as markup, on one line that shrinks to a
+    // readable size and then ends in an ellipsis, short of the pencil and the star.
+    auto* nombre = new ui::EtiquetaElidida(contenido);
     nombre->setObjectName(QStringLiteral("nombreAfinacion"));
     nombre->setProperty(vistas::CeldaColoreada::kPropiedadTag, 1);
-    nombre->setTextFormat(Qt::PlainText);
     const std::string& propio = afinacion->nombre_usuario();
     nombre->setText(QString::fromStdString(propio.empty() ? afinacion->nombreAfinacion() : propio));
-    nombre->setGeometry(10, qRound(tableta ? medio - 5 : 5), int(ec::kAnchoNombreFila), 21);
-    // One line that shrinks to the frame's width, as long as it takes.
-    QFont fuenteNombre = fuente(ec::kFuenteLigera, ec::kTamanoNombreFila);
-    while (fuenteNombre.pixelSize() > 1 &&
-           QFontMetrics(fuenteNombre).horizontalAdvance(nombre->text()) > nombre->width())
-        fuenteNombre.setPixelSize(fuenteNombre.pixelSize() - 1);
-    nombre->setFont(fuenteNombre);
+    const double finNombre = ancho - (deUsuario ? 65 : 35) - 5;
+    nombre->setGeometry(10, qRound(tableta ? medio - 5 : 5),
+                        int(std::clamp(finNombre - 10, 0.0, ec::kAnchoNombreFila)), 21);
+    nombre->setFuentes(fuente(ec::kFuenteLigera, ec::kTamanoNombreFila), int(ec::kTamanoMinimoNombreFila));
 
-    const bool deUsuario = afinacion->categoria().value_or(-1) == 1;
     if (afinacion->numero_cuerdas().value_or(0) > 0) {
         auto* notas = new EtiquetaNotasAfinacion(contenido);
         notas->setObjectName(QStringLiteral("notasAfinacion"));

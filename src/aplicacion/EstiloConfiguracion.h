@@ -40,6 +40,7 @@ inline constexpr double kSubidaTextoVolver = 2;
 // Tuning rows.
 inline constexpr double kAnchoNombreFila = 220;
 inline constexpr double kTamanoNombreFila = 15;
+inline constexpr double kTamanoMinimoNombreFila = 11;
 inline constexpr double kTamanoNotasFila = 12;
 inline constexpr double kTamanoOctavaFila = 8;
 inline constexpr double kBajadaOctavaFila = 2;

@@ -8,6 +8,7 @@
 #include "aplicacion/EtiquetaNotasAfinacion.h"
 #include "aplicacion/ListaAfinaciones.h"
 #include "modelo/SeleccionIdiomas.h"
+#include "plataforma/ui/EtiquetaElidida.h"
 #include "plataforma/ui/Fuentes.h"
 #include "plataforma/ui/TabBarController.h"
 #include "vistas/botones/BotonFavoritoView.h"
@@ -236,9 +237,10 @@ TEST(ListaAfinaciones, FilasDeLaTablaDeAjustes) {
     EXPECT_EQ(vc->afinacionSeleccionada()->id_afinacion(), "standard");
 }
 
-// Rows and headers as they are drawn: a long name of the user's shrinks to its 220 points instead
-// of being cut; a row's notes all fit their label (a seven-string Spanish row too); the octaves sit
-// 2 points below the names; each section header has its 2-point strip over the separator above.
+// Rows and headers as they are drawn: a long name of the user's shrinks to a readable size and then
+// ends in an ellipsis, short of the row's pencil; a row's notes all fit their label (a seven-string Spanish
+// row too); the octaves sit 2 points below the names; each section header has its 2-point strip over the
+// separator above.
 TEST(ListaAfinaciones, FilasYCabecerasComoSeDibujan) {
     for (const char* idioma : {"en", "es"}) {
         SCOPED_TRACE(idioma);
@@ -252,10 +254,19 @@ TEST(ListaAfinaciones, FilasYCabecerasComoSeDibujan) {
 
         auto* fila = tabla->celdaEnRuta({1, 0});
         ASSERT_NE(fila, nullptr);
-        auto* nombre = fila->findChild<QLabel*>("nombreAfinacion");
-        EXPECT_EQ(nombre->width(), 220);
-        EXPECT_LE(QFontMetrics(nombre->font()).horizontalAdvance(nombre->text()), nombre->width());
-        EXPECT_LT(nombre->font().pixelSize(), 15);
+        auto* nombre = fila->findChild<ui::EtiquetaElidida*>("nombreAfinacion");
+        ASSERT_NE(nombre, nullptr);
+        EXPECT_LE(nombre->width(), 220);
+        // It shrinks to a readable size, then ends in an ellipsis; the label keeps the whole name.
+        EXPECT_EQ(nombre->text(), "My open tuning for slide blues on the old resonator");
+        EXPECT_GE(nombre->fuenteMostrada().pixelSize(), 11);
+        EXPECT_LT(nombre->fuenteMostrada().pixelSize(), 15);
+        EXPECT_TRUE(nombre->textoMostrado().endsWith(QChar(0x2026))) << nombre->textoMostrado().toStdString();
+        EXPECT_TRUE(nombre->textoMostrado().startsWith("My open")) << nombre->textoMostrado().toStdString();
+        EXPECT_LE(QFontMetricsF(nombre->fuenteMostrada()).horizontalAdvance(nombre->textoMostrado()),
+                  nombre->width());
+        // Clear of the pencil and the star beside it.
+        EXPECT_LT(nombre->geometry().right(), fila->findChild<QWidget*>("botonEditar")->x());
         for (auto ruta : {ui::RutaIndice{0, 0}, ui::RutaIndice{1, 0}}) {
             auto* notas =
                 tabla->celdaEnRuta(ruta)->findChild<aplicacion::EtiquetaNotasAfinacion*>("notasAfinacion");

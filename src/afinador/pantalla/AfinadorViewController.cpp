@@ -18,6 +18,7 @@
 #include "plataforma/audio/PermisoMicrofonoConcedido.h"
 #include "plataforma/audio/SesionAudio.h"
 #include "plataforma/idiomas/BundleLocalization.h"
+#include "plataforma/ui/EtiquetaElidida.h"
 #include "plataforma/ui/Fuentes.h"
 #include "plataforma/ui/PopoverView.h"
 #include "vistas/botones/BotonVectorColorView.h"
@@ -127,7 +128,11 @@ void AfinadorViewController::construir() {
     botonHome_ = new vistas::BotonVectorColorView(this);
     botonHome_->setObjectName(QStringLiteral("botonHome"));
     connect(botonHome_, &QAbstractButton::clicked, this, [this] { volverAHome(); });
-    labelNombreAfinacion_ = etiqueta("labelNombreAfinacion");
+    // A tuning's name of any length: smaller, then ending in an ellipsis, never cut at both ends.
+    labelNombreAfinacion_ = new ui::EtiquetaElidida(this);
+    labelNombreAfinacion_->setObjectName(QStringLiteral("labelNombreAfinacion"));
+    labelNombreAfinacion_->setAlignment(Qt::AlignCenter);
+    labelNombreAfinacion_->setAttribute(Qt::WA_TransparentForMouseEvents);
     sombraPanel_ = new vistas::SombraPanelAfinadorView(this);
     sombraPanel_->setObjectName(QStringLiteral("sombraPanelAfinador"));
     panel_ = new PanelAfinadorView(this);
@@ -163,7 +168,8 @@ void AfinadorViewController::estilizar() {
     botonHome_->setColorVector(QColor::fromRgbF(1, 1, 1, 0.6));
     botonHome_->inicializar();
 
-    labelNombreAfinacion_->setFont(fuente(estilo::kFuenteNota, 25));
+    labelNombreAfinacion_->setFuentes(fuente(estilo::kFuenteNota, 25),
+                                      redondear(f * estilo::kTamanoMinimoNombreAfinacion));
     colorTexto(labelNombreAfinacion_, estilo::kNaranja);
     for (QLabel* l : {labelMenos50_, labelMas50_}) {
         l->setFont(fuente(estilo::kFuenteLigera, 12));

@@ -22,8 +22,9 @@ class QLabel;
 class QPushButton;
 
 namespace ui {
+class EtiquetaElidida;
 class PopoverView;
-}
+}  // namespace ui
 namespace vistas {
 class MastilDudavuraView;
 class SombraPanelAfinadorView;
@@ -162,7 +163,7 @@ class AfinadorViewController : public ui::ViewController,
 
     FondoAfinadorView* fondo_ = nullptr;
     vistas::BotonVectorColorView* botonHome_ = nullptr;
-    QLabel* labelNombreAfinacion_ = nullptr;
+    ui::EtiquetaElidida* labelNombreAfinacion_ = nullptr;
     vistas::SombraPanelAfinadorView* sombraPanel_ = nullptr;
     PanelAfinadorView* panel_ = nullptr;
     QLabel* labelMenos50_ = nullptr;

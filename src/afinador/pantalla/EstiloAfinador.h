@@ -34,6 +34,8 @@ inline constexpr double kAltoPopover = 60;
 inline constexpr double kBajadaOctava = 10;  // times f: the octave's baseline below the note name's
 
 inline constexpr const char* kFuenteNota = "HelveticaNeue-Bold";
+// The tuning's name shrinks down to this size (times f) before it is shortened.
+inline constexpr double kTamanoMinimoNombreAfinacion = 17;
 inline constexpr const char* kFuenteSugerencia = "HelveticaNeue-Medium";
 inline constexpr const char* kFuenteLigera = "HelveticaNeue-Light";
 inline constexpr const char* kFuenteNormal = "HelveticaNeue";

@@ -24,6 +24,7 @@
 #include "plataforma/audio/SesionAudio.h"
 #include "plataforma/despacho/DespachadorVirtual.h"
 #include "plataforma/recursos/Recursos.h"
+#include "plataforma/ui/EtiquetaElidida.h"
 #include "plataforma/ui/GestoPan.h"
 #include "plataforma/ui/PopoverView.h"
 #include "vistas/botones/BotonVectorColorView.h"
@@ -163,6 +164,31 @@ TEST_F(PantallaAfinador, LecturasEnPantallaYMarcaDeAfinada) {
     // Coming into view again clears the marks.
     pantalla->viewWillAppear(false);
     EXPECT_EQ(pantalla->procesador().afinadas()[4], 0);
+}
+
+// A long name of the user's shrinks to a readable size, then ends in an ellipsis inside its frame
+// instead of being cut at both ends; the label keeps the whole name.
+TEST_F(PantallaAfinador, UnNombreLargoTerminaEnPuntosSuspensivos) {
+    auto larga = Base::instancia().contexto()->insertar<modelo::Afinaciones>("AfinacionesUsuario");
+    const std::string nombre = "My open tuning for slide blues on the old resonator";
+    larga->definirIdAfinacion("afinador-larga");
+    larga->definirNombreUsuario(nombre);
+    larga->definirCategoria(1);
+    larga->definirNumeroCuerdas(6);
+    const int notas[6][2] = {{2, 4}, {9, 3}, {6, 3}, {2, 3}, {9, 2}, {2, 2}};
+    for (int c = 0; c < 6; ++c)
+        larga->definirNota(notas[c][0], notas[c][1], "", c);
+    larga->inicializarArrays();
+    ASSERT_TRUE(guitarra->afinar(larga));
+    pantalla->reconfigurar();
+    auto* titulo = hijo<ui::EtiquetaElidida>("labelNombreAfinacion");
+    ASSERT_NE(titulo, nullptr);
+    EXPECT_EQ(titulo->text().toStdString(), nombre);
+    const QString visto = titulo->textoMostrado();
+    EXPECT_TRUE(visto.startsWith("My open") && visto.endsWith(QChar(0x2026))) << visto.toStdString();
+    EXPECT_GE(titulo->fuenteMostrada().pixelSize(), 16);
+    EXPECT_LE(QFontMetricsF(titulo->fuenteMostrada()).horizontalAdvance(visto), titulo->width());
+    Base::instancia().contexto()->eliminar(larga);
 }
 
 TEST_F(PantallaAfinador, FrecuenciaDeReferencia) {
