@@ -21,7 +21,7 @@
 
 namespace {
 
-enum class Estado { Nueva, SieteCuerdas, Borrar, FalloGuardado };
+enum class Estado { Nueva, SieteCuerdas, Borrar, FalloGuardado, SinNombre };
 
 struct Variante {
     const char* nombre;
@@ -48,6 +48,7 @@ int pintarEditor(const QString& carpeta) {
         {"telefono-siete-cuerdas", false, false, Estado::SieteCuerdas},
         {"telefono-borrar", false, false, Estado::Borrar},
         {"telefono-fallo-guardado", false, false, Estado::FalloGuardado},
+        {"telefono-sin-nombre", false, false, Estado::SinNombre},
         {"telefono-horizontal", false, true, Estado::Nueva},
         {"tableta-vertical", true, false, Estado::SieteCuerdas},
         {"tableta-horizontal", true, true, Estado::Nueva},
@@ -89,6 +90,9 @@ int pintarEditor(const QString& carpeta) {
                 break;
             case Estado::Borrar:
                 pantalla.borrarAfinacion();
+                break;
+            case Estado::SinNombre:
+                pantalla.guardarAfinacion();
                 break;
             case Estado::FalloGuardado: {
                 // The store refuses the new row, as a full disk would.

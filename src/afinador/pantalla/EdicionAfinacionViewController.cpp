@@ -543,6 +543,11 @@ void EdicionAfinacionViewController::guardarAfinacion() {
     if (!edicion_)
         return;
     ocultarMensaje();
+    // A tuning is listed and shown by its name: one without would leave a blank row and title.
+    if (campoTextoNombreAfinacion_->text().trimmed().isEmpty()) {
+        mostrarMensaje("La afinación necesita un nombre");
+        return;
+    }
     edicion_->fijarNombre(campoTextoNombreAfinacion_->text().toStdString());
     std::string error;
     if (!contexto_.contexto || !edicion_->guardar(*contexto_.contexto, error, ahora_(), aleatorio_())) {

@@ -306,6 +306,30 @@ TEST_F(PantallaEdicion, BorrarPideConfirmacion) {
 
 // A save or delete the store refuses keeps the editor open with the edit and says so; the stored
 // tuning stays as it was, and a later save goes through.
+// A tuning needs a name to be listed by: an empty name, or one of blanks only, is not saved; the
+// editor says why and keeps the edit on screen, and a name given then saves.
+TEST_F(PantallaEdicion, SinNombreNoSeGuardaYLoDice) {
+    for (const char* vacio : {"", "   "}) {
+        SCOPED_TRACE(std::string("'") + vacio + "'");
+        vueltas.clear();
+        const std::size_t antes = almacen.usuario();
+        abrir();
+        auto* campo = hijo<QLineEdit>("campoTextoNombreAfinacion");
+        campo->setText(QString::fromLatin1(vacio));
+        pulsar("botonGuardar");
+        EXPECT_TRUE(vueltas.empty());
+        EXPECT_FALSE(pantalla->guardado());
+        EXPECT_EQ(pantalla->mensaje(), "Give the tuning a name to save it.");
+        EXPECT_TRUE(hijo<QLabel>("mensajeEdicion")->isVisibleTo(pantalla.get()));
+        EXPECT_EQ(almacen.usuario(), antes);
+        QTest::keyClicks(campo, "Open G");
+        pulsar("botonGuardar");
+        ASSERT_EQ(vueltas.size(), 1u);
+        EXPECT_TRUE(vueltas[0].guardado);
+        EXPECT_EQ(vueltas[0].afinacion->nombre_usuario(), std::string(vacio) + "Open G");
+    }
+}
+
 TEST_F(PantallaEdicion, GuardadoFallidoMantieneLaEdicionYLoDice) {
     const std::size_t antes = almacen.usuario();
     abrir();
