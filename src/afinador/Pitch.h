@@ -49,8 +49,9 @@ class Pitch {
     // readings with the same count carry the same measurement, whatever their values.
     std::int64_t analisis() const { return analisis_; }
     // The audio captured since the analysis that measured this reading, in analysis hops, when the
-    // engine last handed it over; negative when unknown. Above one hop by much, the engine has
-    // heard audio that it did not measure: the reading is a held value, not a live one.
+    // engine last handed it over; negative when unknown, infinite once the capture has stopped
+    // bringing audio. Above one hop by much, the engine has heard audio that it did not measure:
+    // the reading is a held value, not a live one.
     double antiguedad() const { return antiguedad_; }
     const std::string& nombre() const { return nombre_; }
     const std::string& nombreNota() const { return nombreNota_; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <limits>
 
 #include "afinador/CadenaMicrofono.h"
 
@@ -55,6 +56,7 @@ void Tuner::startMonitoring() {
     hayEntrada_ = fuente_->start();
     arrayPitch_.fill(0);
     indicePitchEnArray_ = 0;
+    muestrasVistas_ = -1;
     // Everything runs on the main thread, so replacing the timer directly keeps the calls' order:
     // a stop followed at once by a start leaves exactly one timer. With no input every poll would
     // read silence and repaint a screen that cannot change.
@@ -117,11 +119,23 @@ void Tuner::tick() {
     // How stale the reading is goes by the audio taken in since its measurement, not by the polls:
     // the capture may hand over a few hundred milliseconds at a time, and between two blocks the
     // polls see nothing new without anything being held.
+    // A capture that stops bringing audio leaves the tracker's last values standing: the reading is
+    // then as stale as can be.
+    const std::int64_t ahora = despachador_ ? despachador_->ahoraNs() : 0;
+    if (captura.muestras != muestrasVistas_) {
+        muestrasVistas_ = captura.muestras;
+        vistasNs_ = ahora;
+    }
+    const bool parada = ahora - vistasNs_ > despacho::nsDeSegundos(kEsperaCaptura);
     const bool medida = captura.analisis >= 0 && captura.muestrasPorAnalisis > 0 &&
                         muestrasMedidaPitch_ >= 0 && pitch_->analisis() >= 0;
-    pitch_->setAntiguedad(medida ? static_cast<double>(captura.muestras - muestrasMedidaPitch_) /
-                                       captura.muestrasPorAnalisis
-                                 : -1.0);
+    double antiguedad = -1.0;
+    if (medida) {
+        antiguedad = parada ? std::numeric_limits<double>::infinity()
+                            : static_cast<double>(captura.muestras - muestrasMedidaPitch_) /
+                                  captura.muestrasPorAnalisis;
+    }
+    pitch_->setAntiguedad(antiguedad);
     if (delegate_) {
         delegate_->tunerDidMeasurePitch(pitch_, 0.0, a);
     }

@@ -20,6 +20,9 @@ namespace afinador {
 class Tuner {
   public:
     static constexpr double kIntervaloSondeo = 0.03;  // s
+    // Longer than any block a capture hands over: once nothing has come in for this long the
+    // capture has stopped, and what the tracker last published is a held value.
+    static constexpr double kEsperaCaptura = 0.6;  // s
     static constexpr double kUmbralAmplitud = 0.01;
     static constexpr int kTamanoHistorial = 50;
 
@@ -74,6 +77,8 @@ class Tuner {
     int indicePitchEnArray_ = 0;
     // Samples the tracker had taken in before the analysis that measured pitch_ (-1: not measured).
     std::int64_t muestrasMedidaPitch_ = -1;
+    std::int64_t muestrasVistas_ = -1;  // samples taken in at the last poll that saw new ones
+    std::int64_t vistasNs_ = 0;         // ...and when that poll ran
     std::shared_ptr<Pitch> pitchActual_;
     bool estaActivo_ = false;
     bool hayEntrada_ = true;

@@ -242,6 +242,31 @@ TEST(LecturaExtremoAExtremo, LaCuerdaAnteriorNoReapareceTrasOtraPulsacion) {
     EXPECT_TRUE(miVisto);
 }
 
+// A capture that stops bringing audio in the middle of a note (the interface unplugged, the sound
+// server stalled) leaves the tracker's last values standing: the note goes from the display once
+// nothing has come in for longer than any block a capture hands over.
+TEST(LecturaExtremoAExtremo, UnaCapturaQueSeDetieneNoDejaLaNotaEnPantalla) {
+    const std::vector<float> la = senales::sintetizar(senales::seno(110.0, 0.25), 4 * kTasa);
+    const std::vector<float> entrada = pulsacion(la, 4.0, 0.0);
+    constexpr double kCorte = 2.4;  // s, a whole number of blocks
+    for (int ms : {10, 300}) {
+        SCOPED_TRACE(ms);
+        const auto traza = simulador::ejecutar(entrada, kEstandar, 440, kTasa * ms / 1000,
+                                               static_cast<std::int64_t>(kCorte * kTasa));
+        bool antes = false;
+        for (const auto& i : traza) {
+            const bool nota = i.estado.textoNota == EstadoLectura::TextoNota::Nota;
+            if (i.segundos > kCorte - 0.1 && i.segundos <= kCorte) {
+                antes = antes || nota;
+            }
+            if (i.segundos > kCorte + Tuner::kEsperaCaptura + 2 * Tuner::kIntervaloSondeo) {
+                ASSERT_FALSE(nota) << i.segundos;
+            }
+        }
+        EXPECT_TRUE(antes);
+    }
+}
+
 // What is not a note never shows one: silence, a DC offset (loud to the engine, which keeps its
 // stale estimate), white noise at several levels, a DC step from a quiet room, however long the
 // blocks in which the capture hands them over. Mains hum alone may show its own pitch, G1, as any

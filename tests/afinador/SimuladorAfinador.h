@@ -55,10 +55,13 @@ inline std::int64_t nsDeFrames(std::int64_t frames) {
 }
 
 // Captures `entrada` in blocks of `framesBloque`. A block reaches the tuner once its last frame has
-// been captured, so the polls before that moment still see only the blocks before it.
+// been captured, so the polls before that moment still see only the blocks before it. With
+// `framesHastaCorte` the capture stops bringing anything after that many frames (a stalled or
+// unplugged interface) while the polls go on to the end of `entrada`.
 inline std::vector<Instante> ejecutar(const std::vector<float>& entrada,
                                       const std::vector<ProcesadorLecturas::Cuerda>& cuerdas,
-                                      int referencia = 440, int framesBloque = kBloque) {
+                                      int referencia = 440, int framesBloque = kBloque,
+                                      std::int64_t framesHastaCorte = -1) {
     despacho::DespachadorVirtual reloj;
     auto dispositivo = std::make_shared<audio::DispositivoOffline>();
     dispositivo->fijarEntrada(entrada);
@@ -74,7 +77,9 @@ inline std::vector<Instante> ejecutar(const std::vector<float>& entrada,
     for (std::int64_t frames = 0; frames < total;) {
         const std::int64_t n = std::min<std::int64_t>(framesBloque, total - frames);
         reloj.avanzarHasta(nsDeFrames(frames + n) - 1);
-        dispositivo->ejecutar(n);
+        if (framesHastaCorte < 0 || frames < framesHastaCorte) {
+            dispositivo->ejecutar(n);
+        }
         frames += n;
     }
     reloj.avanzarHasta(nsDeFrames(total));

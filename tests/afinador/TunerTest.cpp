@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -139,6 +140,15 @@ TEST_F(TunerGuionado, LasLecturasLlevanLaCuentaDeAnalisisYSuAntiguedad) {
     EXPECT_DOUBLE_EQ(retenida.antiguedad, 7328.0 / 4096);
     // A loud reading is measured again.
     EXPECT_DOUBLE_EQ(leer(110.0, 0.5).antiguedad, 3232.0 / 4096);
+    // A capture that brings nothing for longer than any block: the reading is held, however
+    // recent its measurement.
+    const int espera = static_cast<int>(Tuner::kEsperaCaptura / Tuner::kIntervaloSondeo);
+    for (int i = 1; i < espera; ++i) {
+        ASSERT_DOUBLE_EQ(leer(110.0, 0.5).antiguedad, 3232.0 / 4096) << i;
+    }
+    EXPECT_EQ(leer(110.0, 0.5).antiguedad, std::numeric_limits<double>::infinity());
+    fuente->estadoCaptura.muestras += 960;
+    EXPECT_DOUBLE_EQ(leer(110.0, 0.5).antiguedad, 4192.0 / 4096);
 }
 
 TEST_F(TunerGuionado, ElLaSeSostieneHastaQueSaleDelHistorial) {
