@@ -140,7 +140,7 @@ void OpcionesPosicionesAcordeViewController::viewWillDisappear(bool animado) {
     ui::ViewController::viewWillDisappear(animado);
     // Every way out reports, even with nothing changed: the screen writes the defaults each time.
     if (delegado_)
-        delegado_(opciones_);
+        delegado_->ActualizarOpcionesPosicionesAcorde(opciones_);
 }
 
 void OpcionesPosicionesAcordeViewController::resizeEvent(QResizeEvent* e) {

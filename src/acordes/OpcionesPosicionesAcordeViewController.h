@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 
+#include "acordes/OpcionesPosicionesAcordeViewDelegate.h"
 #include "motorAcordes/MotorAcordes.h"
 #include "plataforma/ui/ViewController.h"
 
@@ -21,9 +22,8 @@ class OpcionesPosicionesAcordeViewController : public ui::ViewController {
   public:
     explicit OpcionesPosicionesAcordeViewController(QWidget* parent = nullptr);
 
-    void setDelegado(std::function<void(const motorAcordes::OpcionesPosicionesAcorde&)> delegado) {
-        delegado_ = std::move(delegado);
-    }
+    // The receiver is not owned; it must outlive the sheet or be cleared.
+    void setDelegado(OpcionesPosicionesAcordeViewDelegate* delegado) { delegado_ = delegado; }
     void setOpciones(const motorAcordes::OpcionesPosicionesAcorde& o);
     const motorAcordes::OpcionesPosicionesAcorde& opciones() const { return opciones_; }
     QCheckBox* interruptor(int i) const { return interruptores_[static_cast<std::size_t>(i)]; }
@@ -39,7 +39,7 @@ class OpcionesPosicionesAcordeViewController : public ui::ViewController {
     void colocar();
 
     motorAcordes::OpcionesPosicionesAcorde opciones_;
-    std::function<void(const motorAcordes::OpcionesPosicionesAcorde&)> delegado_;
+    OpcionesPosicionesAcordeViewDelegate* delegado_ = nullptr;
     QWidget* fondoArribaView_ = nullptr;
     QLabel* mostrarPosicionesAcordeQueLabel_ = nullptr;
     QScrollArea* filas_ = nullptr;

@@ -77,8 +77,7 @@ void SeccionAcordesViewController::mostrarOpcionesPosicionesAcorde() {
     botonOpcionesPosicionesAcorde_->cambiarEstado(true);
     auto* hoja = new OpcionesPosicionesAcordeViewController;
     hoja->setOpciones(opciones_);
-    hoja->setDelegado(
-        [this](const motorAcordes::OpcionesPosicionesAcorde& o) { ActualizarOpcionesPosicionesAcorde(o); });
+    hoja->setDelegado(this);
     hoja->setEstiloPresentacion(ui::EstiloPresentacion::Popover);
     hoja->setTamanoContenidoPreferido(
         QSizeF(disposicion_.metricas.anchoOpcionesPopover, disposicion_.metricas.altoOpcionesPopover));

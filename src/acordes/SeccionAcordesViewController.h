@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "acordes/DisposicionAcordes.h"
+#include "acordes/OpcionesPosicionesAcordeViewDelegate.h"
 #include "modelo/NotaNatural.h"
 #include "motorAcordes/MotorAcordes.h"
 #include "motorAcordes/nombrado/BusquedaTiposAcorde.h"
@@ -68,7 +69,8 @@ class SeccionAcordesViewController : public secciones::PantallaSeccion,
                                      public secciones::ReceptorAcordesCompatibles,
                                      public vistas::BusquedaTiposAcordeDelegate,
                                      public ui::GridViewDataSource,
-                                     public ui::GridViewActionDelegate {
+                                     public ui::GridViewActionDelegate,
+                                     public OpcionesPosicionesAcordeViewDelegate {
     Q_OBJECT
   public:
     explicit SeccionAcordesViewController(secciones::ContextoSeccion contexto, QWidget* parent = nullptr);
@@ -134,7 +136,7 @@ class SeccionAcordesViewController : public secciones::PantallaSeccion,
     // Every settings change, made here or anywhere else, arrives here once the path applied it.
     void ActualizarConfiguracionDesdeOtroControlador(const secciones::DiccionarioConfiguracion& d) override;
     void mostrarOpcionesPosicionesAcorde();
-    void ActualizarOpcionesPosicionesAcorde(const motorAcordes::OpcionesPosicionesAcorde& opciones);
+    void ActualizarOpcionesPosicionesAcorde(const motorAcordes::OpcionesPosicionesAcorde& opciones) override;
     secciones::DiccionarioConfiguracion diccionarioActual() const override;
 
     // ---- Help ----

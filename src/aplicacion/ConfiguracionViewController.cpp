@@ -841,6 +841,7 @@ void ConfiguracionViewController::mostrarEditarAfinacion(const std::shared_ptr<m
     if (auto* editor = qobject_cast<afinador::pantalla::EdicionAfinacionViewController*>(vc)) {
         editor->setAfinacionRecibida(a);
         editor->setArrayNotas(arrayNotas_);
+        editor->setDelegado(this);
         editor->setTamanoContenidoPreferido(tamanoContenidoPreferido());
         // All the editor tells: the tuning it edited and whether it saved it.
         QPointer<ConfiguracionViewController> yo(this);

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "afinador/pantalla/EdicionAfinacionViewDelegate.h"
 #include "aplicacion/EtiquetaNotasAfinacion.h"
 #include "aplicacion/ListaAfinaciones.h"
 #include "modelo/Afinaciones.h"
@@ -41,7 +42,8 @@ class Interruptor;
 // before the tuning editor opens, after a saved edit, and when it disappears.
 class ConfiguracionViewController : public ui::ViewController,
                                     public ui::TablaViewDataSource,
-                                    public ui::TablaViewDelegate {
+                                    public ui::TablaViewDelegate,
+                                    public afinador::pantalla::EdicionAfinacionViewDelegate {
     Q_OBJECT
   public:
     explicit ConfiguracionViewController(QWidget* parent = nullptr);

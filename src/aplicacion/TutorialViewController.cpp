@@ -9,6 +9,7 @@
 #include <QSwipeGesture>
 
 #include "aplicacion/AppDelegate.h"
+#include "aplicacion/BaseContentViewController.h"
 #include "aplicacion/ControlSegmentado.h"
 #include "aplicacion/EstiloAplicacion.h"
 #include "aplicacion/PaginasGuia.h"
@@ -17,7 +18,6 @@
 #include "plataforma/preferencias/Preferencias.h"
 #include "plataforma/ui/Dispositivo.h"
 #include "plataforma/ui/Fuentes.h"
-#include "plataforma/ui/TextoConNegritas.h"
 
 namespace aplicacion {
 
@@ -55,7 +55,7 @@ void TutorialViewController::cargarVista() {
     paginas_ = new QStackedWidget(this);
     paginas_->setObjectName(QStringLiteral("pageViewController"));
     for (int i = 0; i < presentationCount(); ++i) {
-        auto* pagina = new QWidget;
+        auto* pagina = new BaseContentViewController(this);
         pagina->setObjectName(QString::fromLatin1(contentPageRestorationIDs[static_cast<std::size_t>(i)]));
         pagina->setAttribute(Qt::WA_TransparentForMouseEvents, false);
         auto* c = new QLabel(pagina);
@@ -114,10 +114,11 @@ void TutorialViewController::viewDidLoad() {
         // dark scheme to follow, and the light ones are unreadable on this background.
         cabeceras_[u]->setFont(ui::Fuentes::fuente(QStringLiteral("HelveticaNeue-Bold"), tam.cabecera));
         cabeceras_[u]->setStyleSheet(QStringLiteral("color: %1").arg(estilo::kAcento.name()));
-        cabeceras_[u]->setText(ui::TextoConNegritas::desdeMarcado(textoLocalizado(cabecera(i))).html());
+        cabeceras_[u]->setText(
+            BaseContentViewController::convertText(textoLocalizado(cabecera(i)), tam.cabecera));
         textos_[u]->setFont(ui::Fuentes::fuente(QStringLiteral("HelveticaNeue"), tam.texto));
         textos_[u]->setStyleSheet(QStringLiteral("color: white"));
-        textos_[u]->setText(ui::TextoConNegritas::desdeMarcado(textoLocalizado(texto(i))).html());
+        textos_[u]->setText(BaseContentViewController::convertText(textoLocalizado(texto(i)), tam.texto));
     }
     const int t2 = PaginasGuia::tamanos(1, d).texto;
     controlSegmentadoModo_->setFont(ui::Fuentes::fuente(QStringLiteral("HelveticaNeue-Light"), t2));

@@ -46,6 +46,8 @@ TEST(EditorAfinacion, UnaAfinacionNuevaGuardadaLlegaALaListaYAlAfinador) {
     ASSERT_NE(editor, nullptr);
     ASSERT_TRUE(editor->edicion());
     EXPECT_TRUE(editor->edicion()->esNueva());
+    // The settings screen opened it and is its delegate.
+    EXPECT_EQ(editor->delegado(), static_cast<afinador::pantalla::EdicionAfinacionViewDelegate*>(config));
     EXPECT_TRUE(editor->isVisibleTo(e.delegado->window()));
     EXPECT_NE(editor->guitarra(), e.delegado->guitarraCompartida());
     editor->findChild<QLineEdit*>("campoTextoNombreAfinacion")->setText("Seven");

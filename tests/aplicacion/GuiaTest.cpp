@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 #include "EntornoAplicacion.h"
+#include "aplicacion/BaseContentViewController.h"
 #include "aplicacion/ControlSegmentado.h"
 #include "aplicacion/HomeViewController.h"
 #include "aplicacion/TutorialViewController.h"
@@ -162,4 +163,21 @@ TEST(Aplicacion, ArrancaYTerminaLimpiamente) {
     QCoreApplication::exec();
     EXPECT_TRUE(terminada);
     EXPECT_TRUE(e.avisos.empty());
+}
+
+// The four pages are guide pages that know their guide; their texts lose the markers and keep their
+// bold runs at the page's size.
+TEST(Guia, LasPaginasConocenSuGuiaYEscribenSusNegritas) {
+    prueba::EntornoAplicacion e;
+    auto* guia = abrirGuia(e);
+    ASSERT_NE(guia, nullptr);
+    const auto paginas = guia->findChildren<aplicacion::BaseContentViewController*>();
+    ASSERT_EQ(paginas.size(), 4);
+    for (auto* p : paginas)
+        EXPECT_EQ(p->tutorialViewController(), guia);
+    const QString t =
+        aplicacion::BaseContentViewController::convertText(QStringLiteral("a <b>b</b> & c"), 17);
+    EXPECT_FALSE(t.contains(QStringLiteral("<b>")));
+    EXPECT_TRUE(t.contains(QStringLiteral("font-weight:700; font-size:17px\">b<")));
+    EXPECT_TRUE(t.contains(QStringLiteral("&amp;")));
 }

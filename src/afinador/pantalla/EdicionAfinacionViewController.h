@@ -12,6 +12,7 @@
 
 #include "afinador/pantalla/DisposicionEdicionAfinacion.h"
 #include "afinador/pantalla/EdicionAfinacion.h"
+#include "afinador/pantalla/EdicionAfinacionViewDelegate.h"
 #include "guitarra/Dudavura.h"
 #include "modelo/NotaNatural.h"
 #include "plataforma/ui/ViewController.h"
@@ -67,6 +68,9 @@ class EdicionAfinacionViewController : public ui::ViewController, public vistas:
     // are read from the store.
     void setArrayNotas(std::vector<std::shared_ptr<modelo::Notas>> notas) { arrayNotas_ = std::move(notas); }
     void setAlVolver(AlVolver f) { alVolver_ = std::move(f); }
+    // The opener; kept, never called.
+    void setDelegado(EdicionAfinacionViewDelegate* delegado) { delegado_ = delegado; }
+    EdicionAfinacionViewDelegate* delegado() const { return delegado_; }
     // Where a new tuning's id takes its date and number (the clock and a random number by default).
     void setReloj(std::function<QDateTime()> ahora) { ahora_ = std::move(ahora); }
     void setAleatorio(std::function<std::uint32_t()> aleatorio) { aleatorio_ = std::move(aleatorio); }
@@ -125,6 +129,7 @@ class EdicionAfinacionViewController : public ui::ViewController, public vistas:
     secciones::ContextoSeccion contexto_;
     guitarra::OpcionesDudavura opcionesGuitarra_;
     std::shared_ptr<modelo::Afinaciones> afinacionRecibida_;
+    EdicionAfinacionViewDelegate* delegado_ = nullptr;
     std::vector<std::shared_ptr<modelo::Notas>> arrayNotas_;
     AlVolver alVolver_;
     std::function<QDateTime()> ahora_;
