@@ -182,14 +182,18 @@ int pintarLecciones(const QString& carpeta) {
             const char* leccion;
             bool enLinea;
             bool sinServicio = false;
+            bool documentoIlegible = false;  // its document cannot be read, and the PDF button was tapped
         };
         for (const Pagina& pg :
              {Pagina{"leccion-en-linea", "pentatonic", true}, Pagina{"leccion-sin-conexion", "caged", false},
               Pagina{"leccion-conectando", "minorpbacking", true},
               Pagina{"leccion-sin-servicio", "intrchords", false, true},
-              Pagina{"leccion-sin-servicio-pdf", "pentatonic", false, true}}) {
+              Pagina{"leccion-sin-servicio-pdf", "pentatonic", false, true},
+              Pagina{"leccion-documento-ilegible", "pentatonic", true, false, true}}) {
             auto sonda = std::make_shared<web::SondaConexionRegistro>();
             lecciones::ServiciosLeccion s = servicios(sonda);
+            auto abridor = std::make_shared<documentos::AbridorDocumentosRegistro>();
+            s.documentos = abridor;
             if (pg.sinServicio) {
                 // The default build names no video service.
                 s.direccionServicioVideo.clear();
@@ -202,8 +206,13 @@ int pintarLecciones(const QString& carpeta) {
             pagina.viewWillAppear(false);
             if (QLatin1String(pg.nombre) != QLatin1String("leccion-conectando") && !pg.sinServicio)
                 sonda->responder(pg.enLinea);
+            if (pg.documentoIlegible) {
+                abridor->abre = false;
+                pagina.abrirDocumento();
+            }
             fallos += !galeria::guardar(pagina, ruta(QString::fromLatin1(pg.nombre), v));
-            if (pg.enLinea && QLatin1String(pg.leccion) == QLatin1String("pentatonic")) {
+            if (pg.enLinea && !pg.documentoIlegible &&
+                QLatin1String(pg.leccion) == QLatin1String("pentatonic")) {
                 documentos::VisorPdf visor;
                 if (visor.abrir(documentoMuestra(carpeta), &pagina, {})) {
                     // Bounded so that a page that never comes fails the picture instead of hanging.

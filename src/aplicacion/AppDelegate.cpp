@@ -151,6 +151,9 @@ almacen::CoordinadorAlmacenes& AppDelegate::persistentStoreCoordinator() {
         QStringList argumentos;
         for (const auto& a : coordinador_->argumentosAviso())
             argumentos << QString::fromStdString(a);
+        // A notice that names a cause ends with it: in the user's language where a key says it.
+        if (const auto& causa = coordinador_->claveCausaAviso(); !causa.empty() && !argumentos.isEmpty())
+            argumentos.back() = bundle().texto(QString::fromStdString(causa));
         avisar(textoConArgumentos(coordinador_->claveAviso().c_str(), argumentos).toStdString());
     }
     return *coordinador_;
@@ -232,7 +235,10 @@ bool AppDelegate::guardarContexto() {
         return true;
     if (contexto_->guardar())
         return true;
-    avisar(textoConArgumento("Aviso guardado fallido", QString::fromStdString(contexto_->ultimoError()))
+    const std::string& causa = contexto_->claveCausaError();
+    avisar(textoConArgumento("Aviso guardado fallido", causa.empty()
+                                                           ? QString::fromStdString(contexto_->ultimoError())
+                                                           : bundle().texto(QString::fromStdString(causa)))
                .toStdString());
     return false;
 }

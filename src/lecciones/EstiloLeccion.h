@@ -28,5 +28,12 @@ inline constexpr double kTamanoDescripcion = 16;
 inline constexpr int kTamanoMinimoDescripcion = 13;
 // The connection text's insets: none above and below, 20 at either side.
 inline constexpr int kMargenLateralError = 20;
+// The notice of a document that cannot be opened: a help-coloured popover at the PDF button.
+inline const QColor kFondoAvisoDocumento{46, 104, 143};
+inline constexpr double kAnchoAvisoDocumento = 280;
+inline constexpr double kAltoAvisoDocumento = 90;
+inline constexpr double kMargenAvisoDocumento = 12;
+inline constexpr char kFuenteAvisoDocumento[] = "HelveticaNeue-Light";
+inline constexpr double kTamanoAvisoDocumento = 15;
 
 }  // namespace lecciones::estilo_leccion

@@ -16,6 +16,7 @@
 #include "plataforma/recursos/Recursos.h"
 #include "plataforma/ui/Dispositivo.h"
 #include "plataforma/ui/Fuentes.h"
+#include "plataforma/ui/PopoverView.h"
 #include "plataforma/web/SondaConexion.h"
 #include "plataforma/web/VistaWeb.h"
 #include "vistas/botones/BotonVectorColorView.h"
@@ -331,12 +332,35 @@ void LeccionViewController::abrirDocumento() {
     if (documento_.isEmpty() || !servicios_.documentos)
         return;
     const auto ruta = recursos::rutaRecurso(documento_.toStdString(), "pdf");
-    if (ruta.empty())
-        return;
     QPointer<LeccionViewController> yo(this);
-    servicios_.documentos->abrir(ruta, this, [yo] {
+    const bool abierto = !ruta.empty() && servicios_.documentos->abrir(ruta, this, [yo] {
         if (yo)
             yo->ajustarInterfaz();
+    });
+    // A tap that opens nothing must not pass in silence.
+    if (!abierto)
+        avisarDocumentoIlegible();
+}
+
+void LeccionViewController::avisarDocumentoIlegible() {
+    if (avisoDocumento_)
+        avisoDocumento_->cerrar(false);
+    auto* aviso = new ui::PopoverView;
+    aviso->setObjectName(QStringLiteral("avisoDocumento"));
+    aviso->setColorFondo(el::kFondoAvisoDocumento);
+    aviso->setTamanoContenido({el::kAnchoAvisoDocumento, el::kAltoAvisoDocumento});
+    aviso->setVistaOrigen(botonPdf_, QRectF(botonPdf_->rect()));
+    avisoDocumento_ = aviso;
+    const QString texto = servicios_.texto(QStringLiteral("Error abrir documento"));
+    aviso->presentar(this, true, [texto](ui::PopoverView& p, double ancho, double alto, double) {
+        auto* l = etiqueta(p.vista(), "textoAvisoDocumento", el::kBlanco);
+        l->setText(texto);
+        l->setWordWrap(true);
+        l->setAlignment(Qt::AlignCenter);
+        l->setFont(fuente(el::kFuenteAvisoDocumento, el::kTamanoAvisoDocumento));
+        const double m = el::kMargenAvisoDocumento;
+        l->setGeometry(QRectF(m, m, ancho - 2 * m, alto - 2 * m).toAlignedRect());
+        l->show();
     });
 }
 

@@ -13,6 +13,9 @@
 class QLabel;
 class QScrollArea;
 
+namespace ui {
+class PopoverView;
+}
 namespace vistas {
 class BotonVectorColorView;
 }
@@ -47,7 +50,9 @@ class LeccionViewController : public ui::ViewController {
     void ajustarInterfaz();
     // The back button: dismisses the page.
     void cancelar();
-    // The PDF button: previews the lesson's document; the layout is redone when it closes.
+    // The PDF button: previews the lesson's document; the layout is redone when it closes. A
+    // document that is missing or cannot be read as a PDF is said to be so, in a popover at the
+    // button ("avisoDocumento").
     void abrirDocumento();
 
     bool existeDocumento() const { return existeDocumento_; }
@@ -71,6 +76,7 @@ class LeccionViewController : public ui::ViewController {
     void tomarDatosFila(const FilaLeccion& fila);
     void colocarDescripcion();
     void ajustarTitulo();
+    void avisarDocumentoIlegible();
 
     ServiciosLeccion servicios_;
     QString leccionId_;
@@ -91,6 +97,7 @@ class LeccionViewController : public ui::ViewController {
     QScrollArea* desplazamientoDescripcion_ = nullptr;
     QLabel* descripcionLabel_ = nullptr;
     QLabel* errorConexion_ = nullptr;
+    QPointer<ui::PopoverView> avisoDocumento_;
 };
 
 }  // namespace lecciones

@@ -107,10 +107,30 @@ TEST(AppDelegate, AlTerminarGuardaLosCambiosOAvisaDelFallo) {
         sqlite3_close(otra);
         ASSERT_EQ(avisos.size(), 1u);
         EXPECT_NE(avisos[0].find("could not be saved"), std::string::npos);
+        EXPECT_EQ(QString::fromStdString(avisos[0]),
+                  d.textoConArgumento("Aviso guardado fallido", d.bundle().texto("Causa bloqueado")));
         EXPECT_EQ(d.managedObjectContext().objetosEntidad("AfinacionesFavoritas").size(),
                   1u);  // back to the stored state
         EXPECT_FALSE(d.managedObjectContext().tieneCambios());
     }
+}
+
+TEST(AppDelegate, UnGuardadoQueTopaConElLimiteDeTamanoNoSeLlamaErrorDeDisco) {
+    comun::CarpetaTemporal usuario{"dq_app_"};
+    std::vector<std::string> avisos;
+    AppDelegate d({{}, usuario.ruta(), [&](const std::string& m) { avisos.push_back(m); }});
+    d.managedObjectContext()
+        .insertar("AfinacionesUsuario")
+        ->escribir("nombre_usuario", std::string(20000, 'n'));
+    comun::DiscoLleno lleno;
+    ASSERT_TRUE(lleno.activo());
+    const bool guardado = d.guardarContexto();
+    lleno.liberar();
+    EXPECT_FALSE(guardado);
+    ASSERT_EQ(avisos.size(), 1u);
+    EXPECT_EQ(QString::fromStdString(avisos[0]),
+              d.textoConArgumento("Aviso guardado fallido", d.bundle().texto("Causa limite tamano")));
+    EXPECT_EQ(avisos[0].find("disk I/O"), std::string::npos) << avisos[0];
 }
 
 TEST(AppDelegate, SinAlmacenBaseElArranqueSeDetieneConUnMensaje) {

@@ -13,6 +13,7 @@
 #include "lecciones/LeccionViewController.h"
 #include "lecciones/PaginaVideoLeccion.h"
 #include "lecciones/TablaLecciones.h"
+#include "plataforma/ui/PopoverView.h"
 
 using lecciones::LeccionViewController;
 
@@ -180,6 +181,48 @@ TEST(Leccion, UnDocumentoQueFaltaNoAbreNada) {
     EXPECT_FALSE(p.pdf()->isHidden());
     p.vc->abrirDocumento();
     EXPECT_TRUE(p.falsos.documentos->abiertos().empty());
+}
+
+// A document that is there but cannot be read as a PDF: tapping its button says so over the page,
+// pointing at the button, and a tap elsewhere puts the notice away.
+TEST(Leccion, UnDocumentoDanadoDiceQueNoSePuedeAbrir) {
+    prueba::RecursosPrueba recursos;
+    {
+        QFile f(QString::fromStdString(recursos.ruta("Pentatonic Scales.pdf").string()));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("%PDF-1.4\n\x00\xff truncated");
+    }
+    Pagina p(QStringLiteral("pentatonic"));
+    p.falsos.textos.insert("Error abrir documento", "This document cannot be opened.");
+    p.falsos.documentos->abre = false;
+    ASSERT_TRUE(p.falsos.sonda->responder(true));
+    p.vc->show();
+    ASSERT_FALSE(p.pdf()->isHidden());
+    EXPECT_EQ(comun::clicEnCentro(p.pdf()), p.pdf());
+    ASSERT_EQ(p.falsos.documentos->abiertos().size(), 1u);  // asked, and refused
+    auto* aviso = p.vc->window()->findChild<ui::PopoverView*>("avisoDocumento");
+    ASSERT_NE(aviso, nullptr);
+    EXPECT_TRUE(aviso->presentado());
+    EXPECT_EQ(aviso->vistaOrigen(), p.pdf());
+    auto* texto = aviso->findChild<QLabel*>("textoAvisoDocumento");
+    ASSERT_NE(texto, nullptr);
+    EXPECT_EQ(texto->text(), "This document cannot be opened.");
+    EXPECT_TRUE(texto->isVisible());
+    // A second tap shows one notice, not two.
+    p.vc->abrirDocumento();
+    int presentados = 0;
+    for (auto* a : p.vc->window()->findChildren<ui::PopoverView*>("avisoDocumento"))
+        presentados += a->presentado();
+    EXPECT_EQ(presentados, 1);
+
+    // The same for a document the resources lack.
+    Pagina sin(QStringLiteral("caged"));
+    sin.falsos.textos.insert("Error abrir documento", "This document cannot be opened.");
+    ASSERT_TRUE(sin.falsos.sonda->responder(true));
+    sin.vc->show();
+    sin.vc->abrirDocumento();
+    EXPECT_TRUE(sin.falsos.documentos->abiertos().empty());
+    EXPECT_NE(sin.vc->window()->findChild<ui::PopoverView*>("avisoDocumento"), nullptr);
 }
 
 // After a rotation the video takes its new frame, the connection text with it; the page is not

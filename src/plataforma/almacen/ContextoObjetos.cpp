@@ -234,8 +234,12 @@ bool ContextoObjetos::guardar() {
         return true;  // nothing to write, so the file stays untouched
     sqlite3* db = coordinador_.storeUsuario();
     std::vector<std::pair<Objeto, std::int64_t>> filasNuevas;
+    claveCausa_.clear();
     auto fallar = [&](const std::string& que) {
         error_ = que + ": " + mensajeSqlite(db);
+        if (db)
+            claveCausa_ = CoordinadorAlmacenes::claveCausa(sqlite3_extended_errcode(db),
+                                                           sqlite3_system_errno(db), false);
         if (db)
             ejecutarSql(db, "ROLLBACK");
         deshacer();

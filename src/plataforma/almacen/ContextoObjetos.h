@@ -52,6 +52,9 @@ class ContextoObjetos {
     void deshacer();
 
     const std::string& ultimoError() const { return error_; }
+    // Why the last save failed, as a CoordinadorAlmacenes::claveCausa() string-table key for the
+    // user's language ("" when the failure says no more than ultimoError()).
+    const std::string& claveCausaError() const { return claveCausa_; }
     CoordinadorAlmacenes& coordinador() const { return coordinador_; }
 
   private:
@@ -63,6 +66,7 @@ class ContextoObjetos {
     std::vector<Objeto> insertados_;
     std::vector<Objeto> eliminados_;
     std::string error_;
+    std::string claveCausa_;
 };
 
 }  // namespace almacen

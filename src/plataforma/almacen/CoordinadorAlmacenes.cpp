@@ -2,8 +2,10 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <climits>
@@ -13,6 +15,7 @@
 #include <iterator>
 #include <set>
 #include <system_error>
+#include <vector>
 
 #include "plataforma/almacen/Esquema.h"
 #include "plataforma/almacen/SentenciaSQLite.h"
@@ -606,6 +609,7 @@ bool CoordinadorAlmacenes::abrir() {
     claveAviso_.clear();
     argumentoAviso_.clear();
     argumentosAviso_.clear();
+    claveCausa_.clear();
     enMemoria_ = false;
     soloLectura_ = false;
     baseDanada_ = false;
@@ -661,6 +665,11 @@ bool CoordinadorAlmacenes::abrirBase() {
     return true;
 }
 
+void CoordinadorAlmacenes::anotarFallo() {
+    errnoEscritura_ = usuario_ ? sqlite3_system_errno(usuario_) : 0;
+    extendido_ = usuario_ ? sqlite3_extended_errcode(usuario_) : 0;
+}
+
 void CoordinadorAlmacenes::cerrarUsuario() {
     sqlite3_close_v2(usuario_);
     usuario_ = nullptr;
@@ -672,7 +681,7 @@ bool CoordinadorAlmacenes::conectarUsuario(const std::string& ruta, std::string&
     // Every failure below records SQLite's own reason, which decides whether the file is set aside.
     const auto fallo = [&](std::string texto) {
         codigo = codigoPrimario(usuario_);
-        errnoEscritura_ = usuario_ ? sqlite3_system_errno(usuario_) : 0;
+        anotarFallo();
         if (motivo.empty())
             motivo = std::move(texto);
         cerrarUsuario();
@@ -683,6 +692,7 @@ bool CoordinadorAlmacenes::conectarUsuario(const std::string& ruta, std::string&
     if (abierto != SQLITE_OK) {
         motivo = mensajeSqlite(usuario_);
         codigo = abierto & 0xff;
+        anotarFallo();
         cerrarUsuario();
         return false;
     }
@@ -708,6 +718,7 @@ bool CoordinadorAlmacenes::conectarUsuario(const std::string& ruta, std::string&
         return false;
     }
     if (!integro(usuario_, motivo, codigo)) {
+        anotarFallo();
         cerrarUsuario();
         return false;
     }
@@ -756,7 +767,7 @@ bool CoordinadorAlmacenes::conectarUsuario(const std::string& ruta, std::string&
         if (motivo.empty())
             motivo = "migration failed: " + mensajeSqlite(usuario_);
         codigo = codigoPrimario(usuario_);
-        errnoEscritura_ = usuario_ ? sqlite3_system_errno(usuario_) : 0;
+        anotarFallo();
         ejecutarSql(usuario_, "ROLLBACK");
         cerrarUsuario();
         return false;
@@ -799,7 +810,7 @@ bool CoordinadorAlmacenes::conectarSoloLectura(std::string& motivo, int& codigo)
     cerrarUsuario();
     const auto fallo = [&]() {
         codigo = codigoPrimario(usuario_);
-        errnoEscritura_ = usuario_ ? sqlite3_system_errno(usuario_) : 0;
+        anotarFallo();
         motivo = mensajeSqlite(usuario_);
         cerrarUsuario();
         return false;
@@ -812,6 +823,7 @@ bool CoordinadorAlmacenes::conectarSoloLectura(std::string& motivo, int& codigo)
     if (!ejecutarSql(usuario_, "PRAGMA temp_store = MEMORY"))
         return fallo();
     if (!integro(usuario_, motivo, codigo)) {
+        anotarFallo();
         cerrarUsuario();
         return false;
     }
@@ -873,6 +885,7 @@ bool CoordinadorAlmacenes::copiarLegibles(const fs::path& desde) {
     }
     bien = bien && ejecutarSql(usuario_, "COMMIT");
     if (!bien) {
+        anotarFallo();
         ejecutarSql(usuario_, "ROLLBACK");
         recuperadas_.clear();
     }
@@ -884,24 +897,104 @@ namespace {
 
 // Copies the damaged file byte for byte under a ".parcial" name, flushed to the disk, and renames
 // it to `destino` only once whole: a run ended mid-copy leaves no empty copy posing as the user's.
-bool copiarAparte(const fs::path& ruta, const fs::path& destino) {
-    std::error_code ec;
+// On failure `fallo` says whether reading the file or writing the copy failed, and why.
+bool copiarAparte(const fs::path& ruta, const fs::path& destino, FalloArchivo& fallo) {
     const fs::path parcial = destino.string() + ".parcial";
-    if (!fs::copy_file(ruta, parcial, fs::copy_options::overwrite_existing, ec) || ec) {
-        fs::remove(parcial, ec);
+    const int origen = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC);
+    if (origen < 0) {
+        fallo = {true, errno};
         return false;
     }
-    const int fd = ::open(parcial.c_str(), O_RDONLY | O_CLOEXEC);
-    const bool escrito = fd >= 0 && ::fsync(fd) == 0;
-    if (fd >= 0)
-        ::close(fd);
-    if (escrito)
+    struct stat estado {};
+    const mode_t modo = ::fstat(origen, &estado) == 0 ? (estado.st_mode & 0777) : 0600;
+    const int copia = ::open(parcial.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, modo);
+    if (copia < 0) {
+        fallo = {false, errno};
+        ::close(origen);
+        return false;
+    }
+    std::vector<char> bufer(1 << 16);
+    bool bien = true;
+    while (bien) {
+        const ssize_t leidos = ::read(origen, bufer.data(), bufer.size());
+        if (leidos < 0 && errno == EINTR)
+            continue;
+        if (leidos <= 0) {
+            if (leidos < 0) {
+                fallo = {true, errno};
+                bien = false;
+            }
+            break;
+        }
+        for (ssize_t hecho = 0; bien && hecho < leidos;) {
+            const ssize_t escritos =
+                ::write(copia, bufer.data() + hecho, static_cast<std::size_t>(leidos - hecho));
+            if (escritos < 0 && errno == EINTR)
+                continue;
+            if (escritos <= 0) {
+                fallo = {false, escritos < 0 ? errno : EIO};
+                bien = false;
+            } else {
+                hecho += escritos;
+            }
+        }
+    }
+    if (bien && ::fsync(copia) != 0) {
+        fallo = {false, errno};
+        bien = false;
+    }
+    if (::close(copia) != 0 && bien) {
+        fallo = {false, errno};
+        bien = false;
+    }
+    ::close(origen);
+    std::error_code ec;
+    if (bien) {
         fs::rename(parcial, destino, ec);
-    if (!escrito || ec) {
-        fs::remove(parcial, ec);
-        return false;
+        if (ec) {
+            fallo = {false, ec.value()};
+            bien = false;
+        }
     }
-    return true;
+    if (!bien)
+        fs::remove(parcial, ec);
+    return bien;
+}
+
+// Whether two files hold the same bytes.
+bool mismoContenido(const fs::path& a, const fs::path& b) {
+    std::error_code ec;
+    if (fs::file_size(a, ec) != fs::file_size(b, ec) || ec)
+        return false;
+    std::ifstream fa(a, std::ios::binary), fb(b, std::ios::binary);
+    std::vector<char> ba(1 << 16), bb(1 << 16);
+    while (fa && fb) {
+        fa.read(ba.data(), static_cast<std::streamsize>(ba.size()));
+        fb.read(bb.data(), static_cast<std::streamsize>(bb.size()));
+        if (fa.gcount() != fb.gcount() || !std::equal(ba.begin(), ba.begin() + fa.gcount(), bb.begin()))
+            return false;
+    }
+    return fa.eof() && fb.eof();
+}
+
+// A copy aside of the file at `ruta` already made, byte for byte the file as it is now: what a run
+// ended between copying the file and replacing it leaves. Empty when there is none.
+fs::path copiaApartadaIgual(const fs::path& ruta) {
+    const std::string prefijo = ruta.filename().string() + ".corrupto-";
+    std::error_code ec;
+    for (fs::directory_iterator it(ruta.parent_path(), ec), fin; !ec && it != fin; it.increment(ec)) {
+        const std::string nombre = it->path().filename().string();
+        const auto termina = [&](const std::string& sufijo) {
+            return nombre.size() >= sufijo.size() &&
+                   nombre.compare(nombre.size() - sufijo.size(), sufijo.size(), sufijo) == 0;
+        };
+        if (nombre.rfind(prefijo, 0) != 0 || termina(".parcial") || termina("-journal") || termina("-wal") ||
+            termina("-shm") || !it->is_regular_file(ec) || it->is_symlink(ec))
+            continue;
+        if (mismoContenido(ruta, it->path()))
+            return it->path();
+    }
+    return {};
 }
 
 }  // namespace
@@ -912,7 +1005,9 @@ bool CoordinadorAlmacenes::recuperarUsuario(std::string& motivo) {
     std::error_code ec;
     // The damaged file is copied, never moved, until a fresh store holding its rows replaces it:
     // at every moment one of the two is at the store's path, and the copy aside stays.
-    const fs::path destino = rutaApartada(ruta);
+    // A copy a run ended part-way already made serves: one copy aside per damaged file.
+    const fs::path hecha = copiaApartadaIgual(ruta);
+    const fs::path destino = hecha.empty() ? rutaApartada(ruta) : hecha;
     const fs::path nuevo = ruta.string() + ".nuevo";
     int codigo = SQLITE_OK;
     const auto quitarNuevo = [&] {
@@ -921,8 +1016,9 @@ bool CoordinadorAlmacenes::recuperarUsuario(std::string& motivo) {
         fs::remove(nuevo.string() + "-journal", ec);
     };
     quitarNuevo();
-    if (copiarAparte(ruta, destino) && conectarUsuario(nuevo.string(), motivo, codigo) &&
-        copiarLegibles(destino)) {
+    fallo_ = {};
+    if ((!hecha.empty() || copiarAparte(ruta, destino, fallo_)) &&
+        conectarUsuario(nuevo.string(), motivo, codigo) && copiarLegibles(destino)) {
         cerrarUsuario();
         fs::rename(nuevo, ruta, ec);
         if (!ec) {
@@ -935,25 +1031,61 @@ bool CoordinadorAlmacenes::recuperarUsuario(std::string& motivo) {
     }
     // No room for the copy or the fresh store: the damaged file stays exactly as it is, and this
     // run keeps in memory what can be read of it.
+    if (fallo_.error)
+        motivo = (fallo_.alLeer ? "cannot read " + ruta.string() : "cannot write " + destino.string()) +
+                 ": " + std::generic_category().message(fallo_.error);
     quitarNuevo();
-    fs::remove(destino, ec);
+    if (hecha.empty())
+        fs::remove(destino, ec);
     enMemoria_ = true;
-    return conectarUsuario(":memory:", motivo, codigo) && copiarLegibles(ruta);
+    const std::string porque = motivo;
+    if (!conectarUsuario(":memory:", motivo, codigo) || !copiarLegibles(ruta))
+        return false;
+    motivo = porque;
+    return true;
 }
 
-void CoordinadorAlmacenes::avisar(std::string aviso, std::string clave, std::vector<std::string> argumentos) {
+void CoordinadorAlmacenes::avisar(std::string aviso, std::string clave, std::vector<std::string> argumentos,
+                                  std::string causa) {
+    claveCausa_ = std::move(causa);
     aviso_ = std::move(aviso);
     claveAviso_ = std::move(clave);
     argumentosAviso_ = std::move(argumentos);
     argumentoAviso_ = argumentosAviso_.empty() ? std::string() : argumentosAviso_.front();
 }
 
+const char* CoordinadorAlmacenes::claveCausa(int extendido, int errnoSistema, bool alLeer) {
+    const int primario = extendido & 0xff;
+    // SQLite calls a write refused for want of room a full disk only for ENOSPC; a quota comes back
+    // as an I/O error with its own errno and means the same to the user. A file-size limit does not:
+    // freeing space would not help.
+    if (primario == SQLITE_FULL || errnoSistema == ENOSPC || errnoSistema == EDQUOT)
+        return "Causa sin espacio";
+    if (errnoSistema == EFBIG)
+        return "Causa limite tamano";
+    if (primario == SQLITE_READONLY || primario == SQLITE_PERM || errnoSistema == EROFS ||
+        errnoSistema == EACCES || errnoSistema == EPERM)
+        return "Causa solo lectura";
+    if (primario == SQLITE_BUSY || primario == SQLITE_LOCKED)
+        return "Causa bloqueado";
+    if (primario == SQLITE_CORRUPT || primario == SQLITE_NOTADB)
+        return "Causa danado";
+    if (primario == SQLITE_IOERR)
+        return extendido == SQLITE_IOERR_READ || extendido == SQLITE_IOERR_SHORT_READ
+                   ? "Causa error lectura"
+                   : "Causa error escritura";
+    if (extendido == 0 && errnoSistema == EIO)
+        return alLeer ? "Causa error lectura" : "Causa error escritura";
+    return "";
+}
+
 const char* CoordinadorAlmacenes::claveAvisoEscritura(int codigo, int errnoSistema) {
-    // SQLite calls a write refused for want of room a full disk only for ENOSPC; a quota or a
-    // file-size limit come back as an I/O error with their own errno, and mean the same to the user.
-    if (codigo == SQLITE_FULL || errnoSistema == ENOSPC || errnoSistema == EDQUOT || errnoSistema == EFBIG)
+    const std::string causa = claveCausa(codigo, errnoSistema, false);
+    if (causa == "Causa sin espacio")
         return "Aviso usuario sin espacio";
-    if (codigo == SQLITE_IOERR)
+    if (causa == "Causa limite tamano")
+        return "Aviso usuario limite tamano";
+    if ((codigo & 0xff) == SQLITE_IOERR)
         return "Aviso usuario error escritura";
     return "Aviso usuario solo lectura";
 }
@@ -964,6 +1096,10 @@ void CoordinadorAlmacenes::avisarSoloLectura(int codigo, int errnoSistema) {
     if (clave == "Aviso usuario sin espacio")
         avisar("The saved tunings can be read, but changes cannot be saved in " + carpeta +
                    " until there is free space.",
+               clave, {carpeta});
+    else if (clave == "Aviso usuario limite tamano")
+        avisar("The saved tunings can be read, but changes cannot be saved in " + carpeta +
+                   ": the file has reached the largest size this system allows.",
                clave, {carpeta});
     else if (clave == "Aviso usuario error escritura")
         avisar("The saved tunings can be read, but the disk reported an error while writing to " + carpeta +
@@ -1084,13 +1220,25 @@ bool CoordinadorAlmacenes::abrirUsuario() {
             const int afinaciones = filasRecuperadas("AfinacionesUsuario");
             const int favoritas = filasRecuperadas("AfinacionesFavoritas");
             if (enMemoria_) {
-                avisar("The saved tunings are damaged and there is no room in " + carpeta +
-                           " to repair them (" + motivo + "): " + std::to_string(afinaciones) +
-                           " tunings and " + std::to_string(favoritas) +
-                           " favourites could be read and are shown for this run; the damaged file was left "
-                           "as it is, and changes will be lost when the application ends.",
-                       "Aviso usuario danado sin espacio",
-                       {std::to_string(afinaciones), std::to_string(favoritas), carpeta});
+                // Said as it happened: no room, a file-size limit, the damaged file itself failing
+                // to read, a write error, a folder that cannot be written.
+                const std::string causa = fallo_.error ? claveCausa(0, fallo_.error, fallo_.alLeer)
+                                                       : claveCausa(extendido_, errnoEscritura_, false);
+                const std::string leidas =
+                    std::to_string(afinaciones) + " tunings and " + std::to_string(favoritas) +
+                    " favourites could be read and are shown for this run; the damaged "
+                    "file was left as it is, and changes will be lost when the "
+                    "application ends.";
+                if (causa == "Causa sin espacio")
+                    avisar("The saved tunings are damaged and there is no room in " + carpeta +
+                               " to repair them (" + motivo + "): " + leidas,
+                           "Aviso usuario danado sin espacio",
+                           {std::to_string(afinaciones), std::to_string(favoritas), carpeta});
+                else
+                    avisar("The saved tunings are damaged and could not be repaired in " + carpeta + " (" +
+                               motivo + "): " + leidas,
+                           "Aviso usuario danado sin reparar",
+                           {std::to_string(afinaciones), std::to_string(favoritas), carpeta, motivo}, causa);
             } else if (afinaciones + favoritas > 0) {
                 avisar("The saved tunings were damaged. " + std::to_string(afinaciones) + " tunings and " +
                            std::to_string(favoritas) +
@@ -1109,6 +1257,10 @@ bool CoordinadorAlmacenes::abrirUsuario() {
     // No writable user store at all: keep running on an in-memory one and say so.
     std::string razon = ec ? (motivo.empty() ? ec.message() : motivo) : motivo;
     const bool bloqueado = !ec && (codigo == SQLITE_BUSY || codigo == SQLITE_LOCKED);
+    // The file is there but the disk failed reading it: a read, not a write, went wrong.
+    const bool errorLectura =
+        !ec && teniaDatos && apartado_.empty() &&
+        std::string(claveCausa(extendido_, errnoEscritura_, true)) == "Causa error lectura";
     enMemoria_ = true;
     soloLectura_ = false;
     if (!conectarUsuario(":memory:", motivo, codigo)) {
@@ -1120,6 +1272,14 @@ bool CoordinadorAlmacenes::abrirUsuario() {
         avisar("The saved tunings could not be read for this run: " + ruta.string() +
                    " is in use by another program. Changes made now will be lost when the application ends.",
                "Aviso usuario bloqueado", {ruta.string()});
+        return true;
+    }
+    if (errorLectura) {
+        avisar("The saved tunings could not be read: the disk reported an error while reading " +
+                   ruta.string() + " (" + razon +
+                   "). The file was left as it is; changes made now will be lost when the "
+                   "application ends.",
+               "Aviso usuario error lectura", {ruta.string()});
         return true;
     }
     std::string aviso = "The saved tunings cannot be stored in " + carpeta + " (" + razon +

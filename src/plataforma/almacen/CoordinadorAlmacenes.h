@@ -15,6 +15,12 @@ struct OpcionesAlmacenes {
     int esperaOcupadoMs = 5000;  // how long each connection waits for another one's lock
 };
 
+// Why a file could not be copied: whether reading it or writing the copy failed, and the errno.
+struct FalloArchivo {
+    bool alLeer = false;
+    int error = 0;
+};
+
 // Holds the two SQLite stores (main thread only; connections are opened without SQLite mutexes): "base"
 // opened read-only, "usuario" writable with journal_mode DELETE and migrated by PRAGMA user_version. Both
 // pass SQLite's quick check when opened. A base store that is missing, unreadable or damaged is a failure
@@ -60,6 +66,9 @@ class CoordinadorAlmacenes {
     const std::string& claveAviso() const { return claveAviso_; }
     const std::string& argumentoAviso() const { return argumentoAviso_; }
     const std::vector<std::string>& argumentosAviso() const { return argumentosAviso_; }
+    // Where the notice names a cause, its last argument is the cause in the system's own words and
+    // this is the string-table key of the same cause for the user's language ("" when none fits).
+    const std::string& claveCausaAviso() const { return claveCausa_; }
     // True when no user file could be written and the user store lives in memory for this run.
     bool usuarioEnMemoria() const { return enMemoria_; }
     // True when the user store is the user's file but nothing can be written to it this run.
@@ -72,6 +81,10 @@ class CoordinadorAlmacenes {
     // The notice for a user store that can be read but not written, from SQLite's primary code
     // and the system's errno of the failed write.
     static const char* claveAvisoEscritura(int codigoSqlite, int errnoSistema);
+    // The string-table key of a phrase that names why a file could not be read or written, from
+    // SQLite's extended result code (0 when SQLite did not fail), the system's errno and whether a
+    // read failed; "" when they say no more than "an error".
+    static const char* claveCausa(int codigoExtendido, int errnoSistema, bool alLeer);
     // Version the user store's tables are migrated to.
     static int versionUsuario();
     // $XDG_DATA_HOME/DudavuQuillfret, else ~/.local/share/DudavuQuillfret.
@@ -90,8 +103,11 @@ class CoordinadorAlmacenes {
     void avisarSoloLectura(int codigo, int errnoSistema);
     void limpiarCopiasAMedias();
     bool apartarArchivosLaterales();
-    void avisar(std::string aviso, std::string clave, std::vector<std::string> argumentos);
+    void avisar(std::string aviso, std::string clave, std::vector<std::string> argumentos,
+                std::string causa = {});
     void cerrarUsuario();
+    // Keeps SQLite's extended code and the errno of the user store's last failure.
+    void anotarFallo();
 
     OpcionesAlmacenes opciones_;
     sqlite3* base_ = nullptr;
@@ -105,6 +121,9 @@ class CoordinadorAlmacenes {
     bool soloLectura_ = false;
     bool baseDanada_ = false;
     int errnoEscritura_ = 0;  // of the last failed write to the user store
+    int extendido_ = 0;       // SQLite's extended code of the last failure of the user store
+    FalloArchivo fallo_;      // of the last copy aside that failed
+    std::string claveCausa_;
     std::vector<std::pair<std::string, int>> recuperadas_;
     std::filesystem::path apartado_;
 };

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include "AlmacenesPrueba.h"
+#include "comun/FallosArchivo.h"
 #include "plataforma/almacen/ContextoObjetos.h"
 #include "plataforma/almacen/ControladorResultados.h"
 #include "plataforma/almacen/ObjetoSuelto.h"
@@ -298,6 +299,7 @@ TEST_F(Contexto, UnGuardadoFallidoSeInformaYVuelveAlEstadoGuardado) {
     ASSERT_EQ(sqlite3_exec(otra, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
     EXPECT_FALSE(ctx->guardar());
     EXPECT_FALSE(ctx->ultimoError().empty());
+    EXPECT_EQ(ctx->claveCausaError(), "Causa bloqueado");
     sqlite3_exec(otra, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(otra);
 
@@ -406,4 +408,21 @@ TEST(ContextoObjetosTextos, UnNombreDeUsuarioEnormeEscritoFueraSeLeeCortadoEntre
     for (std::size_t i = 0; i < casos.size(); ++i)
         EXPECT_TRUE(lista[i]->texto("nombre_usuario") == casos[i].second) << i;
     EXPECT_FALSE(ctx.tieneCambios());  // cut for the eyes only: nothing is written back
+}
+
+TEST_F(Contexto, UnGuardadoQueTopaConElLimiteDeTamanoLoDiceAsi) {
+    // A file-size limit is not a disk error: the failed save names it as what it is.
+    tuningUsuario(1, 1, "Guardada", "u1");
+    ASSERT_TRUE(ctx->guardar());
+    tuningUsuario(2, 1, std::string(20000, 'n'), "u2");
+    comun::DiscoLleno lleno;
+    ASSERT_TRUE(lleno.activo());
+    const bool guardado = ctx->guardar();
+    lleno.liberar();
+    EXPECT_FALSE(guardado);
+    EXPECT_EQ(ctx->claveCausaError(), "Causa limite tamano") << ctx->ultimoError();
+    EXPECT_EQ(ctx->objetosEntidad("AfinacionesUsuario").size(), 1u);
+    tuningUsuario(3, 1, "Otra", "u3");
+    EXPECT_TRUE(ctx->guardar()) << ctx->ultimoError();
+    EXPECT_TRUE(ctx->claveCausaError().empty());
 }

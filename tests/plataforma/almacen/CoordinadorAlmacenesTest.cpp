@@ -430,7 +430,8 @@ TEST(CoordinadorAlmacenes, UnaMigracionSinEspacioDejaElArchivoIntactoYLoLeeSinEs
     ASSERT_TRUE(abierto);
     EXPECT_TRUE(soloLectura);
     EXPECT_FALSE(enMemoria);
-    EXPECT_EQ(clave, "Aviso usuario sin espacio");
+    // The test's full disk is a file-size limit (EFBIG), and is named as one, not as a lack of room.
+    EXPECT_EQ(clave, "Aviso usuario limite tamano");
     EXPECT_EQ(filas, 5u);  // the user sees their tunings, not an empty store
     EXPECT_EQ(nombre, "Mía 5");
     EXPECT_FALSE(guardado);
@@ -574,10 +575,15 @@ TEST(CoordinadorAlmacenes, UnUsuarioDanadoSinEspacioParaCopiarloQuedaIntactoYSeL
     ASSERT_TRUE(abierto) << c.error();
     ASSERT_TRUE(cargado) << ctx.ultimoError();
     EXPECT_TRUE(c.usuarioEnMemoria());
-    // Damaged and no room to repair: said so, with what could be read.
-    EXPECT_EQ(c.claveAviso(), "Aviso usuario danado sin espacio");
-    EXPECT_EQ(c.argumentosAviso(),
+    // Damaged and it cannot be repaired: said so, with what could be read and why (the copy aside
+    // met the file-size limit).
+    EXPECT_EQ(c.claveAviso(), "Aviso usuario danado sin reparar");
+    ASSERT_EQ(c.argumentosAviso().size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(c.argumentosAviso().begin(), c.argumentosAviso().begin() + 3),
               (std::vector<std::string>{std::to_string(filas), "2", p.carpetaUsuario().string()}));
+    EXPECT_NE(c.argumentosAviso()[3].find(std::generic_category().message(EFBIG)), std::string::npos)
+        << c.argumentosAviso()[3];
+    EXPECT_EQ(c.claveCausaAviso(), "Causa limite tamano");
     EXPECT_GT(filas, 150u);
     EXPECT_LT(filas, 200u);
     EXPECT_TRUE(AlmacenesPrueba::leerArchivo(p.rutaUsuario()) == danado);
@@ -793,7 +799,7 @@ TEST(CoordinadorAlmacenes, ElAvisoDeUnAlmacenQueNoSePuedeEscribirDiceLaCausa) {
     const Caso casos[] = {
         {SQLITE_FULL, ENOSPC, "Aviso usuario sin espacio"},
         {SQLITE_IOERR, EDQUOT, "Aviso usuario sin espacio"},
-        {SQLITE_IOERR, EFBIG, "Aviso usuario sin espacio"},    // a file-size limit: no room either
+        {SQLITE_IOERR, EFBIG, "Aviso usuario limite tamano"},  // free space would not help either
         {SQLITE_IOERR, EIO, "Aviso usuario error escritura"},  // the disk failed: free space would not help
         {SQLITE_READONLY, EROFS, "Aviso usuario solo lectura"},
         {SQLITE_CANTOPEN, EACCES, "Aviso usuario solo lectura"},
@@ -837,4 +843,36 @@ TEST(CoordinadorAlmacenes, UnaFifoJuntoAlAlmacenBaseNoBloqueaElArranque) {
     ContextoObjetos ctx(c);
     ASSERT_TRUE(ctx.cargar()) << ctx.ultimoError();
     EXPECT_EQ(ctx.objetosEntidad("Notas").size(), 1u);
+}
+
+TEST(CoordinadorAlmacenes, UnaRecuperacionInterrumpidaNoDejaUnaSegundaCopiaAparte) {
+    AlmacenesPrueba p;
+    p.escribirBase();
+    escribirAlmacenConFilas(p, 200, 2);
+    const auto hojas = comun::paginasHoja(p.rutaUsuario(), "AfinacionesUsuario");
+    ASSERT_GT(hojas.size(), 4u);
+    comun::danarPagina(p.rutaUsuario(), hojas[1]);
+    const std::string danado = AlmacenesPrueba::leerArchivo(p.rutaUsuario());
+    // What a run ended after copying the file aside and before replacing it leaves: the whole copy
+    // and a fresh store half filled; the damaged file is still at the store's path.
+    const auto copia = p.carpetaUsuario() / "DudavuQuillfretUsuario.sqlite.corrupto-20260101-000000";
+    AlmacenesPrueba::escribirArchivo(copia, danado);
+    AlmacenesPrueba::escribirArchivo(p.rutaUsuario().string() + ".nuevo", danado.substr(0, 4096));
+    // An older copy aside of another damaged file stays as it is, and is not taken for this one.
+    const auto otra = p.carpetaUsuario() / "DudavuQuillfretUsuario.sqlite.corrupto-20250101-000000";
+    std::string distinta = danado;
+    distinta[distinta.size() / 2] ^= 1;
+    AlmacenesPrueba::escribirArchivo(otra, distinta);
+
+    CoordinadorAlmacenes c(p.opciones());
+    ASSERT_TRUE(c.abrir()) << c.error();
+    EXPECT_EQ(c.usuarioApartado(), copia);
+    EXPECT_EQ(c.claveAviso(), "Aviso usuario recuperado");
+    ASSERT_EQ(c.argumentosAviso().size(), 3u);
+    EXPECT_EQ(c.argumentosAviso()[2], copia.string());
+    EXPECT_EQ(archivosApartados(p.carpetaUsuario()), 2);
+    EXPECT_TRUE(AlmacenesPrueba::leerArchivo(copia) == danado);
+    EXPECT_FALSE(std::filesystem::exists(p.rutaUsuario().string() + ".nuevo"));
+    EXPECT_GT(c.filasRecuperadas("AfinacionesUsuario"), 150);
+    EXPECT_EQ(comun::comprobacionRapida(p.rutaUsuario()), "ok");
 }
