@@ -167,6 +167,9 @@ class MastilDudavuraView : public QGraphicsView, public ui::PanDelegate, public 
     bool scrollVertical() const { return scrollVertical_; }
     // The largest origin along each axis (never negative).
     QPointF limiteOrigen() const;
+    // Where the origin comes to rest: the end of an eased scroll or a bounce on its way, else the
+    // origin itself. A scroll decided now starts from there.
+    QPointF origenFinal() const;
 
     // ---- Mapping between the widget and the bounds ----
     QPointF mapearDesdeWidget(QPointF punto) const override;

@@ -157,7 +157,8 @@ void MastilDudavuraView::mostrarPosicionAcorde(const RegistroPosicionAcorde* pos
         radius_ = radioPorCuerdas(n);
         const double r = radius_;
         if (desplazaTrasMostrar(despuesRotacion, forzarNoDesplazamiento)) {
-            const GeometriaMastil::Vista v{origen_.x(), tamanoBounds().width(), contentSize_.width(), r};
+            const GeometriaMastil::Vista v{origenFinal().x(), tamanoBounds().width(), contentSize_.width(),
+                                           r};
             if (auto t = geo_.desplazamientoAcordeOArpegio(p.trasteInicio, p.trasteMasAltoUsado,
                                                            p.tieneNotaEnTrasteCero != 0, v))
                 setContentOffset({*t, 0}, conAnimacion);
@@ -317,7 +318,8 @@ void MastilDudavuraView::mostrarArpegioOEscala(const PatronCuerdasTrastes* todas
         radius_ = radioPorCuerdas(geo_.numeroCuerdas);
         const double r = radius_;
         if (desplazaTrasMostrar(despuesRotacion, forzarNoDesplazamiento)) {
-            const GeometriaMastil::Vista v{origen_.x(), tamanoBounds().width(), contentSize_.width(), r};
+            const GeometriaMastil::Vista v{origenFinal().x(), tamanoBounds().width(), contentSize_.width(),
+                                           r};
             std::optional<double> t;
             if (!posicion)
                 t = 0.0;

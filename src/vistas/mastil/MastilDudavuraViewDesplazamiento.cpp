@@ -19,6 +19,15 @@ QPointF MastilDudavuraView::limiteOrigen() const {
             std::max(0.0, contentSize_.height() - b.height())};
 }
 
+QPointF MastilDudavuraView::origenFinal() const {
+    if (auto* c =
+            dynamic_cast<animacion::AnimacionCurva*>(animacion::Animador::buscar(this, kDesplazamiento)))
+        return c->destino();
+    if (auto* m = dynamic_cast<animacion::AnimacionMuelle*>(animacion::Animador::buscar(this, kBounce)))
+        return m->destino();
+    return origen_;
+}
+
 animacion::PropiedadAnimable MastilDudavuraView::boundsOriginProperty() const {
     return {QStringLiteral("origenbounds"),
             [](const QObject* o) { return static_cast<const MastilDudavuraView*>(o)->bounds().topLeft(); },

@@ -287,6 +287,29 @@ TEST_F(Contenido, DesplazaParaMostrarLoQueEnsena) {
     EXPECT_EQ(vista->contentOffset().x(), 0);
 }
 
+// A show decides its scroll from where a scroll already on its way will end: the neck up at frets
+// 5-8 sliding back to the nut, and the same position shown again meanwhile, ends up at frets 5-8.
+TEST_F(Contenido, UnaMuestraDecideDesdeDondeTerminaElDesplazamientoEnCurso) {
+    preparar(modoMastilPosicionArpegio);
+    auto arpegio = std::make_shared<PatronCuerdasTrastes>(comun::patron(*guitarra, {0, 4, 7}, 0));
+    auto desde5 = std::make_shared<PatronCuerdasTrastes>(comun::patron(*guitarra, {0, 4, 7}, 0, 5, 8));
+    const auto mostrar = [&] {
+        vista->mostrarPosicionArpegio(arpegio, desde5, modoNotas, comun::acordeMayor(0), nullptr, notas, 0,
+                                      true, false, false);
+    };
+    mostrar();
+    reloj.avanzar(400, 16);
+    const double arriba = vista->contentOffset().x();
+    ASSERT_GT(arriba, 0);
+    for (int ms : {0, 16, 120}) {
+        vista->setContentOffset({0, 0}, true);
+        reloj.avanzar(ms, 16);
+        mostrar();
+        reloj.avanzar(400, 16);
+        EXPECT_EQ(vista->contentOffset().x(), arriba) << ms << " ms into the slide to the nut";
+    }
+}
+
 TEST_F(Contenido, AfinacionConCuerdaSinUsarSeleccionYAfinadas) {
     for (bool zurdo : {false, true}) {
         preparar(modoMastilAfinador, 6, 0, zurdo, {340, 640});
