@@ -115,7 +115,10 @@ void SeccionAcordesViewController::seleccionarCategoriaAcorde(int fila) {
         !fetchedResultsControllerTiposAcordes_)
         return;
     categoriaSeleccionada_ = fila;
-    categoriasTableView_->seleccionarFila({0, fila}, false, ui::PosicionDesplazamiento::Ninguna);
+    // Row 0 goes to the top (every way back to the first category comes here); a row tapped is in view.
+    categoriasTableView_->seleccionarFila(
+        {0, fila}, false,
+        fila == 0 ? ui::PosicionDesplazamiento::Arriba : ui::PosicionDesplazamiento::Ninguna);
     configurarPredicadoTipos(arrayCategoriasAcordes_[static_cast<std::size_t>(fila)]->identificador());
     fetchedResultsControllerTiposAcordes_->ejecutar();
     recargarTablaTipos();

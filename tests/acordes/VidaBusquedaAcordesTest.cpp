@@ -167,6 +167,42 @@ TEST_F(VidaBusquedaAcordes, UnaLecturaTomadaSeDeletreaSobreSuPropiaTonica) {
     comprobar("switching the signs twice");
 }
 
+// Every way back to the first category brings its row into view: the search banner tapped, the
+// compatible filter left and a reload, each with the categories scrolled to their end.
+TEST_F(VidaBusquedaAcordes, VolverALaPrimeraCategoriaLaMuestra) {
+    cargar();
+    auto* categorias = tabla(nombreCategorias());
+    ASSERT_GT(categorias->offsetMaximo().y(), 0);
+    const auto alFinal = [&] {
+        clickFila(categorias, filasTotales(categorias) - 1);
+        categorias->setOffsetContenido({0, categorias->offsetMaximo().y()}, false);
+    };
+    const auto comprobar = [&](const char* tras) {
+        comun::terminarAnimaciones(pantalla.get());
+        EXPECT_EQ(filaSeleccionadaPlana(categorias), 0) << tras;
+        EXPECT_EQ(comprobarSeleccionEnVista(nombreCategorias()), "") << tras;
+    };
+    alFinal();
+    pulsar("botonBuscar");
+    tocar(doAbierto);
+    p().seleccionarTipoAcordeDesdeBusqueda(0);
+    ASSERT_TRUE(p().modoFiltroBusqueda());
+    pulsar("panelFiltroBusqueda");
+    comprobar("the search banner");
+    alFinal();
+    auto mayor = comun::BasePantallaSeccion::instancia().buscar<modelo::Escalas>("Escalas", "en", "Major");
+    mayor->obtenerNotasEscala(0, modelo::NotaNatural::listaDeNotas(p().arrayNotas()), 1);
+    p().mostrarAcordesCompatiblesConEscala(mayor, 0, true);
+    categorias->setOffsetContenido({0, categorias->offsetMaximo().y()}, false);
+    pulsar("panelFiltro");
+    comprobar("the compatible filter");
+    alFinal();
+    auto d = ajustes();
+    d.idiomaNotas = !*d.idiomaNotas;
+    desdeHome(d);
+    comprobar("a reload");
+}
+
 // The compatible filter on B: on a phone the tonic row scrolls to B; the banner names the scale's
 // tonic with the signs chosen now.
 TEST_F(VidaBusquedaAcordes, ElFiltroCompatibleMuestraSuTonicaYSigueLosSignos) {

@@ -19,6 +19,7 @@
 #include "plataforma/ui/ScrollView.h"
 #include "plataforma/ui/TablaView.h"
 #include "secciones/DiccionarioConfiguracion.h"
+#include "vistas/botones/BotonDibujado.h"
 #include "vistas/mastil/BusquedaMastil.h"
 #include "vistas/mastil/MastilDudavuraView.h"
 
@@ -288,6 +289,34 @@ class FixturaPaseo : public FixturaPantallaSeccion<Pantalla> {
             if (g.left() < x - 0.5 || g.right() + 1 > x + scroll->width() + 0.5)
                 f << "tonic button " << tonica << " out of view (at " << g.left() << ".." << g.right()
                   << ", view " << x << ".." << x + scroll->width() << "); ";
+        }
+        return f.str();
+    }
+
+    // The selected row of a table that shows is inside its view.
+    std::string comprobarSeleccionEnVista(const char* nombre) {
+        auto* t = tabla(nombre);
+        const auto r = t ? t->filaSeleccionada() : ui::RutaIndice{};
+        if (!visible(t) || !r.valida())
+            return {};
+        const QRectF fila = t->rectanguloFila(r);
+        const double arriba = t->offsetContenido().y();
+        if (fila.top() < arriba - 0.5 || fila.bottom() > arriba + t->height() + 0.5) {
+            std::ostringstream f;
+            f << nombre << ": selected row " << r.seccion << "." << r.fila << " (at " << fila.top()
+              << ") is out of view (offset " << arriba << "); ";
+            return f.str();
+        }
+        return {};
+    }
+    // Every tonic button takes a tap, but those `fuera` marks (a filter leaves them out).
+    std::string comprobarTonicasActivas(const std::array<bool, 12>& fuera = {}) {
+        std::ostringstream f;
+        for (int n = 0; n < 12; ++n) {
+            auto* b =
+                this->template hijo<vistas::BotonDibujado>(qPrintable(QStringLiteral("botonNota%1").arg(n)));
+            if (!fuera[static_cast<std::size_t>(n)] && b && (!b->isEnabled() || b->opacidad() < 1.0))
+                f << "tonic button " << n << " does not take a tap; ";
         }
         return f.str();
     }

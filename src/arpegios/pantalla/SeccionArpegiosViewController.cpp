@@ -175,10 +175,12 @@ void SeccionArpegiosViewController::seleccionarCategoriaAcorde(int fila) {
     tiposTableView_->recargarDatos();
     if (!tablaTipos_.vacia()) {
         seleccionarTipoAcorde(0);
-        // Row 0 goes to the top, unless a taken-over reading left the filter on past section 0.
-        if (!modoFiltroCompatibles_ || id == 0)
-            tiposTableView_->desplazarAFila(tablaTipos_.filas().front().ruta,
-                                            ui::PosicionDesplazamiento::Arriba, false);
+        // Row 0 goes to the top; once a reading was taken over it is brought into view with the least
+        // movement instead.
+        tiposTableView_->desplazarAFila(
+            tablaTipos_.filas().front().ruta,
+            modoFiltroCompatibles_ ? ui::PosicionDesplazamiento::Ninguna : ui::PosicionDesplazamiento::Arriba,
+            false);
     }
 }
 

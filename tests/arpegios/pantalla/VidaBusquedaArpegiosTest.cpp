@@ -107,6 +107,24 @@ TEST_F(VidaBusquedaArpegios, TomarUnResultadoMuestraSuTonicaEnElTelefono) {
 }
 
 // After a turn the grid starts at least one cell down, as the scales grid does.
+// After a taken-over reading a category chosen still shows its first type, wherever its list was
+// scrolled before.
+TEST_F(VidaBusquedaArpegios, TrasTomarUnaLecturaLaCategoriaMuestraSuPrimerTipo) {
+    cargar();
+    pulsar("botonBuscar");
+    tocar({0, 4, 7});
+    p().seleccionarTipoAcordeDesdeBusqueda(0);
+    ASSERT_TRUE(p().modoFiltroBusqueda());
+    auto* tipos = tabla("tiposTableView");
+    auto* categorias = tabla(nombreCategorias());
+    for (int c = 0; c < filasTotales(categorias); ++c) {
+        tipos->setOffsetContenido({0, tipos->offsetMaximo().y()}, false);
+        clickFila(categorias, c);
+        comun::terminarAnimaciones(pantalla.get());
+        EXPECT_EQ(comprobarSeleccionEnVista("tiposTableView"), "") << "category " << c;
+    }
+}
+
 TEST_F(VidaBusquedaArpegios, TrasGirarElGridBajaAlMenosUnaCelda) {
     cargar();
     auto* grid = hijo<ui::GridView>("gridPosiscionesView");
