@@ -97,6 +97,16 @@ void PantallaSeccion::reiniciarConmutadores() {
     estadoConmutadorPentagrama_ = false;
     estadoConmutadorModoBusqueda_ = false;
     mostrarDedosNotasOIntervalos_ = 2;
+    // Search mode ends here without its toggle: the tonic buttons it left faded take taps again.
+    activarBotonesNota();
+}
+
+void PantallaSeccion::activarBotonesNota() {
+    for (vistas::BotonCircularView* b : botonesNota_)
+        if (b) {
+            b->setEnabled(true);
+            b->setOpacidad(1.0);
+        }
 }
 
 preferencias::Preferencias& PantallaSeccion::preferencias() const {
@@ -625,11 +635,7 @@ void PantallaSeccion::alConmutarBusqueda(bool activa) {
         marcarNotasElegidas();
         return;
     }
-    for (vistas::BotonCircularView* b : botonesNota_)
-        if (b) {
-            b->setEnabled(true);
-            b->setOpacidad(1.0);
-        }
+    activarBotonesNota();
     marcarTonicaSeleccionada();
     deletrearTipoEnVista();
 }

@@ -217,8 +217,11 @@ class PantallaSeccion : public ui::ViewController,
     // At every load: the shared instrument's tuning, strings, hand and capo (kept when there is none)
     // and the interface and note-naming languages.
     void leerInstrumentoEIdiomas(const ContextoSeccion& contexto);
-    // At every load: the staff hidden, search mode off, the fretboard labelled with note names.
+    // At every load: the staff hidden, search mode off (every tonic button takes taps again), the
+    // fretboard labelled with note names.
     void reiniciarConmutadores();
+    // Every tonic button takes taps, at full opacity.
+    void activarBotonesNota();
     // The staff is drawn in dark ink: it needs its own light ground, not the screen's dark one.
     static void darFondoPentagrama(QWidget* pentagrama, const QColor& fondo);
     // The header of section `seccion` of the types table: the dark bar naming its category, with its

@@ -2,6 +2,9 @@
 // sequences the random walk found, kept as named cases.
 #include <QAbstractButton>
 
+#include <functional>
+#include <iterator>
+
 #include "arpegios/pantalla/SeccionArpegiosViewController.h"
 #include "comun/PaseoPantallaSeccion.h"
 #include "plataforma/ui/GridView.h"
@@ -28,6 +31,41 @@ class VidaBusquedaArpegios : public comun::FixturaPaseo<SeccionArpegiosViewContr
             std::count(pantalla->notasBusqueda().begin(), pantalla->notasBusqueda().end(), 1));
     }
 };
+
+// A reload with search mode on (the interface language, basic or advanced mode, the note names) ends
+// search mode: every tonic button takes a tap again, not only those of the notes tapped.
+TEST_F(VidaBusquedaArpegios, UnaRecargaEnModoBusquedaDejaTodasLasTonicasActivas) {
+    cargar();
+    const std::function<void()> recargas[] = {
+        [this] { p().viewDidLoad(); },
+        [this] {
+            auto d = ajustes();
+            d.modo = !*d.modo;
+            desdeHome(d);
+        },
+        [this] {
+            auto d = ajustes();
+            d.modoAvanzado = !*d.modoAvanzado;
+            desdeHome(d);
+        },
+        [this] {
+            auto d = ajustes();
+            d.idiomaNotas = !*d.idiomaNotas;
+            desdeHome(d);
+        },
+    };
+    for (std::size_t i = 0; i < std::size(recargas); ++i) {
+        pulsar("botonBuscar");
+        tocar({2});
+        ASSERT_TRUE(p().estadoConmutadorModoBusqueda());
+        ASSERT_NE(comprobarTonicasActivas(), "");
+        recargas[i]();
+        EXPECT_FALSE(p().estadoConmutadorModoBusqueda()) << "reload " << i;
+        EXPECT_EQ(comprobarTonicasActivas(), "") << "reload " << i;
+        p().seleccionarNota(5);
+        EXPECT_EQ(p().tonicaSeleccionadaInt(), 5) << "reload " << i;
+    }
+}
 
 TEST_F(VidaBusquedaArpegios, CadaAjusteRecibidoAntesDeCargarSeAplicaAlCargar) {
     auto d = ajustes();

@@ -1,7 +1,10 @@
 // The scales screen's search and compatible filter through settings changes and reloads: the
 // sequences the random walk found, kept as named cases.
 #include <QAbstractButton>
+
 #include <QLabel>
+#include <functional>
+#include <iterator>
 
 #include "comun/PaseoPantallaSeccion.h"
 #include "escalas/pantalla/SeccionEscalasViewController.h"
@@ -35,6 +38,41 @@ class VidaBusquedaEscalas : public comun::FixturaPaseo<SeccionEscalasViewControl
     // The banner builds its label anew at each update.
     QString textoBanner() { return hijo<vistas::PanelFiltroView>("panelFiltro")->etiquetaTexto()->text(); }
 };
+
+// A reload with search mode on (the interface language, basic or advanced mode, the note names) ends
+// search mode: every tonic button takes a tap again, not only those of the notes tapped.
+TEST_F(VidaBusquedaEscalas, UnaRecargaEnModoBusquedaDejaTodasLasTonicasActivas) {
+    cargar();
+    const std::function<void()> recargas[] = {
+        [this] { p().viewDidLoad(); },
+        [this] {
+            auto d = ajustes();
+            d.modo = !*d.modo;
+            desdeHome(d);
+        },
+        [this] {
+            auto d = ajustes();
+            d.modoAvanzado = !*d.modoAvanzado;
+            desdeHome(d);
+        },
+        [this] {
+            auto d = ajustes();
+            d.idiomaNotas = !*d.idiomaNotas;
+            desdeHome(d);
+        },
+    };
+    for (std::size_t i = 0; i < std::size(recargas); ++i) {
+        pulsar("botonBuscar");
+        tocar({2});
+        ASSERT_TRUE(p().estadoConmutadorModoBusqueda());
+        ASSERT_NE(comprobarTonicasActivas(), "");
+        recargas[i]();
+        EXPECT_FALSE(p().estadoConmutadorModoBusqueda()) << "reload " << i;
+        EXPECT_EQ(comprobarTonicasActivas(), "") << "reload " << i;
+        p().seleccionarNota(5);
+        EXPECT_EQ(p().tonicaSeleccionadaInt(), 5) << "reload " << i;
+    }
+}
 
 TEST_F(VidaBusquedaEscalas, CadaAjusteRecibidoAntesDeCargarSeAplicaAlCargar) {
     auto d = ajustes();
