@@ -876,3 +876,64 @@ TEST(CoordinadorAlmacenes, UnaRecuperacionInterrumpidaNoDejaUnaSegundaCopiaApart
     EXPECT_GT(c.filasRecuperadas("AfinacionesUsuario"), 150);
     EXPECT_EQ(comun::comprobacionRapida(p.rutaUsuario()), "ok");
 }
+
+TEST(CoordinadorAlmacenes, UnUsuarioDanadoEnUnaCarpetaDeSoloLecturaNoSeLlamaFaltaDeEspacio) {
+    AlmacenesPrueba p;
+    p.escribirBase();
+    escribirAlmacenConFilas(p, 200, 2);
+    const auto hojas = comun::paginasHoja(p.rutaUsuario(), "AfinacionesUsuario");
+    ASSERT_GT(hojas.size(), 4u);
+    comun::danarPagina(p.rutaUsuario(), hojas[1]);
+    const std::string danado = AlmacenesPrueba::leerArchivo(p.rutaUsuario());
+    const auto permisos = std::filesystem::status(p.carpetaUsuario()).permissions();
+    std::filesystem::permissions(p.carpetaUsuario(),
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    {
+        comun::SinPrivilegiosArchivos sinPrivilegios;
+        if (!sinPrivilegios.activo()) {
+            std::filesystem::permissions(p.carpetaUsuario(), permisos);
+            GTEST_SKIP() << "file permissions cannot be enforced on this process";
+        }
+        CoordinadorAlmacenes c(p.opciones());
+        ASSERT_TRUE(c.abrir()) << c.error();
+        EXPECT_TRUE(c.usuarioEnMemoria());
+        EXPECT_EQ(c.claveAviso(), "Aviso usuario danado sin reparar");
+        EXPECT_EQ(c.claveCausaAviso(), "Causa solo lectura");
+        ContextoObjetos ctx(c);
+        ASSERT_TRUE(ctx.cargar()) << ctx.ultimoError();
+        EXPECT_GT(ctx.objetosEntidad("AfinacionesUsuario").size(), 150u);
+    }
+    std::filesystem::permissions(p.carpetaUsuario(), permisos);
+    EXPECT_TRUE(AlmacenesPrueba::leerArchivo(p.rutaUsuario()) == danado);
+    EXPECT_EQ(archivosApartados(p.carpetaUsuario()), 0);
+}
+
+TEST(CoordinadorAlmacenes, LaCausaDeUnFalloDeArchivoSeNombraComoOcurrio) {
+    struct Caso {
+        int extendido, errnoSistema;
+        bool alLeer;
+        const char* clave;
+    };
+    const Caso casos[] = {
+        {SQLITE_FULL, ENOSPC, false, "Causa sin espacio"},
+        {SQLITE_IOERR_WRITE, EDQUOT, false, "Causa sin espacio"},
+        {0, ENOSPC, false, "Causa sin espacio"},
+        {SQLITE_IOERR_WRITE, EFBIG, false, "Causa limite tamano"},
+        {0, EFBIG, false, "Causa limite tamano"},
+        {SQLITE_IOERR_READ, EIO, true, "Causa error lectura"},
+        {SQLITE_IOERR_SHORT_READ, 0, true, "Causa error lectura"},
+        {0, EIO, true, "Causa error lectura"},  // reading the damaged file for its copy aside
+        {SQLITE_IOERR_WRITE, EIO, false, "Causa error escritura"},
+        {SQLITE_IOERR_FSYNC, EIO, false, "Causa error escritura"},
+        {0, EIO, false, "Causa error escritura"},
+        {SQLITE_READONLY, EROFS, false, "Causa solo lectura"},
+        {0, EACCES, false, "Causa solo lectura"},
+        {SQLITE_BUSY, 0, false, "Causa bloqueado"},
+        {SQLITE_CORRUPT, 0, true, "Causa danado"},
+        {SQLITE_ERROR, 0, false, ""},
+    };
+    for (const auto& caso : casos)
+        EXPECT_STREQ(CoordinadorAlmacenes::claveCausa(caso.extendido, caso.errnoSistema, caso.alLeer),
+                     caso.clave)
+            << caso.extendido << " " << caso.errnoSistema << " " << caso.alLeer;
+}
