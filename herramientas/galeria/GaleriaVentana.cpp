@@ -1,5 +1,7 @@
-// The window around the screens: the alerts of the rating flow drawn over the screen they interrupt,
-// on phone and tablet.
+// The window around the screens: every tab screen at three window sizes per idiom (the smallest the
+// window allows, the start size and a large one of the other shape), each screen loaded at the start
+// size and laid out again by the resize, as a user dragging the window sees it; and the alerts of the
+// rating flow drawn over the screen they interrupt, on phone and tablet.
 
 #include <QCoreApplication>
 
@@ -9,9 +11,11 @@
 #include "aplicacion/AppDelegate.h"
 #include "aplicacion/Pantallas.h"
 #include "aplicacion/UsoYValoracion.h"
+#include "aplicacion/VentanaDispositivo.h"
 #include "comun/CarpetaTemporal.h"
 #include "comun/DispositivoOrientado.h"
 #include "plataforma/audio/DispositivoNulo.h"
+#include "plataforma/despacho/DespachadorVirtual.h"
 #include "plataforma/llavero/LlaveroMemoria.h"
 #include "plataforma/preferencias/ClavesPreferencias.h"
 #include "plataforma/preferencias/PreferenciasMemoria.h"
@@ -26,13 +30,15 @@ namespace pc = preferencias::claves;
 // One launched application on a throw-away user store, its window on view.
 struct App {
     explicit App(const ui::Dispositivo& d) {
+        // The tuner and the usage timers run on the main run loop; here, one that never moves.
+        despacho::instalarDespachadorPrincipal(&reloj);
         ui::Dispositivo::establecer(d);
         aplicacion::registrarPantallas(registro);
-        galeria::ComoUnUsuario usuario(prefs);
         prefs.escribirBool(pc::configModo, false);
         aplicacion::OpcionesAppDelegate o;
         o.carpetaDocumentos = carpeta.ruta();
         o.opcionesGuitarra.dispositivo = std::make_shared<audio::DispositivoNulo>();
+        o.opcionesGuitarra.despachador = &reloj;
         o.preferencias = &prefs;
         o.pantallas = &registro;
         o.llavero = &llavero;
@@ -45,17 +51,22 @@ struct App {
     }
     ~App() {
         aplicacion::AppDelegate::establecerCompartido(nullptr);
+        delegado.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        despacho::instalarDespachadorPrincipal(nullptr);
     }
     bool guardar(const QString& ruta) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
+        usuario.terminar();
         return galeria::guardar(*delegado->window(), ruta);
     }
 
+    despacho::DespachadorVirtual reloj;
     comun::CarpetaTemporal carpeta{"dq_galeria_ventana_"};
     preferencias::PreferenciasMemoria prefs;
     llavero::LlaveroMemoria llavero;
+    // Before the screens: it holds the animation clock and marks the first-visit hints as seen.
+    galeria::ComoUnUsuario usuario{prefs};
     ui::RegistroPantallas registro;
     std::unique_ptr<aplicacion::AppDelegate> delegado;
 };
@@ -91,9 +102,44 @@ int pintarAlertas(const QString& carpeta, int& fallos) {
     return fallos;
 }
 
+void pintarTamanos(const QString& carpeta, int& fallos) {
+    static const char* const kPantallas[] = {"home",     "acordes",   "arpegios", "escalas",
+                                             "afinador", "metronomo", "lecciones"};
+    for (bool tableta : {false, true}) {
+        const QSize inicio = tableta ? QSize(768, 1024) : QSize(375, 667);
+        const QSize grande = tableta ? QSize(1400, 1000) : QSize(900, 500);
+        for (const QSize tamano :
+             {aplicacion::VentanaDispositivo::tamanoMinimo(tableta, false), inicio, grande}) {
+            App app(comun::dispositivoOrientado(tableta, false));
+            auto* tabs = app.delegado->tabBarController();
+            for (int i = 1; i <= 7; ++i)
+                tabs->setSelectedIndex(i % 7);
+            QWidget* ventana = app.delegado->window();
+            // Turned the way a user turns it: past the other shape first, then down to the size.
+            if (tamano.width() > tamano.height()) {
+                ventana->resize(tamano.width(), ventana->height());
+                app.delegado->ventanaDispositivo()->asentar();
+            }
+            ventana->setMinimumSize(1, 1);
+            ventana->resize(tamano);
+            app.delegado->ventanaDispositivo()->asentar();
+            const QString n = QStringLiteral("%1-%2x%3")
+                                  .arg(tableta ? "tableta" : "telefono")
+                                  .arg(tamano.width())
+                                  .arg(tamano.height());
+            for (int i = 0; i < 7; ++i) {
+                tabs->setSelectedIndex(i);
+                fallos += !app.guardar(carpeta + QLatin1Char('/') + QString::fromLatin1(kPantallas[i]) +
+                                       QLatin1Char('-') + n + QStringLiteral(".png"));
+            }
+        }
+    }
+}
+
 int pintarVentana(const QString& carpeta) {
     const ui::Dispositivo previo = ui::Dispositivo::actual();
     int fallos = 0;
+    pintarTamanos(carpeta, fallos);
     pintarAlertas(carpeta, fallos);
     ui::Dispositivo::establecer(previo);
     return fallos;

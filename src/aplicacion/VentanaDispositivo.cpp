@@ -23,9 +23,10 @@ VentanaDispositivo::VentanaDispositivo(QWidget& ventana, std::function<QWidget*(
 }
 
 QSize VentanaDispositivo::tamanoMinimo(bool tableta, bool horizontal) {
-    // Below these the metronome's lower rows or the scales screen's pattern control leave the window.
+    // Below these the metronome's lower rows or the scales screen's pattern control leave the window,
+    // or a tablet's last tonic runs into the sharp-or-flat switch.
     if (tableta)
-        return horizontal ? QSize(760, 560) : QSize(600, 820);
+        return horizontal ? QSize(760, 560) : QSize(700, 820);
     return horizontal ? QSize(640, 320) : QSize(320, 568);
 }
 
@@ -67,11 +68,6 @@ void VentanaDispositivo::asentar() {
         // it does on a rotation. Every other loaded screen is laid out for the new size as well, so
         // none shows the old one when it is next selected; one not loaded yet reads the new device
         // when it loads.
-        // A stack of pages sizes only the page on view; the others take the window's size here, before
-        // they lay out, since some of their parts span their own width.
-        for (int i = 0; i < tabs->numeroPantallas(); ++i)
-            if (ui::ViewController* vc = tabs->viewControllerAtIndex(i))
-                vc->resize(tabs->size());
         ui::ViewController* enVista = tabs->selectedViewController();
         const bool seccionEnVista = dynamic_cast<secciones::ContratoSeccion*>(enVista) != nullptr;
         if (enVista && enVista->vistaCargada())

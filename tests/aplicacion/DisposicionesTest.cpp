@@ -169,7 +169,7 @@ TEST(DispositivoArranque, TabletaPorDefectoQueCabeEnLaPantalla) {
     // A laptop's 1366 x 768: shrunk as far as it must, but no narrower than the tablet's layouts need,
     // since the screen is wide enough for that.
     const auto portatil = dispositivoDeArranque({}, QSize(1366, 768));
-    EXPECT_EQ(portatil.limitesPantalla, QSizeF(600, 768 - 80));
+    EXPECT_EQ(portatil.limitesPantalla, QSizeF(700, 768 - 80));
     const auto telefono = dispositivoDeArranque({"--telefono", "--horizontal"}, QSize(1920, 1080));
     EXPECT_FALSE(telefono.esTableta());
     EXPECT_EQ(telefono.limitesPantalla, QSizeF(667, 375));

@@ -103,7 +103,7 @@ TEST(VentanaDispositivo, CadaPantallaCargadaSigueElTamanoDeLaVentana) {
     for (const Caso c :
          {Caso{false, {667, 375}}, Caso{false, {414, 896}}, Caso{false, {900, 500}}, Caso{false, {320, 568}},
           Caso{false, {640, 320}}, Caso{true, {1024, 768}}, Caso{true, {800, 1100}}, Caso{true, {1400, 1000}},
-          Caso{true, {600, 820}}, Caso{true, {760, 560}}}) {
+          Caso{true, {700, 820}}, Caso{true, {760, 560}}}) {
         SCOPED_TRACE(QStringLiteral("%1 %2x%3")
                          .arg(c.tableta ? "tablet" : "phone")
                          .arg(c.tamano.width())

@@ -21,6 +21,7 @@ void TabBarController::setViewControllers(const std::vector<ViewController*>& pa
             continue;
         vc->setProperty("tag", tag++);
         addWidget(vc);
+        vc->resize(size());
     }
 }
 
@@ -52,6 +53,12 @@ void TabBarController::setSelectedIndex(int indice) {
         saliente->viewDidDisappear(false);
     entrante->viewDidAppear(false);
     emit pestanaSeleccionada(indice);
+}
+
+void TabBarController::resizeEvent(QResizeEvent* e) {
+    QStackedWidget::resizeEvent(e);
+    for (int i = 0; i < count(); ++i)
+        widget(i)->resize(size());
 }
 
 void TabBarController::aparecer() {

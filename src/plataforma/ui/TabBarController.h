@@ -11,7 +11,9 @@ class ViewController;
 // Tab navigation without a bar: the screens move only by their own buttons. Each page keeps its
 // index as its tag. A screen loads the first time it is shown, and a switch makes the appear and
 // disappear calls a stack of widgets does not make by itself: the outgoing screen's will-disappear,
-// the incoming one's will-appear, the switch, then did-disappear and did-appear.
+// the incoming one's will-appear, the switch, then did-disappear and did-appear. Every page has the
+// controller's size, shown or not (a stack sizes only the page on view), so a screen that loads
+// hidden lays out for the size it will show at.
 class TabBarController : public QStackedWidget {
     Q_OBJECT
   public:
@@ -33,6 +35,9 @@ class TabBarController : public QStackedWidget {
 
   signals:
     void pestanaSeleccionada(int indice);
+
+  protected:
+    void resizeEvent(QResizeEvent* e) override;
 
   private:
     int seleccionado_ = -1;

@@ -66,3 +66,28 @@ TEST(TabBarController, CargaPerezosaYOrdenDeLasLlamadas) {
     EXPECT_EQ(tabs.viewControllerAtIndex(3), nullptr);
     EXPECT_EQ(tabs.viewControllerAtIndex(2)->property("tag").toInt(), 2);
 }
+
+// Every page has the controller's size, on view or not, so a screen that loads hidden (built ahead in
+// idle time, or on its first selection before the switch) lays out for the width it will show at.
+TEST(TabBarController, CadaPaginaTieneElTamanoDelControlador) {
+    aplicacionQt();
+    struct Medida : ui::ViewController {
+        void cargarVista() override { anchoAlCargar = width(); }
+        int anchoAlCargar = -1;
+    };
+    ui::TabBarController tabs;
+    auto* a = new Medida;
+    auto* b = new Medida;
+    auto* c = new Medida;
+    tabs.resize(768, 1024);
+    tabs.setViewControllers({a, b, c});
+    tabs.show();
+    tabs.setSelectedIndex(0);
+    b->cargarVistaSiHaceFalta();
+    EXPECT_EQ(b->anchoAlCargar, 768);
+    tabs.resize(1024, 768);
+    EXPECT_EQ(b->size(), QSize(1024, 768));
+    EXPECT_EQ(c->size(), QSize(1024, 768));
+    tabs.setSelectedIndex(2);
+    EXPECT_EQ(c->anchoAlCargar, 1024);
+}
