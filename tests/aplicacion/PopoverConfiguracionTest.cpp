@@ -2,9 +2,12 @@
 
 #include <QFontMetricsF>
 #include <QLabel>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
+#include <QWheelEvent>
+#include <QWindow>
 
 #include "AppEnPantalla.h"
 #include "aplicacion/ControlSegmentado.h"
@@ -102,5 +105,49 @@ TEST(PopoverConfiguracion, LasEtiquetasSeLeenEnterasYElCapoTieneSitio) {
             EXPECT_GE(config->findChild<QSlider*>("capoEnTrasteSlider")->width(), 150);
             config->cerrarPresentado(false);
         }
+    }
+}
+
+// Wheel steps over the popover's list scroll what is drawn on screen as a fresh drawing would show
+// it: the rounded corners the bubble clips its content to are never copied up into the content (a
+// dark notch at both edges for every step), on a phone and on a tablet.
+TEST(PopoverConfiguracion, LaRuedaNoDejaMuescasEnLosBordes) {
+    for (bool tableta : {false, true}) {
+        SCOPED_TRACE(tableta ? "tablet" : "phone");
+        prueba::AppEnPantalla a(comun::dispositivoOrientado(tableta, false), false);
+        ASSERT_TRUE(a.resultado);
+        a.tabs->setSelectedIndex(static_cast<int>(secciones::IndiceSeccion::Acordes));
+        QApplication::processEvents();
+        auto* acordes = qobject_cast<ui::ViewController*>(a.tabs->selectedViewController());
+        ASSERT_EQ(prueba::AppEnPantalla::pulsar(acordes, "botonConfiguracion"), "botonConfiguracion");
+        ui::ViewController* config = acordes->presentado();
+        ASSERT_NE(config, nullptr);
+        auto* scroll = config->findChild<QScrollArea*>("scrollContenedor");
+        QApplication::processEvents();
+        QWidget* ventana = a.e.delegado->window();
+        for (int paso = 0; paso < 3; ++paso) {
+            const QPoint p = scroll->viewport()->rect().center();
+            QWheelEvent rueda(p, scroll->viewport()->mapToGlobal(p), QPoint(), QPoint(0, -120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(scroll->viewport(), &rueda);
+            QApplication::processEvents();
+            ASSERT_GT(scroll->verticalScrollBar()->value(), 0);
+            // What the window shows against the same window drawn afresh, inside the bubble's body.
+            const QImage visto = ventana->windowHandle()
+                                     ->screen()
+                                     ->grabWindow(ventana->winId())
+                                     .toImage()
+                                     .convertToFormat(QImage::Format_RGB32);
+            const QImage fresco = ventana->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const QRect cuerpo(config->mapTo(ventana, QPoint(0, 0)), config->size());
+            int distintos = 0;
+            QPoint primero;
+            for (int y = cuerpo.top(); y <= cuerpo.bottom(); ++y)
+                for (int x = cuerpo.left(); x <= cuerpo.right(); ++x)
+                    if (visto.pixel(x, y) != fresco.pixel(x, y) && distintos++ == 0)
+                        primero = QPoint(x, y);
+            EXPECT_EQ(distintos, 0) << "step " << paso << ", first at " << primero.x() << "," << primero.y();
+        }
+        config->cerrarPresentado(false);
     }
 }

@@ -19,6 +19,15 @@ const QColor kSombra(0, 0, 0, 60);
 PopoverView::PopoverView() : vista_(new QWidget(this)) {
     setObjectName(QStringLiteral("popover"));
     vista_->setObjectName(QStringLiteral("vistaPopover"));
+    // A widget moved or scrolled inside the content is copied on screen as it is, clip and all:
+    // where its old place reached under a rounded corner the copy would carry the corner's outside
+    // into the content. A transparent guard over each corner makes such a move draw afresh.
+    for (QWidget*& e : esquinas_) {
+        e = new QWidget(vista_);
+        e->setObjectName(QStringLiteral("esquinaPopover"));
+        e->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    vista_->installEventFilter(this);
     hide();
 }
 
@@ -56,6 +65,7 @@ void PopoverView::setContenido(QWidget* w) {
         w->setGeometry(vista_->rect());
         w->show();
     }
+    colocarEsquinas();
 }
 
 void PopoverView::presentar(QWidget* desde, bool, AlPresentar alPresentar) {
@@ -101,7 +111,20 @@ void PopoverView::recolocar() {
     vista_->setMask(QRegion(redondeado.toFillPolygon().toPolygon()));
     if (contenido_)
         contenido_->setGeometry(vista_->rect());
+    colocarEsquinas();
     update();
+}
+
+void PopoverView::colocarEsquinas() {
+    const int lado = static_cast<int>(std::ceil(kRadioPopover));
+    const QRect r = vista_->rect();
+    const QPoint origenes[4] = {r.topLeft(), QPoint(r.right() - lado + 1, r.top()),
+                                QPoint(r.left(), r.bottom() - lado + 1),
+                                QPoint(r.right() - lado + 1, r.bottom() - lado + 1)};
+    for (int i = 0; i < 4; ++i) {
+        esquinas_[static_cast<std::size_t>(i)]->setGeometry(QRect(origenes[i], QSize(lado, lado)));
+        esquinas_[static_cast<std::size_t>(i)]->raise();
+    }
 }
 
 QPainterPath PopoverView::contorno() const {
@@ -182,6 +205,12 @@ void PopoverView::mouseReleaseEvent(QMouseEvent* e) {
 bool PopoverView::eventFilter(QObject* objeto, QEvent* e) {
     if (objeto == parentWidget() && e->type() == QEvent::Resize)
         recolocar();
+    // What is put into the view later (a help text) stays under the corners' guards.
+    if (objeto == vista_ && e->type() == QEvent::ChildAdded &&
+        std::find(esquinas_.begin(), esquinas_.end(), static_cast<QChildEvent*>(e)->child()) ==
+            esquinas_.end())
+        for (QWidget* esquina : esquinas_)
+            esquina->raise();
     return QWidget::eventFilter(objeto, e);
 }
 

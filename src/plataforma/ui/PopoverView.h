@@ -7,6 +7,7 @@
 #include <QSizeF>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 
 #include "plataforma/ui/ControladorPresentacionPopover.h"
@@ -66,9 +67,11 @@ class PopoverView : public QWidget {
     QPainterPath contorno() const;
     // The bubble, its arrow and its shadow, drawn once for their place, colour and scale.
     void dibujarBurbuja(qreal escala);
+    void colocarEsquinas();
 
     QColor fondo_ = Qt::white;
     QWidget* vista_;
+    std::array<QWidget*, 4> esquinas_{};
     QPointer<QWidget> contenido_;
     QPointer<QWidget> origen_;
     QRectF rectanguloOrigen_;
