@@ -1,7 +1,8 @@
 // The scales screen, as a user sees it once it has appeared, in its four arrangements (phone and tablet,
 // portrait and landscape), in basic mode, with a position chosen and shown in intervals, in search from notes
-// with results, and with the compatible filter of a C major chord, and G♯ harmonic minor named with double
-// signs, on the shipped base store with a silent instrument.
+// with results, and with the compatible filter of a C major chord (and of C aug in basic mode, which no
+// scale of the list fits), and G♯ harmonic minor named with double signs, on the shipped base store with a
+// silent instrument.
 #include <filesystem>
 #include <memory>
 #include <random>
@@ -22,7 +23,15 @@
 
 namespace {
 
-enum class Estado { Inicial, PosicionIntervalos, Busqueda, Compatibles, SimbolosDobles, Zurdo };
+enum class Estado {
+    Inicial,
+    PosicionIntervalos,
+    Busqueda,
+    Compatibles,
+    SinCompatibles,
+    SimbolosDobles,
+    Zurdo
+};
 
 struct Variante {
     const char* nombre;
@@ -42,10 +51,12 @@ int pintarEscalas(const QString& carpeta) {
     almacen::ContextoObjetos contexto(coordinador);
     if (!contexto.cargar())
         return 1;
-    std::shared_ptr<modelo::Acordes> mayor;
+    std::shared_ptr<modelo::Acordes> mayor, aumentado;
     for (const auto& o : contexto.objetosEntidad("Acordes"))
         if (auto a = std::dynamic_pointer_cast<modelo::Acordes>(o); a && a->texto("id_acorde") == "mayor")
             mayor = a;
+        else if (a && a->texto("id_acorde") == "aug")
+            aumentado = a;
 
     std::shared_ptr<modelo::Escalas> menorArmonica;
     for (const auto& o : contexto.objetosEntidad("Escalas"))
@@ -64,6 +75,8 @@ int pintarEscalas(const QString& carpeta) {
         {"telefono-vertical-busqueda", false, false, false, Estado::Busqueda},
         {"tableta-vertical-basico-compatibles", true, false, true, Estado::Compatibles},
         {"telefono-horizontal-compatibles", false, true, false, Estado::Compatibles},
+        {"telefono-vertical-basico-sin-compatibles", false, false, true, Estado::SinCompatibles},
+        {"tableta-horizontal-basico-sin-compatibles", true, true, true, Estado::SinCompatibles},
         {"tableta-vertical-simbolos-dobles", true, false, false, Estado::SimbolosDobles},
         {"telefono-vertical-basico-simbolos-dobles", false, false, true, Estado::SimbolosDobles},
         {"telefono-vertical-zurdo", false, false, false, Estado::Zurdo},
@@ -87,10 +100,12 @@ int pintarEscalas(const QString& carpeta) {
         secciones::ContextoSeccion c{&contexto, g, [] { return std::string("en"); }, [] { return 1; }};
         escalas::pantalla::SeccionEscalasViewController pantalla(c);
         pantalla.setPreferencias(&prefs);
-        if (v.estado == Estado::Compatibles && mayor) {
-            mayor->obtenerNotasAcorde(0, modelo::NotaNatural::listaDeNotas({}), 1);
+        if (const auto& acorde = v.estado == Estado::Compatibles      ? mayor
+                                 : v.estado == Estado::SinCompatibles ? aumentado
+                                                                      : nullptr) {
+            acorde->obtenerNotasAcorde(0, modelo::NotaNatural::listaDeNotas({}), 1);
             pantalla.setModoFiltroCompatibles(true);
-            pantalla.setTipoAcordeCompatibleSeleccionado(mayor);
+            pantalla.setTipoAcordeCompatibleSeleccionado(acorde);
         }
         const double lc = std::min(d.limitesPantalla.width(), d.limitesPantalla.height());
         const double ll = std::max(d.limitesPantalla.width(), d.limitesPantalla.height());

@@ -249,8 +249,12 @@ void SeccionEscalasViewController::actualizarPanelFiltro() {
         QString::fromStdString(tipoAcordeCompatibleSeleccionado_->simbolo_largo_principal())
             .remove(QLatin1Char('%'));
     const QString nombre = raiz >= 0 && raiz < 12 ? nombreNota(raiz, seleccionSostenidoOBemol_) : QString();
-    actualizarBanner(panelFiltro_, texto("Mostrando escalas compatibles con el acorde o arpegio:"),
-                     QStringLiteral("%1 %2").arg(nombre, simbolo).trimmed());
+    // With no scale of the list on this tonic the banner says so, over the empty list.
+    actualizarBanner(
+        panelFiltro_,
+        texto(tablaTipos_.vacia() ? "Ninguna escala de la lista es compatible con el acorde o arpegio:"
+                                  : "Mostrando escalas compatibles con el acorde o arpegio:"),
+        QStringLiteral("%1 %2").arg(nombre, simbolo).trimmed());
 }
 
 void SeccionEscalasViewController::actualizarPanelFiltroBusqueda() {
@@ -323,13 +327,31 @@ void SeccionEscalasViewController::mostrarEscalasCompatiblesConAcorde(
     actualizarPanelFiltro();
     panelFiltro_->show();
     panelFiltro_->raise();
-    for (int i = 0; i < static_cast<int>(tablaTipos_.filas().size()); ++i)
+    bool elegida = false;
+    for (int i = 0; i < static_cast<int>(tablaTipos_.filas().size()) && !elegida; ++i)
         if (tablaTipos_.filas()[static_cast<std::size_t>(i)].tipo) {
             seleccionarTipoEscala(i);
-            break;
+            elegida = true;
         }
+    if (!elegida)
+        vaciarPeticion();
     if (modoBasico_ && esTelefono())
         pentagramaView_->hide();
+}
+
+void SeccionEscalasViewController::vaciarPeticion() {
+    tipoEscalaSeleccionada_.reset();
+    notasEscala_ = {};
+    posiciones_ = {};
+    completoCompartido_.reset();
+    seleccionGrid_.reiniciar();
+    seleccionGrid_.recargar(true);
+    botonMastilPlay_->hide();
+    mastilDudavura_->ocultarContenidoMastil();
+    pentagramaView_->initPentagrama(nullptr, nullptr, arrayNotas_, seleccionSostenidoOBemol_ ? 1 : 0,
+                                    modoBasico_ ? 1 : 0);
+    superposicionBusqueda_.sinResultados()->setVisible(!estadoConmutadorModoBusqueda_);
+    actualizarSelectorNotas();
 }
 
 void SeccionEscalasViewController::salirDeModoEscalasCompatibles() {

@@ -165,6 +165,9 @@ class SeccionEscalasViewController : public secciones::PantallaPatrones,
     void deletrear(modelo::Escalas& escala, int tonica) const;
     void actualizarPanelFiltro();
     void actualizarPanelFiltroBusqueda();
+    // No scale to show (a compatible filter that lists none on this tonic): nothing is chosen and
+    // nothing of the scale shown before stays on the grid, the fretboard or the staff.
+    void vaciarPeticion();
     void aplicarDisposicion();
     // After a turn: each table brings its selected row back into view, and the grid starts below its
     // whole-scale item.

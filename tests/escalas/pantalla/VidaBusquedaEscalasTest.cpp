@@ -1,17 +1,21 @@
 // The scales screen's search and compatible filter through settings changes and reloads: the
 // sequences the random walk found, kept as named cases.
 #include <QAbstractButton>
-
 #include <QLabel>
+
 #include <functional>
 #include <iterator>
+#include <sstream>
 
 #include "comun/PaseoPantallaSeccion.h"
 #include "escalas/pantalla/SeccionEscalasViewController.h"
 #include "modelo/Acordes.h"
+#include "modelo/Escalas.h"
 #include "modelo/NotaNatural.h"
 #include "vistas/celdas/PanelFiltroView.h"
+#include "vistas/mastil/ElementoCirculo.h"
 #include "vistas/mastil/ModoMastil.h"
+#include "vistas/notacion/PentagramaEscalaView.h"
 
 namespace {
 
@@ -72,6 +76,56 @@ TEST_F(VidaBusquedaEscalas, UnaRecargaEnModoBusquedaDejaTodasLasTonicasActivas) 
         p().seleccionarNota(5);
         EXPECT_EQ(p().tonicaSeleccionadaInt(), 5) << "reload " << i;
     }
+}
+
+// In basic mode no scale of the list fits C aug: the banner says so, and nothing of the scale shown
+// before stays (no scale chosen, no position on the grid or the fretboard, an empty staff), also after
+// another tonic is tapped.
+TEST_F(VidaBusquedaEscalas, UnFiltroCompatibleSinEscalasLoDiceYNoMuestraOtraEscala) {
+    prefs.escribirEntero("configModo", 1);
+    cargar();
+    ASSERT_TRUE(p().modoBasico());
+    ASSERT_TRUE(p().tipoEscalaSeleccionada());
+    const auto nada = [&](const char* tras) {
+        std::ostringstream f;
+        if (!p().idsTiposListados().empty())
+            f << p().idsTiposListados().size() << " scales listed; ";
+        if (p().tipoEscalaSeleccionada())
+            f << "the scale " << p().tipoEscalaSeleccionada()->nombreEscala() << " is still chosen; ";
+        if (!p().posiciones().posiciones.empty())
+            f << p().posiciones().posiciones.size() << " positions; ";
+        if (p().numeroDeCeldasEnGrid() > 1)
+            f << "the grid shows " << p().numeroDeCeldasEnGrid() << " cells; ";
+        int circulos = 0;
+        for (int s = 0; s < guitarra->numeroCuerdas(); ++s)
+            for (int t = 0; t <= 24; ++t)
+                if (auto* c = mastil()->circuloArpegioOEscala(s, t); c && c->isVisible() && c->opacity() > 0)
+                    ++circulos;
+        if (circulos > 0)
+            f << "the fretboard shows " << circulos << " notes; ";
+        auto* pentagrama = hijo<vistas::PentagramaEscalaView>("pentagramaView");
+        if (pentagrama->escala())
+            f << "the staff shows " << pentagrama->escala()->nombreEscala() << "; ";
+        const QString b = textoBanner();
+        if (!b.contains(QStringLiteral("No scale of the list fits the chord or arpeggio")))
+            f << "the banner reads " << b.toStdString() << "; ";
+        if (!b.contains(QStringLiteral("C aug")))
+            f << "the banner does not name C aug; ";
+        EXPECT_EQ(f.str(), "") << tras;
+    };
+    filtrarCon("aug", 0);
+    comun::terminarAnimaciones(pantalla.get());
+    nada("the filter on C aug");
+    p().seleccionarNota(2);
+    comun::terminarAnimaciones(pantalla.get());
+    nada("a tap on D");
+    EXPECT_EQ(p().tonicaSeleccionadaInt(), 2);
+    girar();
+    nada("a turn");
+    // Leaving the filter brings the first scale back.
+    pulsar("panelFiltro");
+    EXPECT_TRUE(p().tipoEscalaSeleccionada());
+    EXPECT_FALSE(p().posiciones().posiciones.empty());
 }
 
 TEST_F(VidaBusquedaEscalas, CadaAjusteRecibidoAntesDeCargarSeAplicaAlCargar) {
