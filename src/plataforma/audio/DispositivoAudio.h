@@ -22,6 +22,10 @@ class ClienteSalida {
     virtual ~ClienteSalida() = default;
     // Fills salida[0..frames) with mono samples at the rate the output was opened with.
     virtual void renderizar(float* salida, int frames, const InfoBloque& info) noexcept = 0;
+    // Asked after a block: true when everything from here on would be silence until the client is
+    // given more (DispositivoAudio::reanudarSalida says when). A device may then stop calling it,
+    // and let its hardware run dry, instead of waking up every few milliseconds for nothing.
+    virtual bool enReposo() const noexcept { return false; }
 };
 
 // Receives captured blocks. Called on the device's capture thread: must not lock, allocate or block.
@@ -42,6 +46,9 @@ class DispositivoAudio {
     virtual bool abrirSalida(ClienteSalida* cliente, double tasa) = 0;
     virtual void cerrarSalida() = 0;
     virtual bool salidaAbierta() const = 0;
+    // The output's client has something to render again after reporting enReposo(): a device that
+    // stopped calling it starts again. Main thread; cheap when the device never stopped.
+    virtual void reanudarSalida() {}
 
     // Starts calling cliente->capturar with microphone blocks.
     virtual bool abrirEntrada(ClienteEntrada* cliente, double tasa) = 0;

@@ -17,11 +17,20 @@ bool DispositivoOffline::abrirSalida(ClienteSalida* cliente, double tasa) {
     salida_ = cliente;
     tasaSalida_ = tasa;
     ++aperturasSalida_;
+    alimentando_ = true;
     return true;
 }
 
 void DispositivoOffline::cerrarSalida() {
     salida_ = nullptr;
+    alimentando_ = false;
+}
+
+void DispositivoOffline::reanudarSalida() {
+    if (!salida_ || alimentando_)
+        return;
+    alimentando_ = true;
+    ++reanudaciones_;
 }
 
 bool DispositivoOffline::abrirEntrada(ClienteEntrada* cliente, double tasa) {
@@ -79,8 +88,11 @@ void DispositivoOffline::bloque(int frames) {
     }
     const std::size_t inicio = grabado_.size();
     grabado_.resize(inicio + static_cast<std::size_t>(frames), 0.0f);
-    if (salida_)
+    if (salida_ && alimentando_) {
         salida_->renderizar(grabado_.data() + inicio, frames, info);
+        ++bloquesRenderizados_;
+        alimentando_ = !salida_->enReposo();
+    }
     frames_ += frames;
     if (alTerminar_)
         alTerminar_(frames);

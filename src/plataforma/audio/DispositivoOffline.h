@@ -10,7 +10,9 @@ namespace audio {
 
 // A device that tests drive block by block on the calling thread. Every ejecutar… call renders
 // output (when open) and feeds input (when open) in blocks of the chosen sizes, appends what was
-// rendered to salida() and advances a virtual clock by frames / rate.
+// rendered to salida() and advances a virtual clock by frames / rate. Like a real device it stops
+// calling an output client that reports enReposo() after a block (its blocks are then silence)
+// until reanudarSalida().
 class DispositivoOffline final : public DispositivoAudio {
   public:
     // relojHost: host time source for block stamps; by default the virtual clock
@@ -20,6 +22,7 @@ class DispositivoOffline final : public DispositivoAudio {
     bool abrirSalida(ClienteSalida* cliente, double tasa) override;
     void cerrarSalida() override;
     bool salidaAbierta() const override { return salida_ != nullptr; }
+    void reanudarSalida() override;
     bool abrirEntrada(ClienteEntrada* cliente, double tasa) override;
     void cerrarEntrada() override;
     bool entradaAbierta() const override { return entrada_ != nullptr; }
@@ -51,6 +54,11 @@ class DispositivoOffline final : public DispositivoAudio {
     double tasaSalida() const { return tasaSalida_; }
     double tasaEntrada() const { return tasaEntrada_; }
     int aperturasSalida() const { return aperturasSalida_; }
+    // The output is open and its client is being called (not at rest).
+    bool alimentando() const { return salida_ != nullptr && alimentando_; }
+    // Blocks in which the output client was called, and times it was woken from rest.
+    std::int64_t bloquesRenderizados() const { return bloquesRenderizados_; }
+    int reanudaciones() const { return reanudaciones_; }
 
   private:
     void bloque(int frames);
@@ -73,6 +81,9 @@ class DispositivoOffline final : public DispositivoAudio {
     std::function<void(int)> alTerminar_;
     std::string error_;
     int aperturasSalida_ = 0;
+    bool alimentando_ = false;
+    std::int64_t bloquesRenderizados_ = 0;
+    int reanudaciones_ = 0;
 };
 
 }  // namespace audio

@@ -189,6 +189,24 @@ void EstadoMotor::renderizar(float* salida, int frames, const InfoBloque& infoBl
     }
 }
 
+bool EstadoMotor::enReposo() const noexcept {
+    if (!comandos.vacio())
+        return false;
+    const int n = conectados.load(std::memory_order_acquire);
+    for (int i = 0; i < n; ++i) {
+        const EstadoReproductor& r = reproductores[i];
+        // A listener sees every block and may start its player from there.
+        if (r.oyente)
+            return false;
+        if (!r.reproduciendo)
+            continue;
+        for (const Voz& v : r.voces)
+            if (v.buffer)
+                return false;
+    }
+    return true;
+}
+
 }  // namespace detalle
 
 // ---- ControlRender ----
@@ -238,6 +256,7 @@ class MotorAudio::Render final : public ClienteSalida {
     void renderizar(float* salida, int frames, const InfoBloque& info) noexcept override {
         estado_.renderizar(salida, frames, info);
     }
+    bool enReposo() const noexcept override { return estado_.enReposo(); }
 
   private:
     detalle::EstadoMotor& estado_;
@@ -318,6 +337,7 @@ bool MotorAudio::enviar(const detalle::Comando& comando, BufferPcmPtr retener) {
         if (retener)
             retenidos_.push_back(Retenido{c.secuencia, c.reproductor, std::move(retener)});
         liberarTerminados();
+        dispositivo_->reanudarSalida();
         return true;
     }
     if (retener)
@@ -342,7 +362,9 @@ void MotorAudio::enviarLote() {
         retenidos_.push_back(Retenido{secuencia, reproductor, std::move(buffer)});
     }
     if (enMarcha_) {
-        if (!estado_->comandos.empujarLote(lote.data(), lote.size()))
+        if (estado_->comandos.empujarLote(lote.data(), lote.size()))
+            dispositivo_->reanudarSalida();
+        else
             comandosRechazados_ += lote.size();
     } else {
         for (const auto& c : lote)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QTest>
 
 #include "plataforma/audio/MotorAudio.h"
 #include "plataforma/audio/qt/DispositivoQt.h"
@@ -53,4 +54,24 @@ TEST(DispositivoQt, WithoutAnApplicationObjectItRefusesInsteadOfCrashing) {
     EXPECT_FALSE(dispositivo.abrirSalida(&nada, 48000));
     EXPECT_FALSE(dispositivo.ultimoError().empty());
     EXPECT_TRUE(dispositivo.dispositivosEntrada().empty());
+}
+
+// With a sound server: the feed timer stops once the engine rests and a new buffer starts it again.
+// Without one there is no output to feed, and the test has nothing to check.
+TEST(DispositivoQt, TheFeedStopsAtRestAndANewBufferStartsItAgain) {
+    aplicacion();
+    auto dispositivo = std::make_shared<audio::DispositivoQt>();
+    audio::MotorAudio motor(dispositivo, 48000);
+    auto* p = motor.crearReproductor();
+    if (!motor.iniciar())
+        GTEST_SKIP() << "no audio output here: " << dispositivo->ultimoError();
+    // The first feed finds nothing to render.
+    EXPECT_FALSE(dispositivo->alimentandoSalida());
+    p->programar(audio::BufferPcm::crear(std::vector<float>(14400, 0.1f), 48000), 0);
+    p->reproducir();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(dispositivo->alimentandoSalida()) << "the wake-up runs on the device thread";
+    // 0.3 s of sound, longer than the sink holds: the feed stops once all of it was handed over.
+    QTRY_VERIFY_WITH_TIMEOUT(!dispositivo->alimentandoSalida(), 5000);
+    motor.detener();
 }

@@ -7,6 +7,7 @@
 #include "Ayudas.h"
 #include "plataforma/audio/DispositivoNulo.h"
 #include "plataforma/audio/FabricaDispositivos.h"
+#include "plataforma/audio/OyenteRender.h"
 
 using namespace prueba;
 using audio::MotorAudio;
@@ -340,6 +341,10 @@ TEST(MotorAudio, AnchorsConvertPlayerFramesToTheHostTimeTheyAreHeard) {
     Banco b;
     b.dispositivo->fijarLatenciaFrames(480);
     auto* p = b.motor.crearReproductor();
+    // Another player sounds meanwhile, so the engine renders before this timeline starts.
+    auto* otro = b.motor.crearReproductor();
+    otro->programar(audio::BufferPcm::crear(std::vector<float>(48000, 0.0f), 48000), 0);
+    otro->reproducir();
     ASSERT_TRUE(b.motor.iniciar());
     std::int64_t ns = 0;
     EXPECT_FALSE(p->tiempoHostDeFrame(0, ns)) << "not rendered yet";
@@ -353,4 +358,54 @@ TEST(MotorAudio, AnchorsConvertPlayerFramesToTheHostTimeTheyAreHeard) {
     // Player frame 48000 is engine frame 52800, heard 480 frames later: 1.11 s on the virtual clock.
     EXPECT_EQ(ns, 1'110'000'000);
     EXPECT_EQ(b.motor.ancla().frameMotor, 6123);
+}
+
+// Once everything scheduled has sounded the device is told it may stop calling the engine; the next
+// buffer wakes it, and sounds where it would have sounded had the device kept calling.
+TEST(MotorAudio, AtRestTheDeviceStopsCallingAndANewBufferWakesIt) {
+    Banco b;
+    auto* p = b.motor.crearReproductor();
+    ASSERT_TRUE(b.motor.iniciar());
+    b.dispositivo->ejecutar(480, {240});
+    EXPECT_FALSE(b.dispositivo->alimentando()) << "nothing scheduled: at rest from the first block";
+    EXPECT_EQ(b.dispositivo->bloquesRenderizados(), 1);
+
+    p->programar(constante(1000, 0.5f), 0);
+    p->reproducir();
+    EXPECT_TRUE(b.dispositivo->alimentando());
+    EXPECT_EQ(b.dispositivo->reanudaciones(), 1);
+    b.dispositivo->ejecutar(4800, {240});
+    EXPECT_FALSE(b.dispositivo->alimentando()) << "the buffer has played out";
+    const std::int64_t bloques = b.dispositivo->bloquesRenderizados();
+    EXPECT_EQ(bloques, 1 + 5) << "1000 frames end in the fifth block of 240";
+    b.dispositivo->ejecutar(48000, {240});
+    EXPECT_EQ(b.dispositivo->bloquesRenderizados(), bloques) << "a second of rest costs no call";
+
+    // A batch wakes it once; the buffer starts on the block after it was scheduled.
+    {
+        MotorAudio::Lote lote(b.motor);
+        p->detener();
+        p->programar(constante(100, 0.25f), 0);
+        p->reproducir();
+    }
+    EXPECT_EQ(b.dispositivo->reanudaciones(), 2);
+    b.dispositivo->ejecutar(480, {240});
+    const auto& s = b.dispositivo->salida();
+    EXPECT_EQ(primerSonido(s), 480);
+    EXPECT_EQ(primerSonido(s, 1480), 480 + 4800 + 48000);
+    EXPECT_EQ(s[480 + 4800 + 48000 + 99], 0.25f);
+    EXPECT_EQ(s[480 + 4800 + 48000 + 100], 0.0f);
+    EXPECT_FALSE(b.dispositivo->alimentando());
+
+    // A player with a listener never rests: the listener sees every block.
+    struct Nada : audio::OyenteRender {
+    } nada;
+    p->fijarOyenteRender(&nada);
+    b.dispositivo->ejecutar(2400, {240});
+    EXPECT_TRUE(b.dispositivo->alimentando());
+    const std::int64_t conOyente = b.dispositivo->bloquesRenderizados();
+    b.dispositivo->ejecutar(2400, {240});
+    EXPECT_EQ(b.dispositivo->bloquesRenderizados(), conOyente + 10);
+    b.motor.detener();
+    p->fijarOyenteRender(nullptr);
 }

@@ -70,6 +70,10 @@ struct EstadoMotor {
     // Applies one command; false when it could not take effect (voices busy).
     bool aplicar(const Comando& comando);
     void renderizar(float* salida, int frames, const InfoBloque& info) noexcept;
+    // Nothing would sound until a new command: no command waits, no player has a listener (it
+    // may schedule or start its player from any block), and no playing player has a buffer
+    // scheduled. Audio thread.
+    bool enReposo() const noexcept;
 
     bool programar(EstadoReproductor& r, const BufferPcm* buffer, std::int64_t frame, std::uint32_t cookie,
                    std::uint64_t secuencia, bool avisarPrincipal) noexcept;

@@ -184,7 +184,10 @@ struct DispositivoQt::Privado {
 
     // Owned by the device thread once open.
     Sentido<QAudioSink> salida;
+    // Feeds the sink while the client has something to render; stopped at rest (see alimentar).
     QTimer* alimentador = nullptr;
+    // A wake-up is posted to the device thread and not yet run: later ones need not post again.
+    std::atomic<bool> despertarPendiente{false};
     ClienteSalida* clienteSalida = nullptr;
     std::int64_t escritos = 0;  // frames handed to the sink
     std::vector<float> monoSalida;
@@ -246,8 +249,11 @@ struct DispositivoQt::Privado {
         }
         clienteSalida = cliente;
         escritos = 0;
+        despertarPendiente.store(false);
         monoSalida.assign(kMaxFramesTramo, 0.0f);
         bytesSalida.assign(static_cast<std::size_t>(salida.formato.bytesForFrames(kMaxFramesTramo)), 0);
+        QObject::connect(salida.flujo, &QAudioSink::stateChanged, trabajador,
+                         [this](QAudio::State e) { alCambiarEstadoSalida(e); });
         alimentador = new QTimer(trabajador);
         alimentador->setTimerType(Qt::PreciseTimer);
         alimentador->setInterval(kPeriodoAlimentacionMs);
@@ -281,6 +287,28 @@ struct DispositivoQt::Privado {
             escritos += escritosAhora / bytesPorFrame;
             pendientes -= n;
         }
+        // Nothing more will sound until the client is given something: the feed stops and the
+        // thread sleeps until reanudarSalida, instead of waking every few ms.
+        if (clienteSalida->enReposo() && alimentador)
+            alimentador->stop();
+    }
+
+    // Device thread: the client has work again.
+    void despertar() {
+        despertarPendiente.store(false);
+        if (!alimentador || alimentador->isActive())
+            return;
+        if (salida.flujo && salida.flujo->state() == QAudio::SuspendedState)
+            salida.flujo->resume();
+        alimentador->start();
+        alimentar();
+    }
+
+    // Once the sink has played out what it held at rest, it is suspended too: its own timers and
+    // the sound server's stream stop until the next wake-up.
+    void alCambiarEstadoSalida(QAudio::State estado) {
+        if (estado == QAudio::IdleState && salida.flujo && alimentador && !alimentador->isActive())
+            salida.flujo->suspend();
     }
 
     void cerrarSalidaEnHilo() {
@@ -371,6 +399,24 @@ void DispositivoQt::cerrarSalida() {
 
 bool DispositivoQt::salidaAbierta() const {
     return d_->salida.abierto;
+}
+
+void DispositivoQt::reanudarSalida() {
+    Privado& d = *d_;
+    // Every command is followed by a wake-up that runs after it on the device thread (a pending
+    // one runs later still), so none can be left unrendered by a feed that stopped just before.
+    if (!d.salida.abierto || d.despertarPendiente.exchange(true))
+        return;
+    QMetaObject::invokeMethod(
+        d.trabajador, [&d] { d.despertar(); }, Qt::QueuedConnection);
+}
+
+bool DispositivoQt::alimentandoSalida() const {
+    bool activo = false;
+    Privado& d = *d_;
+    if (d.salida.abierto)
+        d.enHilo([&d, &activo] { activo = d.alimentador && d.alimentador->isActive(); });
+    return activo;
 }
 
 bool DispositivoQt::abrirEntrada(ClienteEntrada* cliente, double tasa) {

@@ -19,6 +19,9 @@ class DispositivoQt final : public DispositivoAudio {
     bool abrirSalida(ClienteSalida* cliente, double tasa) override;
     void cerrarSalida() override;
     bool salidaAbierta() const override;
+    void reanudarSalida() override;
+    // The feed timer runs: the output is open and its client not at rest.
+    bool alimentandoSalida() const;
     bool abrirEntrada(ClienteEntrada* cliente, double tasa) override;
     void cerrarEntrada() override;
     bool entradaAbierta() const override;
