@@ -224,6 +224,34 @@ TEST(AppDelegate, UnAlmacenDeUsuarioDanadoNoDetieneElArranqueYSeDiceQueSeConserv
     almacen::FalloFatal::establecerManejador(previo);
 }
 
+TEST(AppDelegate, UnAlmacenDanadoQueNoSePuedeRepararDicePorQueEnElIdiomaDelUsuario) {
+    comun::CarpetaTemporal usuario{"dq_app_"};
+    const auto ruta = usuario.ruta() / "DudavuQuillfretUsuario.sqlite";
+    {
+        AppDelegate d({{}, usuario.ruta(), {}});
+        for (int i = 0; i < 200; ++i)
+            d.managedObjectContext()
+                .insertar("AfinacionesUsuario")
+                ->escribir("nombre_usuario", "Mía " + std::to_string(i) + std::string(200, '.'));
+        ASSERT_TRUE(d.guardarContexto());
+    }
+    comun::danarPagina(ruta, comun::paginasHoja(ruta, "AfinacionesUsuario").at(2));
+    std::vector<std::string> avisos;
+    AppDelegate d({{}, usuario.ruta(), [&](const std::string& m) { avisos.push_back(m); }});
+    std::size_t n = 0;
+    {
+        // The copy aside meets a file-size limit: the notice names that, in the interface's words.
+        comun::DiscoLleno lleno;
+        ASSERT_TRUE(lleno.activo());
+        n = d.managedObjectContext().objetosEntidad("AfinacionesUsuario").size();
+    }
+    ASSERT_EQ(avisos.size(), 1u);
+    EXPECT_EQ(QString::fromStdString(avisos[0]),
+              d.textoConArgumentos("Aviso usuario danado sin reparar",
+                                   {QString::number(n), "0", QString::fromStdString(usuario.ruta().string()),
+                                    d.bundle().texto("Causa limite tamano")}));
+}
+
 TEST(AppDelegate, UnAlmacenBaseDanadoDiceQueLaInstalacionEstaDanada) {
     comun::CarpetaTemporal carpeta{"dq_app_"};
     const auto base = carpeta.ruta() / "Base.sqlite";

@@ -28,11 +28,14 @@ struct FalloArchivo {
 // - nothing is written to a file before it is known to be this application's store (its
 //   application id, or only the user tables in it) and whole;
 // - one that is damaged, or whose tables no migration can make readable, is copied aside
-//   (".corrupto-<date>", byte for byte as it was) and replaced by a fresh one holding every row
-//   that can still be read from it: through SQLite, and page by page where a damaged root page,
-//   interior page or page 1 keeps SQLite from reaching intact leaves;
-// - another program's SQLite file (behind a link, say) is not touched: the name at the store's
-//   path is moved aside, a fresh store is started and the user is told;
+//   (".corrupto-<date>", byte for byte as it was; once per damaged file, so a run ended part-way
+//   leaves no second copy) and replaced by a fresh one holding every row that can still be read
+//   from it: through SQLite, and page by page where a damaged root page, interior page or page 1
+//   keeps SQLite from reaching intact leaves; a row whose own cell or overflow chain cannot be
+//   read is the only one left out;
+// - another program's SQLite file (behind a link, say) is not touched: it is judged without SQLite
+//   playing back a journal or WAL beside it, the name at the store's path is moved aside with its
+//   side files, a fresh store is started and the user is told;
 // - a file that is not a store at all is handled as a damaged one (nothing of it can be read);
 // - one that can be read but not written (a full disk during its migration, a read-only folder or
 //   file) is left untouched and opened read-only: the user sees their tunings, saves fail, and the
