@@ -586,6 +586,12 @@ void ConfiguracionViewController::ajustarInterfaz() {
     botonNuevaAfinacion_->setGeometry(r.botonNuevaAfinacion.toRect());
     botonNuevaAfinacion_->autoAjustar();
     afinacionesTableView_->setGeometry(r.afinacionesTableView.toRect());
+    // The rows place their pencil and star for the width they were made at; a popover gives the list
+    // its width only once it has laid the screen out.
+    if (anchoFilas_ >= 0 && anchoFilas_ != afinacionesTableView_->width()) {
+        recargarTabla();
+        seleccionarAfinacion();
+    }
     capoEnTrasteLabel_->setGeometry(r.capoEnTrasteLabel.toRect());
     capoEnTrasteSlider_->setGeometry(r.capoEnTrasteSlider.toRect());
     modoZurdoLabel_->setGeometry(r.modoZurdoLabel.toRect());
@@ -680,6 +686,7 @@ void ConfiguracionViewController::viewWillTransitionToSize(QSizeF tamano,
 // ---- Tuning list ----
 
 void ConfiguracionViewController::recargarTabla() {
+    anchoFilas_ = afinacionesTableView_->width();
     afinacionesTableView_->recargarDatos();
 }
 

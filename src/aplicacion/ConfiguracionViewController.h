@@ -158,6 +158,8 @@ class ConfiguracionViewController : public ui::ViewController,
     std::vector<std::shared_ptr<modelo::Notas>> arrayNotas_;
     std::unique_ptr<ListaAfinaciones> lista_;
     std::optional<ListaAfinaciones::IndexPath> filaSeleccionada_;
+    // The list's width when its rows were last made; -1 before the first.
+    int anchoFilas_ = -1;
     bool desaparecida_ = false;
 
     // Widgets, built once.

@@ -12,6 +12,8 @@
 #include "AppEnPantalla.h"
 #include "aplicacion/ControlSegmentado.h"
 #include "comun/DispositivoOrientado.h"
+#include "modelo/Afinaciones.h"
+#include "plataforma/ui/TablaView.h"
 
 // The settings in the popover of a section's gear, opened in basic mode: once "Advanced" is chosen
 // inside it, scrolling to the end brings the last option switch, "Rate us" and "Feedback" where a
@@ -148,6 +150,53 @@ TEST(PopoverConfiguracion, LaRuedaNoDejaMuescasEnLosBordes) {
                         primero = QPoint(x, y);
             EXPECT_EQ(distintos, 0) << "step " << paso << ", first at " << primero.x() << "," << primero.y();
         }
+        config->cerrarPresentado(false);
+    }
+}
+
+// The tablet's popover from a section's gear, in advanced mode: every tuning row on view carries its
+// star inside the list, and a tuning of the user's its pencil, from the first display on (the rows
+// are made for the list's width as laid out, not for the width it had before).
+TEST(PopoverConfiguracion, LasFilasALaVistaTienenSuEstrellaYSuLapiz) {
+    for (auto seccion : {secciones::IndiceSeccion::Acordes, secciones::IndiceSeccion::Escalas}) {
+        SCOPED_TRACE(static_cast<int>(seccion));
+        prueba::AppEnPantalla a(comun::dispositivoOrientado(true, false), false);
+        ASSERT_TRUE(a.resultado);
+        auto& ctx = a.e.delegado->managedObjectContext();
+        auto mia = ctx.insertar<modelo::Afinaciones>("AfinacionesUsuario");
+        mia->definirIdAfinacion("popover-mia");
+        mia->definirNombreUsuario("Open D mine");
+        mia->definirCategoria(1);
+        mia->definirNumeroCuerdas(6);
+        for (int c = 0; c < 6; ++c)
+            mia->definirNota(2, 2 + c / 2, "", c);
+        ASSERT_TRUE(a.e.delegado->guardarContexto());
+        a.tabs->setSelectedIndex(static_cast<int>(seccion));
+        QApplication::processEvents();
+        auto* pantalla = qobject_cast<ui::ViewController*>(a.tabs->selectedViewController());
+        ASSERT_EQ(prueba::AppEnPantalla::pulsar(pantalla, "botonConfiguracion"), "botonConfiguracion");
+        ui::ViewController* config = pantalla->presentado();
+        ASSERT_NE(config, nullptr);
+        QApplication::processEvents();
+        auto* tabla = config->findChild<ui::TablaView*>("afinacionesTableView");
+        ASSERT_NE(tabla, nullptr);
+        int filas = 0, lapices = 0;
+        for (const ui::RutaIndice ruta : tabla->rutasVisibles()) {
+            ui::CeldaTabla* celda = tabla->celdaEnRuta(ruta);
+            ASSERT_NE(celda, nullptr);
+            ++filas;
+            SCOPED_TRACE(celda->objectName().toStdString());
+            auto* estrella = celda->findChild<QWidget*>("botonFavorito");
+            ASSERT_NE(estrella, nullptr);
+            EXPECT_LE(estrella->mapTo(tabla, QPoint(estrella->width(), 0)).x(), tabla->width());
+            if (auto* lapiz = celda->findChild<QWidget*>("botonEditar")) {
+                ++lapices;
+                EXPECT_LT(lapiz->mapTo(tabla, QPoint(lapiz->width(), 0)).x(),
+                          estrella->mapTo(tabla, QPoint()).x());
+            }
+        }
+        EXPECT_GT(filas, 2);
+        EXPECT_EQ(lapices, 1);
         config->cerrarPresentado(false);
     }
 }
