@@ -45,6 +45,8 @@ void MotorAcordes::actualizarInstrumento() {
             const bool cuerda = s < in.cuerdas;
             in.nota[s][f] = static_cast<std::int8_t>(cuerda ? guitarra->obtenerNotaEnTraste(f, s) : -1);
             in.octava[s][f] = static_cast<std::int8_t>(cuerda ? guitarra->obtenerOctavaEnTraste(f, s) : -1);
+            in.altura[s][f] = static_cast<std::int16_t>(
+                in.nota[s][f] < 0 || in.octava[s][f] < 0 ? -1 : in.octava[s][f] * 12 + in.nota[s][f]);
         }
     for (int f = 0; f <= kTrastes; ++f)
         in.coordenada[f] = guitarra->obtenerCoordenadaTraste(f);
@@ -202,9 +204,13 @@ std::int64_t MotorAcordes::hashPosicionAcorde(const std::int32_t (&trastes)[7], 
 }
 
 void MotorAcordes::reiniciarControlDuplicados() {
+    ejecucionDetenida = false;
+    vaciarControlDuplicados();
+}
+
+void MotorAcordes::vaciarControlDuplicados() {
     contadorControlDuplicados = 0;
     arrayTemporalControlDuplicados[0] = 0;
-    ejecucionDetenida = false;
     if (++generacion_ == 0) {
         std::fill_n(generacionTabla_.get(), kTablaClaves, 0u);
         generacion_ = 1;

@@ -129,7 +129,9 @@ class MotorAcordes {
     std::int64_t hashPosicionAcorde(const std::int32_t (&trastes)[7], int trasteInicio) const;
     // YES when this fingering with this start fret was not met since the last reset, recording it.
     // The key is exact (frets and start fret), so two fingerings never collide. When the table is
-    // full the run stops (`ejecucionDetenida`) and the answer is NO.
+    // full the run stops (`ejecucionDetenida`) and the answer is NO. The generator empties the table
+    // at each start fret (a key carries its start fret, so no later one can meet it), which keeps a
+    // seven-string list from stopping short however many fingerings the whole run meets.
     bool gestionDuplicados(const std::int32_t (&trastes)[7], int trasteInicio);
     void reiniciarControlDuplicados();
     // Builds, checks and filters one voicing and appends it to the list. `notaExentaDuplicado` is
@@ -205,6 +207,8 @@ class MotorAcordes {
         int capo = 0;
         std::int8_t nota[kMaxCuerdas][kTrastes]{};
         std::int8_t octava[kMaxCuerdas][kTrastes]{};
+        // Pitch (octave x 12 + pitch class) sounding at each fret, -1 none.
+        std::int16_t altura[kMaxCuerdas][kTrastes]{};
         float coordenada[kTrastes + 1]{};
         float distanciaEntreCuerdas = 9.0f;
     };
@@ -212,6 +216,8 @@ class MotorAcordes {
     // their generation, so a reset costs nothing.
     static constexpr int kTablaClaves = 1 << 15;
 
+    // Forgets the keys met without clearing `ejecucionDetenida`.
+    void vaciarControlDuplicados();
     bool verificarPosicionInterna(guitarra::RegistroPosicionAcorde& r, int ti) const;
     // Steps of the check, in order; a step answering false (or -1) rejects the voicing.
     bool recorrerCuerdas(guitarra::RegistroPosicionAcorde& r) const;
@@ -225,7 +231,8 @@ class MotorAcordes {
     float distanciaRealDedos(const std::int32_t (&a)[3], const std::int32_t (&b)[3]) const;
     void generacionRecursivaPosicionesAcordesRapidaCompleta(int trasteInicio, int numeroCuerdaActual,
                                                             int numeroCuerdaConNotaMasGraveOAguda,
-                                                            unsigned requeridasPrevias, bool enInicioPrevio);
+                                                            unsigned requeridasPrevias, bool enInicioPrevio,
+                                                            unsigned trastesPisadosPrevios);
 
     std::unique_ptr<guitarra::RegistroPosicionAcorde[], Liberar> almacenPosiciones_;
     std::unique_ptr<std::int64_t[], Liberar> almacenDuplicados_;
@@ -242,6 +249,9 @@ class MotorAcordes {
         bool sePuedeOmitir[kMaxCuerdas]{};
         std::int32_t enProgreso[7]{};
         int cuerdasRecorridas = 0;
+        // Pitch of the wanted note on its string: no other string may sound below it (bass mode)
+        // or above it (top mode).
+        int alturaBuscada = -1;
     } gen_;
 };
 

@@ -2,6 +2,7 @@
 // hand's window, combined string by string from the wanted note outwards.
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 
 #include "motorAcordes/MotorAcordes.h"
@@ -26,6 +27,9 @@ void MotorAcordes::generarPosicionesAcordes() {
         return;
 
     for (int s = c; s <= ultimoInicio && !ejecucionDetenida; ++s) {
+        // Every fingering of this start fret has a string on it and none below it, so its key can
+        // only be met here: the table holds one start fret's keys, not the whole run's.
+        vaciarControlDuplicados();
         const int e = std::min(s + ventana, 24);
         int cuenta[12] = {};
         for (bool& b : gen_.sePuedeOmitir)
@@ -86,7 +90,8 @@ void MotorAcordes::generarPosicionesAcordes() {
             }
             for (auto& v : gen_.enProgreso)
                 v = -1;
-            generacionRecursivaPosicionesAcordesRapidaCompleta(s, x, x, 0u, false);
+            gen_.alturaBuscada = instrumento_.altura[x][gen_.trastes[x][0]];
+            generacionRecursivaPosicionesAcordesRapidaCompleta(s, x, x, 0u, false, 0u);
         }
     }
 }
@@ -104,11 +109,13 @@ constexpr auto kNotasEnMascara = [] {
 }  // namespace
 
 // `requeridasPrevias`: the required notes already sounding on the strings placed before this one;
-// `enInicioPrevio`: whether one of them is at the start fret. Both grow as the walk goes down, so
-// no level looks at the strings above it again.
+// `enInicioPrevio`: whether one of them is at the start fret; `trastesPisadosPrevios`: the frets
+// above the capo they use, one bit each. All grow as the walk goes on, so no level looks at the
+// strings placed before it again.
 void MotorAcordes::generacionRecursivaPosicionesAcordesRapidaCompleta(int s, int k, int x,
                                                                       unsigned requeridasPrevias,
-                                                                      bool enInicioPrevio) {
+                                                                      bool enInicioPrevio,
+                                                                      unsigned trastesPisadosPrevios) {
     if (ejecucionDetenida)
         return;
     const int n = instrumento_.cuerdas;
@@ -167,12 +174,30 @@ void MotorAcordes::generacionRecursivaPosicionesAcordesRapidaCompleta(int s, int
     for (int i = 0; i < veces && !ejecucionDetenida; ++i) {
         const int traste = m > 0 ? lista[i] : -1;
         prog[k] = traste;
+        // The wanted note is the lowest (highest) that sounds, by pitch: a string further up (down)
+        // the walk may reach below (above) it, and then every voicing of this branch sounds another
+        // note there.
+        if (traste != -1 && k != x) {
+            const int a = instrumento_.altura[k][traste];
+            if (bajo ? a < gen_.alturaBuscada : a > gen_.alturaBuscada)
+                continue;
+        }
         // Prune when the required notes can no longer all sound on the strings left.
         unsigned requeridas = requeridasPrevias;
+        unsigned pisados = trastesPisadosPrevios;
         if (traste != -1) {
             const int a = nota(k, traste);
             if (arrayNotasNecesariasAcorde[static_cast<std::size_t>(a)] == 1)
                 requeridas |= 1u << a;
+            // The position check refuses the same pitch class on two neighbouring strings and more
+            // than four fretted frets whatever the options, so no voicing of such a branch is kept.
+            const int vecina = bajo ? k + 1 : k - 1;
+            if (vecina >= 0 && vecina < n && prog[vecina] != -1 && nota(vecina, prog[vecina]) == a)
+                continue;
+            if (traste > instrumento_.capo)
+                pisados |= 1u << traste;
+            if (std::popcount(pisados) > 4)
+                continue;
         }
         if (kNotasEnMascara[requeridas] + restantes < R)
             continue;
@@ -180,7 +205,7 @@ void MotorAcordes::generacionRecursivaPosicionesAcordesRapidaCompleta(int s, int
         const bool enInicio = enInicioPrevio || traste == s;
         if (!ultima) {
             generacionRecursivaPosicionesAcordesRapidaCompleta(s, bajo ? k - 1 : k + 1, x, requeridas,
-                                                               enInicio);
+                                                               enInicio, pisados);
             continue;
         }
         if (!enInicio)
