@@ -2,10 +2,18 @@
 // twelve roots. Each benchmark iteration runs the whole set and reports the per-request median
 // and worst time (ms). Generated: no stored voicing, so every request runs the generator, the
 // costly path. Recommended: the stored voicings first, the generator only where none fits.
+// Chosen note: every chord note of every type and root picked as the lowest and as the highest
+// note, the longest lists there are; with the engine's peak memory. The sweep over every stored
+// tuning counts the voicings listed, those whose chosen note is not the one sounding lowest
+// (highest), and the runs that stopped short.
 #include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <random>
@@ -48,6 +56,15 @@ struct Base {
             if (auto a = std::dynamic_pointer_cast<modelo::Afinaciones>(o); a && a->id_afinacion() == clave)
                 return a;
         return nullptr;
+    }
+    std::vector<std::shared_ptr<modelo::Afinaciones>> afinaciones() const {
+        std::vector<std::shared_ptr<modelo::Afinaciones>> v;
+        for (const auto& o : contexto->objetosEntidad("Afinaciones"))
+            if (auto a = std::dynamic_pointer_cast<modelo::Afinaciones>(o))
+                v.push_back(a);
+        std::sort(v.begin(), v.end(),
+                  [](const auto& a, const auto& b) { return a->identificador() < b->identificador(); });
+        return v;
     }
     std::vector<std::shared_ptr<modelo::Acordes>> acordes() const {
         std::vector<std::shared_ptr<modelo::Acordes>> v;
@@ -123,8 +140,173 @@ void BM_Recomendadas6CuerdasOpcionesPorDefecto(benchmark::State& s) {
     peticiones(s, "standard", false, true);
 }
 
+// Peak resident size of the process, in MB.
+double rssPicoMB() {
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    return static_cast<double>(uso.ru_maxrss) / 1024.0;
+}
+
+// Whether the chosen note is the lowest (highest) pitch that sounds in a listed voicing.
+bool suenaLaNotaElegida(const MotorAcordes& motor, const Dudavura& guitarra,
+                        const guitarra::RegistroPosicionAcorde& r) {
+    const bool bajo = motor.modoAcordesSeleccionPorNotaMasBaja;
+    int extrema = -1;
+    int nota = -1;
+    for (int k = 0; k < guitarra.numeroCuerdas(); ++k) {
+        const int f = r.arrayCuerdasTrastes[k];
+        if (f < 0)
+            continue;
+        const int a = guitarra.obtenerOctavaEnTraste(f, k) * 12 + guitarra.obtenerNotaEnTraste(f, k);
+        if (extrema < 0 || (bajo ? a < extrema : a > extrema)) {
+            extrema = a;
+            nota = guitarra.obtenerNotaEnTraste(f, k);
+        }
+    }
+    return nota == motor.notaBajoOAgudaSeleccionada;
+}
+
+// What one sweep saw.
+struct Barrido {
+    std::vector<double> ms;
+    long listadas = 0;
+    long sonandoOtraNota = 0;
+    long detenidas = 0;
+    int listaMaxima = 0;
+};
+
+// Every type, root and chord note, picked as lowest and as highest note. With `salida`, one line per
+// run: tuning, options, type, root, mode, note, voicings listed, of them sounding another note.
+void barrer(MotorAcordes& motor, const Dudavura& guitarra, bool todasLasOpciones, Barrido& b,
+            std::FILE* salida) {
+    const bool t = todasLasOpciones;
+    motor.opciones = {t, t, t, t, t, t};
+    for (const auto& acorde : base().acordes())
+        for (int tonica = 0; tonica < 12; ++tonica) {
+            motor.tipoAcordeSeleccionado = acorde;
+            motor.tonicaSeleccionadaInt = tonica;
+            motor.modoAcordesSeleccionPorNotaMasBaja = true;
+            motor.procesar();
+            for (const bool bajo : {true, false}) {
+                motor.modoAcordesSeleccionPorNotaMasBaja = bajo;
+                for (int i = 0; i < motor.numeroNotasTipoAcorde; ++i) {
+                    const auto t0 = std::chrono::steady_clock::now();
+                    motor.seleccionarNotaMasBajaOAguda(i);
+                    const auto t1 = std::chrono::steady_clock::now();
+                    b.ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+                    long otra = 0;
+                    for (int p = 0; p < motor.contadorPosicionesAcordes; ++p)
+                        otra += suenaLaNotaElegida(motor, guitarra, motor.arrayPosicionesAcordes[p]) ? 0 : 1;
+                    b.listadas += motor.contadorPosicionesAcordes;
+                    b.sonandoOtraNota += otra;
+                    b.detenidas += motor.ejecucionDetenida ? 1 : 0;
+                    b.listaMaxima = std::max(b.listaMaxima, motor.contadorPosicionesAcordes);
+                    if (salida)
+                        std::fprintf(salida, "%s\t%d\t%s\t%d\t%d\t%d\t%d\t%ld\n",
+                                     guitarra.afinacion() ? guitarra.afinacion()->id_afinacion().c_str() : "",
+                                     t ? 1 : 0, acorde->id_acorde().c_str(), tonica, bajo ? 1 : 0, i,
+                                     motor.contadorPosicionesAcordes, otra);
+                }
+            }
+        }
+}
+
+void contadores(benchmark::State& state, const Barrido& b) {
+    std::vector<double> ms = b.ms;
+    std::sort(ms.begin(), ms.end());
+    state.counters["peticiones"] = static_cast<double>(ms.size());
+    state.counters["mediana_ms"] = ms.empty() ? 0.0 : ms[ms.size() / 2];
+    state.counters["peor_ms"] = ms.empty() ? 0.0 : ms.back();
+    state.counters["listadas"] = static_cast<double>(b.listadas);
+    state.counters["sonando_otra_nota"] = static_cast<double>(b.sonandoOtraNota);
+    state.counters["detenidas"] = static_cast<double>(b.detenidas);
+    state.counters["lista_maxima"] = static_cast<double>(b.listaMaxima);
+}
+
+// All options on, on one tuning: the time of every pick and what the engine kept resident.
+void notaElegida(benchmark::State& state, const char* clave) {
+    Base& b = base();
+    if (!b.contexto) {
+        state.SkipWithError("the base store has not been built");
+        return;
+    }
+    OpcionesDudavura o;
+    o.dispositivo = std::make_shared<audio::DispositivoNulo>();
+    Dudavura guitarra(o);
+    if (!guitarra.afinar(b.afinacion(clave))) {
+        state.SkipWithError("tuning missing");
+        return;
+    }
+    b.acordes();
+    const double rssAntes = rssPicoMB();
+    MotorAcordes motor(&guitarra);
+    Barrido barrido;
+    for (auto _ : state) {
+        barrido = {};
+        barrer(motor, guitarra, true, barrido, nullptr);
+    }
+    contadores(state, barrido);
+    // The list's pages are touched only as records are written, so this is the longest list's.
+    state.counters["memoria_motor_MB"] = rssPicoMB() - rssAntes;
+}
+
+void BM_NotaElegida6CuerdasTodasLasOpciones(benchmark::State& s) {
+    notaElegida(s, "standard");
+}
+void BM_NotaElegida7CuerdasTodasLasOpciones(benchmark::State& s) {
+    notaElegida(s, "standard7");
+}
+void BM_NotaElegidaDropA7TodasLasOpciones(benchmark::State& s) {
+    notaElegida(s, "drop_a7");
+}
+void BM_NotaElegidaRusa7TodasLasOpciones(benchmark::State& s) {
+    notaElegida(s, "russian7");
+}
+
+// One stored tuning (the argument indexes them by identifier), options off and on. Set
+// DQ_BARRIDO_SALIDA to a file to get one line per run, to compare two builds run by run.
+void BM_BarridoAfinaciones(benchmark::State& state) {
+    Base& b = base();
+    if (!b.contexto) {
+        state.SkipWithError("the base store has not been built");
+        return;
+    }
+    const auto afinaciones = b.afinaciones();
+    const auto indice = static_cast<std::size_t>(state.range(0));
+    if (indice >= afinaciones.size()) {
+        state.SkipWithError("no such tuning");
+        return;
+    }
+    OpcionesDudavura o;
+    o.dispositivo = std::make_shared<audio::DispositivoNulo>();
+    Dudavura guitarra(o);
+    if (!guitarra.afinar(afinaciones[indice])) {
+        state.SkipWithError("tuning refused");
+        return;
+    }
+    state.SetLabel(afinaciones[indice]->id_afinacion());
+    MotorAcordes motor(&guitarra);
+    std::FILE* salida = nullptr;
+    if (const char* ruta = std::getenv("DQ_BARRIDO_SALIDA"))
+        salida = std::fopen(ruta, "a");
+    Barrido barrido;
+    for (auto _ : state) {
+        barrido = {};
+        for (const bool todas : {false, true})
+            barrer(motor, guitarra, todas, barrido, salida);
+    }
+    if (salida)
+        std::fclose(salida);
+    contadores(state, barrido);
+}
+
 BENCHMARK(BM_Generadas6CuerdasOpcionesPorDefecto)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Generadas7CuerdasTodasLasOpciones)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_Recomendadas6CuerdasOpcionesPorDefecto)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_NotaElegida6CuerdasTodasLasOpciones)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_NotaElegida7CuerdasTodasLasOpciones)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_NotaElegidaDropA7TodasLasOpciones)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_NotaElegidaRusa7TodasLasOpciones)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_BarridoAfinaciones)->DenseRange(0, 35)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
