@@ -216,6 +216,7 @@ class MotorAcordes {
     // their generation, so a reset costs nothing.
     static constexpr int kTablaClaves = 1 << 15;
 
+    int dedosAlMenos(const std::int32_t* trastes, int n) const;
     // Forgets the keys met without clearing `ejecucionDetenida`.
     void vaciarControlDuplicados();
     bool verificarPosicionInterna(guitarra::RegistroPosicionAcorde& r, int ti) const;
@@ -232,7 +233,8 @@ class MotorAcordes {
     void generacionRecursivaPosicionesAcordesRapidaCompleta(int trasteInicio, int numeroCuerdaActual,
                                                             int numeroCuerdaConNotaMasGraveOAguda,
                                                             unsigned requeridasPrevias, bool enInicioPrevio,
-                                                            unsigned trastesPisadosPrevios);
+                                                            unsigned trastesPisadosPrevios,
+                                                            int numeroTrastesPisadosPrevios);
 
     std::unique_ptr<guitarra::RegistroPosicionAcorde[], Liberar> almacenPosiciones_;
     std::unique_ptr<std::int64_t[], Liberar> almacenDuplicados_;

@@ -2,7 +2,6 @@
 // hand's window, combined string by string from the wanted note outwards.
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstdint>
 
 #include "motorAcordes/MotorAcordes.h"
@@ -91,7 +90,7 @@ void MotorAcordes::generarPosicionesAcordes() {
             for (auto& v : gen_.enProgreso)
                 v = -1;
             gen_.alturaBuscada = instrumento_.altura[x][gen_.trastes[x][0]];
-            generacionRecursivaPosicionesAcordesRapidaCompleta(s, x, x, 0u, false, 0u);
+            generacionRecursivaPosicionesAcordesRapidaCompleta(s, x, x, 0u, false, 0u, 0);
         }
     }
 }
@@ -108,14 +107,64 @@ constexpr auto kNotasEnMascara = [] {
 
 }  // namespace
 
+// A lower bound on the fingers the position check gives a fingering, from the barres it can lay:
+// a fret whose treble side holds a string at a lower fret takes a finger per string, and a barre
+// cut short by such a string a finger per string beyond the cut; a kept barre is one finger, and
+// the thumb may take the lowest string. Past four fingers the check refuses the fingering.
+int MotorAcordes::dedosAlMenos(const std::int32_t* T, int n) const {
+    const int c = instrumento_.capo;
+    // Each fretted string takes at most one finger: four or fewer never need a fifth.
+    int pisadas = 0;
+    for (int s = 0; s < n; ++s)
+        pisadas += T[s] > c ? 1 : 0;
+    if (pisadas <= 4)
+        return pisadas;
+    int dedos = 0;
+    int bajo = 99;
+    int alto = 0;
+    unsigned vistos = 0;
+    for (int s = 0; s < n; ++s) {
+        alto = std::max(alto, T[s]);
+        if (T[s] <= c)
+            continue;
+        bajo = std::min(bajo, T[s]);
+        const int f = T[s];
+        if (vistos & (1u << f))
+            continue;
+        vistos |= 1u << f;
+        int Z[kMaxCuerdas];
+        int m = 0;
+        for (int t = s; t < n; ++t)
+            if (T[t] == f)
+                Z[m++] = t;
+        auto bajoElDedo = [&](int desde, int hasta) {
+            for (int t = desde; t < hasta; ++t)
+                if (T[t] != -1 && T[t] < f)
+                    return true;
+            return false;
+        };
+        int necesarios = m >= 2 && bajoElDedo(0, s) ? m : 1;
+        for (int i = 0; necesarios == 1 && i + 1 < m; ++i)
+            if (Z[i + 1] != Z[i] + 1 && bajoElDedo(Z[i], Z[i + 1]))
+                necesarios = m - i;
+        dedos += necesarios;
+    }
+    // The thumb, where the check may place it, frets the lowest string at the lowest fret.
+    if (opciones.configPosicionUsoPulgar && n >= 2 && pisadas >= 5 && T[n - 1] != T[n - 2] &&
+        T[n - 1] == bajo && alto - bajo <= 3)
+        --dedos;
+    return dedos;
+}
+
 // `requeridasPrevias`: the required notes already sounding on the strings placed before this one;
 // `enInicioPrevio`: whether one of them is at the start fret; `trastesPisadosPrevios`: the frets
-// above the capo they use, one bit each. All grow as the walk goes on, so no level looks at the
+// above the capo they use, one bit each, and how many. All grow as the walk goes on, so no level looks at the
 // strings placed before it again.
 void MotorAcordes::generacionRecursivaPosicionesAcordesRapidaCompleta(int s, int k, int x,
                                                                       unsigned requeridasPrevias,
                                                                       bool enInicioPrevio,
-                                                                      unsigned trastesPisadosPrevios) {
+                                                                      unsigned trastesPisadosPrevios,
+                                                                      int numeroTrastesPisadosPrevios) {
     if (ejecucionDetenida)
         return;
     const int n = instrumento_.cuerdas;
@@ -185,6 +234,7 @@ void MotorAcordes::generacionRecursivaPosicionesAcordesRapidaCompleta(int s, int
         // Prune when the required notes can no longer all sound on the strings left.
         unsigned requeridas = requeridasPrevias;
         unsigned pisados = trastesPisadosPrevios;
+        int numeroPisados = numeroTrastesPisadosPrevios;
         if (traste != -1) {
             const int a = nota(k, traste);
             if (arrayNotasNecesariasAcorde[static_cast<std::size_t>(a)] == 1)
@@ -194,10 +244,11 @@ void MotorAcordes::generacionRecursivaPosicionesAcordesRapidaCompleta(int s, int
             const int vecina = bajo ? k + 1 : k - 1;
             if (vecina >= 0 && vecina < n && prog[vecina] != -1 && nota(vecina, prog[vecina]) == a)
                 continue;
-            if (traste > instrumento_.capo)
+            if (traste > instrumento_.capo && !(pisados & (1u << traste))) {
                 pisados |= 1u << traste;
-            if (std::popcount(pisados) > 4)
-                continue;
+                if (++numeroPisados > 4)
+                    continue;
+            }
         }
         if (kNotasEnMascara[requeridas] + restantes < R)
             continue;
@@ -205,10 +256,12 @@ void MotorAcordes::generacionRecursivaPosicionesAcordesRapidaCompleta(int s, int
         const bool enInicio = enInicioPrevio || traste == s;
         if (!ultima) {
             generacionRecursivaPosicionesAcordesRapidaCompleta(s, bajo ? k - 1 : k + 1, x, requeridas,
-                                                               enInicio, pisados);
+                                                               enInicio, pisados, numeroPisados);
             continue;
         }
         if (!enInicio)
+            continue;
+        if (dedosAlMenos(prog, n) > 4)
             continue;
         std::int32_t trastes[7];
         for (int j = 0; j < 7; ++j)
