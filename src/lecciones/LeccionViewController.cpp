@@ -67,6 +67,8 @@ LeccionViewController::LeccionViewController(ServiciosLeccion servicios, QWidget
 LeccionViewController::~LeccionViewController() {
     if (probando_ && servicios_.sonda)
         servicios_.sonda->cancelar();
+    if (avisoDocumento_)
+        avisoDocumento_->cerrar(false);
 }
 
 void LeccionViewController::cargarVista() {
@@ -311,6 +313,9 @@ void LeccionViewController::viewWillDisappear(bool animado) {
     if (probando_ && servicios_.sonda)
         servicios_.sonda->cancelar();
     probando_ = false;
+    // The notice points at this page's button: it leaves with the page.
+    if (avisoDocumento_)
+        avisoDocumento_->cerrar(false);
 }
 
 void LeccionViewController::viewDidDisappear(bool animado) {

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QFile>
 #include <QLabel>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -210,10 +211,18 @@ TEST(Leccion, UnDocumentoDanadoDiceQueNoSePuedeAbrir) {
     EXPECT_TRUE(texto->isVisible());
     // A second tap shows one notice, not two.
     p.vc->abrirDocumento();
+    QPointer<ui::PopoverView> arriba;
     int presentados = 0;
     for (auto* a : p.vc->window()->findChildren<ui::PopoverView*>("avisoDocumento"))
-        presentados += a->presentado();
+        if (a->presentado()) {
+            ++presentados;
+            arriba = a;
+        }
     EXPECT_EQ(presentados, 1);
+    // Leaving the page takes the notice with it.
+    ASSERT_TRUE(arriba);
+    p.vc->viewWillDisappear(false);
+    EXPECT_TRUE(!arriba || !arriba->presentado());
 
     // The same for a document the resources lack.
     Pagina sin(QStringLiteral("caged"));
