@@ -122,6 +122,10 @@ bool PantallaSeccion::esHorizontal() {
 bool PantallaSeccion::tieneMargenSeguroInferior() {
     return ui::Dispositivo::actual().margenesSeguros.bottom() > 0;
 }
+bool PantallaSeccion::esPantallaPequena() {
+    const QSizeF lados = ui::Dispositivo::actual().limitesPantalla;
+    return std::min(lados.width(), lados.height()) < 375;
+}
 int PantallaSeccion::orientacionActual() {
     return ui::Dispositivo::actual().orientacion;
 }
@@ -324,9 +328,7 @@ void PantallaSeccion::viewDidLoad() {
     modoBasico_ = p.boolParaClave(cl::configModo);
     aplicarRecibidoAntesDeCargar();
     factorTamanoSeccion_ = esTelefono() ? 0.75 : 1.0;
-    const QSizeF lados = ui::Dispositivo::actual().limitesPantalla;
-    if (std::min(lados.width(), lados.height()) < 375)
-        pantallaPequena_ = true;
+    pantallaPequena_ = esPantallaPequena();
     inicializar();
     aplicarPresetCompatible();
 }
@@ -368,6 +370,8 @@ void PantallaSeccion::rotacionDesdeOtroControladorDelTabController() {
 void PantallaSeccion::reubicar(bool visible) {
     if (!vistaCargada())
         return;
+    // A window can change its size, and with it whether the small phone's layout is the one to take.
+    pantallaPequena_ = esPantallaPequena();
     ajustarInterfaz(orientacionActual());
     if (visible && navegador_)
         navegador_->ocultarMoreNavigationController();

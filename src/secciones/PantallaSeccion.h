@@ -120,6 +120,8 @@ class PantallaSeccion : public ui::ViewController,
     static bool esHorizontal();
     // The key window reports a bottom inset (a device with a home indicator).
     static bool tieneMargenSeguroInferior();
+    // A screen whose short side is under 375 points takes the small phone's layout.
+    static bool esPantallaPequena();
     // The status bar's orientation, as the layouts take it.
     static int orientacionActual();
 

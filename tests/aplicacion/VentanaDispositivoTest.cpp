@@ -5,10 +5,12 @@
 #include <QScreen>
 
 #include <functional>
+#include <map>
 
 #include "AppEnPantalla.h"
 #include "aplicacion/VentanaDispositivo.h"
 #include "comun/DispositivoOrientado.h"
+#include "comun/PaseoSeccion.h"
 #include "plataforma/ui/ScrollView.h"
 #include "plataforma/ui/ViewController.h"
 #include "secciones/IndiceSeccion.h"
@@ -48,6 +50,9 @@ std::string cortados(QWidget* pantalla) {
                              .arg(r.height());
             if (qobject_cast<QAbstractScrollArea*>(h) || qobject_cast<ui::ScrollView*>(h))
                 continue;
+            // A layout places its widgets when its owner hears of its size, on a hidden screen once shown.
+            if (h->layout() && !pantalla->isVisible())
+                continue;
             visitar(h);
         }
     };
@@ -55,8 +60,26 @@ std::string cortados(QWidget* pantalla) {
     return fuera.join(QStringLiteral("; ")).toStdString();
 }
 
+// The frames of the named widgets a screen places itself (not those inside a scroll view or a graphics
+// view), by name.
+std::map<QString, QRect> marcos(QWidget* pantalla) {
+    std::map<QString, QRect> m;
+    std::function<void(QWidget*)> visitar = [&](QWidget* w) {
+        for (QWidget* h : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (h->isWindow() || h->objectName().isEmpty() || !h->isVisibleTo(pantalla))
+                continue;
+            m[h->objectName()] = QRect(h->mapTo(pantalla, QPoint(0, 0)), h->size());
+            if (!qobject_cast<QAbstractScrollArea*>(h) && !qobject_cast<ui::ScrollView*>(h) && !h->layout())
+                visitar(h);
+        }
+    };
+    visitar(pantalla);
+    return m;
+}
+
 struct App {
-    App(bool tableta, bool horizontal) : a(comun::dispositivoOrientado(tableta, horizontal)) {
+    App(bool tableta, bool horizontal, bool basico = false)
+        : a(comun::dispositivoOrientado(tableta, horizontal), basico) {
         ventana = a.e.delegado->window();
         vd = a.e.delegado->ventanaDispositivo();
     }
@@ -103,7 +126,7 @@ TEST(VentanaDispositivo, CadaPantallaCargadaSigueElTamanoDeLaVentana) {
     for (const Caso c :
          {Caso{false, {667, 375}}, Caso{false, {414, 896}}, Caso{false, {900, 500}}, Caso{false, {320, 568}},
           Caso{false, {640, 320}}, Caso{true, {1024, 768}}, Caso{true, {800, 1100}}, Caso{true, {1400, 1000}},
-          Caso{true, {700, 820}}, Caso{true, {760, 560}}}) {
+          Caso{true, {700, 820}}, Caso{true, {760, 560}}, Caso{true, {1200, 640}}}) {
         SCOPED_TRACE(QStringLiteral("%1 %2x%3")
                          .arg(c.tableta ? "tablet" : "phone")
                          .arg(c.tamano.width())
@@ -132,6 +155,45 @@ TEST(VentanaDispositivo, CadaPantallaCargadaSigueElTamanoDeLaVentana) {
             SCOPED_TRACE(static_cast<int>(i));
             app.seleccionar(i);
             EXPECT_EQ(cortados(app.pantalla(i)), std::string());
+        }
+    }
+}
+
+// A section screen laid out again by a resize is laid out as one that loads at that size: small or
+// large phone, upright or sideways, basic or advanced mode.
+TEST(VentanaDispositivo, UnaSeccionRedimensionadaEsComoUnaCargadaASuTamano) {
+    struct Caso {
+        bool tableta, basico;
+        QSize tamano;
+    };
+    for (const Caso c :
+         {Caso{false, true, {340, 700}}, Caso{false, false, {340, 700}}, Caso{false, true, {800, 400}},
+          Caso{true, false, {900, 1000}}, Caso{true, true, {1200, 800}}}) {
+        for (I i : {I::Acordes, I::Arpegios, I::Escalas}) {
+            SCOPED_TRACE(QStringLiteral("%1 %2 %3x%4 tab %5")
+                             .arg(c.tableta ? "tablet" : "phone", c.basico ? "basic" : "advanced")
+                             .arg(c.tamano.width())
+                             .arg(c.tamano.height())
+                             .arg(static_cast<int>(i))
+                             .toStdString());
+            std::map<QString, QRect> redimensionada;
+            {
+                App app(c.tableta, false, c.basico);
+                app.seleccionar(i);
+                app.llevarA(c.tamano);
+                redimensionada = marcos(app.pantalla(i));
+            }
+            ui::Dispositivo d = comun::dispositivoOrientado(c.tableta, c.tamano.width() > c.tamano.height());
+            d = VentanaDispositivo::dispositivoParaTamano(d, c.tamano);
+            prueba::AppEnPantalla cargada(d, c.basico);
+            cargada.tabs->setSelectedIndex(static_cast<int>(i));
+            QApplication::processEvents();
+            const auto esperada = marcos(cargada.tabs->viewControllerAtIndex(static_cast<int>(i)));
+            for (const auto& [nombre, marco] : esperada) {
+                const auto it = redimensionada.find(nombre);
+                EXPECT_TRUE(it != redimensionada.end() && it->second == marco)
+                    << nombre.toStdString() << ": " << (it == redimensionada.end() ? "missing" : "moved");
+            }
         }
     }
 }
@@ -196,5 +258,58 @@ TEST(VentanaDispositivo, MaximizadaYAPantallaCompletaSeDisponeASuTamano) {
         EXPECT_EQ(ui::Dispositivo::actual().esHorizontal(), tamano.width() > tamano.height());
         EXPECT_EQ(app.pantalla(I::Escalas)->size(), tamano);
         EXPECT_EQ(cortados(app.pantalla(I::Escalas)), std::string());
+    }
+}
+
+// A seeded walk over what a user does with the window: switching tabs, resizing to a settled size of
+// either shape, dragging through sizes that never settle before the last. After every step the device
+// is the window, every page has its size, and no screen loaded so far is cut by it.
+TEST(VentanaDispositivo, PaseoPorTamanosYPestanas) {
+    for (bool tableta : {false, true}) {
+        SCOPED_TRACE(tableta ? "tablet" : "phone");
+        App app(tableta, false);
+        auto tamanoAlAzar = [tableta](std::mt19937& r) {
+            const bool horizontal = comun::azar(r, 2) == 1;
+            const QSize m = VentanaDispositivo::tamanoMinimo(tableta, horizontal);
+            if (horizontal) {
+                const int alto = m.height() + comun::azar(r, 300);
+                return QSize(std::max(m.width(), alto + 1) + comun::azar(r, 500), alto);
+            }
+            const int ancho = m.width() + comun::azar(r, 300);
+            return QSize(ancho, std::max(m.height(), ancho + 1) + comun::azar(r, 400));
+        };
+        comun::Paseo paseo;
+        paseo.anadir("tab", 3,
+                     [&app](std::mt19937& r) { app.seleccionar(static_cast<I>(comun::azar(r, 7))); });
+        paseo.anadir("resize", 2, [&app, &tamanoAlAzar](std::mt19937& r) { app.llevarA(tamanoAlAzar(r)); });
+        paseo.anadir("drag", 1, [&app, &tamanoAlAzar](std::mt19937& r) {
+            // Within one shape, as a drag of a corner goes; only the last size settles.
+            const QSize fin = tamanoAlAzar(r);
+            app.llevarA(fin);
+            for (int i = 0; i < 4; ++i) {
+                app.ventana->resize(fin + QSize(comun::azar(r, 40), comun::azar(r, 40)));
+                QApplication::processEvents();
+            }
+            app.ventana->resize(fin);
+            app.vd->asentar();
+        });
+        const auto comprobar = [&app]() -> std::string {
+            const QSize tamano = app.ventana->size();
+            const auto& d = ui::Dispositivo::actual();
+            if (d.limitesPantalla != QSizeF(tamano) || d.esHorizontal() != (tamano.width() > tamano.height()))
+                return "the device is not the window";
+            for (int i = 0; i < 7; ++i) {
+                ui::ViewController* vc = app.pantalla(static_cast<I>(i));
+                if (vc->size() != tamano)
+                    return "tab " + std::to_string(i) + " is not the window's size";
+                if (!vc->vistaCargada())
+                    continue;
+                if (const std::string c = cortados(vc); !c.empty())
+                    return "tab " + std::to_string(i) + " at " + std::to_string(tamano.width()) + "x" +
+                           std::to_string(tamano.height()) + " cut: " + c;
+            }
+            return {};
+        };
+        paseo.andar(comun::semillaPaseo(tableta ? 35 : 53), comun::pasosPaseo(24), app.ventana, comprobar);
     }
 }

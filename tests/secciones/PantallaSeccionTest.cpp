@@ -104,7 +104,8 @@ TEST_F(PantallaSeccionTest, ModosYPantallaPequena) {
     EXPECT_TRUE(pantalla.pantallaPequena());
     ui::Dispositivo::establecer(ui::Dispositivo::tableta());
     pantalla.viewDidLoad();
-    EXPECT_TRUE(pantalla.pantallaPequena());  // never cleared
+    // The window is the device: a larger one takes the larger layout again.
+    EXPECT_FALSE(pantalla.pantallaPequena());
     EXPECT_DOUBLE_EQ(pantalla.factorTamanoSeccion(), 1.0);
 }
 

@@ -12,11 +12,15 @@ double DisposicionAfinador::factorTamano(QSizeF limites) {
 
 DisposicionAfinador DisposicionAfinador::calcular(const ui::Dispositivo& d) {
     DisposicionAfinador r;
-    const double f = factorTamano(d.limitesPantalla);
-    r.factor = f;
     const double corto = std::min(d.limitesPantalla.width(), d.limitesPantalla.height());
     const double largo = std::max(d.limitesPantalla.width(), d.limitesPantalla.height());
     const bool horizontal = d.esHorizontal();
+    // A window can be wider for its height than any device: sideways, the rows from the name down to
+    // the too-low or too-high text still fit its height.
+    const double f = horizontal
+                         ? std::min(factorTamano(d.limitesPantalla), corto / (d.esTableta() ? 420.0 : 370.0))
+                         : factorTamano(d.limitesPantalla);
+    r.factor = f;
     const double arriba = d.margenesSeguros.top();
     const double izquierda = d.margenesSeguros.left();
     const double W = horizontal ? largo - izquierda : corto;

@@ -78,10 +78,14 @@ DisposicionMetronomo disponerMetronomo(const ui::Dispositivo& d, double k, int m
     const double H = r.H;
     r.botonesTick = disponerBotonesTick(d, k, meter);
 
-    const double K = (L - std::max(top, left)) * estilo::kFraccionKnob;
+    // The knob takes its share of the long side, though no more than a window of another shape than
+    // any device's leaves it: sideways the meter below it, upright the rows below it and the width.
+    const double yVertical = r.margenVertical + H / 3 + sb + 5;
+    const double K = std::min((L - std::max(top, left)) * estilo::kFraccionKnob,
+                              horizontal ? H - 60 * k : std::min(W - 10, H - yVertical - 110 * k));
     r.K = K;
     const double x0 = horizontal ? 0.75 * W - K / 2 : W / 2 - K / 2;
-    const double y0 = horizontal ? (H - K - 60 * k) / 2 : r.margenVertical + H / 3 + sb + 5;
+    const double y0 = horizontal ? (H - K - 60 * k) / 2 : yVertical;
     r.knob = QRectF(x0, y0, K, K);
     const double radio = estilo::kRadioKnob * K;
     r.sombra = QRectF(r.knob.center() - QPointF(radio, radio), QSizeF(2 * radio, 2 * radio));
