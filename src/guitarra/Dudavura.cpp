@@ -53,6 +53,7 @@ Dudavura::Dudavura(OpcionesDudavura opciones) : opciones_(std::move(opciones)) {
     (void)audio::SesionAudio::compartida().fijarCategoria(audio::CategoriaSesion::Reproduccion,
                                                           kOpcionesSesion);
 
+    hayDispositivoSalida_ = !opciones_.dispositivo->dispositivosSalida().empty();
     audioPlayerEngine_ = std::make_unique<audio::MotorAudio>(opciones_.dispositivo);
     for (int i = 0; i < kReproductores; ++i) {
         reproductores_[i] = audioPlayerEngine_->crearReproductor();
@@ -64,6 +65,8 @@ Dudavura::Dudavura(OpcionesDudavura opciones) : opciones_(std::move(opciones)) {
 
 Dudavura::~Dudavura() {
     cancelarPasosPatron();
+    if (!observadoresSalida_.empty())
+        opciones_.dispositivo->fijarAlCambiarDispositivos({});
 }
 
 // ---------------------------------------------------------------- model
@@ -263,8 +266,10 @@ bool Dudavura::sonar(int indice, const audio::BufferPcmPtr& muestra, double offs
     if (!audioPlayerEngine_->iniciar()) {
         avisos::avisarUnaVez("audio output does not start, notes are not heard: " +
                              audioPlayerEngine_->dispositivo().ultimoError());
+        fijarSalidaFallida(true);
         return false;
     }
+    fijarSalidaFallida(false);
     const double espera = std::max<std::int64_t>(0, silencioHastaNs_[indice] - ahoraNs()) / 1e9;
     if (!r->programarEnSegundos(muestra, espera + offset))
         return false;
@@ -395,6 +400,50 @@ void Dudavura::conmutarSonido(bool sonidoActivado) {
 
 bool Dudavura::estadoSonido() const {
     return !sonidoDesactivado_.load();
+}
+
+bool Dudavura::salidaSonidoDisponible() const {
+    return hayDispositivoSalida_ && !salidaFallida_;
+}
+
+int Dudavura::observarSalidaSonido(std::function<void()> alCambiar) {
+    if (observadoresSalida_.empty())
+        opciones_.dispositivo->fijarAlCambiarDispositivos([this] { alCambiarDispositivos(); });
+    const int id = siguienteObservador_++;
+    observadoresSalida_.emplace_back(id, std::move(alCambiar));
+    return id;
+}
+
+void Dudavura::dejarDeObservarSalidaSonido(int id) {
+    std::erase_if(observadoresSalida_, [id](const auto& o) { return o.first == id; });
+    if (observadoresSalida_.empty())
+        opciones_.dispositivo->fijarAlCambiarDispositivos({});
+}
+
+void Dudavura::fijarSalidaFallida(bool fallida) {
+    const bool antes = salidaSonidoDisponible();
+    salidaFallida_ = fallida;
+    if (salidaSonidoDisponible() != antes)
+        avisarObservadoresSalida();
+}
+
+void Dudavura::alCambiarDispositivos() {
+    // The output open now may be one that went, or no longer the default: the next note opens
+    // the output afresh, and tries again after a failure.
+    audioPlayerEngine_->detener();
+    const bool antes = salidaSonidoDisponible();
+    hayDispositivoSalida_ = !opciones_.dispositivo->dispositivosSalida().empty();
+    salidaFallida_ = false;
+    if (salidaSonidoDisponible() != antes)
+        avisarObservadoresSalida();
+}
+
+void Dudavura::avisarObservadoresSalida() {
+    // A copy: an observer may stop observing from its call.
+    const auto observadores = observadoresSalida_;
+    for (const auto& [id, alCambiar] : observadores)
+        if (alCambiar)
+            alCambiar();
 }
 
 }  // namespace guitarra

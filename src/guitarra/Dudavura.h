@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "guitarra/DescripcionAfinacion.h"
@@ -130,6 +131,16 @@ class Dudavura {
     void conmutarSonido(bool sonidoActivado);
     bool estadoSonido() const;
 
+    // Whether its notes can be heard: false while the device lists no output, or once starting the
+    // output failed, until the device's outputs change (then the next note tries again).
+    bool salidaSonidoDisponible() const;
+    // Calls `alCambiar` on the main thread whenever salidaSonidoDisponible() changes; the answer
+    // names the subscription for dejarDeObservarSalidaSonido. While anything observes, the
+    // instrument listens to its device's changes (the device takes one listener: one instrument
+    // per device may be observed).
+    int observarSalidaSonido(std::function<void()> alCambiar);
+    void dejarDeObservarSalidaSonido(int id);
+
     // The sample file of a slot (octave 0-6, pitch class 0-11); empty when none or outside.
     std::filesystem::path rutaSonido(int octava, int nota) const;
     // Pattern steps requested and not yet run.
@@ -174,6 +185,14 @@ class Dudavura {
     std::array<std::int64_t, kReproductores> silencioHastaNs_{};
     std::vector<despacho::IdTarea> pasosPendientes_;
     despacho::Despachador* despachadorPasos_ = nullptr;
+    // The output: listed by the device, and whether the last start failed since it changed.
+    bool hayDispositivoSalida_ = false;
+    bool salidaFallida_ = false;
+    std::vector<std::pair<int, std::function<void()>>> observadoresSalida_;
+    int siguienteObservador_ = 1;
+    void fijarSalidaFallida(bool fallida);
+    void alCambiarDispositivos();
+    void avisarObservadoresSalida();
 
     static std::atomic<bool> sonidoDesactivado_;
 };

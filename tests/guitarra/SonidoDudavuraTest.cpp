@@ -346,6 +346,66 @@ TEST_F(SonidoDudavura, MotorQueNoArrancaNoSuenaNiFalla) {
     EXPECT_EQ(g->pasosPatronPendientes(), 0u);
 }
 
+// Whether notes can be heard follows the device: none at first, then an output appearing (a note
+// sounds), then going (it closes; the next note is not heard). Observers hear each change once.
+TEST_F(SonidoDudavura, LaSalidaDisponibleSigueAlDispositivoYSeAvisa) {
+    auto d = nuevoDispositivo();
+    d->fijarSinSalida(true);
+    auto g = crear(d);
+    ASSERT_TRUE(g->afinar(afinacionesPrueba::estandar()));
+    EXPECT_FALSE(g->salidaSonidoDisponible());
+    int avisos = 0;
+    const int id = g->observarSalidaSonido([&] { ++avisos; });
+    g->tocarNotaEnTraste(0, 0);
+    EXPECT_EQ(avisos, 0) << "already known to be missing";
+
+    d->fijarSinSalida(false);
+    EXPECT_TRUE(g->salidaSonidoDisponible());
+    EXPECT_EQ(avisos, 1);
+    g->tocarNotaEnTraste(0, 0);
+    ejecutar(0.1, d.get());
+    EXPECT_EQ(notas(d->salida()).size(), 1u);
+
+    d->fijarSinSalida(true);
+    EXPECT_FALSE(g->salidaSonidoDisponible());
+    EXPECT_EQ(avisos, 2);
+    EXPECT_FALSE(g->audioPlayerEngine().estaEnMarcha());
+    d->vaciarSalida();
+    g->tocarNotaEnTraste(0, 0);
+    ejecutar(0.1, d.get());
+    EXPECT_TRUE(notas(d->salida()).empty());
+    EXPECT_EQ(avisos, 2);
+
+    g->dejarDeObservarSalidaSonido(id);
+    d->fijarSinSalida(false);
+    EXPECT_EQ(avisos, 2);
+}
+
+// A device that lists an output which then does not start: the first note learns it.
+TEST_F(SonidoDudavura, UnaSalidaQueNoArrancaSeSabeAlPrimerIntento) {
+    struct NoArranca : audio::DispositivoAudio {
+        bool abrirSalida(audio::ClienteSalida*, double) override { return false; }
+        void cerrarSalida() override {}
+        bool salidaAbierta() const override { return false; }
+        bool abrirEntrada(audio::ClienteEntrada*, double) override { return false; }
+        void cerrarEntrada() override {}
+        bool entradaAbierta() const override { return false; }
+        std::vector<std::string> dispositivosSalida() const override { return {"Broken output"}; }
+        std::vector<std::string> dispositivosEntrada() const override { return {}; }
+        std::string ultimoError() const override { return "the audio output did not start"; }
+    };
+    OpcionesDudavura o = opcionesCon(nullptr);
+    o.dispositivo = std::make_shared<NoArranca>();
+    Dudavura g(o);
+    ASSERT_TRUE(g.afinar(afinacionesPrueba::estandar()));
+    EXPECT_TRUE(g.salidaSonidoDisponible());
+    int avisos = 0;
+    g.observarSalidaSonido([&] { ++avisos; });
+    g.tocarNotaEnTraste(0, 0);
+    EXPECT_FALSE(g.salidaSonidoDisponible());
+    EXPECT_EQ(avisos, 1);
+}
+
 TEST_F(SonidoDudavura, TablaDeSonidosPorOctavaYNota) {
     EXPECT_EQ(guitarra->rutaSonido(2, 4), std::filesystem::path("/muestras/4-2.caf"));
     EXPECT_EQ(guitarra->rutaSonido(0, 0), std::filesystem::path("/muestras/0-0.caf"));

@@ -10,8 +10,8 @@ DispositivoOffline::DispositivoOffline(std::function<std::int64_t()> relojHost, 
     : reloj_(std::move(relojHost)), inicioNs_(inicioNs) {}
 
 bool DispositivoOffline::abrirSalida(ClienteSalida* cliente, double tasa) {
-    if (rechazar_ || !cliente || !(tasa > 0)) {
-        error_ = rechazar_ ? "output refused" : "invalid output request";
+    if (rechazar_ || sinSalida_ || !cliente || !(tasa > 0)) {
+        error_ = rechazar_ || sinSalida_ ? "output refused" : "invalid output request";
         return false;
     }
     salida_ = cliente;
@@ -50,7 +50,17 @@ void DispositivoOffline::cerrarEntrada() {
 }
 
 std::vector<std::string> DispositivoOffline::dispositivosSalida() const {
-    return rechazar_ ? std::vector<std::string>{} : std::vector<std::string>{"Offline output"};
+    return rechazar_ || sinSalida_ ? std::vector<std::string>{} : std::vector<std::string>{"Offline output"};
+}
+
+void DispositivoOffline::fijarSinSalida(bool sinSalida) {
+    if (sinSalida == sinSalida_)
+        return;
+    sinSalida_ = sinSalida;
+    if (sinSalida_)
+        cerrarSalida();
+    if (avisar_)
+        avisar_();
 }
 
 std::vector<std::string> DispositivoOffline::dispositivosEntrada() const {

@@ -33,6 +33,9 @@ class DispositivoOffline final : public DispositivoAudio {
 
     // Seams.
     void fijarRechazarApertura(bool rechazar) { rechazar_ = rechazar; }  // both directions fail
+    // The output device goes (true: none listed, opening fails, an open output closes) or comes
+    // back; the device-change listener hears of it, as from a sound server.
+    void fijarSinSalida(bool sinSalida);
     void fijarLatenciaFrames(std::int64_t latencia) { latencia_ = latencia; }
     void fijarDispositivosEntrada(std::vector<std::string> nombres);  // tells the listener
     // Samples the input delivers from now on; once used up, the input delivers silence.
@@ -70,6 +73,7 @@ class DispositivoOffline final : public DispositivoAudio {
     double tasaSalida_ = 48000.0;
     double tasaEntrada_ = 48000.0;
     bool rechazar_ = false;
+    bool sinSalida_ = false;
     std::int64_t latencia_ = 0;
     std::int64_t frames_ = 0;
     std::vector<float> grabado_;
