@@ -12,6 +12,7 @@
 #include "plataforma/almacen/ContextoObjetos.h"
 #include "plataforma/almacen/CoordinadorAlmacenes.h"
 #include "plataforma/audio/DispositivoNulo.h"
+#include "plataforma/audio/DispositivoOffline.h"
 #include "plataforma/preferencias/PreferenciasMemoria.h"
 #include "plataforma/recursos/Recursos.h"
 #include "plataforma/ui/Dispositivo.h"
@@ -27,6 +28,8 @@ struct Variante {
     bool basico;
     bool zurdo;
     bool busqueda = false;
+    // A machine with no sound output: the screen says so.
+    bool sinSalida = false;
 };
 
 int pintarAcordes(const QString& carpeta) {
@@ -51,6 +54,8 @@ int pintarAcordes(const QString& carpeta) {
         {"tableta-horizontal-zurdo", true, true, false, true},
         {"telefono-vertical-busqueda", false, false, false, false, true},
         {"tableta-vertical-busqueda", true, false, false, false, true},
+        {"telefono-vertical-sin-salida", false, false, false, false, false, true},
+        {"tableta-horizontal-sin-salida", true, true, false, false, false, true},
     };
     int fallos = 0;
     for (const auto& v : variantes) {
@@ -59,7 +64,10 @@ int pintarAcordes(const QString& carpeta) {
         ui::Dispositivo::establecer(d);
         guitarra::OpcionesDudavura o;
         o.contexto = &contexto;
-        o.dispositivo = std::make_shared<audio::DispositivoNulo>();
+        // An output that is never driven: silent, yet the screen has sound as on most machines.
+        o.dispositivo =
+            v.sinSalida ? std::shared_ptr<audio::DispositivoAudio>(std::make_shared<audio::DispositivoNulo>())
+                        : std::make_shared<audio::DispositivoOffline>();
         auto g = std::make_shared<guitarra::Dudavura>(o);
         g->afinar(std::shared_ptr<modelo::Afinaciones>());
         g->setModoZurdo(v.zurdo);

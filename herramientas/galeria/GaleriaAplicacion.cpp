@@ -19,7 +19,7 @@
 #include "comun/CarpetaTemporal.h"
 #include "comun/DispositivoOrientado.h"
 #include "modelo/Afinaciones.h"
-#include "plataforma/audio/DispositivoNulo.h"
+#include "plataforma/audio/DispositivoOffline.h"
 #include "plataforma/idiomas/BundleLocalization.h"
 #include "plataforma/preferencias/ClavesPreferencias.h"
 #include "plataforma/preferencias/PreferenciasMemoria.h"
@@ -63,7 +63,8 @@ struct App {
         prefs.escribirBool(pc::indicadorModoMostrado, true);
         aplicacion::OpcionesAppDelegate o;
         o.carpetaDocumentos = usuario.ruta();
-        o.opcionesGuitarra.dispositivo = std::make_shared<audio::DispositivoNulo>();
+        o.opcionesGuitarra.dispositivo =
+            std::make_shared<audio::DispositivoOffline>();  // an output never driven: silent
         o.preferencias = &prefs;
         o.bundle = bundle.get();
         o.pantallas = &registro;

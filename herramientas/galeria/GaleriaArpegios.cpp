@@ -13,7 +13,7 @@
 #include "modelo/Afinaciones.h"
 #include "plataforma/almacen/ContextoObjetos.h"
 #include "plataforma/almacen/CoordinadorAlmacenes.h"
-#include "plataforma/audio/DispositivoNulo.h"
+#include "plataforma/audio/DispositivoOffline.h"
 #include "plataforma/preferencias/PreferenciasMemoria.h"
 #include "plataforma/recursos/Recursos.h"
 #include "plataforma/ui/Dispositivo.h"
@@ -59,7 +59,7 @@ int pintarArpegios(const QString& carpeta) {
         ui::Dispositivo::establecer(d);
         guitarra::OpcionesDudavura o;
         o.contexto = &contexto;
-        o.dispositivo = std::make_shared<audio::DispositivoNulo>();
+        o.dispositivo = std::make_shared<audio::DispositivoOffline>();  // an output never driven: silent
         auto g = std::make_shared<guitarra::Dudavura>(o);
         g->afinar(std::shared_ptr<modelo::Afinaciones>());
         g->setModoZurdo(v.zurdo);

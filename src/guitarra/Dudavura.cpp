@@ -407,8 +407,11 @@ bool Dudavura::salidaSonidoDisponible() const {
 }
 
 int Dudavura::observarSalidaSonido(std::function<void()> alCambiar) {
-    if (observadoresSalida_.empty())
+    if (observadoresSalida_.empty()) {
+        // Changes went unheard while nothing observed.
+        hayDispositivoSalida_ = !opciones_.dispositivo->dispositivosSalida().empty();
         opciones_.dispositivo->fijarAlCambiarDispositivos([this] { alCambiarDispositivos(); });
+    }
     const int id = siguienteObservador_++;
     observadoresSalida_.emplace_back(id, std::move(alCambiar));
     return id;

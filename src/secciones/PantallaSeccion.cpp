@@ -16,6 +16,7 @@
 #include "plataforma/ui/Fuentes.h"
 #include "plataforma/ui/GridView.h"
 #include "plataforma/ui/TablaView.h"
+#include "secciones/AvisoSinSonido.h"
 #include "secciones/CabeceraCategoriaView.h"
 #include "secciones/DesplazamientoSeleccion.h"
 #include "secciones/EstiloBotonesSeccion.h"
@@ -331,6 +332,11 @@ void PantallaSeccion::viewDidLoad() {
     pantallaPequena_ = esPantallaPequena();
     inicializar();
     aplicarPresetCompatible();
+    if (avisoSinSonido_) {
+        avisoSinSonido_->setText(texto("sin salida de sonido"));
+        avisoSinSonido_->seguir(contexto_.guitarra);
+        avisoSinSonido_->actualizar(estadoConmutadorSonido_);
+    }
 }
 
 void PantallaSeccion::viewWillAppear(bool animado) {
@@ -573,6 +579,8 @@ void PantallaSeccion::conmutarSonidoDudavura() {
         g->conmutarSonido(estadoConmutadorSonido_);
     if (botonConmutadorSonidoDudavura_)
         botonConmutadorSonidoDudavura_->cambiarEstado(estadoConmutadorSonido_);
+    if (avisoSinSonido_)
+        avisoSinSonido_->actualizar(estadoConmutadorSonido_);
 }
 
 void PantallaSeccion::actualizarBotonSonido() {
@@ -580,6 +588,8 @@ void PantallaSeccion::actualizarBotonSonido() {
         estadoConmutadorSonido_ = g->estadoSonido();
     if (botonConmutadorSonidoDudavura_)
         botonConmutadorSonidoDudavura_->cambiarEstado(estadoConmutadorSonido_);
+    if (avisoSinSonido_)
+        avisoSinSonido_->actualizar(estadoConmutadorSonido_);
 }
 
 void PantallaSeccion::conmutarMostrarPentagrama() {

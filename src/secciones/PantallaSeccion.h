@@ -57,6 +57,7 @@ class SombraView;
 
 namespace secciones {
 
+class AvisoSinSonido;
 class SeleccionGridPosiciones;
 
 // The base of the chords, arpeggios and scales screens. It holds the order of the load, appear and
@@ -524,6 +525,8 @@ class PantallaSeccion : public ui::ViewController,
     vistas::BotonVectorView* botonMastilIntervalos_ = nullptr;
     vistas::BotonVectorView* botonBuscar_ = nullptr;
     vistas::BotonVectorView* botonConmutadorSonidoDudavura_ = nullptr;
+    // Says there is no sound output while the sound is on and nothing can be heard.
+    AvisoSinSonido* avisoSinSonido_ = nullptr;
     vistas::PanelFiltroView* panelFiltro_ = nullptr;
     vistas::PanelFiltroBusquedaView* panelFiltroBusqueda_ = nullptr;
     // The categories, types and results tables.

@@ -8,6 +8,7 @@
 #include "plataforma/ui/ScrollView.h"
 #include "plataforma/ui/TablaView.h"
 #include "plataforma/ui/TextoAtribuido.h"
+#include "secciones/AvisoSinSonido.h"
 #include "secciones/BotonesSeccion.h"
 #include "secciones/EstiloArbolSeccion.h"
 #include "secciones/FilasTablaSeccion.h"
@@ -119,6 +120,7 @@ void PantallaSeccion::construirArbolComun(const OpcionesArbol& o) {
     botonConmutadorSonidoDudavura_ = iconoSeccion(this, "botonConmutadorSonidoDudavura", "speaker");
     connect(botonConmutadorSonidoDudavura_, &QAbstractButton::clicked, this,
             [this] { conmutarSonidoDudavura(); });
+    avisoSinSonido_ = new AvisoSinSonido(this);
 
     if (o.conFiltroCompatibles) {
         panelFiltro_ = new vistas::PanelFiltroView(this);
@@ -215,6 +217,8 @@ void PantallaSeccion::ajustarDecoraciones() {
         if (s)
             s->seguirObjetivo();
     colocarFondoSelectorNotas();
+    if (avisoSinSonido_ && gridPosiscionesView_)
+        avisoSinSonido_->colocar(gridPosiscionesView_->geometry(), factorTamanoSeccion_);
     mantenerFondoBlurEncima();
 }
 

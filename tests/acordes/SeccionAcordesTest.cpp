@@ -179,6 +179,49 @@ TEST_F(SeccionAcordes, CaminoPrincipalTonicaCategoriaTipoGridYSonido) {
     EXPECT_EQ(p.indicePosicionAcordeSeleccionadoEnGrid(), 1);
 }
 
+// Without a sound output a voicing tapped is not heard, and the screen says so, once, in the
+// metronome's words; an output appearing takes the notice away and the chord sounds; the output
+// going brings it back. Sound switched off, there is nothing to say.
+TEST_F(SeccionAcordes, SinSalidaDeSonidoLaPantallaLoDiceHastaQueApareceUna) {
+    salida->fijarSinSalida(true);
+    cargar();
+    auto& p = *pantalla;
+    auto* aviso = hijo<QLabel>("avisoSinSonido");
+    ASSERT_NE(aviso, nullptr);
+    EXPECT_TRUE(aviso->isVisibleTo(pantalla.get()));
+    EXPECT_EQ(aviso->text(), idiomas::BundleLocalization::sharedInstance().texto("sin salida de sonido"));
+    EXPECT_TRUE(aviso->testAttribute(Qt::WA_TransparentForMouseEvents));
+    // It stands inside the grid, above its bottom, and over it.
+    auto* grid = qobject_cast<ui::GridView*>(p.vistaGrid());
+    EXPECT_TRUE(grid->geometry().contains(aviso->geometry()))
+        << aviso->geometry().x() << "," << aviso->geometry().y();
+    const std::size_t antes = salida->salida().size();
+    p.celdaDeGridPulsadaEnIndice(0);
+    ejecutar(0.3);
+    EXPECT_TRUE(notasOidas(antes).empty());
+    EXPECT_TRUE(aviso->isVisibleTo(pantalla.get()));
+
+    salida->fijarSinSalida(false);
+    EXPECT_FALSE(aviso->isVisibleTo(pantalla.get()));
+    const std::size_t antes2 = salida->salida().size();
+    p.celdaDeGridPulsadaEnIndice(0);
+    ejecutar(0.3);
+    EXPECT_FALSE(notasOidas(antes2).empty());
+    EXPECT_FALSE(aviso->isVisibleTo(pantalla.get()));
+
+    salida->fijarSinSalida(true);
+    EXPECT_TRUE(aviso->isVisibleTo(pantalla.get()));
+    QTest::mouseClick(hijo<QAbstractButton>("botonConmutadorSonidoDudavura"), Qt::LeftButton);
+    EXPECT_FALSE(aviso->isVisibleTo(pantalla.get())) << "sound off: nothing is missing";
+    QTest::mouseClick(hijo<QAbstractButton>("botonConmutadorSonidoDudavura"), Qt::LeftButton);
+    EXPECT_TRUE(aviso->isVisibleTo(pantalla.get()));
+    // A reload (a language change) keeps one notice, following the same instrument.
+    p.viewDidLoad();
+    EXPECT_EQ(pantalla->findChildren<QLabel*>("avisoSinSonido").size(), 1);
+    salida->fijarSinSalida(false);
+    EXPECT_FALSE(aviso->isVisibleTo(pantalla.get()));
+}
+
 TEST_F(SeccionAcordes, NotaMasBajaOMasAguda) {
     cargar();
     auto& p = *pantalla;

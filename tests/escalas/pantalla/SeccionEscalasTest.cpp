@@ -191,6 +191,27 @@ TEST_F(SeccionEscalas, UnaPosicionSeOyeCuerdaACuerdaYVolverATocarlaMuestraLaEsca
     EXPECT_EQ(pantalla->indicePosicionEscalaSeleccionadaEnGrid(), -1);
 }
 
+// The play button with no sound output: nothing is heard, and the screen says why until an output
+// appears.
+TEST_F(SeccionEscalas, SinSalidaDeSonidoElBotonTocarNoSuenaYLaPantallaLoDice) {
+    salida->fijarSinSalida(true);
+    cargar();
+    auto* aviso = hijo<QLabel>("avisoSinSonido");
+    ASSERT_NE(aviso, nullptr);
+    EXPECT_TRUE(aviso->isVisibleTo(pantalla.get()));
+    pantalla->celdaDeGridPulsadaEnIndice(3);
+    const std::size_t desde = salida->salida().size();
+    QTest::mouseClick(hijo<QAbstractButton>("botonMastilPlay"), Qt::LeftButton);
+    ejecutar(1.0);
+    EXPECT_TRUE(notasOidas(desde).empty());
+    EXPECT_TRUE(aviso->isVisibleTo(pantalla.get()));
+    salida->fijarSinSalida(false);
+    EXPECT_FALSE(aviso->isVisibleTo(pantalla.get()));
+    QTest::mouseClick(hijo<QAbstractButton>("botonMastilPlay"), Qt::LeftButton);
+    ejecutar(1.0);
+    EXPECT_FALSE(notasOidas(desde).empty());
+}
+
 TEST_F(SeccionEscalas, CAGEDSoloEnAfinacionesQueLoOfrecen) {
     struct Caso {
         const char* afinacion;
