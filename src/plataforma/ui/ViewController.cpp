@@ -62,6 +62,8 @@ void ViewController::transicionarATamano(QSizeF tamano) {
     resize(tamano.toSize());
     colocarPresentado();
     coordinador.completar();
+    // A popover points at a widget the completed transition may have moved.
+    colocarPresentado();
 }
 
 void ViewController::presentar(ViewController* vc, bool animado, std::function<void()> alTerminar) {

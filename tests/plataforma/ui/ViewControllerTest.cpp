@@ -186,3 +186,38 @@ TEST(CoordinadorTransicion, LoQueSeAnadeDuranteOTrasCompletarCorreTambien) {
 }
 
 }  // namespace
+
+// A popover points at its anchor where the transition's layout puts it: the screen moves its widgets
+// once the new size is in place, and the bubble follows them then.
+TEST(ViewController, UnPopoverSigueASuAnclaTrasLaTransicion) {
+    Registro r;
+    struct ConAncla : Pantalla {
+        using Pantalla::Pantalla;
+        void viewWillTransitionToSize(QSizeF t, CoordinadorTransicion& c) override {
+            Pantalla::viewWillTransitionToSize(t, c);
+            c.animarJuntoCon({}, [this, t] { ancla->move(int(t.width()) - 60, int(t.height()) - 40); });
+        }
+        QWidget* ancla = nullptr;
+    };
+    ConAncla a("A", r);
+    a.resize(400, 300);
+    a.cargarVistaSiHaceFalta();
+    a.ancla = new QWidget(&a);
+    a.ancla->setGeometry(180, 20, 40, 20);
+    a.show();
+    QPointer<Pantalla> b = new Pantalla("B", r);
+    b->setEstiloPresentacion(EstiloPresentacion::Popover);
+    b->setTamanoContenidoPreferido({120, 80});
+    b->controladorPopover().vistaOrigen = a.ancla;
+    b->controladorPopover().rectanguloOrigen = QRectF(20, 0, 0, 0);
+    b->controladorPopover().direccionesPermitidas = DireccionFlecha::Abajo;
+    a.presentar(b, false);
+
+    a.transicionarATamano({600, 700});
+    const QRect burbuja(b->mapTo(&a, QPoint(0, 0)), b->size());
+    EXPECT_TRUE(a.rect().contains(burbuja));
+    EXPECT_EQ(burbuja.bottom() + 1 + 13, a.ancla->y()) << "just above the anchor's new place";
+    // The body slides to keep clear of the window's edge; the arrow stays over the anchor.
+    EXPECT_LE(burbuja.left(), a.ancla->x() + 20);
+    EXPECT_GE(burbuja.right(), a.ancla->x() + 20);
+}
