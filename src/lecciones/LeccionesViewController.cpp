@@ -205,6 +205,12 @@ ui::CeldaTabla* LeccionesViewController::tableViewCellForRowAtIndexPath(ui::Tabl
     return celda;
 }
 
+void LeccionesViewController::tableViewDidSelectRowAtIndexPath(ui::TablaView& tabla, ui::RutaIndice ruta) {
+    // The row shows no selection of its own: it only opens its lesson.
+    tabla.deseleccionarFila(false);
+    irALeccion(ruta.fila);
+}
+
 void LeccionesViewController::irALeccion(int fila) {
     if (fila < 0 || fila >= static_cast<int>(lecciones_.size()))
         return;

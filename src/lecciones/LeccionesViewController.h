@@ -27,8 +27,8 @@ class LeccionViewController;
 
 // Tab 6: a banner with the home button and the title, the logo with the product's name and tag
 // line, and the 35 lessons, one tall row each with its picture, title, description and a play
-// button that opens the lesson's page full screen. The load step can run again (a language
-// change): it re-reads every text and reloads the table.
+// button; the play button or a tap anywhere on the row opens the lesson's page full screen. The load step can
+// run again (a language change): it re-reads every text and reloads the table.
 class LeccionesViewController : public ui::ViewController,
                                 public ui::TablaViewDataSource,
                                 public ui::TablaViewDelegate {
@@ -62,6 +62,8 @@ class LeccionesViewController : public ui::ViewController,
     int tableViewNumberOfRowsInSection(ui::TablaView& tabla, int seccion) override;
     ui::CeldaTabla* tableViewCellForRowAtIndexPath(ui::TablaView& tabla, ui::RutaIndice ruta) override;
     double tableViewHeightForRowAtIndexPath(ui::TablaView& tabla, ui::RutaIndice ruta) override;
+    // A tap anywhere on a row (its title, description or picture) opens its lesson, as play does.
+    void tableViewDidSelectRowAtIndexPath(ui::TablaView& tabla, ui::RutaIndice ruta) override;
 
   protected:
     void cargarVista() override;

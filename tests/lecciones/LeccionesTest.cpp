@@ -94,6 +94,37 @@ TEST(Lecciones, PlayAbreLaLeccionDeSuFila) {
     }
 }
 
+// The whole row is the lesson's: a click on its title, its description or its picture opens it, as
+// its play button does, where a finger meets them (a drag that scrolls the list opens nothing).
+TEST(Lecciones, ElTituloLaDescripcionYLaImagenAbrenSuLeccion) {
+    for (bool tableta : {false, true}) {
+        Lista l(comun::dispositivoOrientado(tableta, false));
+        l.vc->show();
+        for (const char* parte : {"tituloLeccion", "descripcionLeccion", "imagenLeccion"}) {
+            SCOPED_TRACE(testing::Message() << parte << (tableta ? " tablet" : " phone"));
+            CeldaLeccion* c = l.celda(20);
+            ASSERT_NE(c, nullptr);
+            auto* w = c->findChild<QLabel*>(QString::fromLatin1(parte));
+            ASSERT_NE(w, nullptr);
+            comun::clicEnCentro(w);
+            lecciones::LeccionViewController* pagina = l.vc->leccionPresentada();
+            ASSERT_NE(pagina, nullptr);
+            EXPECT_EQ(pagina->leccionId(), "caged");
+            pagina->findChild<QAbstractButton*>("botonAtras")->click();
+            ASSERT_EQ(l.vc->presentado(), nullptr);
+        }
+        // A drag that starts on a title scrolls the list and opens nothing.
+        CeldaLeccion* c = l.celda(20);
+        QWidget* vista = l.vc->tabla();
+        const QPoint desde = c->titulo()->mapTo(vista, c->titulo()->rect().center());
+        QTest::mousePress(vista, Qt::LeftButton, {}, desde);
+        for (int paso = 1; paso <= 10; ++paso)
+            QTest::mouseMove(vista, desde - QPoint(0, 15 * paso));
+        QTest::mouseRelease(vista, Qt::LeftButton, {}, desde - QPoint(0, 150));
+        EXPECT_EQ(l.vc->presentado(), nullptr);
+    }
+}
+
 // The ways back as a finger meets them: a click at the centre of the home button of the list, and of
 // the back button of a lesson page, goes to that button and does its work, on every layout and
 // whatever the page learnt of the video service.
