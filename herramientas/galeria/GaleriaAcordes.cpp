@@ -30,6 +30,7 @@ struct Variante {
     bool busqueda = false;
     // A machine with no sound output: the screen says so.
     bool sinSalida = false;
+    bool busquedaVacia = false;  // the search mode opened, nothing tapped: its prompt and picture
 };
 
 int pintarAcordes(const QString& carpeta) {
@@ -56,6 +57,10 @@ int pintarAcordes(const QString& carpeta) {
         {"tableta-vertical-busqueda", true, false, false, false, true},
         {"telefono-vertical-sin-salida", false, false, false, false, false, true},
         {"tableta-horizontal-sin-salida", true, true, false, false, false, true},
+        {"telefono-vertical-busqueda-vacia", false, false, false, false, false, false, true},
+        {"telefono-horizontal-busqueda-vacia", false, true, false, false, false, false, true},
+        {"tableta-vertical-busqueda-vacia", true, false, false, false, false, false, true},
+        {"tableta-horizontal-busqueda-vacia", true, true, false, false, false, false, true},
     };
     int fallos = 0;
     for (const auto& v : variantes) {
@@ -96,6 +101,8 @@ int pintarAcordes(const QString& carpeta) {
                 toque->soltar(punto);
             }
         }
+        if (v.busquedaVacia)
+            pantalla.conmutadorModoBusquedaAcordes();
         usuario.terminar();
         if (!galeria::guardar(pantalla,
                               carpeta + QLatin1Char('/') + QLatin1String(v.nombre) + QStringLiteral(".png")))

@@ -26,7 +26,9 @@ struct Variante {
     bool horizontal;
     bool basico;
     bool zurdo;
-    bool busqueda = false;  // the search from notes with D, F#, A and C tapped
+    bool busqueda = false;
+    bool busquedaVacia = false;  // the search mode opened, nothing tapped: its prompt and picture  // the
+                                 // search from notes with D, F#, A and C tapped
 };
 
 int pintarArpegios(const QString& carpeta) {
@@ -51,6 +53,10 @@ int pintarArpegios(const QString& carpeta) {
         {"tableta-horizontal-zurdo", true, true, false, true},
         {"telefono-vertical-busqueda", false, false, false, false, true},
         {"tableta-horizontal-busqueda", true, true, false, false, true},
+        {"telefono-vertical-busqueda-vacia", false, false, false, false, false, true},
+        {"telefono-horizontal-busqueda-vacia", false, true, false, false, false, true},
+        {"tableta-vertical-busqueda-vacia", true, false, false, false, false, true},
+        {"tableta-horizontal-busqueda-vacia", true, true, false, false, false, true},
     };
     int fallos = 0;
     for (const auto& v : variantes) {
@@ -81,6 +87,8 @@ int pintarArpegios(const QString& carpeta) {
                 notas[static_cast<std::size_t>(n)] = 1;
             pantalla.buscarTiposDeAcordeEnModoArpegioParaNotasSeleccionadas(&notas);
         }
+        if (v.busquedaVacia)
+            pantalla.conmutadorModoBusquedaArpegios();
         usuario.terminar();
         if (!galeria::guardar(pantalla,
                               carpeta + QLatin1Char('/') + QLatin1String(v.nombre) + QStringLiteral(".png")))

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "secciones/DisposicionSeccion.h"
+
 namespace acordes {
 
 namespace {
@@ -196,9 +198,8 @@ void colaTableta(Disposicion& d, const EntradaDisposicion& in) {
     d.selectorNotasScroll = {0, MI::kYSelectorTableta, W, MI::kBotonNotaTableta};
     d.anchoContenidoSelectorNotas = W;
     colocarBusqueda(d);
-    const Marco& S = d.tablaBusqueda;
-    d.labelSeleccionaNotas = {W / 2 - 250, S.y + std::floor(S.h / 2) - 130, 500, 30};
-    d.imagenManoYDiapason = {W / 2 - 200, S.y + std::floor(S.h / 2) - 160, 400, 400};
+    secciones::colocarIndicacionBusqueda(d.tablaBusqueda, W, 400, d.labelSeleccionaNotas,
+                                         d.imagenManoYDiapason);
     colocarBotonesMastil(d, false);
     d.barra = secciones::marcosBarraTableta(W, mt.H, mt.A, mt.L, in.anchoBotonConfiguracion, mt.m);
     d.botonConfiguracion = d.barra.configuracion;
@@ -264,9 +265,8 @@ void telefonoVertical(Disposicion& d, const EntradaDisposicion& in) {
     d.panelAtrasTablaBusqueda = {m, mt.mV, W - 2 * m, d.grid.bottom() - mt.mV};
     d.tablaBusqueda = {m, mt.mV + 40, W - 2 * m, d.grid.bottom() - mt.mV - 40};
     colocarBusqueda(d);
-    const Marco& S = d.tablaBusqueda;
-    d.labelSeleccionaNotas = {W / 2 - 250, S.y + std::floor(S.h / 2) - 100, 500, 30};
-    d.imagenManoYDiapason = {W / 2 - 125, S.y + std::floor(S.h / 2) - 100, 250, 250};
+    secciones::colocarIndicacionBusqueda(d.tablaBusqueda, W, 250, d.labelSeleccionaNotas,
+                                         d.imagenManoYDiapason);
     colocarBotonesMastil(d, false);
 }
 
@@ -313,11 +313,8 @@ void telefonoHorizontal(Disposicion& d, const EntradaDisposicion& in) {
     d.panelAtrasTablaBusqueda = {m, mt.mV, W - 2 * m, d.pentagrama.bottom()};
     d.tablaBusqueda = {m, mt.mV + 40, W - 2 * m, d.tipos.bottom() - mt.mV - 40};
     colocarBusqueda(d);
-    const Marco& S = d.tablaBusqueda;
-    const double k = in.pantallaPequena ? 70 : 90;
-    const double z = in.pantallaPequena ? 150 : 200, j = in.pantallaPequena ? 65 : 90;
-    d.labelSeleccionaNotas = {W / 2 - 250, S.y + std::floor(S.h / 2) - k, 500, 30};
-    d.imagenManoYDiapason = {W / 2 - z / 2, S.y + std::floor(S.h / 2) - j, z, z};
+    secciones::colocarIndicacionBusqueda(d.tablaBusqueda, W, in.pantallaPequena ? 150 : 200,
+                                         d.labelSeleccionaNotas, d.imagenManoYDiapason);
     colocarBotonesMastil(d, true);
 }
 

@@ -89,18 +89,17 @@ void colocarTextosBusqueda(const EntradaDisposicionSeccion& in, const MetricasSe
     d.botonCerrarBusqueda = {r.right() - 100, r.y - 30, 100, 30};
     d.botonLimpiarDiapason = {r.x, r.y - 30, 100, 30};
     d.labelSinResultados = {d.grid.x + d.grid.w / 2 - 200, d.grid.y + std::floor(d.grid.h / 2) - 20, 400, 30};
-    const double medio = r.y + std::floor(r.h / 2);
-    if (!in.telefono) {
-        d.labelSeleccionaNotas = {x.W / 2 - 250, medio - 130, 500, 30};
-        d.imagenManoYDiapason = {x.W / 2 - 200, medio - 160, 400, 400};
-    } else if (!d.horizontal) {
-        d.labelSeleccionaNotas = {x.W / 2 - 250, medio - 100, 500, 30};
-        d.imagenManoYDiapason = {x.W / 2 - 125, medio - 100, 250, 250};
-    } else {
-        const double z = in.pantallaPequena ? 150 : 200, u = in.pantallaPequena ? 65 : 90;
-        d.labelSeleccionaNotas = {x.W / 2 - 250, medio - (in.pantallaPequena ? 70 : 90), 500, 30};
-        d.imagenManoYDiapason = {x.W / 2 - z / 2, medio - u, z, z};
-    }
+    const double lado = !in.telefono ? 400 : !d.horizontal ? 250 : in.pantallaPequena ? 150 : 200;
+    colocarIndicacionBusqueda(r, x.W, lado, d.labelSeleccionaNotas, d.imagenManoYDiapason);
+}
+
+void colocarIndicacionBusqueda(const Marco& tabla, double ancho, double lado, Marco& etiqueta,
+                               Marco& imagen) {
+    constexpr double kAltoEtiqueta = 30, kHueco = 5, kMargen = 5;
+    const double z = std::max(0.0, std::min(lado, tabla.h - kAltoEtiqueta - kHueco - 2 * kMargen));
+    const double arriba = tabla.y + std::floor((tabla.h - (kAltoEtiqueta + kHueco + z)) / 2);
+    etiqueta = {ancho / 2 - 250, arriba, 500, kAltoEtiqueta};
+    imagen = {ancho / 2 - z / 2, arriba + kAltoEtiqueta + kHueco, z, z};
 }
 
 void colocarBusqueda(const EntradaDisposicionSeccion& in, const MetricasSeccion& x, MarcosSeccion& d,

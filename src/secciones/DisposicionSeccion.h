@@ -67,6 +67,10 @@ void colocarColumnaMastil(const EntradaDisposicionSeccion& in, const MetricasSec
 // The search overlay's title, buttons, prompt and picture around the results table, and the
 // no-results text in the grid.
 void colocarTextosBusqueda(const EntradaDisposicionSeccion& in, const MetricasSeccion& x, MarcosSeccion& d);
+// The search's prompt above its hand picture, the two centred together in the results' frame
+// `tabla` of a screen `ancho` wide: the picture keeps its side `lado` where the frame holds both,
+// and is smaller where it does not, so the prompt never lies across it.
+void colocarIndicacionBusqueda(const Marco& tabla, double ancho, double lado, Marco& etiqueta, Marco& imagen);
 // The search overlay over the upper part: its backdrop from `arribaFondo` below the top margin and the
 // results table from `arribaTabla`, both down to the grid's foot (on a phone on its side, the staff's
 // and the types table's); a tablet's table is `altoTablaTableta` high. Then the overlay's texts.

@@ -142,7 +142,10 @@ TEST(DisposicionEscalas, TelefonoHorizontalBasicoPequeno) {
     esperarMarco(d.panelFiltroBusqueda, d.pentagrama.x, d.pentagrama.y, d.pentagrama.w,
                  d.tipos.h + d.pentagrama.h + 5, "sbanner");
     EXPECT_DOUBLE_EQ(d.selectorNotasScroll.w, 568 - 50 - 10);
-    EXPECT_DOUBLE_EQ(d.imagenManoYDiapason.w, 150);
+    // The search's picture is smaller than elsewhere, so that it fits under its prompt.
+    EXPECT_LT(d.imagenManoYDiapason.w, 150);
+    EXPECT_LE(d.labelSeleccionaNotas.bottom(), d.imagenManoYDiapason.y);
+    EXPECT_LE(d.imagenManoYDiapason.bottom(), d.tablaBusqueda.bottom());
     // The search and sound buttons move to a column left of the fretboard.
     EXPECT_DOUBLE_EQ(d.botonBuscar.x, 5);
     EXPECT_DOUBLE_EQ(d.botonSonido.y, d.mastil.y + 30);
