@@ -26,9 +26,8 @@ struct Variante {
     bool horizontal;
     bool basico;
     bool zurdo;
-    bool busqueda = false;
-    bool busquedaVacia = false;  // the search mode opened, nothing tapped: its prompt and picture  // the
-                                 // search from notes with D, F#, A and C tapped
+    bool busqueda = false;       // the search from notes with D, F#, A and C tapped
+    bool busquedaVacia = false;  // the search mode opened, nothing tapped: its prompt and picture
 };
 
 int pintarArpegios(const QString& carpeta) {
