@@ -298,7 +298,11 @@ void SeccionAcordesViewController::aplicarFiltroCompatibles(int tonica, bool act
         actualizarSelectorNotas();
         seleccionarTipoAcorde(0);
     } else {
-        // Nothing qualifies on this root: an empty grid, with the banner saying why.
+        // Nothing qualifies on this root: an empty grid, with the banner saying why, and nothing of
+        // the chord on view before (placed on another root) left on the staff.
+        tipoAcordeSeleccionado_.reset();
+        pentagramaView_->initPentagrama(nullptr, tonicaSeleccionada(), arrayNotas_,
+                                        seleccionSostenidoOBemol_ ? 1 : 0);
         actualizarSelectorNotas();
         OcultarSeccionNotaMasBajaOAguda();
         motor_->contadorPosicionesAcordes = 0;

@@ -466,7 +466,7 @@ void SeccionAcordesViewController::mostrarCeldaSeleccionadaCompletaEnGrid(bool a
     const auto& mt = disposicion_.metricas;
     const auto y = secciones::objetivoScrollGrid(c.alto, mt.distanciaVertical, c.porLinea, c.filas,
                                                  motor_->indicePosicionAcordeSeleccionadoEnGrid, mt.Gh,
-                                                 gridPosiscionesView_->offsetContenido().y());
+                                                 gridPosiscionesView_->offsetFinal().y());
     if (y)
         gridPosiscionesView_->setOffsetContenido(QPointF(0, *y), animado);
 }
@@ -475,7 +475,7 @@ void SeccionAcordesViewController::mostrarNotaMasBajaSeleccionadaCompletaEnScrol
     const int i = secciones::indiceNotaElegida(motor_->arrayNotasEnOrdenAcorde, motor_->numeroNotasTipoAcorde,
                                                motor_->notaBajoOAgudaSeleccionada);
     const auto x = secciones::objetivoScrollNotaMasBaja(i, factorTamanoSeccion(),
-                                                        selectorNotasMasBajasScroll_->offsetContenido().x(),
+                                                        selectorNotasMasBajasScroll_->offsetFinal().x(),
                                                         selectorNotasMasBajasScroll_->width());
     if (x)
         selectorNotasMasBajasScroll_->setOffsetContenido(QPointF(*x, 0), animado);

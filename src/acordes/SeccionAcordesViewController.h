@@ -153,6 +153,8 @@ class SeccionAcordesViewController : public secciones::PantallaSeccion,
         return tipoAcordeSeleccionado_;
     }
     int indicePosicionAcordeSeleccionadoEnGrid() const;
+    // The compatible filter's scale, by pitch class (nonzero for its notes).
+    const std::array<int, 12>& notasEscalaCompatible() const { return notasEscalaCompatible_; }
     bool modoZurdo() const { return modoZurdo_; }
     const Disposicion& disposicion() const { return disposicion_; }
     // ---- The three tables ----

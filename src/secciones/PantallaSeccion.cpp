@@ -269,7 +269,7 @@ void PantallaSeccion::refrescarTrasConfiguracion(bool reinicializar, bool recons
 void PantallaSeccion::mostrarTonicaEnVista(ui::ScrollView* selector, int tonica, bool animado) {
     if (!selector)
         return;
-    if (const auto x = objetivoScrollTonica(tonica, selector->offsetContenido().x(), selector->width()))
+    if (const auto x = objetivoScrollTonica(tonica, selector->offsetFinal().x(), selector->width()))
         selector->setOffsetContenido(QPointF(*x, 0), animado);
 }
 

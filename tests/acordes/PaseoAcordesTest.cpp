@@ -112,6 +112,33 @@ class PaseoAcordes : public comun::FixturaPaseo<SeccionAcordesViewController> {
         }
         if (!s.estadoConmutadorModoBusqueda()) {
             f << comprobarTonica(s.tonicaSeleccionadaInt(), false);
+            // The compatible filter leaves out the notes outside its scale.
+            std::array<bool, 12> fuera{};
+            for (int n = 0; n < 12 && s.modoFiltroCompatibles(); ++n)
+                fuera[static_cast<std::size_t>(n)] =
+                    s.notasEscalaCompatible()[static_cast<std::size_t>(n)] == 0;
+            f << comprobarFueraDeBusqueda(fuera);
+            // The chord on view is spelled on the screen's own tonic, and the fretboard names its notes so.
+            if (const auto& t = s.tipoAcordeSeleccionado(); t && t->numeroNotas() > 0) {
+                if (t->getArrayNotasEnOrdenAcorde()[0] != s.tonicaSeleccionadaInt())
+                    f << "the chord on view is placed on " << t->getArrayNotasEnOrdenAcorde()[0]
+                      << ", the tonic is " << s.tonicaSeleccionadaInt() << "; ";
+                const auto* pos = s.posicionAcordeSeleccionado();
+                for (int c = 0; pos && s.mostrarDedosNotasOIntervalos() == 2 && c < guitarra->numeroCuerdas();
+                     ++c) {
+                    auto* texto = mastil()->textoAcorde(c);
+                    const int pc = pos->arrayCuerdasNotas[c];
+                    if (pc < 0 || pc > 11 || !texto || !texto->isVisible() || texto->opacity() == 0)
+                        continue;
+                    const auto n = static_cast<std::size_t>(pc);
+                    const QString nombre =
+                        QString::fromStdString(t->arrayNombresNotasEnTipoDeAcordeSegunSeleccion()[n] +
+                                               t->arraySimbolosNotasEnTipoDeAcordeSegunSeleccion()[n]);
+                    if (texto->texto() != nombre)
+                        f << "string " << c << " reads " << texto->texto().toStdString() << ", the chord "
+                          << nombre.toStdString() << "; ";
+                }
+            }
             if (s.motor().contadorPosicionesAcordes > 0 && s.tipoAcordeSeleccionado()) {
                 if (s.motor().tonicaSeleccionadaInt != s.tonicaSeleccionadaInt())
                     f << "the voicings are on " << s.motor().tonicaSeleccionadaInt << ", the tonic is "

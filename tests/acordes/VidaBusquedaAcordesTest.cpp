@@ -14,6 +14,7 @@
 #include "vistas/celdas/PanelFiltroView.h"
 #include "vistas/mastil/ElementoTexto.h"
 #include "vistas/mastil/ModoMastil.h"
+#include "vistas/notacion/PentagramaView.h"
 
 namespace {
 
@@ -201,6 +202,52 @@ TEST_F(VidaBusquedaAcordes, VolverALaPrimeraCategoriaLaMuestra) {
     d.idiomaNotas = !*d.idiomaNotas;
     desdeHome(d);
     comprobar("a reload");
+}
+
+// A reading taken over while the compatible filter is on: leaving the filter slides the tonic row back
+// to C, and the reading's root, A, must still end up in view.
+TEST_F(VidaBusquedaAcordes, UnaLecturaTomadaDesdeElFiltroMuestraSuTonica) {
+    cargar();
+    auto mayor = comun::BasePantallaSeccion::instancia().buscar<modelo::Escalas>("Escalas", "en", "Major");
+    mayor->obtenerNotasEscala(9, modelo::NotaNatural::listaDeNotas(p().arrayNotas()), 1);
+    p().mostrarAcordesCompatiblesConEscala(mayor, 9, true);
+    comun::terminarAnimaciones(pantalla.get());
+    ASSERT_EQ(comprobarTonica(9, false), "");
+    pulsar("botonBuscar");
+    tocar({0, 2, 2, 2, 0, -1, -1});  // open A
+    const auto& lista = p().busqueda().arrayTiposAcordeParaPosicionAcordeEnModoBusqueda;
+    int fila = -1;
+    for (int i = 0; i < static_cast<int>(lista.size()) && fila < 0; ++i)
+        if (lista[static_cast<std::size_t>(i)]->tonica() == 9)
+            fila = i;
+    ASSERT_GE(fila, 0);
+    p().seleccionarTipoAcordeDesdeBusqueda(fila);
+    comun::terminarAnimaciones(pantalla.get());
+    EXPECT_EQ(p().tonicaSeleccionadaInt(), 9);
+    EXPECT_EQ(comprobarTonica(9, false), "");
+}
+
+// A compatible filter under which no chord type qualifies on its tonic shows nothing of the chord on
+// view before: no chord is chosen and the staff is empty.
+TEST_F(VidaBusquedaAcordes, UnFiltroCompatibleSinAcordesNoMuestraOtroAcorde) {
+    cargar();
+    p().seleccionarNota(10);
+    ASSERT_TRUE(p().tipoAcordeSeleccionado());
+    bool probada = false;
+    for (const auto& o : comun::BasePantallaSeccion::instancia().contexto()->objetosEntidad("Escalas")) {
+        auto e = std::dynamic_pointer_cast<modelo::Escalas>(o);
+        e->obtenerNotasEscala(0, modelo::NotaNatural::listaDeNotas(p().arrayNotas()), 1);
+        p().mostrarAcordesCompatiblesConEscala(e, 0, true);
+        if (!p().idsTiposListados().empty())
+            continue;
+        probada = true;
+        EXPECT_EQ(p().tipoAcordeSeleccionado(), nullptr) << e->nombreEscala();
+        auto* pentagrama = hijo<vistas::PentagramaView>("pentagramaView");
+        EXPECT_EQ(pentagrama->acorde(), nullptr) << e->nombreEscala();
+        EXPECT_EQ(p().numeroDeCeldasEnGrid(), 0);
+        break;
+    }
+    EXPECT_TRUE(probada) << "no stored scale leaves the list empty on C";
 }
 
 // The compatible filter on B: on a phone the tonic row scrolls to B; the banner names the scale's

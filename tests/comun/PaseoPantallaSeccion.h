@@ -309,6 +309,12 @@ class FixturaPaseo : public FixturaPantallaSeccion<Pantalla> {
         }
         return {};
     }
+    // Outside search mode: every tonic button takes a tap but those `fuera` marks, and the rows chosen
+    // in the categories and types tables are in view.
+    std::string comprobarFueraDeBusqueda(const std::array<bool, 12>& fuera = {}) {
+        return comprobarTonicasActivas(fuera) + comprobarSeleccionEnVista(nombreCategorias()) +
+               comprobarSeleccionEnVista("tiposTableView");
+    }
     // Every tonic button takes a tap, but those `fuera` marks (a filter leaves them out).
     std::string comprobarTonicasActivas(const std::array<bool, 12>& fuera = {}) {
         std::ostringstream f;

@@ -299,9 +299,12 @@ void SeccionEscalasViewController::seleccionarCategoriaEscala(int fila, bool sin
     const int id = arrayCategoriasEscalas_[static_cast<std::size_t>(fila)]->identificador();
     categoriaSeleccionadaId_ = id;
     filaCategoriaSeleccionada_ = fila;
+    // Row 0 goes to the top; another (a taken-over result's category) is brought into view.
     categoriasTableView_->seleccionarFila(
         {0, fila}, false,
         fila == 0 ? ui::PosicionDesplazamiento::Arriba : ui::PosicionDesplazamiento::Ninguna);
+    if (fila != 0)
+        categoriasTableView_->desplazarAFila({0, fila}, ui::PosicionDesplazamiento::Ninguna, false);
     std::vector<std::shared_ptr<Escalas>> tipos;
     for (const auto& e : todasLasEscalas_)
         if (id <= 0 || e->entero("categoria").value_or(0) == id)

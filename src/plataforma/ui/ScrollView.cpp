@@ -172,13 +172,22 @@ void ScrollView::setOffsetContenido(QPointF offset, bool animado) {
     animacion::Animador::anadir(this, kClaveAnimacion, a);
 }
 
+QPointF ScrollView::offsetFinal() const {
+    if (auto* c =
+            dynamic_cast<animacion::AnimacionCurva*>(animacion::Animador::buscar(this, kClaveAnimacion)))
+        return c->destino();
+    return offset_;
+}
+
 QPointF ScrollView::offsetMaximo() const {
     return {std::max(0.0, tamanoContenido_.width() - width()),
             std::max(0.0, tamanoContenido_.height() - height())};
 }
 
 void ScrollView::mostrarRectangulo(const QRectF& r, bool animado) {
-    QPointF o = offset_;
+    // From where a scroll on its way will end, so it is not left to carry the rectangle away.
+    const QPointF final = offsetFinal();
+    QPointF o = final;
     if (r.left() < o.x())
         o.setX(r.left());
     else if (r.right() > o.x() + width())
@@ -187,7 +196,8 @@ void ScrollView::mostrarRectangulo(const QRectF& r, bool animado) {
         o.setY(r.top());
     else if (r.bottom() > o.y() + height())
         o.setY(std::min(r.top(), r.bottom() - height()));
-    if (o != offset_)
+    // Without animation the rectangle shows at once, a scroll on its way stopped where it would end.
+    if (o != final || (!animado && o != offset_))
         setOffsetContenido(o, animado);
 }
 

@@ -35,6 +35,9 @@ class ScrollView : public QWidget {
     QSizeF tamanoContenido() const { return tamanoContenido_; }
 
     QPointF offsetContenido() const { return offset_; }
+    // Where the offset comes to rest: the end of an animated change on its way, else the offset.
+    // A scroll decided while another runs starts from there.
+    QPointF offsetFinal() const;
     // A plain change of the offset, not held within the edges (a caller may step past an edge and
     // back); animated, it eases there in kDuracionAnimacionMs. Any drag, momentum or earlier
     // animation stops first.

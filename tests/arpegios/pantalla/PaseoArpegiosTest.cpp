@@ -64,8 +64,14 @@ class PaseoArpegios : public comun::FixturaPaseo<SeccionArpegiosViewController> 
             if (!nombraLasNotas(*b.tipoAcordeSeleccionadoEnModoBusqueda, elegidas))
                 f << "the chosen reading does not name the " << elegidas.size() << " chosen notes; ";
         }
-        if (!s.estadoConmutadorModoBusqueda())
-            f << comprobarTonica(s.tonicaSeleccionadaInt(), false);
+        if (!s.estadoConmutadorModoBusqueda()) {
+            f << comprobarTonica(s.tonicaSeleccionadaInt(), false) << comprobarFueraDeBusqueda();
+            // The arpeggio on view is spelled on the screen's own tonic.
+            if (const auto& t = s.tipoAcordeSeleccionado();
+                t && t->numeroNotas() > 0 && t->getArrayNotasEnOrdenAcorde()[0] != s.tonicaSeleccionadaInt())
+                f << "the arpeggio on view is placed on " << t->getArrayNotasEnOrdenAcorde()[0]
+                  << ", the tonic is " << s.tonicaSeleccionadaInt() << "; ";
+        }
         if (s.modoFiltroBusqueda() && !s.estadoConmutadorModoBusqueda() &&
             !visible(hijo("panelFiltroBusqueda")))
             f << "search filter on without its banner; ";

@@ -4,6 +4,7 @@
 #include "comun/PaseoPantallaSeccion.h"
 #include "escalas/pantalla/SeccionEscalasViewController.h"
 #include "modelo/Acordes.h"
+#include "modelo/Escalas.h"
 #include "modelo/NotaNatural.h"
 #include "vistas/mastil/ModoMastil.h"
 
@@ -76,7 +77,12 @@ class PaseoEscalas : public comun::FixturaPaseo<SeccionEscalasViewController> {
         if (ninguna && !res.empty())
             f << res.size() << " results with no note chosen; ";
         if (!s.estadoConmutadorModoBusqueda()) {
-            f << comprobarTonica(s.tonicaSeleccionadaInt(), false);
+            f << comprobarTonica(s.tonicaSeleccionadaInt(), false) << comprobarFueraDeBusqueda();
+            // The scale on view is spelled on the screen's own tonic.
+            if (const auto& e = s.tipoEscalaSeleccionada();
+                e && e->numeroNotas() > 0 && e->getArrayNotasEnOrdenEscala()[0] != s.tonicaSeleccionadaInt())
+                f << "the scale on view is placed on " << e->getArrayNotasEnOrdenEscala()[0]
+                  << ", the tonic is " << s.tonicaSeleccionadaInt() << "; ";
             if (s.modoFiltroCompatibles() && !visible(hijo("panelFiltro")))
                 f << "compatible filter on without its banner; ";
         }

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <iterator>
+#include <set>
 #include <sstream>
 
 #include "comun/PaseoPantallaSeccion.h"
@@ -126,6 +127,26 @@ TEST_F(VidaBusquedaEscalas, UnFiltroCompatibleSinEscalasLoDiceYNoMuestraOtraEsca
     pulsar("panelFiltro");
     EXPECT_TRUE(p().tipoEscalaSeleccionada());
     EXPECT_FALSE(p().posiciones().posiciones.empty());
+}
+
+// A scale taken over from the search selects its category, whose row is brought into view wherever the
+// categories were scrolled.
+TEST_F(VidaBusquedaEscalas, UnaEscalaTomadaMuestraSuCategoria) {
+    cargar();
+    auto* categorias = tabla(nombreCategorias());
+    std::set<std::int64_t> vistas;
+    for (const auto& o : comun::BasePantallaSeccion::instancia().contexto()->objetosEntidad("Escalas")) {
+        auto e = std::dynamic_pointer_cast<modelo::Escalas>(o);
+        const auto categoria = e ? e->entero("categoria").value_or(0) : 0;
+        if (!e || !vistas.insert(categoria).second)
+            continue;
+        for (double y : {0.0, categorias->offsetMaximo().y()}) {
+            categorias->setOffsetContenido({0, y}, false);
+            p().seleccionarTipoEscalaConTonica(e, 4);
+            EXPECT_EQ(comprobarSeleccionEnVista(nombreCategorias()), "") << "category " << categoria;
+        }
+    }
+    EXPECT_GT(vistas.size(), 4u);
 }
 
 TEST_F(VidaBusquedaEscalas, CadaAjusteRecibidoAntesDeCargarSeAplicaAlCargar) {

@@ -108,6 +108,37 @@ TEST(ScrollView, MostrarUnRectanguloMueveLoMinimo) {
     EXPECT_EQ(v.offsetContenido().y(), 500);
 }
 
+// While an animated change runs, a rectangle is brought into view from where that change will end:
+// one that is in view there leaves it running (animated) or jumps to its end (not animated); one
+// that is not is brought in from there.
+TEST(ScrollView, MostrarUnRectanguloDecideDesdeDondeTerminaElDesplazamiento) {
+    animacion::ConductorAnimacionVirtual reloj;
+    ScrollView v;
+    v.resize(100, 100);
+    v.setTamanoContenido({100, 1000});
+    v.setOffsetContenido({0, 600});
+    v.setOffsetContenido({0, 0}, true);
+    reloj.avanzar(30);
+    EXPECT_EQ(v.offsetFinal(), QPointF(0, 0));
+    v.mostrarRectangulo(QRectF(0, 650, 100, 20), true);  // in view now, not at the end
+    reloj.avanzar(400);
+    EXPECT_EQ(v.offsetContenido().y(), 570);
+
+    v.setOffsetContenido({0, 0}, true);
+    reloj.avanzar(30);
+    v.mostrarRectangulo(QRectF(0, 40, 100, 20), true);  // in view at the end: the change carries on
+    EXPECT_TRUE(v.desplazando());
+    reloj.avanzar(400);
+    EXPECT_EQ(v.offsetContenido().y(), 0);
+
+    v.setOffsetContenido({0, 500}, true);
+    reloj.avanzar(30);
+    v.mostrarRectangulo(QRectF(0, 520, 100, 20), false);
+    EXPECT_FALSE(v.desplazando());
+    EXPECT_EQ(v.offsetContenido().y(), 500);
+    EXPECT_EQ(v.offsetFinal(), v.offsetContenido());
+}
+
 TEST(ScrollView, LaRuedaMueveDentroDeLosBordesYUnaFilaHorizontalLaTomaDeLado) {
     auto rueda = [](QWidget& w, QPoint angulo) {
         QWheelEvent e(QPointF(50, 50), w.mapToGlobal(QPointF(50, 50)), QPoint(), angulo, Qt::NoButton,
