@@ -26,7 +26,6 @@ MotorAcordes::MotorAcordes(Dudavura* g, std::shared_ptr<FuentePosicionesRecomend
     arrayPosicionesAcordes = almacenPosiciones_.get();
     arrayTemporalControlDuplicados = almacenDuplicados_.get();
     clavesTabla_ = std::make_unique<std::uint64_t[]>(kTablaClaves);
-    generacionTabla_ = std::make_unique<std::uint32_t[]>(kTablaClaves);
     actualizarInstrumento();
 }
 
@@ -211,8 +210,8 @@ void MotorAcordes::reiniciarControlDuplicados() {
 void MotorAcordes::vaciarControlDuplicados() {
     contadorControlDuplicados = 0;
     arrayTemporalControlDuplicados[0] = 0;
-    if (++generacion_ == 0) {
-        std::fill_n(generacionTabla_.get(), kTablaClaves, 0u);
+    if (++generacion_ == kGeneraciones) {
+        std::fill_n(clavesTabla_.get(), kTablaClaves, 0u);
         generacion_ = 1;
     }
 }
@@ -224,8 +223,10 @@ bool MotorAcordes::gestionDuplicados(const std::int32_t (&trastes)[7], int trast
         clave = (clave << 5) | static_cast<std::uint64_t>(std::clamp(trastes[s] + 1, 0, 31));
     std::uint64_t h = clave * 0x9E3779B97F4A7C15ull;
     std::uint32_t i = static_cast<std::uint32_t>(h >> 49) & (kTablaClaves - 1);
-    while (generacionTabla_[i] == generacion_) {
-        if (clavesTabla_[i] == clave)
+    // A slot holds its run's generation above the 40 key bits: one read tells both.
+    const std::uint64_t marcada = (static_cast<std::uint64_t>(generacion_) << 40) | clave;
+    while ((clavesTabla_[i] >> 40) == generacion_) {
+        if (clavesTabla_[i] == marcada)
             return false;
         i = (i + 1) & (kTablaClaves - 1);
     }
@@ -233,8 +234,7 @@ bool MotorAcordes::gestionDuplicados(const std::int32_t (&trastes)[7], int trast
         ejecucionDetenida = true;
         return false;
     }
-    generacionTabla_[i] = generacion_;
-    clavesTabla_[i] = clave;
+    clavesTabla_[i] = marcada;
     ++contadorControlDuplicados;
     arrayTemporalControlDuplicados[contadorControlDuplicados] = static_cast<std::int64_t>(clave);
     return true;

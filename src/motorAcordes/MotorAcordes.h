@@ -213,8 +213,9 @@ class MotorAcordes {
         float distanciaEntreCuerdas = 9.0f;
     };
     // Open-addressing set over the exact keys of one run; slots of older runs are told apart by
-    // their generation, so a reset costs nothing.
+    // their generation, kept in the 24 bits above each 40-bit key, so a reset costs nothing.
     static constexpr int kTablaClaves = 1 << 15;
+    static constexpr std::uint32_t kGeneraciones = 1u << 24;
 
     int dedosAlMenos(const std::int32_t* trastes, int n) const;
     // Forgets the keys met without clearing `ejecucionDetenida`.
@@ -230,16 +231,21 @@ class MotorAcordes {
     bool terminarVerificacion(guitarra::RegistroPosicionAcorde& r, int ti) const;
     float distanciaDedos(const std::int32_t (&a)[3], const std::int32_t (&b)[3]) const;
     float distanciaRealDedos(const std::int32_t (&a)[3], const std::int32_t (&b)[3]) const;
+    // What the strings placed so far give a branch of the builder.
+    struct Rama {
+        unsigned requeridas = 0;      // required pitch classes sounding, one bit each
+        bool enInicio = false;        // a string at the start fret
+        unsigned trastesPisados = 0;  // frets above the capo in use, one bit each
+        int numeroTrastesPisados = 0;
+        int cuerdasPisadas = 0;  // strings fretted above the capo
+    };
     void generacionRecursivaPosicionesAcordesRapidaCompleta(int trasteInicio, int numeroCuerdaActual,
                                                             int numeroCuerdaConNotaMasGraveOAguda,
-                                                            unsigned requeridasPrevias, bool enInicioPrevio,
-                                                            unsigned trastesPisadosPrevios,
-                                                            int numeroTrastesPisadosPrevios);
+                                                            Rama previa);
 
     std::unique_ptr<guitarra::RegistroPosicionAcorde[], Liberar> almacenPosiciones_;
     std::unique_ptr<std::int64_t[], Liberar> almacenDuplicados_;
     std::unique_ptr<std::uint64_t[]> clavesTabla_;
-    std::unique_ptr<std::uint32_t[]> generacionTabla_;
     std::uint32_t generacion_ = 1;
     Instrumento instrumento_;
     std::vector<FilaPosicionRecomendada> filas_;

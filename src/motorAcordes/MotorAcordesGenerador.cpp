@@ -90,7 +90,7 @@ void MotorAcordes::generarPosicionesAcordes() {
             for (auto& v : gen_.enProgreso)
                 v = -1;
             gen_.alturaBuscada = instrumento_.altura[x][gen_.trastes[x][0]];
-            generacionRecursivaPosicionesAcordesRapidaCompleta(s, x, x, 0u, false, 0u, 0);
+            generacionRecursivaPosicionesAcordesRapidaCompleta(s, x, x, Rama{});
         }
     }
 }
@@ -113,12 +113,7 @@ constexpr auto kNotasEnMascara = [] {
 // the thumb may take the lowest string. Past four fingers the check refuses the fingering.
 int MotorAcordes::dedosAlMenos(const std::int32_t* T, int n) const {
     const int c = instrumento_.capo;
-    // Each fretted string takes at most one finger: four or fewer never need a fifth.
     int pisadas = 0;
-    for (int s = 0; s < n; ++s)
-        pisadas += T[s] > c ? 1 : 0;
-    if (pisadas <= 4)
-        return pisadas;
     int dedos = 0;
     int bajo = 99;
     int alto = 0;
@@ -127,6 +122,7 @@ int MotorAcordes::dedosAlMenos(const std::int32_t* T, int n) const {
         alto = std::max(alto, T[s]);
         if (T[s] <= c)
             continue;
+        ++pisadas;
         bajo = std::min(bajo, T[s]);
         const int f = T[s];
         if (vistos & (1u << f))
@@ -156,15 +152,9 @@ int MotorAcordes::dedosAlMenos(const std::int32_t* T, int n) const {
     return dedos;
 }
 
-// `requeridasPrevias`: the required notes already sounding on the strings placed before this one;
-// `enInicioPrevio`: whether one of them is at the start fret; `trastesPisadosPrevios`: the frets
-// above the capo they use, one bit each, and how many. All grow as the walk goes on, so no level looks at the
-// strings placed before it again.
-void MotorAcordes::generacionRecursivaPosicionesAcordesRapidaCompleta(int s, int k, int x,
-                                                                      unsigned requeridasPrevias,
-                                                                      bool enInicioPrevio,
-                                                                      unsigned trastesPisadosPrevios,
-                                                                      int numeroTrastesPisadosPrevios) {
+// `previa`: what the strings placed before this one already give the branch; it grows as the walk
+// goes on, so no level looks at those strings again.
+void MotorAcordes::generacionRecursivaPosicionesAcordesRapidaCompleta(int s, int k, int x, Rama previa) {
     if (ejecucionDetenida)
         return;
     const int n = instrumento_.cuerdas;
@@ -232,36 +222,37 @@ void MotorAcordes::generacionRecursivaPosicionesAcordesRapidaCompleta(int s, int
                 continue;
         }
         // Prune when the required notes can no longer all sound on the strings left.
-        unsigned requeridas = requeridasPrevias;
-        unsigned pisados = trastesPisadosPrevios;
-        int numeroPisados = numeroTrastesPisadosPrevios;
+        Rama rama = previa;
         if (traste != -1) {
             const int a = nota(k, traste);
             if (arrayNotasNecesariasAcorde[static_cast<std::size_t>(a)] == 1)
-                requeridas |= 1u << a;
+                rama.requeridas |= 1u << a;
             // The position check refuses the same pitch class on two neighbouring strings and more
             // than four fretted frets whatever the options, so no voicing of such a branch is kept.
             const int vecina = bajo ? k + 1 : k - 1;
             if (vecina >= 0 && vecina < n && prog[vecina] != -1 && nota(vecina, prog[vecina]) == a)
                 continue;
-            if (traste > instrumento_.capo && !(pisados & (1u << traste))) {
-                pisados |= 1u << traste;
-                if (++numeroPisados > 4)
-                    continue;
+            if (traste > instrumento_.capo) {
+                ++rama.cuerdasPisadas;
+                if (!(rama.trastesPisados & (1u << traste))) {
+                    rama.trastesPisados |= 1u << traste;
+                    if (++rama.numeroTrastesPisados > 4)
+                        continue;
+                }
             }
         }
-        if (kNotasEnMascara[requeridas] + restantes < R)
+        if (kNotasEnMascara[rama.requeridas] + restantes < R)
             continue;
         // Every voicing has a string at its start fret.
-        const bool enInicio = enInicioPrevio || traste == s;
+        rama.enInicio = rama.enInicio || traste == s;
         if (!ultima) {
-            generacionRecursivaPosicionesAcordesRapidaCompleta(s, bajo ? k - 1 : k + 1, x, requeridas,
-                                                               enInicio, pisados, numeroPisados);
+            generacionRecursivaPosicionesAcordesRapidaCompleta(s, bajo ? k - 1 : k + 1, x, rama);
             continue;
         }
-        if (!enInicio)
+        if (!rama.enInicio)
             continue;
-        if (dedosAlMenos(prog, n) > 4)
+        // One finger a fretted string at most: only five or more can need a fifth finger.
+        if (rama.cuerdasPisadas > 4 && dedosAlMenos(prog, n) > 4)
             continue;
         std::int32_t trastes[7];
         for (int j = 0; j < 7; ++j)
