@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -140,6 +141,14 @@ void BM_Recomendadas6CuerdasOpcionesPorDefecto(benchmark::State& s) {
     peticiones(s, "standard", false, true);
 }
 
+// CPU time of this thread, in ms: on a busy machine the wall clock also counts the time the
+// request waited for a core.
+double cpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 // Peak resident size of the process, in MB.
 double rssPicoMB() {
     rusage uso{};
@@ -169,6 +178,7 @@ bool suenaLaNotaElegida(const MotorAcordes& motor, const Dudavura& guitarra,
 // What one sweep saw.
 struct Barrido {
     std::vector<double> ms;
+    std::vector<double> cpu;
     long listadas = 0;
     long sonandoOtraNota = 0;
     long detenidas = 0;
@@ -190,9 +200,11 @@ void barrer(MotorAcordes& motor, const Dudavura& guitarra, bool todasLasOpciones
             for (const bool bajo : {true, false}) {
                 motor.modoAcordesSeleccionPorNotaMasBaja = bajo;
                 for (int i = 0; i < motor.numeroNotasTipoAcorde; ++i) {
+                    const double c0 = cpuMs();
                     const auto t0 = std::chrono::steady_clock::now();
                     motor.seleccionarNotaMasBajaOAguda(i);
                     const auto t1 = std::chrono::steady_clock::now();
+                    b.cpu.push_back(cpuMs() - c0);
                     b.ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
                     long otra = 0;
                     for (int p = 0; p < motor.contadorPosicionesAcordes; ++p)
@@ -217,6 +229,10 @@ void contadores(benchmark::State& state, const Barrido& b) {
     state.counters["peticiones"] = static_cast<double>(ms.size());
     state.counters["mediana_ms"] = ms.empty() ? 0.0 : ms[ms.size() / 2];
     state.counters["peor_ms"] = ms.empty() ? 0.0 : ms.back();
+    std::vector<double> cpu = b.cpu;
+    std::sort(cpu.begin(), cpu.end());
+    state.counters["mediana_cpu_ms"] = cpu.empty() ? 0.0 : cpu[cpu.size() / 2];
+    state.counters["peor_cpu_ms"] = cpu.empty() ? 0.0 : cpu.back();
     state.counters["listadas"] = static_cast<double>(b.listadas);
     state.counters["sonando_otra_nota"] = static_cast<double>(b.sonandoOtraNota);
     state.counters["detenidas"] = static_cast<double>(b.detenidas);
@@ -246,8 +262,15 @@ void notaElegida(benchmark::State& state, const char* clave) {
         barrer(motor, guitarra, true, barrido, nullptr);
     }
     contadores(state, barrido);
-    // The list's pages are touched only as records are written, so this is the longest list's.
+    // The list's pages are touched only as records are written, so this is the longest list's
+    // (counted once per process: run one benchmark alone for its own figure).
     state.counters["memoria_motor_MB"] = rssPicoMB() - rssAntes;
+    // What one request can touch: the longest list's records and the engine's fixed tables.
+    state.counters["memoria_peticion_MB"] =
+        (static_cast<double>(barrido.listaMaxima) * sizeof(guitarra::RegistroPosicionAcorde) +
+         sizeof(MotorAcordes) + MotorAcordes::kCapacidadControlDuplicados * sizeof(std::int64_t) +
+         (1 << 15) * (sizeof(std::uint64_t) + sizeof(std::uint32_t))) /
+        (1024.0 * 1024.0);
 }
 
 void BM_NotaElegida6CuerdasTodasLasOpciones(benchmark::State& s) {
@@ -261,6 +284,37 @@ void BM_NotaElegidaDropA7TodasLasOpciones(benchmark::State& s) {
 }
 void BM_NotaElegidaRusa7TodasLasOpciones(benchmark::State& s) {
     notaElegida(s, "russian7");
+}
+
+// The longest list there is: G maj13 with F# as lowest note on seven strings, all options on
+// (10,201 voicings out of some 50,000 fingerings). Timed per request, on the CPU.
+void BM_Maj13SieteCuerdasFaSostenidoGrave(benchmark::State& state) {
+    Base& b = base();
+    if (!b.contexto) {
+        state.SkipWithError("the base store has not been built");
+        return;
+    }
+    OpcionesDudavura o;
+    o.dispositivo = std::make_shared<audio::DispositivoNulo>();
+    Dudavura guitarra(o);
+    std::shared_ptr<modelo::Acordes> maj13;
+    for (const auto& a : b.acordes())
+        if (a->id_acorde() == "maj13")
+            maj13 = a;
+    if (!maj13 || !guitarra.afinar(b.afinacion("standard7"))) {
+        state.SkipWithError("chord type or tuning missing");
+        return;
+    }
+    MotorAcordes motor(&guitarra);
+    motor.opciones = {true, true, true, true, true, true};
+    motor.tipoAcordeSeleccionado = maj13;
+    motor.tonicaSeleccionadaInt = 7;
+    motor.procesar();
+    for (auto _ : state) {
+        motor.seleccionarNotaMasBajaOAguda(3);
+        benchmark::DoNotOptimize(motor.arrayPosicionesAcordes);
+    }
+    state.counters["posiciones"] = motor.contadorPosicionesAcordes;
 }
 
 // One stored tuning (the argument indexes them by identifier), options off and on. Set
@@ -307,6 +361,7 @@ BENCHMARK(BM_NotaElegida6CuerdasTodasLasOpciones)->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_NotaElegida7CuerdasTodasLasOpciones)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_NotaElegidaDropA7TodasLasOpciones)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_NotaElegidaRusa7TodasLasOpciones)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Maj13SieteCuerdasFaSostenidoGrave)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_BarridoAfinaciones)->DenseRange(0, 35)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
