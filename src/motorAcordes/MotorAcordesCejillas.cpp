@@ -16,9 +16,7 @@ using R = RegistroPosicionAcorde;
 
 void reiniciarCejillas(R& r) {
     std::memset(r.arrayCejillaSeUsaEnTrastesCuerdas, 0, sizeof r.arrayCejillaSeUsaEnTrastesCuerdas);
-    for (auto& fila : r.arrayDedosEnUsoPorTrasteCuerda)
-        for (auto& v : fila)
-            v = -1;
+    std::memset(r.arrayDedosEnUsoPorTrasteCuerda, 0xFF, sizeof r.arrayDedosEnUsoPorTrasteCuerda);  // -1
     std::memset(r.arrayCejillaEsPosibleEnTrastes, 0, sizeof r.arrayCejillaEsPosibleEnTrastes);
     std::memset(r.arrayNumDedosNecesariosEnTraste, 0, sizeof r.arrayNumDedosNecesariosEnTraste);
 }
@@ -248,9 +246,7 @@ void MotorAcordes::posicionAveriguarDedosEnUsoPorTrasteCuerda(RegistroPosicionAc
                                                               int ti) const {
     RegistroPosicionAcorde& r = *registro;
     const std::int32_t* T = r.arrayCuerdasTrastes;
-    for (auto& fila : r.arrayDedosEnUsoPorTrasteCuerda)
-        for (auto& v : fila)
-            v = -1;
+    std::memset(r.arrayDedosEnUsoPorTrasteCuerda, 0xFF, sizeof r.arrayDedosEnUsoPorTrasteCuerda);  // -1
     for (int k = 0; k < r.dedosNecesariosManoIzquierda && k < 7; ++k) {
         const int F = r.arrayPosicionDedos[k][0];
         const int S = r.arrayPosicionDedos[k][1];

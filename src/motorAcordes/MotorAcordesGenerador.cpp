@@ -117,33 +117,37 @@ int MotorAcordes::dedosAlMenos(const std::int32_t* T, int n) const {
     int dedos = 0;
     int bajo = 99;
     int alto = 0;
+    int menorPrevio = 99;  // lowest fret played on the strings before s
     unsigned vistos = 0;
     for (int s = 0; s < n; ++s) {
-        alto = std::max(alto, T[s]);
-        if (T[s] <= c)
-            continue;
-        ++pisadas;
-        bajo = std::min(bajo, T[s]);
         const int f = T[s];
-        if (vistos & (1u << f))
-            continue;
-        vistos |= 1u << f;
-        int Z[kMaxCuerdas];
-        int m = 0;
-        for (int t = s; t < n; ++t)
-            if (T[t] == f)
-                Z[m++] = t;
-        auto bajoElDedo = [&](int desde, int hasta) {
-            for (int t = desde; t < hasta; ++t)
-                if (T[t] != -1 && T[t] < f)
-                    return true;
-            return false;
-        };
-        int necesarios = m >= 2 && bajoElDedo(0, s) ? m : 1;
-        for (int i = 0; necesarios == 1 && i + 1 < m; ++i)
-            if (Z[i + 1] != Z[i] + 1 && bajoElDedo(Z[i], Z[i + 1]))
-                necesarios = m - i;
-        dedos += necesarios;
+        if (f > c) {
+            ++pisadas;
+            bajo = std::min(bajo, f);
+        }
+        if (f > c && !(vistos & (1u << f))) {
+            // s is the fret's first string from the treble side: walk its other strings, noting
+            // the first gap that holds a string at a lower fret (where a barre is cut).
+            vistos |= 1u << f;
+            int m = 1;
+            int corte = -1;
+            int menorHueco = 99;
+            for (int t = s + 1; t < n; ++t) {
+                if (T[t] == f) {
+                    if (corte < 0 && menorHueco < f)
+                        corte = m - 1;
+                    ++m;
+                    menorHueco = 99;
+                } else if (T[t] != -1) {
+                    menorHueco = std::min(menorHueco, T[t]);
+                }
+            }
+            dedos += m >= 2 && menorPrevio < f ? m : corte >= 0 ? m - corte : 1;
+        }
+        if (f != -1) {
+            alto = std::max(alto, f);
+            menorPrevio = std::min(menorPrevio, f);
+        }
     }
     // The thumb, where the check may place it, frets the lowest string at the lowest fret.
     if (opciones.configPosicionUsoPulgar && n >= 2 && pisadas >= 5 && T[n - 1] != T[n - 2] &&

@@ -48,12 +48,10 @@ void reiniciarAnalisis(R& r, int capo) {
     r.notasUnaOctavaMasAltaAparecenAntesDeLoDebido = 0;
     r.cuerdaMasAguda = -1;
     r.cuerdaMasGrave = -1;
-    for (int i = 0; i < MotorAcordes::kTrastes; ++i) {
-        r.arrayTrastes[i] = -1;
-        r.arrayNumCuerdasPorTraste[i] = 0;
-        for (int s = 0; s < MotorAcordes::kMaxCuerdas; ++s)
-            r.arrayCuerdasEnTraste[i][s] = -1;
-    }
+    // -1 in two's complement is every byte 0xFF.
+    std::memset(r.arrayTrastes, 0xFF, sizeof r.arrayTrastes);
+    std::memset(r.arrayNumCuerdasPorTraste, 0, sizeof r.arrayNumCuerdasPorTraste);
+    std::memset(r.arrayCuerdasEnTraste, 0xFF, sizeof r.arrayCuerdasEnTraste);
     r.esValida = 0;
 }
 
@@ -116,26 +114,40 @@ bool MotorAcordes::recorrerCuerdas(R& r) const {
     const Instrumento& in = instrumento_;
     const int c = in.capo;
     const std::int32_t* T = r.arrayCuerdasTrastes;
-    auto pc = [&](int k) { return static_cast<int>(in.nota[k][T[k]]); };
+    // Counted in locals and written once: the record's fields would be reloaded at every string.
+    int tocadas = 0;
+    int notas = 0;
+    int alto = r.trasteMasAltoUsado;
+    int bajo = r.trasteMasBajoUsado;
     int prev = -1;
+    int notaPrev = -1;
     unsigned vistas = 0;
+    bool valida = true;
     for (int k = 0; k < in.cuerdas; ++k) {
-        if (T[k] == -1)
+        const int f = T[k];
+        if (f == -1)
             continue;
-        ++r.numeroCuerdasTocadas;
-        const int nota = pc(k);
+        ++tocadas;
+        const int nota = in.nota[k][f];
         if (nota >= 0 && !(vistas & (1u << nota))) {
             vistas |= 1u << nota;
-            ++r.numeroNotasTocadas;
+            ++notas;
         }
-        if (prev >= 0 && k == prev + 1 && pc(prev) == nota)
-            return false;
-        r.trasteMasAltoUsado = std::max(r.trasteMasAltoUsado, T[k]);
-        if (T[k] > c && (T[k] < r.trasteMasBajoUsado || r.trasteMasBajoUsado == c))
-            r.trasteMasBajoUsado = T[k];
+        if (prev >= 0 && k == prev + 1 && notaPrev == nota) {
+            valida = false;
+            break;
+        }
+        alto = std::max(alto, f);
+        if (f > c && (f < bajo || bajo == c))
+            bajo = f;
         prev = k;
+        notaPrev = nota;
     }
-    return true;
+    r.numeroCuerdasTocadas = tocadas;
+    r.numeroNotasTocadas = notas;
+    r.trasteMasAltoUsado = alto;
+    r.trasteMasBajoUsado = bajo;
+    return valida;
 }
 
 // The used frets, ascending, and the strings at each; the highest and lowest played strings.
@@ -145,6 +157,9 @@ int MotorAcordes::recorrerTrastes(R& r, int ti) const {
     const std::int32_t* T = r.arrayCuerdasTrastes;
     int trastesPisados = 0;
     int cuerdasPisadas = 0;
+    int usados = 0;
+    int aguda = -1;
+    int grave = -1;
     for (int k = 0; k < instrumento_.cuerdas; ++k) {
         const int f = T[k];
         if (f == -1)
@@ -153,7 +168,7 @@ int MotorAcordes::recorrerTrastes(R& r, int ti) const {
             r.tieneNotaEnTrasteCero = 1;
         if (!r.arrayBooleanTrastes[f]) {
             r.arrayBooleanTrastes[f] = 1;
-            r.arrayTrastes[r.numeroTrastesUsados++] = f;
+            r.arrayTrastes[usados++] = f;
             if (f > c)
                 ++trastesPisados;
         }
@@ -161,11 +176,14 @@ int MotorAcordes::recorrerTrastes(R& r, int ti) const {
             ++cuerdasPisadas;
         const int rel = f - ti;
         r.arrayCuerdasEnTraste[rel][r.arrayNumCuerdasPorTraste[rel]++] = k;
-        if (r.cuerdaMasAguda == -1)
-            r.cuerdaMasAguda = k;
-        r.cuerdaMasGrave = k;
+        if (aguda == -1)
+            aguda = k;
+        grave = k;
     }
-    ordenarAscendente(r.arrayTrastes, r.numeroTrastesUsados);
+    r.numeroTrastesUsados = usados;
+    r.cuerdaMasAguda = aguda;
+    r.cuerdaMasGrave = grave;
+    ordenarAscendente(r.arrayTrastes, usados);
     return trastesPisados > 4 ? -1 : cuerdasPisadas;
 }
 
@@ -181,6 +199,10 @@ void MotorAcordes::puntuarOrdenNotas(R& r) const {
     const int grave = r.cuerdaMasGrave;
     const int q = arrayNotasEnOrdenAcorde[0];
     int saltadas = 0;
+    // Scores in locals, written once after the walk.
+    float sonoridad = r.puntuacionSonoridad;
+    float invertida = r.puntuacionSonoridadInvertida;
+    bool antes = r.notasUnaOctavaMasAltaAparecenAntesDeLoDebido != 0;
     int b = grave;
     auto orden = [&](int k) {
         const int nota = static_cast<int>(in.nota[k][T[k]]);
@@ -198,18 +220,21 @@ void MotorAcordes::puntuarOrdenNotas(R& r) const {
         const int v = arrayNotasEnOrdenAcorde[static_cast<std::size_t>(oc - 1)];
         if (modelo::enRango(v, 12) && arrayNotasAcorde[static_cast<std::size_t>(v)] == 2 &&
             12 * (in.octava[s][T[s]] - in.octava[grave][T[grave]]) + (v - q) <= 11)
-            r.notasUnaOctavaMasAltaAparecenAntesDeLoDebido = 1;
+            antes = true;
         const int u = oc - ob + (ob > oc ? N : 0);
         if (u != 1) {
-            r.puntuacionSonoridad += 1.0f;
+            sonoridad += 1.0f;
             if (u >= 2)
                 saltadas += u - 1;
         }
         const int w = ob - oc + (ob < oc ? N : 0);
         if (w != 1)
-            r.puntuacionSonoridadInvertida += 1.0f;
+            invertida += 1.0f;
         b = s;
     }
+    r.puntuacionSonoridad = sonoridad;
+    r.puntuacionSonoridadInvertida = invertida;
+    r.notasUnaOctavaMasAltaAparecenAntesDeLoDebido = antes ? 1 : 0;
     r.numeroNotasSaltadas = static_cast<float>(saltadas) / static_cast<float>(r.numeroCuerdasTocadas);
 }
 
