@@ -158,11 +158,16 @@ class CubiertaAlerta : public QWidget {
             }
             return false;
         }
+        // A key taken here is accepted as well: one left unaccepted goes on to the widget's parents,
+        // where an alert the answer has just opened would take it too.
         if (respuesta) {
+            e->accept();
             if (e->type() == QEvent::KeyPress && !k->isAutoRepeat())
                 responder(k->key() == Qt::Key_Escape ? cancelar_ : int(botones_.size()) - 1);
             return true;
         }
+        if (!dentro)
+            e->accept();
         return !dentro;
     }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -43,7 +44,13 @@ struct VentanaConAlerta {
     static void tecla(Qt::Key k) {
         QWidget* foco = QApplication::focusWidget();
         ASSERT_NE(foco, nullptr);
-        QTest::keyClick(foco, k);
+        // As the window system hands a key over: not yet accepted, so whoever leaves it unaccepted
+        // passes it on to the widget's parents.
+        for (QEvent::Type t : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent e(t, k, Qt::NoModifier);
+            e.setAccepted(false);
+            QApplication::sendEvent(foco, &e);
+        }
     }
 
     bool qt = (prueba::aplicacionQt(), true);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QTest>
 #include <QUrlQuery>
 
@@ -284,7 +285,13 @@ TEST(UsoYValoracion, EscEsLaRespuestaNegativaYEnterLaUltima) {
     auto tecla = [](Qt::Key k) {
         QWidget* foco = QApplication::focusWidget();
         ASSERT_NE(foco, nullptr);
-        QTest::keyClick(foco, k);
+        // As the window system hands a key over: not yet accepted, so whoever leaves it unaccepted
+        // passes it on to the widget's parents.
+        for (QEvent::Type t : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent e(t, k, Qt::NoModifier);
+            e.setAccepted(false);
+            QApplication::sendEvent(foco, &e);
+        }
     };
     {
         Uso u({}, &presentador);
