@@ -64,6 +64,8 @@ void AvisoSinSonido::colocar(const QRect& zona, double factor) {
     zona_ = zona;
     setFont(ui::Fuentes::fuente(QString::fromLatin1(kFuente), std::round(kTamano * factor)));
     refrescar();
+    // Over the positions, below what a layout stacks on top afterwards (the settings blur).
+    raise();
 }
 
 void AvisoSinSonido::refrescar() {
@@ -74,7 +76,6 @@ void AvisoSinSonido::refrescar() {
         const int ancho = std::min(maximo, fontMetrics().horizontalAdvance(text()) + 2 * kRelleno);
         const int alto = heightForWidth(ancho);
         setGeometry(zona_.center().x() - ancho / 2, zona_.bottom() - kMargen - alto, ancho, alto);
-        raise();
     }
     setVisible(mostrar);
 }
