@@ -484,7 +484,7 @@ void AfinadorViewController::ajustarInterfaz() {
     colocar(labelDemasiado_, r.demasiado);
     colocar(labelSinEntrada_, r.nota);
     // The neck is laid out at phone size and drawn at the layout's scale, as its frame is.
-    mastil_->setEscalaDibujo(r.factor);
+    mastil_->setEscalaDibujo(r.escalaMastil);
     colocar(mastil_, r.mastil);
     colocar(botonAuto_, r.botonAuto);
     colocar(labelCuerdaIncorrecta_, r.cuerdaIncorrecta);

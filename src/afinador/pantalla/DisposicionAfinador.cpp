@@ -21,6 +21,7 @@ DisposicionAfinador DisposicionAfinador::calcular(const ui::Dispositivo& d) {
                          ? std::min(factorTamano(d.limitesPantalla), corto / (d.esTableta() ? 420.0 : 370.0))
                          : factorTamano(d.limitesPantalla);
     r.factor = f;
+    r.escalaMastil = f;
     const double arriba = d.margenesSeguros.top();
     const double izquierda = d.margenesSeguros.left();
     const double W = horizontal ? largo - izquierda : corto;
@@ -59,7 +60,11 @@ DisposicionAfinador DisposicionAfinador::calcular(const ui::Dispositivo& d) {
         r.grafica = QRectF(mL, r.panel.bottom() + 5 * f, W / 2, 300 * f);
         r.cents = QRectF(mL + (W / 2 - 150 * f) / 2, r.nota.bottom(), 150 * f, 20 * f);
         r.demasiado = QRectF(mL + (W / 2 - 300 * f) / 2, r.cents.bottom() + 10 * f, 300 * f, 20 * f);
-        r.mastil = QRectF(W / 2 + (W / 2 - 500 * f) / 2, r.nombre.bottom() + 10 * f, 500 * f, 500 * f);
+        // A tablet's neck ends inside the window, 10f above its foot, drawn smaller if it must.
+        const double yMastil = r.nombre.bottom() + 10 * f;
+        const double lado = d.esTableta() ? std::clamp(H - 10 * f - yMastil, 0.0, 500 * f) : 500 * f;
+        r.mastil = QRectF(W / 2 + (W / 2 - lado) / 2, yMastil, lado, lado);
+        r.escalaMastil = lado / 500;
         r.botonAuto = QRectF(W - 70 * f, r.mastil.y() - 30 * f, 50 * f, 25 * f);
         r.cuerdaIncorrecta = QRectF(W / 2, H - 60 * f, W / 2, 60 * f);
     }

@@ -11,6 +11,8 @@ namespace afinador::pantalla {
 // panel's inner pieces in the panel's own). A pure function of the device's metrics.
 struct DisposicionAfinador {
     double factor = 1.0;
+    // The scale the neck is drawn at: the factor, less where the window is too short for its square.
+    double escalaMastil = 1.0;
     double ancho = 0.0;  // W
     double alto = 0.0;   // H
     QRectF home, nombre, panel, frecuencia, nota, accesoMicrofono, grafica, cents, demasiado, mastil,

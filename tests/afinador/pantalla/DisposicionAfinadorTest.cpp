@@ -57,7 +57,9 @@ TEST(DisposicionAfinador, TabletaHorizontalMasBaja) {
     const DisposicionAfinador r = DisposicionAfinador::calcular(d);
     esperarMarco(r.nombre, 99.79, 15.35, 801.39, 61.41, "name");
     esperarMarco(r.panel, 15.35, 199.58, 481.30, 92.11, "panel");
-    esperarMarco(r.mastil, 384.19, 92.11, 767.62, 767.62, "neck");
+    // The neck fits between its top and the window's foot, 10f above it.
+    esperarMarco(r.mastil, 437.73, 92.11, 660.54, 660.54, "neck");
+    EXPECT_NEAR(r.escalaMastil, 660.54 / 500, 1e-4);
     esperarMarco(r.nota, 0, 299.37, 512, 268.67, "note");
     esperarMarco(r.cents, 140.86, 568.04, 230.28, 30.70, "cents");
     esperarMarco(r.botonAuto, 916.53, 46.06, 76.76, 38.38, "auto");
@@ -67,6 +69,30 @@ TEST(DisposicionAfinador, TabletaHorizontalMasBaja) {
     // A phone of the same size in landscape keeps the panel 50f higher.
     d.idioma = ui::IdiomaInterfaz::Telefono;
     EXPECT_NEAR(DisposicionAfinador::calcular(d).panel.y(), 199.58 - 50 * r.factor, 0.01);
+}
+
+// Sideways, a tablet's neck ends inside the window whatever the window's size, drawn at the scale its
+// square allows; a phone keeps the layout's scale for its neck.
+TEST(DisposicionAfinador, DeLadoElMastilDeLaTabletaCabeEnLaVentana) {
+    for (const QSizeF limites :
+         {QSizeF(1024, 768), QSizeF(1366, 1024), QSizeF(1280, 720), QSizeF(940, 705)}) {
+        SCOPED_TRACE(testing::Message() << limites.width() << "x" << limites.height());
+        ui::Dispositivo d = ui::Dispositivo::tableta();
+        d.limitesPantalla = limites;
+        d.orientacion = 3;
+        d.margenesSeguros = {};
+        const DisposicionAfinador r = DisposicionAfinador::calcular(d);
+        EXPECT_LE(r.mastil.bottom(), r.alto);
+        EXPECT_NEAR(r.mastil.center().x(), r.ancho * 3 / 4, 1e-9);
+        EXPECT_NEAR(r.escalaMastil * 500, r.mastil.width(), 1e-9);
+        EXPECT_LE(r.escalaMastil, r.factor);
+        EXPECT_LT(r.botonAuto.bottom(), r.mastil.top());
+    }
+    ui::Dispositivo t = ui::Dispositivo::telefono();
+    t.limitesPantalla = {667, 375};
+    t.orientacion = 3;
+    const DisposicionAfinador r = DisposicionAfinador::calcular(t);
+    EXPECT_DOUBLE_EQ(r.escalaMastil, r.factor);
 }
 
 }  // namespace
