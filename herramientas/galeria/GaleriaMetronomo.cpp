@@ -38,6 +38,8 @@ int pintarMetronomo(const QString& carpeta) {
         {"tableta-horizontal-sonando", true, true, Estado::Sonando},
         {"telefono-vertical-selector-compas", false, false, Estado::SelectorMeter},
         {"tableta-vertical-selector-sonido", true, false, Estado::SelectorSonido},
+        {"telefono-vertical-selector-sonido", false, false, Estado::SelectorSonido},
+        {"telefono-horizontal-selector-sonido", false, true, Estado::SelectorSonido},
         {"telefono-vertical-sin-salida", false, false, Estado::SinSonido},
         {"tableta-horizontal-sin-salida", true, true, Estado::SinSonido},
     };

@@ -15,7 +15,7 @@ namespace ui {
 
 namespace {
 
-constexpr int kAltoFila = 36;
+constexpr int kAltoFila = SelectorRuedas::kAltoFila;
 // How far a press may move before it is a drag rather than a tap.
 constexpr double kUmbralArrastre = 4;
 constexpr int kMargenBoton = 12;

@@ -23,7 +23,11 @@ class SelectorRuedas : public QWidget {
     Q_OBJECT
   public:
     static constexpr double kAltoBarra = 44;
-    static constexpr double kAltoRuedas = 216;
+    static constexpr int kAltoFila = 36;
+    // An odd number of whole rows: the chosen one in the middle, as many above as below, none cut at
+    // the sheet's edges.
+    static constexpr int kFilasVisibles = 7;
+    static constexpr double kAltoRuedas = kAltoFila * kFilasVisibles;
 
     struct Columna {
         QStringList filas;

@@ -41,7 +41,9 @@ TEST(SelectorRuedas, InformaDeLaRuedaDelUsuarioYAceptaConElBoton) {
     p.s.presentar(&p.pantalla);
     ASSERT_TRUE(p.s.presentado());
     EXPECT_EQ(p.s.parentWidget(), &p.pantalla);
-    EXPECT_EQ(p.s.marcoPanel(), QRect(0, 667 - 260, 375, 260));
+    const int alto = int(SelectorRuedas::kAltoBarra + SelectorRuedas::kAltoRuedas);
+    EXPECT_EQ(alto, 44 + 7 * 36);
+    EXPECT_EQ(p.s.marcoPanel(), QRect(0, 667 - alto, 375, alto));
     EXPECT_EQ(p.s.columna(0)->width(), 187);
     p.s.columna(2)->setCurrentRow(1);
     ASSERT_EQ(elegidas.count(), 1);
