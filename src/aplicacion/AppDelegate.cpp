@@ -363,13 +363,25 @@ bool AppDelegate::applicationDidFinishLaunching() {
     return true;
 }
 
+PresentadorAlertas& AppDelegate::alertas() {
+    if (opciones_.alertas)
+        return *opciones_.alertas;
+    if (!alertasPropias_)
+        alertasPropias_ = std::make_unique<PresentadorAlertasVentana>([this] { return window(); });
+    return *alertasPropias_;
+}
+
+bool AppDelegate::avisarEnVentana(const QString& mensaje) {
+    if (!ventana_ || !ventana_->isVisible())
+        return false;
+    alertas().mostrarConMensaje(QStringLiteral("Dudavu Quillfret"), mensaje,
+                                {bundle().texto(QStringLiteral("Aceptar"))}, 0, [](int) {});
+    return true;
+}
+
 UsoYValoracion& AppDelegate::uso() {
     if (!uso_) {
-        PresentadorAlertas* alertas = opciones_.alertas;
-        if (!alertas) {
-            alertasPropias_ = std::make_unique<PresentadorAlertasVentana>([this] { return window(); });
-            alertas = alertasPropias_.get();
-        }
+        PresentadorAlertas* alertas = &this->alertas();
         DependenciasUso d;
         d.despachador = opciones_.opcionesGuitarra.despachador ? opciones_.opcionesGuitarra.despachador
                                                                : despacho::despachadorPrincipal();

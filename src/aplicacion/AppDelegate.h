@@ -193,6 +193,11 @@ class AppDelegate : public QObject {
     llavero::Llavero& llavero() const;
     // Usage minutes, the rating question and the feedback mail; made on first use.
     UsoYValoracion& uso();
+    // Where alerts show: the one the options gave, else drawn inside the main window.
+    PresentadorAlertas& alertas();
+    // Tells the user `mensaje` in an alert inside the main window, with one button that puts it away;
+    // false, showing nothing, while the window is not on view (start-up, before it opens).
+    bool avisarEnVentana(const QString& mensaje);
     // Opens the feedback mail (the contact page when no mail program takes it).
     void mosrtrarEmail();
     // Opens an address through the desktop (or the handler the options gave).

@@ -70,11 +70,17 @@ int main(int argc, char** argv) {
     });
 
     OpcionesAppDelegate opciones;
-    opciones.avisarUsuario = [](const std::string& mensaje) {
+    // Once the window is on view a notice is an alert inside it; before, at start-up, a dialog of
+    // its own is all there is.
+    AppDelegate* avisador = nullptr;
+    opciones.avisarUsuario = [&avisador](const std::string& mensaje) {
         std::fprintf(stderr, "DudavuQuillfret: %s\n", mensaje.c_str());
-        QMessageBox::warning(nullptr, "Dudavu Quillfret", QString::fromStdString(mensaje));
+        const QString texto = QString::fromStdString(mensaje);
+        if (!avisador || !avisador->avisarEnVentana(texto))
+            QMessageBox::warning(nullptr, "Dudavu Quillfret", texto);
     };
     AppDelegate delegado(std::move(opciones));
+    avisador = &delegado;
     AppDelegate::establecerCompartido(&delegado);
     modelo::establecerLocalizador(idiomas::funcionLocalizacion(), idiomas::versionIdioma);
     aplicacion::registrarPantallas(ui::RegistroPantallas::global());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -9,6 +10,7 @@
 
 #include <optional>
 
+#include "AppEnPantalla.h"
 #include "EntornoAplicacion.h"
 #include "aplicacion/PresentadorAlertasVentana.h"
 #include "comun/ClicReal.h"
@@ -173,4 +175,28 @@ TEST(AlertasVentana, LoQueSeAbreDespuesQuedaDebajo) {
     EXPECT_EQ(pulsadaHoja, 0);
     v.tecla(Qt::Key_Escape);
     EXPECT_EQ(v.respuestas, QList<int>{0});
+}
+
+// A notice for the user (a save that failed, a store opened read-only) is an alert inside the window
+// once it is on view, the notice as its message; before the window opens there is nowhere to draw it.
+TEST(AlertasVentana, UnAvisoConLaVentanaALaVistaEsUnaAlertaEnElla) {
+    {
+        prueba::EntornoAplicacion e(QStringLiteral("en"));
+        EXPECT_FALSE(e.delegado->avisarEnVentana(QStringLiteral("antes")));
+    }
+    prueba::AppEnPantalla app(ui::Dispositivo::telefono());
+    const auto antes = QApplication::topLevelWidgets().size();
+    ASSERT_TRUE(app.e.delegado->avisarEnVentana(QStringLiteral("The settings could not be saved.")));
+    QWidget* ventana = app.e.delegado->window();
+    auto* alerta = ventana->findChild<QWidget*>(QStringLiteral("alerta"));
+    ASSERT_NE(alerta, nullptr);
+    EXPECT_TRUE(alerta->isVisible());
+    EXPECT_EQ(QApplication::topLevelWidgets().size(), antes);
+    EXPECT_EQ(alerta->findChild<QLabel*>(QStringLiteral("mensajeAlerta"))->text(),
+              QStringLiteral("The settings could not be saved."));
+    EXPECT_EQ(alerta->findChild<QAbstractButton*>(QStringLiteral("botonAlerta0"))->text(),
+              app.e.bundle.texto(QStringLiteral("Aceptar")));
+    comun::clicEnCentro(alerta->findChild<QWidget*>(QStringLiteral("botonAlerta0")));
+    EXPECT_FALSE(alerta->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "AppEnPantalla.h"
+#include "aplicacion/TutorialViewController.h"
 #include "aplicacion/VentanaDispositivo.h"
 #include "comun/DispositivoOrientado.h"
 #include "comun/PaseoSeccion.h"
@@ -194,6 +195,32 @@ TEST(VentanaDispositivo, UnaSeccionRedimensionadaEsComoUnaCargadaASuTamano) {
                 EXPECT_TRUE(it != redimensionada.end() && it->second == marco)
                     << nombre.toStdString() << ": " << (it == redimensionada.end() ? "missing" : "moved");
             }
+        }
+    }
+}
+
+// The first-run guide, which replaces the tabs in the window, follows a resize as a screen does.
+TEST(VentanaDispositivo, LaGuiaRedimensionadaEsComoUnaAbiertaASuTamano) {
+    for (const QSize tamano : {QSize(320, 568), QSize(700, 400)}) {
+        SCOPED_TRACE(tamano.width());
+        std::map<QString, QRect> redimensionada;
+        {
+            App app(false, false);
+            app.a.e.delegado->mostrarGuia();
+            app.llevarA(tamano);
+            redimensionada = marcos(app.ventana->findChild<aplicacion::TutorialViewController*>());
+        }
+        prueba::AppEnPantalla abierta(
+            VentanaDispositivo::dispositivoParaTamano(ui::Dispositivo::telefono(), tamano));
+        abierta.e.delegado->mostrarGuia();
+        QApplication::processEvents();
+        const auto esperada =
+            marcos(abierta.e.delegado->window()->findChild<aplicacion::TutorialViewController*>());
+        ASSERT_FALSE(esperada.empty());
+        for (const auto& [nombre, marco] : esperada) {
+            const auto it = redimensionada.find(nombre);
+            EXPECT_TRUE(it != redimensionada.end() && it->second == marco)
+                << nombre.toStdString() << ": " << (it == redimensionada.end() ? "missing" : "moved");
         }
     }
 }
