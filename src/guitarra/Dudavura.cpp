@@ -53,7 +53,7 @@ Dudavura::Dudavura(OpcionesDudavura opciones) : opciones_(std::move(opciones)) {
     (void)audio::SesionAudio::compartida().fijarCategoria(audio::CategoriaSesion::Reproduccion,
                                                           kOpcionesSesion);
 
-    hayDispositivoSalida_ = !opciones_.dispositivo->dispositivosSalida().empty();
+    salidas_ = opciones_.dispositivo->dispositivosSalida();
     audioPlayerEngine_ = std::make_unique<audio::MotorAudio>(opciones_.dispositivo);
     for (int i = 0; i < kReproductores; ++i) {
         reproductores_[i] = audioPlayerEngine_->crearReproductor();
@@ -403,13 +403,13 @@ bool Dudavura::estadoSonido() const {
 }
 
 bool Dudavura::salidaSonidoDisponible() const {
-    return hayDispositivoSalida_ && !salidaFallida_;
+    return !salidas_.empty() && !salidaFallida_;
 }
 
 int Dudavura::observarSalidaSonido(std::function<void()> alCambiar) {
     if (observadoresSalida_.empty()) {
         // Changes went unheard while nothing observed.
-        hayDispositivoSalida_ = !opciones_.dispositivo->dispositivosSalida().empty();
+        salidas_ = opciones_.dispositivo->dispositivosSalida();
         opciones_.dispositivo->fijarAlCambiarDispositivos([this] { alCambiarDispositivos(); });
     }
     const int id = siguienteObservador_++;
@@ -431,11 +431,14 @@ void Dudavura::fijarSalidaFallida(bool fallida) {
 }
 
 void Dudavura::alCambiarDispositivos() {
+    std::vector<std::string> salidas = opciones_.dispositivo->dispositivosSalida();
+    if (salidas == salidas_)
+        return;  // a microphone came or went: what sounds goes on
     // The output open now may be one that went, or no longer the default: the next note opens
     // the output afresh, and tries again after a failure.
     audioPlayerEngine_->detener();
     const bool antes = salidaSonidoDisponible();
-    hayDispositivoSalida_ = !opciones_.dispositivo->dispositivosSalida().empty();
+    salidas_ = std::move(salidas);
     salidaFallida_ = false;
     if (salidaSonidoDisponible() != antes)
         avisarObservadoresSalida();

@@ -185,8 +185,8 @@ class Dudavura {
     std::array<std::int64_t, kReproductores> silencioHastaNs_{};
     std::vector<despacho::IdTarea> pasosPendientes_;
     despacho::Despachador* despachadorPasos_ = nullptr;
-    // The output: listed by the device, and whether the last start failed since it changed.
-    bool hayDispositivoSalida_ = false;
+    // The outputs the device lists, and whether the last start failed since they changed.
+    std::vector<std::string> salidas_;
     bool salidaFallida_ = false;
     std::vector<std::pair<int, std::function<void()>>> observadoresSalida_;
     int siguienteObservador_ = 1;

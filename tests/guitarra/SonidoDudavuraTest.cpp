@@ -366,6 +366,14 @@ TEST_F(SonidoDudavura, LaSalidaDisponibleSigueAlDispositivoYSeAvisa) {
     ejecutar(0.1, d.get());
     EXPECT_EQ(notas(d->salida()).size(), 1u);
 
+    // A microphone coming does not touch the output: a note ringing goes on.
+    longitud = 4800;
+    g->tocarNotaEnTraste(0, 1);
+    ejecutar(0.01, d.get());
+    d->fijarDispositivosEntrada({"Offline input", "USB microphone"});
+    EXPECT_TRUE(g->audioPlayerEngine().estaEnMarcha());
+    EXPECT_EQ(avisos, 1);
+
     d->fijarSinSalida(true);
     EXPECT_FALSE(g->salidaSonidoDisponible());
     EXPECT_EQ(avisos, 2);
