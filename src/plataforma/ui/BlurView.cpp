@@ -61,15 +61,21 @@ void BlurView::setOpacidad(double a) {
 }
 
 void BlurView::capturar() {
+    // Grabbing a hidden parent first hands it its pending resize, which would ask for a picture again.
+    if (capturando_)
+        return;
     QWidget* padre = parentWidget();
     if (!padre || padre->width() <= 0 || padre->height() <= 0) {
         imagen_ = QImage();
         return;
     }
+    setGeometry(padre->rect());
     const bool visible = isVisible();
     // The picture must not hold the blur itself.
     setVisible(false);
+    capturando_ = true;
     QImage debajo = padre->grab(rect()).toImage();
+    capturando_ = false;
     setVisible(visible);
     imagen_ = desenfocar(debajo, kRadio);
     update();

@@ -37,6 +37,7 @@ class BlurView : public QWidget {
     Estilo estilo_;
     double opacidad_ = 1;
     QImage imagen_;
+    bool capturando_ = false;
 };
 
 }  // namespace ui

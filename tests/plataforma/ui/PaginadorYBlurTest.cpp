@@ -112,3 +112,21 @@ TEST(BlurView, CubreASuPadreDebajoDelBotonYSigueSuTamano) {
 }
 
 }  // namespace
+
+// A blur over a screen that is hidden and resized meanwhile (a tab not on view when the window
+// turns) takes its picture once when the screen shows again: grabbing a hidden widget hands it its
+// pending resize, which must not start another picture.
+TEST(BlurView, UnPadreOcultoRedimensionadoSeMuestraSinRecursion) {
+    QWidget ventana;
+    ventana.resize(200, 300);
+    auto* padre = new QWidget(&ventana);
+    padre->resize(200, 300);
+    ventana.show();
+    auto* blur = new BlurView(BlurView::Estilo::Oscuro, padre);
+    padre->hide();
+    padre->resize(300, 200);
+    padre->show();
+    EXPECT_EQ(blur->geometry(), padre->rect());
+    blur->capturar();
+    EXPECT_EQ(blur->geometry(), padre->rect());
+}
