@@ -1,0 +1,443 @@
+#pragma once
+
+// A seeded walk over the whole application as a user moves through it: tabs (the tuner and the
+// metronome included), every setting from every place that offers it (home's settings, a section's
+// gear, on a tablet each section's), the tonic, tables, grid, search and take-over of the section on
+// view, the compatible jumps, language and rotation. After every step every loaded screen is checked,
+// not only the one on view.
+//
+// DQ_PASEO_PASOS sets the number of steps (a long walk), DQ_PASEO_SEMILLA the seed.
+#include <QAbstractButton>
+#include <QTest>
+
+#include <algorithm>
+#include <map>
+#include <sstream>
+
+#include "AppEnUso.h"
+#include "aplicacion/ConfiguracionViewController.h"
+#include "aplicacion/VentanaDispositivo.h"
+#include "comun/PaseoSeccion.h"
+#include "modelo/Acordes.h"
+#include "modelo/Escalas.h"
+#include "plataforma/preferencias/ClavesPreferencias.h"
+#include "plataforma/ui/ScrollView.h"
+#include "plataforma/ui/TablaView.h"
+#include "vistas/botones/BotonCircularView.h"
+#include "vistas/mastil/BusquedaMastil.h"
+#include "vistas/mastil/ModoMastil.h"
+
+namespace prueba {
+
+// Which checks run. All are on; one that trips over a fault still being mended elsewhere is turned off
+// by name where the walk is declared, and on again once the mend is on main.
+struct ComprobacionesPaseo {
+    bool acuerdoAjustes = true;  // every loaded screen holds the instrument's settings
+    bool deletreoPropio = true;  // what a screen shows is spelled on its own tonic
+    bool elegidoEnVista = true;  // the chosen chord or position lies in the visible frets
+    bool filasEnVista = true;    // the selected rows of the categories and types tables show
+    bool tonicaEnVista = true;   // on a phone the tonic's button shows in its row
+    bool tonicasActivas = true;  // outside search mode every tonic button takes a tap
+};
+
+class PaseoAplicacion {
+  public:
+    using I = secciones::IndiceSeccion;
+
+    PaseoAplicacion(const ui::Dispositivo& d, ComprobacionesPaseo c) : app_(d), c_(c) {
+        vistas::trastesBusquedaAcorde.fill(-1);
+        vistas::notasBusquedaArpegio.fill(0);
+        vistas::notasBusquedaEscala.fill(0);
+        const ui::Dispositivo& ahora = ui::Dispositivo::actual();
+        app_.e.delegado->window()->resize(ahora.limitesPantalla.toSize());
+        QApplication::processEvents();
+        if (auto* vd = app_.e.delegado->ventanaDispositivo())
+            vd->asentar();
+    }
+
+    void andar(unsigned semilla, int pasos) {
+        comun::Paseo paseo;
+        preparar(paseo);
+        paseo.andar(comun::semillaPaseo(semilla), comun::pasosPaseo(pasos), app_.e.delegado->window(),
+                    [this] { return comprobar(); });
+    }
+
+    AppEnUso& app() { return app_; }
+
+  private:
+    static constexpr I kSecciones[] = {I::Acordes, I::Arpegios, I::Escalas};
+
+    static const char* nombreSeccion(I i) {
+        switch (i) {
+            case I::Acordes:
+                return "chords";
+            case I::Arpegios:
+                return "arpeggios";
+            case I::Escalas:
+                return "scales";
+            default:
+                return "?";
+        }
+    }
+    static const char* tablaCategorias(I i) {
+        return i == I::Escalas ? "categoriasEscalaTableView" : "categoriasAcordeTableView";
+    }
+    static const char* tablaResultados(I i) {
+        return i == I::Escalas ? "tiposEscalaBusquedaTableView" : "tiposAcordeBusquedaTableView";
+    }
+    static const char* cerrarBusqueda(I i) {
+        return i == I::Escalas ? "botonCerrarBusquedaTiposEscala" : "botonCerrarBusquedaTiposAcorde";
+    }
+
+    I enVista() const { return static_cast<I>(app_.tabs->selectedIndex()); }
+    secciones::PantallaSeccion* seccionEnVista() const {
+        const I i = enVista();
+        return i == I::Acordes || i == I::Arpegios || i == I::Escalas ? app_.seccion(i) : nullptr;
+    }
+    bool visible(QWidget* w) const { return w && w->isVisibleTo(app_.e.delegado->window()); }
+    // A click as a user makes it: only on a control of the screen on view that shows and takes it.
+    void pulsar(QWidget* pantalla, const char* nombre) {
+        auto* b = pantalla ? pantalla->findChild<QWidget*>(QString::fromLatin1(nombre)) : nullptr;
+        if (visible(b) && b->isEnabled())
+            QTest::mouseClick(b, Qt::LeftButton);
+    }
+    static int filasTotales(const ui::TablaView* t) {
+        int n = 0;
+        for (int s = 0; s < t->numeroSecciones(); ++s)
+            n += t->numeroFilas(s);
+        return n;
+    }
+    void pulsarFila(ui::TablaView* t, std::mt19937& r) {
+        const int total = t ? filasTotales(t) : 0;
+        if (!visible(t) || total == 0)
+            return;
+        int fila = comun::azar(r, total);
+        ui::RutaIndice ruta{};
+        for (int s = 0; s < t->numeroSecciones(); ++s) {
+            if (fila < t->numeroFilas(s)) {
+                ruta = {s, fila};
+                break;
+            }
+            fila -= t->numeroFilas(s);
+        }
+        t->desplazarAFila(ruta, ui::PosicionDesplazamiento::Ninguna, false);
+        const QPointF p = t->rectanguloFila(ruta).center() - t->offsetContenido();
+        QTest::mouseClick(t, Qt::LeftButton, {}, p.toPoint());
+    }
+
+    // ---- Settings, from where the user opens them ----
+
+    // One setting changed, as a user changes one at a time.
+    void cambiarUno(secciones::DiccionarioConfiguracion& d, std::mt19937& r) {
+        static const char* afinaciones[] = {"standard", "d_standard", "drop_d",
+                                            "open_g",   "standard7",  "dadgad"};
+        switch (comun::azar(r, 7)) {
+            case 0:
+                d.afinacion = app_.afinacion(afinaciones[comun::azar(r, 6)]);
+                break;
+            case 1:
+                d.trasteCapo = comun::azar(r, 6);
+                break;
+            case 2:
+                d.modoZurdo = !d.modoZurdo.value_or(false);
+                break;
+            case 3:
+                d.modo = !d.modo.value_or(false);
+                break;
+            case 4:
+                d.modoAvanzado = !d.modoAvanzado.value_or(false);
+                break;
+            case 5:
+                d.idiomaNotas = !d.idiomaNotas.value_or(false);
+                break;
+            default:
+                d.mostrarSimbolosDobles = !d.mostrarSimbolosDobles.value_or(false);
+                break;
+        }
+    }
+    // The settings screen as `presentador` shows it: one setting changed, or the interface language,
+    // then closed, which sends what it holds.
+    void usarAjustes(ui::ViewController* presentador, std::mt19937& r, bool idioma) {
+        auto* vc = presentador
+                       ? qobject_cast<aplicacion::ConfiguracionViewController*>(presentador->presentado())
+                       : nullptr;
+        if (!vc)
+            return;
+        if (idioma) {
+            vc->cambiarIdioma(comun::azar(r, 2));
+        } else {
+            auto d = vc->diccionarioConfiguracion();
+            cambiarUno(d, r);
+            vc->establecerValores(d);
+        }
+        presentador->cerrarPresentado(false);
+        QApplication::processEvents();
+    }
+    void ajustesDesdeHome(std::mt19937& r, bool idioma) {
+        app_.ir(I::Home);
+        pulsar(app_.home, "botonSeccionConfiguracion");
+        usarAjustes(app_.home, r, idioma);
+    }
+    void ajustesDesdeEngranaje(std::mt19937& r) {
+        secciones::PantallaSeccion* s = seccionEnVista();
+        if (!s)
+            return;
+        pulsar(s, "botonConfiguracion");
+        usarAjustes(s, r, false);
+    }
+
+    // ---- The section on view ----
+
+    // A tap on the fretboard in search mode, as the fretboard takes it.
+    void tocarTraste(std::mt19937& r) {
+        secciones::PantallaSeccion* s = seccionEnVista();
+        auto* m = s ? s->findChild<vistas::MastilDudavuraView*>("mastilDudavura") : nullptr;
+        if (!m)
+            return;
+        auto& g = app_.guitarra();
+        const int cuerda = comun::azar(r, g.numeroCuerdas());
+        const int traste = comun::azar(r, 13);
+        const auto pc = static_cast<std::size_t>(g.obtenerNotaEnTraste(traste, cuerda));
+        if (m->modoMastil() == vistas::modoMastilBusquedaAcorde) {
+            if (g.capoEnTraste() >= 1 && traste < g.capoEnTraste())
+                return;
+            auto& t = vistas::trastesBusquedaAcorde;
+            t[static_cast<std::size_t>(cuerda)] = t[static_cast<std::size_t>(cuerda)] == traste ? -1 : traste;
+            app_.acordes()->buscarTiposDeAcordeParaPosibles(&t);
+        } else if (m->modoMastil() == vistas::modoMastilBusquedaArpegio && pc < 12) {
+            auto& n = vistas::notasBusquedaArpegio;
+            n[pc] = n[pc] == 1 ? 0 : 1;
+            app_.arpegios()->buscarTiposDeAcordeEnModoArpegioParaNotasSeleccionadas(&n);
+        } else if (m->modoMastil() == vistas::modoMastilBusquedaEscala && pc < 12) {
+            auto& n = vistas::notasBusquedaEscala;
+            n[pc] = n[pc] == 1 ? 0 : 1;
+            app_.escalas()->buscarTiposDeEscalaParaNotasSeleccionadas(&n);
+        }
+    }
+    void pulsarCelda(std::mt19937& r) {
+        const I i = enVista();
+        if (i == I::Acordes) {
+            const int n = app_.acordes()->motor().contadorPosicionesAcordes;
+            if (n > 0)
+                app_.acordes()->celdaDeGridPulsadaEnIndice(comun::azar(r, n));
+        } else if (i == I::Arpegios) {
+            const int n = static_cast<int>(app_.arpegios()->posiciones().posiciones.size());
+            if (n > 0)
+                app_.arpegios()->celdaDeGridPulsadaEnIndice(comun::azar(r, n + 1));
+        } else if (i == I::Escalas) {
+            const int n = static_cast<int>(app_.escalas()->posiciones().posiciones.size());
+            if (n > 0)
+                app_.escalas()->celdaDeGridPulsadaEnIndice(comun::azar(r, n + 1));
+        }
+    }
+    // The arrow of a result row takes the reading over.
+    void tomarLectura(std::mt19937& r) {
+        secciones::PantallaSeccion* s = seccionEnVista();
+        auto* t = s ? s->findChild<ui::TablaView*>(QString::fromLatin1(tablaResultados(enVista()))) : nullptr;
+        const int n = t ? t->numeroFilas(0) : 0;
+        if (!visible(t) || n == 0)
+            return;
+        const ui::RutaIndice ruta{0, comun::azar(r, n)};
+        t->desplazarAFila(ruta, ui::PosicionDesplazamiento::Ninguna, false);
+        auto* c = t->celdaEnRuta(ruta);
+        auto* f = c ? c->findChild<QAbstractButton*>(QStringLiteral("flecha")) : nullptr;
+        if (f && f->isVisibleTo(c))
+            QTest::mouseClick(f, Qt::LeftButton);
+    }
+    void enSeccion(std::mt19937&, const std::function<void(secciones::PantallaSeccion*, I)>& f) {
+        if (secciones::PantallaSeccion* s = seccionEnVista())
+            f(s, enVista());
+    }
+
+    // A turn of the device: the window takes the other shape and settles.
+    void girar() {
+        QWidget* w = app_.e.delegado->window();
+        const QSize s = w->size().transposed();
+        w->resize(s.width() > s.height() ? QSize(std::max(s.width(), w->height() + 1), w->height())
+                                         : QSize(w->width(), std::max(s.height(), w->width() + 1)));
+        QApplication::processEvents();
+        w->resize(s);
+        QApplication::processEvents();
+        if (auto* vd = app_.e.delegado->ventanaDispositivo())
+            vd->asentar();
+        QApplication::processEvents();
+    }
+
+    void preparar(comun::Paseo& paseo) {
+        paseo.anadir("pestana", 10, [this](std::mt19937& r) {
+            static const I pestanas[] = {I::Home,    I::Acordes,  I::Arpegios,
+                                         I::Escalas, I::Afinador, I::Metronomo};
+            app_.ir(pestanas[comun::azar(r, 6)]);
+        });
+        paseo.anadir("ajustesHome", 4, [this](std::mt19937& r) { ajustesDesdeHome(r, false); });
+        paseo.anadir("ajustesEngranaje", 4, [this](std::mt19937& r) { ajustesDesdeEngranaje(r); });
+        paseo.anadir("idioma", 1, [this](std::mt19937& r) { ajustesDesdeHome(r, true); });
+        paseo.anadir("girar", 1, [this](std::mt19937&) { girar(); });
+        paseo.anadir("referencia", 1, [this](std::mt19937& r) {
+            if (enVista() != I::Afinador)
+                return;
+            if (comun::azar(r, 2))
+                app_.afinador()->aumentarReferencia();
+            else
+                app_.afinador()->disminuirReferencia();
+        });
+        paseo.anadir("tonica", 6, [this](std::mt19937& r) {
+            enSeccion(r, [&](secciones::PantallaSeccion* s, I) {
+                const QString n = QStringLiteral("botonNota%1").arg(comun::azar(r, 12));
+                auto* scroll = s->findChild<ui::ScrollView*>("selectorNotasScroll");
+                auto* b = s->findChild<QWidget*>(n);
+                if (visible(scroll) && b) {
+                    const QPointF antes = scroll->offsetContenido();
+                    scroll->mostrarRectangulo(QRectF(b->geometry()), false);
+                    // A row dragged away from the tonic may leave it out of view until it changes.
+                    if (scroll->offsetContenido() != antes)
+                        tonicaArrastrada_[s] = s->tonicaSeleccionadaInt();
+                }
+                pulsar(s, qPrintable(n));
+            });
+        });
+        paseo.anadir("categoria", 3, [this](std::mt19937& r) {
+            enSeccion(r, [&](secciones::PantallaSeccion* s, I i) {
+                pulsarFila(s->findChild<ui::TablaView*>(QString::fromLatin1(tablaCategorias(i))), r);
+            });
+        });
+        paseo.anadir("tipo", 4, [this](std::mt19937& r) {
+            enSeccion(r, [&](secciones::PantallaSeccion* s, I) {
+                pulsarFila(s->findChild<ui::TablaView*>("tiposTableView"), r);
+            });
+        });
+        paseo.anadir("posicion", 3, [this](std::mt19937& r) { pulsarCelda(r); });
+        paseo.anadir("signos", 2, [this](std::mt19937& r) {
+            enSeccion(r, [&](secciones::PantallaSeccion* s, I) { pulsar(s, "botonSelectorBemolSostenido"); });
+        });
+        paseo.anadir("lupa", 4, [this](std::mt19937& r) {
+            enSeccion(r, [&](secciones::PantallaSeccion* s, I) { pulsar(s, "botonBuscar"); });
+        });
+        paseo.anadir("cerrar", 2, [this](std::mt19937& r) {
+            enSeccion(r, [&](secciones::PantallaSeccion* s, I i) { pulsar(s, cerrarBusqueda(i)); });
+        });
+        paseo.anadir("traste", 8, [this](std::mt19937& r) { tocarTraste(r); });
+        paseo.anadir("resultado", 2, [this](std::mt19937& r) {
+            enSeccion(r, [&](secciones::PantallaSeccion* s, I i) {
+                pulsarFila(s->findChild<ui::TablaView*>(QString::fromLatin1(tablaResultados(i))), r);
+            });
+        });
+        paseo.anadir("tomarLectura", 2, [this](std::mt19937& r) { tomarLectura(r); });
+        paseo.anadir("compatibles", 2, [this](std::mt19937& r) {
+            enSeccion(r, [&](secciones::PantallaSeccion* s, I i) {
+                pulsar(s,
+                       i == I::Escalas ? "botonSeccionAcordesCompatibles" : "botonSeccionEscalasCompatibles");
+            });
+        });
+        paseo.anadir("salirFiltros", 1, [this](std::mt19937& r) {
+            enSeccion(r, [&](secciones::PantallaSeccion* s, I) {
+                pulsar(s, comun::azar(r, 2) ? "panelFiltroBusqueda" : "panelFiltro");
+            });
+        });
+    }
+
+    // ---- Checks over every loaded screen ----
+
+    std::string comprobar() {
+        // What the event loop would have done between two taps: widgets let go are gone.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        std::ostringstream f;
+        auto& prefs = app_.e.preferencias;
+        namespace pc = preferencias::claves;
+        const bool basico = prefs.boolParaClave(pc::configModo);
+        const bool avanzado = prefs.boolParaClave(pc::configModoAvanzado);
+        if (c_.acuerdoAjustes) {
+            f << app_.afinadorDesacorde();
+            if (app_.home->vistaCargada() && app_.home->modoBasico() != basico)
+                f << "home holds the other mode; ";
+        }
+        for (I i : kSecciones) {
+            secciones::PantallaSeccion* s = app_.seccion(i);
+            if (!s || !s->vistaCargada())
+                continue;
+            const char* quien = nombreSeccion(i);
+            if (c_.acuerdoAjustes) {
+                f << app_.seccionDesacorde(i, quien);
+                if (s->modoBasico() != basico || s->modoAvanzado() != avanzado)
+                    f << quien << " holds another mode than the stored one; ";
+            }
+            // The blur stands behind an open settings screen only.
+            auto* blur = s->findChild<QWidget*>("fondoBlur");
+            if (blur && blur->isVisibleTo(s) &&
+                !qobject_cast<aplicacion::ConfiguracionViewController*>(s->presentado()))
+                f << quien << " keeps a blur with no settings screen open; ";
+            const bool busqueda = s->estadoConmutadorModoBusqueda();
+            if (c_.deletreoPropio && !busqueda)
+                f << deletreoAjeno(i, s, quien);
+            if (c_.elegidoEnVista)
+                f << app_.elegidoFueraDeVista(i, quien);
+            if (c_.filasEnVista && !busqueda)
+                for (const char* nombre : {tablaCategorias(i), "tiposTableView"})
+                    f << filaFueraDeVista(s, nombre, quien);
+            if (c_.tonicaEnVista && !busqueda)
+                f << tonicaFueraDeVista(s, quien);
+            // A compatible filter leaves out the tonics it offers nothing on.
+            if (c_.tonicasActivas && !busqueda && !s->modoFiltroCompatibles())
+                for (int n = 0; n < 12; ++n) {
+                    auto* b = s->findChild<QWidget*>(QStringLiteral("botonNota%1").arg(n));
+                    if (b && !b->isEnabled())
+                        f << quien << " tonic button " << n << " takes no tap outside search mode; ";
+                }
+        }
+        return f.str();
+    }
+
+    // The chord type or scale a section screen holds, placed on another root than the screen's tonic.
+    std::string deletreoAjeno(I i, secciones::PantallaSeccion* s, const char* quien) const {
+        const int t = s->tonicaSeleccionadaInt();
+        int raiz = -1;
+        if (i == I::Escalas) {
+            if (const auto& e = app_.escalas()->tipoEscalaSeleccionada())
+                raiz = e->getArrayNotasEnOrdenEscala()[0];
+        } else {
+            const auto& a = i == I::Acordes ? app_.acordes()->tipoAcordeSeleccionado()
+                                            : app_.arpegios()->tipoAcordeSeleccionado();
+            if (a)
+                raiz = a->getArrayNotasEnOrdenAcorde()[0];
+        }
+        if (raiz >= 0 && raiz != t)
+            return std::string(quien) + " shows its type placed on " + std::to_string(raiz) +
+                   ", its tonic is " + std::to_string(t) + "; ";
+        return {};
+    }
+    std::string filaFueraDeVista(secciones::PantallaSeccion* s, const char* nombre, const char* quien) const {
+        auto* t = s->findChild<ui::TablaView*>(QString::fromLatin1(nombre));
+        if (!t || !t->isVisibleTo(s) || !t->filaSeleccionada().valida())
+            return {};
+        const QRectF fila = t->rectanguloFila(t->filaSeleccionada());
+        const double arriba = t->offsetContenido().y();
+        if (fila.top() < arriba - 0.5 || fila.bottom() > arriba + t->height() + 0.5)
+            return std::string(quien) + " " + nombre + " selected row out of view; ";
+        return {};
+    }
+    std::string tonicaFueraDeVista(secciones::PantallaSeccion* s, const char* quien) {
+        auto arrastrada = tonicaArrastrada_.find(s);
+        if (arrastrada != tonicaArrastrada_.end()) {
+            if (arrastrada->second == s->tonicaSeleccionadaInt())
+                return {};
+            tonicaArrastrada_.erase(arrastrada);
+        }
+        auto* scroll = s->findChild<ui::ScrollView*>("selectorNotasScroll");
+        if (!scroll || !scroll->isVisibleTo(s))
+            return {};
+        auto* b = s->findChild<QWidget*>(QStringLiteral("botonNota%1").arg(s->tonicaSeleccionadaInt()));
+        if (!b || !scroll->isAncestorOf(b))
+            return {};
+        const QRect g = b->geometry();
+        const double x = scroll->offsetContenido().x();
+        if (g.left() < x - 0.5 || g.right() + 1 > x + scroll->width() + 0.5)
+            return std::string(quien) + " tonic button out of view; ";
+        return {};
+    }
+
+    AppEnUso app_;
+    ComprobacionesPaseo c_;
+    std::map<const secciones::PantallaSeccion*, int> tonicaArrastrada_;
+};
+
+}  // namespace prueba
