@@ -201,6 +201,17 @@ int pintarAplicacion(const QString& carpeta) {
                 QString::fromLatin1(v.nombre)));
         }
     }
+    {
+        // A small phone's whole settings screen in Spanish: its narrow column puts labels above
+        // their controls.
+        ui::Dispositivo pequeno = dispositivo(kDispositivos[0]);
+        pequeno.limitesPantalla = {320, 568};
+        App app(pequeno, false, false, QStringLiteral("es"));
+        app.home()->irASeccionConfiguracion();
+        if (auto* scroll = app.delegado->window()->findChild<QScrollArea*>("scrollContenedor"))
+            scroll->verticalScrollBar()->setValue(250);
+        fallos += !app.guardar(ruta(QStringLiteral("configuracion-filas-es-telefono-pequeno")));
+    }
     for (const Dispositivo& v : {kDispositivos[0], kDispositivos[2], kDispositivos[3]}) {
         App app(dispositivo(v), true);
         app.delegado->mostrarGuia();

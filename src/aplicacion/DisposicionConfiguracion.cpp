@@ -15,7 +15,7 @@ constexpr QSizeF kTamanoBotonPequeno{30, 30};
 constexpr float kPasoFila = 40;
 constexpr float kPasoOpcion = 32;
 // Narrower than this beside its control, a label goes above it.
-constexpr float kAnchoMinimoEtiqueta = 90;
+constexpr float kAnchoMinimoEtiqueta = 120;
 constexpr float kAltoEtiquetaApilada = 20;
 // Between the last buttons and the web site.
 constexpr float kHuecoFinal = 9;

@@ -90,7 +90,11 @@ TEST(DisposicionConfiguracion, TodosLosControlesCabenEnElContenido) {
                           dispositivo(true, 1024, 768, 3, 20)}) {
         const auto c = aplicacion::calcularDisposicionConfiguracion(d);
         const QRectF contenido(QPointF(0, 0), c.contenido);
-        EXPECT_DOUBLE_EQ(c.dudavuQuillfretBoton.y(), 915);
+        // A small phone puts the labels of its narrow column above their controls, in a longer content.
+        const bool pequeno = std::min(d.limitesPantalla.width(), d.limitesPantalla.height()) < 375;
+        EXPECT_EQ(c.contenido.height() > DisposicionConfiguracion::kAltoContenido, pequeno);
+        const double web = c.contenido.height() - 75;
+        EXPECT_DOUBLE_EQ(c.dudavuQuillfretBoton.y(), web);
         EXPECT_DOUBLE_EQ(c.versionLabel.y(), c.dudavuQuillfretBoton.bottom() + 5);
         EXPECT_TRUE(contenido.contains(c.versionLabel));
         // Every other control ends above the web-site button, inside the column.
@@ -101,7 +105,7 @@ TEST(DisposicionConfiguracion, TodosLosControlesCabenEnElContenido) {
             c.fondoOpcionesAcorde,   c.switchesOpciones[5], c.rateUsBoton,
             c.feedbackBoton};
         for (const QRectF& r : controles) {
-            EXPECT_LE(r.bottom(), 915);
+            EXPECT_LE(r.bottom(), web);
             EXPECT_TRUE(contenido.contains(r)) << r.x() << "," << r.y();
         }
         EXPECT_TRUE(c.fondoOpcionesAcorde.contains(c.switchesOpciones[5]));

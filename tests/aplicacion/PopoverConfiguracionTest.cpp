@@ -69,21 +69,32 @@ TEST(PopoverConfiguracion, LasEtiquetasSeLeenEnterasYElCapoTieneSitio) {
                                "aperturaManoExtendidaLabel",
                                "sonoridadConNotasOmitidasORepetidasLabel",
                                "usoPulgarLabel"};
+    // The popovers of the chords gear, and the whole screen from home on a small phone.
     struct Caso {
-        bool tableta, horizontal;
+        bool tableta, horizontal, pequeno;
     };
-    for (const Caso c : {Caso{false, false}, Caso{false, true}, Caso{true, false}}) {
+    for (const Caso c : {Caso{false, false, false}, Caso{false, true, false}, Caso{true, false, false},
+                         Caso{false, false, true}}) {
         for (const char* idioma : {"en", "es", "ja"}) {
-            SCOPED_TRACE(testing::Message() << idioma << (c.tableta ? " tablet" : " phone")
-                                            << (c.horizontal ? " sideways" : ""));
-            prueba::AppEnPantalla a(comun::dispositivoOrientado(c.tableta, c.horizontal), false,
-                                    QString::fromLatin1(idioma));
+            SCOPED_TRACE(testing::Message()
+                         << idioma << (c.tableta ? " tablet" : " phone") << (c.horizontal ? " sideways" : "")
+                         << (c.pequeno ? " small" : ""));
+            ui::Dispositivo d = comun::dispositivoOrientado(c.tableta, c.horizontal);
+            if (c.pequeno)
+                d.limitesPantalla = {320, 568};
+            prueba::AppEnPantalla a(d, false, QString::fromLatin1(idioma));
             ASSERT_TRUE(a.resultado);
-            a.tabs->setSelectedIndex(static_cast<int>(secciones::IndiceSeccion::Acordes));
-            QApplication::processEvents();
-            auto* acordes = qobject_cast<ui::ViewController*>(a.tabs->selectedViewController());
-            ASSERT_EQ(prueba::AppEnPantalla::pulsar(acordes, "botonConfiguracion"), "botonConfiguracion");
-            ui::ViewController* config = acordes->presentado();
+            ui::ViewController* config = nullptr;
+            if (c.pequeno) {
+                a.home->irASeccionConfiguracion();
+                config = a.home->presentado();
+            } else {
+                a.tabs->setSelectedIndex(static_cast<int>(secciones::IndiceSeccion::Acordes));
+                QApplication::processEvents();
+                auto* acordes = qobject_cast<ui::ViewController*>(a.tabs->selectedViewController());
+                ASSERT_EQ(prueba::AppEnPantalla::pulsar(acordes, "botonConfiguracion"), "botonConfiguracion");
+                config = acordes->presentado();
+            }
             ASSERT_NE(config, nullptr);
             QApplication::processEvents();
             for (const char* nombre : etiquetas) {
