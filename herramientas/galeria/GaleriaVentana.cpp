@@ -44,6 +44,8 @@ struct App {
         o.llavero = &llavero;
         o.precargarSecciones = false;
         o.abrirUrl = [](const QUrl&) { return true; };
+        // A build that takes feedback, so the "no" to the rating question offers to write.
+        o.direcciones.correoComentarios = QStringLiteral("comentarios@dudavu.example");
         delegado = std::make_unique<aplicacion::AppDelegate>(std::move(o));
         aplicacion::AppDelegate::establecerCompartido(delegado.get());
         delegado->applicationDidFinishLaunching();
