@@ -320,6 +320,16 @@ TEST(VentanaDispositivo, PaseoPorTamanosYPestanas) {
             app.ventana->resize(fin);
             app.vd->asentar();
         });
+        paseo.anadir("settings", 1, [&app](std::mt19937& r) {
+            // Opened from home, or put away again.
+            if (app.a.home->presentado() && comun::azar(r, 2) == 0) {
+                app.a.home->cerrarPresentado(false);
+                return;
+            }
+            app.seleccionar(I::Home);
+            app.a.home->irASeccionConfiguracion();
+            QApplication::processEvents();
+        });
         const auto comprobar = [&app]() -> std::string {
             const QSize tamano = app.ventana->size();
             const auto& d = ui::Dispositivo::actual();
@@ -334,6 +344,16 @@ TEST(VentanaDispositivo, PaseoPorTamanosYPestanas) {
                 if (const std::string c = cortados(vc); !c.empty())
                     return "tab " + std::to_string(i) + " at " + std::to_string(tamano.width()) + "x" +
                            std::to_string(tamano.height()) + " cut: " + c;
+                // A screen presented over it keeps within the window, laid out for its size too.
+                if (ui::ViewController* p = vc->presentado(); p && p->isVisible()) {
+                    const QRect marco(p->mapTo(app.ventana, QPoint(0, 0)), p->size());
+                    if (!app.ventana->rect().contains(marco))
+                        return "the screen presented over tab " + std::to_string(i) + " leaves the window";
+                    if (const std::string c = cortados(p); !c.empty())
+                        return "the screen presented over tab " + std::to_string(i) + " at " +
+                               std::to_string(tamano.width()) + "x" + std::to_string(tamano.height()) +
+                               " cut: " + c;
+                }
             }
             return {};
         };
