@@ -25,7 +25,11 @@
 #include "plataforma/ui/TablaView.h"
 #include "vistas/botones/BotonCircularView.h"
 #include "vistas/mastil/BusquedaMastil.h"
+#include "vistas/mastil/ElementoTexto.h"
+#include "vistas/mastil/MastilDudavuraView.h"
 #include "vistas/mastil/ModoMastil.h"
+#include "vistas/notacion/PentagramaEscalaView.h"
+#include "vistas/notacion/PentagramaView.h"
 
 namespace prueba {
 
@@ -368,7 +372,7 @@ class PaseoAplicacion {
                 f << quien << " keeps a blur with no settings screen open; ";
             const bool busqueda = s->estadoConmutadorModoBusqueda();
             if (c_.deletreoPropio && !busqueda)
-                f << deletreoAjeno(i, s, quien);
+                f << deletreoAjeno(i, s, quien) << nombresAjenos(i, s, quien);
             if (c_.elegidoEnVista)
                 f << app_.elegidoFueraDeVista(i, quien);
             if (c_.filasEnVista && !busqueda)
@@ -404,6 +408,43 @@ class PaseoAplicacion {
             return std::string(quien) + " shows its type placed on " + std::to_string(raiz) +
                    ", its tonic is " + std::to_string(t) + "; ";
         return {};
+    }
+    // What names a section screen's type draws it from the screen's own object: the staff shows that
+    // very object, and on the chords screen each note the fretboard labels with its name reads as that
+    // chord spells it.
+    std::string nombresAjenos(I i, secciones::PantallaSeccion* s, const char* quien) const {
+        std::ostringstream f;
+        if (i == I::Escalas) {
+            const auto& e = app_.escalas()->tipoEscalaSeleccionada();
+            auto* p = s->findChild<vistas::PentagramaEscalaView*>("pentagramaView");
+            if (e && p && p->escala() != e)
+                f << quien << " staff shows another scale object than the one on view; ";
+            return f.str();
+        }
+        const auto& t = i == I::Acordes ? app_.acordes()->tipoAcordeSeleccionado()
+                                        : app_.arpegios()->tipoAcordeSeleccionado();
+        auto* p = s->findChild<vistas::PentagramaView*>("pentagramaView");
+        if (t && p && p->acorde() != t)
+            f << quien << " staff shows another chord object than the one on view; ";
+        auto* a = i == I::Acordes ? app_.acordes() : nullptr;
+        const auto* pos = a && t ? a->posicionAcordeSeleccionado() : nullptr;
+        auto* m = s->findChild<vistas::MastilDudavuraView*>("mastilDudavura");
+        if (!pos || !m || a->mostrarDedosNotasOIntervalos() != 2 || m->posicionAcordeMostrandose() != pos)
+            return f.str();
+        for (int c = 0; c < 7; ++c) {
+            auto* texto = m->textoAcorde(c);
+            const int pc = pos->arrayCuerdasNotas[c];
+            if (pc < 0 || pc > 11 || !texto || !texto->isVisible() || texto->opacity() == 0)
+                continue;
+            const auto n = static_cast<std::size_t>(pc);
+            const QString nombre =
+                QString::fromStdString(t->arrayNombresNotasEnTipoDeAcordeSegunSeleccion()[n] +
+                                       t->arraySimbolosNotasEnTipoDeAcordeSegunSeleccion()[n]);
+            if (texto->texto() != nombre)
+                f << quien << " fretboard string " << c << " reads " << texto->texto().toStdString()
+                  << ", its chord spells " << nombre.toStdString() << "; ";
+        }
+        return f.str();
     }
     std::string filaFueraDeVista(secciones::PantallaSeccion* s, const char* nombre, const char* quien) const {
         auto* t = s->findChild<ui::TablaView*>(QString::fromLatin1(nombre));
