@@ -79,7 +79,7 @@ struct OpcionesAppDelegate {
     servicios::ServiciosAplicacion servicios{};
     // The store of usage minutes and rating answers; null: the application's.
     llavero::Llavero* llavero = nullptr;
-    // Where the rating questions show; null: dialogs over the main window.
+    // Where the rating questions and notices show; null: drawn inside the main window.
     PresentadorAlertas* alertas = nullptr;
     // The section tabs are built in idle time once the first frame is painted, so a tab opens as
     // fast the first time as later (needs the instrument's dispatcher or the main one); false: each
