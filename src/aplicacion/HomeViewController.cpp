@@ -296,8 +296,9 @@ void HomeViewController::irAAfinador() {
 }
 
 void HomeViewController::irASeccionConfiguracion() {
-    // Fresh copies first: a section screen may have changed the settings since this screen
-    // loaded, and handing over (then writing back) stale ones would undo that.
+    // Fresh copies first: every settings change reaches home, but the tablet's options sheet writes
+    // the chord-position options straight to the defaults, and handing over (then writing back) stale
+    // ones would undo them.
     leerCopias();
     auto* vc = delegado()->pantallas().instanciar(ui::RegistroPantallas::storyboardDispositivo(false),
                                                   QStringLiteral("configuracion"));

@@ -116,3 +116,24 @@ TEST(CaminoConfiguracion, LoElegidoSigueEnVistaTrasCambiarCapoAfinacionOMano) {
         }
     }
 }
+
+// The path takes what it is given and nothing more: a capo past the frets the settings offer is taken
+// as the highest, for the instrument, the defaults and every screen alike; an entry the dictionary
+// lacks leaves its setting and its default as they were.
+TEST(CaminoConfiguracion, TomaLoQueRecibeYNadaMas) {
+    App app;
+    app.ir(IndiceSeccion::Acordes);
+    namespace pc = preferencias::claves;
+    app.e.preferencias.escribirBool(pc::configModoAvanzado, true);
+    DiccionarioConfiguracion d;
+    d.trasteCapo = 40;
+    app.e.delegado->caminoConfiguracion()->aplicar(d);
+    const int maximo = aplicacion::AppDelegate::kTrasteCapoMaximo;
+    EXPECT_EQ(app.guitarra().capoEnTraste(), maximo);
+    EXPECT_EQ(app.e.preferencias.enteroParaClave(pc::configCapo), maximo);
+    EXPECT_EQ(app.acordes()->capoEnTraste(), maximo);
+    EXPECT_EQ(app.seccionDesacorde(IndiceSeccion::Acordes, "chords"), "");
+    // Neither the mode nor the tuning was in it.
+    EXPECT_TRUE(app.e.preferencias.boolParaClave(pc::configModoAvanzado));
+    EXPECT_EQ(app.guitarra().afinacion()->id_afinacion(), "standard");
+}
