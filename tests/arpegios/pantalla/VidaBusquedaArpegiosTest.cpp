@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <iterator>
+#include <sstream>
 
 #include "arpegios/pantalla/SeccionArpegiosViewController.h"
 #include "comun/PaseoPantallaSeccion.h"
@@ -64,6 +65,41 @@ TEST_F(VidaBusquedaArpegios, UnaRecargaEnModoBusquedaDejaTodasLasTonicasActivas)
         EXPECT_EQ(comprobarTonicasActivas(), "") << "reload " << i;
         p().seleccionarNota(5);
         EXPECT_EQ(p().tonicaSeleccionadaInt(), 5) << "reload " << i;
+    }
+}
+
+// A reload (basic or advanced mode, the note names) while the neck is up at the position on view: the
+// reload's slide to the nut and the position shown again end with that position in view.
+TEST_F(VidaBusquedaArpegios, UnaRecargaConElCuelloArribaDejaLaPosicionEnVista) {
+    cargar();
+    const auto fueraDeVista = [&] {
+        comun::terminarAnimaciones(pantalla.get());
+        const int k = p().indicePosicionArpegioSeleccionadaEnGrid();
+        const auto& lista = p().posiciones().posiciones;
+        if (k < 1 || k > static_cast<int>(lista.size()))
+            return std::string("no position chosen");
+        const QRectF b = mastil()->bounds();
+        std::ostringstream f;
+        for (int c = 0; c < guitarra->numeroCuerdas(); ++c)
+            for (int t = 0; t <= 24; ++t)
+                if (lista[static_cast<std::size_t>(k - 1)].nota(c, t) >= 0) {
+                    const double x = mastil()->obtenerCoordenadaCentroTraste(t);
+                    if (x < b.left() - 0.5 || x > b.right() + 0.5)
+                        f << "fret " << t << " at " << x << " outside " << b.left() << ".." << b.right()
+                          << "; ";
+                }
+        return f.str();
+    };
+    ASSERT_EQ(fueraDeVista(), "");
+    ASSERT_GT(mastil()->contentOffset().x(), 0);
+    for (int vez = 0; vez < 2; ++vez) {
+        auto d = ajustes();
+        if (vez == 0)
+            d.modoAvanzado = !*d.modoAvanzado;
+        else
+            d.idiomaNotas = !*d.idiomaNotas;
+        desdeHome(d);
+        EXPECT_EQ(fueraDeVista(), "") << (vez == 0 ? "advanced mode" : "note names");
     }
 }
 
