@@ -135,7 +135,19 @@ class PaseoAplicacion {
     void cambiarUno(secciones::DiccionarioConfiguracion& d, std::mt19937& r) {
         static const char* afinaciones[] = {"standard", "d_standard", "drop_d",
                                             "open_g",   "standard7",  "dadgad"};
-        switch (comun::azar(r, 7)) {
+        switch (comun::azar(r, 8)) {
+            case 7: {
+                // One of the six chord-position options (a tablet's settings leave them to their sheet).
+                std::optional<bool>* opciones[] = {&d.aperturaManoExtendida,
+                                                   &d.cuerdasEnMedioSinUsar,
+                                                   &d.sonoridadConNotasOmitidasORepetidas,
+                                                   &d.numeroTrastesExtendido,
+                                                   &d.sonoridadDisonante,
+                                                   &d.usoPulgar};
+                auto& o = *opciones[comun::azar(r, 6)];
+                o = !o.value_or(false);
+                break;
+            }
             case 0:
                 d.afinacion = app_.afinacion(afinaciones[comun::azar(r, 6)]);
                 break;
@@ -275,6 +287,21 @@ class PaseoAplicacion {
         });
         paseo.anadir("ajustesHome", 4, [this](std::mt19937& r) { ajustesDesdeHome(r, false); });
         paseo.anadir("ajustesEngranaje", 4, [this](std::mt19937& r) { ajustesDesdeEngranaje(r); });
+        paseo.anadir("opcionesPosicion", 1, [this](std::mt19937& r) {
+            // The tablet chords screen's sheet of chord-position options: one switch turned, then away.
+            auto* a = app_.acordes();
+            if (enVista() != I::Acordes || !a)
+                return;
+            pulsar(a, "botonOpcionesPosicionesAcorde");
+            QWidget* hoja = a->presentado();
+            if (!hoja)
+                return;
+            const auto interruptores = hoja->findChildren<QAbstractButton*>();
+            if (!interruptores.empty())
+                interruptores[comun::azar(r, static_cast<int>(interruptores.size()))]->click();
+            a->cerrarPresentado(false);
+            QApplication::processEvents();
+        });
         paseo.anadir("idioma", 1, [this](std::mt19937& r) { ajustesDesdeHome(r, true); });
         paseo.anadir("girar", 1, [this](std::mt19937&) { girar(); });
         paseo.anadir("referencia", 1, [this](std::mt19937& r) {
@@ -362,6 +389,8 @@ class PaseoAplicacion {
             const char* quien = nombreSeccion(i);
             if (c_.acuerdoAjustes) {
                 f << app_.seccionDesacorde(i, quien);
+                if (i == I::Acordes && !opcionesGuardadas(app_.acordes()->opcionesPosicion()))
+                    f << "chords holds other chord-position options than the stored ones; ";
                 if (s->modoBasico() != basico || s->modoAvanzado() != avanzado)
                     f << quien << " holds another mode than the stored one; ";
             }
@@ -389,6 +418,22 @@ class PaseoAplicacion {
                 }
         }
         return f.str();
+    }
+
+    // The six chord-position options as the defaults hold them.
+    bool opcionesGuardadas(const motorAcordes::OpcionesPosicionesAcorde& o) const {
+        namespace pc = preferencias::claves;
+        const auto& p = app_.e.preferencias;
+        return o.configPosicionAperturaManoExtendida ==
+                   p.boolParaClave(pc::configPosicionAperturaManoExtendida) &&
+               o.configPosicionCuerdasEnMedioSinUsar ==
+                   p.boolParaClave(pc::configPosicionCuerdasEnMedioSinUsar) &&
+               o.configPosicionSonoridadConNotasOmitidasORepetidas ==
+                   p.boolParaClave(pc::configPosicionSonoridadConNotasOmitidasORepetidas) &&
+               o.configPosicionNumeroTrastesExtendido ==
+                   p.boolParaClave(pc::configPosicionNumeroTrastesExtendido) &&
+               o.configPosicionSonoridadDisonante == p.boolParaClave(pc::configPosicionSonoridadDisonante) &&
+               o.configPosicionUsoPulgar == p.boolParaClave(pc::configPosicionUsoPulgar);
     }
 
     // The chord type or scale a section screen holds, placed on another root than the screen's tonic.
