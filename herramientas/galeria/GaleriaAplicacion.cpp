@@ -121,7 +121,7 @@ int pintarAplicacion(const QString& carpeta) {
             }
         }
     }
-    for (const Dispositivo& v : {kDispositivos[0], kDispositivos[1], kDispositivos[2]}) {
+    for (const Dispositivo& v : kDispositivos) {
         // The chords gear's popover in advanced mode, at its capo, hand, mode and language rows, in
         // languages whose labels run long or wrap.
         for (const char* idioma : {"en", "es", "ja"}) {

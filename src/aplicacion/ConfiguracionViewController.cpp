@@ -569,9 +569,12 @@ void ConfiguracionViewController::ajustarInterfaz() {
     const DisposicionConfiguracion r =
         calcularDisposicionConfiguracion(ui::Dispositivo::actual(), filas, visible);
     fondoArribaView_->setGeometry(r.fondoArribaView.toRect());
-    // The container is as wide as the main screen wherever the screen shows, but in a popover it
-    // ends at the popover's bottom edge: the part below would be cut off, and with it the end of
-    // the scroll range.
+    // A popover's container reaches its right edge or beyond, where a scroll bar would be cut off or
+    // would narrow the part the content is centred in; the list scrolls by wheel and drag alike.
+    scrollContenedor_->setVerticalScrollBarPolicy(visible > 0 ? Qt::ScrollBarAlwaysOff
+                                                              : Qt::ScrollBarAsNeeded);
+    // In a popover the container also ends at the popover's bottom edge: the part below would be
+    // cut off, and with it the end of the scroll range.
     QRectF contenedor = r.scrollContenedor;
     if (visible > 0 && height() > contenedor.y())
         contenedor.setHeight(std::min(contenedor.height(), height() - contenedor.y()));

@@ -53,6 +53,15 @@ DisposicionConfiguracion calcularDisposicionConfiguracion(const ui::Dispositivo&
         r.scrollContenedor = QRectF(0, r.fondoArribaView.bottom(), r.longitudAnchoPantalla,
                                     largo - r.fondoArribaView.bottom());
     }
+    // A popover shows the container only up to its own right edge. Sideways the container would run
+    // on past it, and the content centred in it would sit off the popover's middle (on a tablet, part
+    // of it beyond the edge): the container ends at that edge, but never narrower than the content,
+    // so nothing scrolls sideways and the content is centred in what shows.
+    if (anchoVisible > 0) {
+        const double hastaElBorde = anchoVisible - r.scrollContenedor.x();
+        r.scrollContenedor.setWidth(
+            std::max<double>(corto, std::min(r.scrollContenedor.width(), hastaElBorde)));
+    }
     r.contenido = QSizeF(corto, DisposicionConfiguracion::kAltoContenido);
     r.configuracionLabel =
         QRectF(r.margenLateral + (r.longitudAnchoPantalla - 200) / 2, r.margenVertical + 25, 200, 20);
@@ -61,7 +70,13 @@ DisposicionConfiguracion calcularDisposicionConfiguracion(const ui::Dispositivo&
     // One centred column of rows: a label on the left, its control flush right. A column too narrow
     // for a label beside a segmented control (the phone's popover) puts the label above it instead,
     // and the control and the capo slider take the column's width.
-    const float visible = anchoVisible > 0 ? std::min(corto, static_cast<float>(anchoVisible)) : corto;
+    float visible = corto;
+    if (anchoVisible > 0) {
+        // The part of the content the popover shows, from the content's left edge.
+        const double xContenido =
+            r.scrollContenedor.x() + std::max(0.0, (r.scrollContenedor.width() - corto) / 2);
+        visible = std::min(corto, static_cast<float>(anchoVisible - xContenido));
+    }
     const float ancho = std::min(visible - 2 * kMargenColumna, kAnchoMaximoColumna);
     const float x0 = (visible - ancho) / 2;
     const float derecha = x0 + ancho;

@@ -64,8 +64,9 @@ struct FilasConfiguracion {
     bool opcionesAvanzadas = true;
 };
 
-// `anchoVisible`: how much of the content a popover shows (0: all of it); the column of controls fits
-// inside it, while the bar, the container and the content keep the main screen's sizes.
+// `anchoVisible`: how wide the popover that shows the screen is (0: not in a popover); the column of
+// controls fits inside what it shows, while the bar and the content keep the main screen's sizes and
+// the container ends at the popover's right edge unless the content is wider.
 DisposicionConfiguracion calcularDisposicionConfiguracion(const ui::Dispositivo& d,
                                                           const FilasConfiguracion& filas = {},
                                                           double anchoVisible = 0);

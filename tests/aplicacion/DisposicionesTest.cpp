@@ -192,6 +192,36 @@ TEST(DisposicionConfiguracion, EnUnPopoverLaColumnaCabeEnLoVisible) {
     EXPECT_GT(pantalla.switchesOpciones[5].right(), 400);
 }
 
+// Sideways the container would run on past the popover's right edge: it ends there, never narrower
+// than the content, and the column of controls is centred in the part of the container that shows
+// (the content is centred in the container). On a phone the content is narrower than the popover, on
+// a tablet wider; a left inset moves the container's start.
+TEST(DisposicionConfiguracion, DeLadoEnUnPopoverLaColumnaVaEnMedio) {
+    struct Caso {
+        bool tableta;
+        double ancho, alto, izquierda, popover;
+        double xContenedor, anchoContenedor;
+    };
+    for (const Caso c : {Caso{false, 667, 375, 0, 528, 0, 528}, Caso{false, 812, 375, 44, 540, 44, 496},
+                         Caso{true, 1024, 768, 0, 540, 0, 768}}) {
+        SCOPED_TRACE(testing::Message() << c.ancho << "x" << c.alto << " in " << c.popover);
+        ui::Dispositivo d = dispositivo(c.tableta, c.ancho, c.alto, 3, 0);
+        d.margenesSeguros = QMarginsF(c.izquierda, 0, c.izquierda, 21);
+        const auto r = aplicacion::calcularDisposicionConfiguracion(d, {}, c.popover);
+        EXPECT_DOUBLE_EQ(r.scrollContenedor.x(), c.xContenedor);
+        EXPECT_DOUBLE_EQ(r.scrollContenedor.width(), c.anchoContenedor);
+        EXPECT_EQ(r.contenido.width(), c.alto);
+        const double xContenido = r.scrollContenedor.x() + (r.scrollContenedor.width() - c.alto) / 2;
+        const double izquierda = xContenido + r.afinacionesTableView.x() - r.scrollContenedor.x();
+        const double derecha =
+            std::min(c.popover, r.scrollContenedor.right()) - (xContenido + r.afinacionesTableView.right());
+        EXPECT_NEAR(izquierda, derecha, 0.01);
+        EXPECT_GE(derecha, 10);
+        for (const QRectF& f : {r.switchesOpciones[5], r.botonAyuda, r.feedbackBoton})
+            EXPECT_LE(xContenido + f.right(), c.popover);
+    }
+}
+
 // The phone's popover is too narrow for a label beside a segmented control: each such label, and the
 // capo's, goes above its control, which takes the column's width; the content grows to hold them and
 // the web site stays at its end.

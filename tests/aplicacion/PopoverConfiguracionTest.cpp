@@ -55,7 +55,7 @@ TEST(PopoverConfiguracion, TrasElegirAvanzadoSeLlegaAlFinal) {
 // Every row's label shows its whole text in its frame, in a readable size, in languages whose labels
 // run long (Spanish) or break anywhere (Japanese): on one line when it fits, else wrapped at its words
 // with no word cut. The capo slider keeps room for its twelve frets. On the phone's narrow popover,
-// the phone's wider one on its side and the tablet's.
+// the phone's wider one on its side and the tablet's, upright and on its side.
 TEST(PopoverConfiguracion, LasEtiquetasSeLeenEnterasYElCapoTieneSitio) {
     const char* etiquetas[] = {"capoEnTrasteLabel",
                                "modoZurdoLabel",
@@ -74,7 +74,7 @@ TEST(PopoverConfiguracion, LasEtiquetasSeLeenEnterasYElCapoTieneSitio) {
         bool tableta, horizontal, pequeno;
     };
     for (const Caso c : {Caso{false, false, false}, Caso{false, true, false}, Caso{true, false, false},
-                         Caso{false, false, true}}) {
+                         Caso{true, true, false}, Caso{false, false, true}}) {
         for (const char* idioma : {"en", "es", "ja"}) {
             SCOPED_TRACE(testing::Message()
                          << idioma << (c.tableta ? " tablet" : " phone") << (c.horizontal ? " sideways" : "")
@@ -209,5 +209,38 @@ TEST(PopoverConfiguracion, LasFilasALaVistaTienenSuEstrellaYSuLapiz) {
         EXPECT_GT(filas, 2);
         EXPECT_EQ(lapices, 1);
         config->cerrarPresentado(false);
+    }
+}
+
+// The column of controls sits in the middle of the popover of the chords gear, with the same margin
+// on either side, wherever the popover is narrower or wider than the content the screen lays out:
+// upright and sideways, on a phone and on a tablet.
+TEST(PopoverConfiguracion, LaColumnaVaEnMedioDelPopover) {
+    for (bool tableta : {false, true}) {
+        for (bool horizontal : {false, true}) {
+            SCOPED_TRACE(testing::Message()
+                         << (tableta ? "tablet" : "phone") << (horizontal ? " sideways" : ""));
+            prueba::AppEnPantalla a(comun::dispositivoOrientado(tableta, horizontal), false);
+            ASSERT_TRUE(a.resultado);
+            a.tabs->setSelectedIndex(static_cast<int>(secciones::IndiceSeccion::Acordes));
+            QApplication::processEvents();
+            auto* acordes = qobject_cast<ui::ViewController*>(a.tabs->selectedViewController());
+            ASSERT_EQ(prueba::AppEnPantalla::pulsar(acordes, "botonConfiguracion"), "botonConfiguracion");
+            ui::ViewController* config = acordes->presentado();
+            ASSERT_NE(config, nullptr);
+            QApplication::processEvents();
+            for (const char* nombre :
+                 {"afinacionesTableView", "fondoOpcionesAcorde", "dudavuQuillfretBoton"}) {
+                SCOPED_TRACE(nombre);
+                auto* w = config->findChild<QWidget*>(QString::fromLatin1(nombre));
+                ASSERT_NE(w, nullptr);
+                const int izquierda = w->mapTo(config, QPoint(0, 0)).x();
+                const int derecha = config->width() - (izquierda + w->width());
+                EXPECT_GE(izquierda, 10);
+                EXPECT_NEAR(izquierda, derecha, 1)
+                    << "popover " << config->width() << ", column " << w->width();
+            }
+            config->cerrarPresentado(false);
+        }
     }
 }
