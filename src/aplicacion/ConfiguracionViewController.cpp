@@ -571,8 +571,8 @@ void ConfiguracionViewController::ajustarInterfaz() {
     fondoArribaView_->setGeometry(r.fondoArribaView.toRect());
     // A popover's container reaches its right edge or beyond, where a scroll bar would be cut off or
     // would narrow the part the content is centred in; the list scrolls by wheel and drag alike.
-    scrollContenedor_->setVerticalScrollBarPolicy(visible > 0 ? Qt::ScrollBarAlwaysOff
-                                                              : Qt::ScrollBarAsNeeded);
+    if (visible > 0)
+        scrollContenedor_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // In a popover the container also ends at the popover's bottom edge: the part below would be
     // cut off, and with it the end of the scroll range.
     QRectF contenedor = r.scrollContenedor;

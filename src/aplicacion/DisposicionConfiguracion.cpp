@@ -65,6 +65,12 @@ DisposicionConfiguracion calcularDisposicionConfiguracion(const ui::Dispositivo&
     r.contenido = QSizeF(corto, DisposicionConfiguracion::kAltoContenido);
     r.configuracionLabel =
         QRectF(r.margenLateral + (r.longitudAnchoPantalla - 200) / 2, r.margenVertical + 25, 200, 20);
+    // Centred on the screen's width, a popover's title would sit off its middle or past its edge: it
+    // goes over the middle of the part of the bar the popover shows.
+    if (anchoVisible > 0) {
+        const double derechaVisible = std::min(r.fondoArribaView.right(), anchoVisible);
+        r.configuracionLabel.moveLeft((r.fondoArribaView.x() + derechaVisible) / 2 - 100);
+    }
     r.botonVolver = QRectF(r.fondoArribaView.x(), r.margenVertical + 20, 70, 30);
 
     // One centred column of rows: a label on the left, its control flush right. A column too narrow

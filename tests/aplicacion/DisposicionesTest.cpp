@@ -194,8 +194,8 @@ TEST(DisposicionConfiguracion, EnUnPopoverLaColumnaCabeEnLoVisible) {
 
 // Sideways the container would run on past the popover's right edge: it ends there, never narrower
 // than the content, and the column of controls is centred in the part of the container that shows
-// (the content is centred in the container). On a phone the content is narrower than the popover, on
-// a tablet wider; a left inset moves the container's start.
+// (the content is centred in the container), and so is the title. On a phone the content is narrower than the
+// popover, on a tablet wider; a left inset moves the container's start.
 TEST(DisposicionConfiguracion, DeLadoEnUnPopoverLaColumnaVaEnMedio) {
     struct Caso {
         bool tableta;
@@ -219,6 +219,9 @@ TEST(DisposicionConfiguracion, DeLadoEnUnPopoverLaColumnaVaEnMedio) {
         EXPECT_GE(derecha, 10);
         for (const QRectF& f : {r.switchesOpciones[5], r.botonAyuda, r.feedbackBoton})
             EXPECT_LE(xContenido + f.right(), c.popover);
+        // The title over the column's middle.
+        EXPECT_NEAR(r.configuracionLabel.center().x(), xContenido + r.afinacionesTableView.center().x(),
+                    0.01);
     }
 }
 

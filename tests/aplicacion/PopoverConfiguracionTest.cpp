@@ -212,9 +212,9 @@ TEST(PopoverConfiguracion, LasFilasALaVistaTienenSuEstrellaYSuLapiz) {
     }
 }
 
-// The column of controls sits in the middle of the popover of the chords gear, with the same margin
-// on either side, wherever the popover is narrower or wider than the content the screen lays out:
-// upright and sideways, on a phone and on a tablet.
+// The column of controls and the title sit in the middle of the popover of the chords gear, the
+// column with the same margin on either side, wherever the popover is narrower or wider than the content the
+// screen lays out: upright and sideways, on a phone and on a tablet.
 TEST(PopoverConfiguracion, LaColumnaVaEnMedioDelPopover) {
     for (bool tableta : {false, true}) {
         for (bool horizontal : {false, true}) {
@@ -240,6 +240,12 @@ TEST(PopoverConfiguracion, LaColumnaVaEnMedioDelPopover) {
                 EXPECT_NEAR(izquierda, derecha, 1)
                     << "popover " << config->width() << ", column " << w->width();
             }
+            // The title is whole inside the popover, over the column's middle.
+            auto* titulo = config->findChild<QLabel*>("configuracionLabel");
+            ASSERT_NE(titulo, nullptr);
+            const QRect enPopover(titulo->mapTo(config, QPoint(0, 0)), titulo->size());
+            EXPECT_TRUE(config->rect().contains(enPopover)) << enPopover.x() << " " << enPopover.width();
+            EXPECT_NEAR(enPopover.center().x(), config->width() / 2.0, 1);
             config->cerrarPresentado(false);
         }
     }
