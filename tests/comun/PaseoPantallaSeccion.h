@@ -7,6 +7,8 @@
 #include <QAbstractButton>
 
 #include <algorithm>
+#include <functional>
+#include <iterator>
 #include <set>
 #include <sstream>
 
@@ -325,6 +327,40 @@ class FixturaPaseo : public FixturaPantallaSeccion<Pantalla> {
                 f << "tonic button " << n << " does not take a tap; ";
         }
         return f.str();
+    }
+
+    // Each reload a user can cause (the interface language, basic or advanced mode, the note names),
+    // made in search mode after `tocarUnaNota` chose a note, ends search mode with every tonic free.
+    void recargarEnModoBusqueda(const std::function<void()>& tocarUnaNota) {
+        const std::function<void()> recargas[] = {
+            [this] { p().viewDidLoad(); },
+            [this] {
+                auto d = ajustes();
+                d.modo = !*d.modo;
+                desdeHome(d);
+            },
+            [this] {
+                auto d = ajustes();
+                d.modoAvanzado = !*d.modoAvanzado;
+                desdeHome(d);
+            },
+            [this] {
+                auto d = ajustes();
+                d.idiomaNotas = !*d.idiomaNotas;
+                desdeHome(d);
+            },
+        };
+        for (std::size_t i = 0; i < std::size(recargas); ++i) {
+            pulsar("botonBuscar");
+            tocarUnaNota();
+            ASSERT_TRUE(p().estadoConmutadorModoBusqueda());
+            ASSERT_NE(comprobarTonicasActivas(), "");
+            recargas[i]();
+            EXPECT_FALSE(p().estadoConmutadorModoBusqueda()) << "reload " << i;
+            EXPECT_EQ(comprobarTonicasActivas(), "") << "reload " << i;
+            p().seleccionarNota(5);
+            EXPECT_EQ(p().tonicaSeleccionadaInt(), 5) << "reload " << i;
+        }
     }
 
     struct Seleccion {

@@ -2,8 +2,6 @@
 // sequences the random walk found, kept as named cases.
 #include <QAbstractButton>
 
-#include <functional>
-#include <iterator>
 #include <sstream>
 
 #include "arpegios/pantalla/SeccionArpegiosViewController.h"
@@ -37,35 +35,7 @@ class VidaBusquedaArpegios : public comun::FixturaPaseo<SeccionArpegiosViewContr
 // search mode: every tonic button takes a tap again, not only those of the notes tapped.
 TEST_F(VidaBusquedaArpegios, UnaRecargaEnModoBusquedaDejaTodasLasTonicasActivas) {
     cargar();
-    const std::function<void()> recargas[] = {
-        [this] { p().viewDidLoad(); },
-        [this] {
-            auto d = ajustes();
-            d.modo = !*d.modo;
-            desdeHome(d);
-        },
-        [this] {
-            auto d = ajustes();
-            d.modoAvanzado = !*d.modoAvanzado;
-            desdeHome(d);
-        },
-        [this] {
-            auto d = ajustes();
-            d.idiomaNotas = !*d.idiomaNotas;
-            desdeHome(d);
-        },
-    };
-    for (std::size_t i = 0; i < std::size(recargas); ++i) {
-        pulsar("botonBuscar");
-        tocar({2});
-        ASSERT_TRUE(p().estadoConmutadorModoBusqueda());
-        ASSERT_NE(comprobarTonicasActivas(), "");
-        recargas[i]();
-        EXPECT_FALSE(p().estadoConmutadorModoBusqueda()) << "reload " << i;
-        EXPECT_EQ(comprobarTonicasActivas(), "") << "reload " << i;
-        p().seleccionarNota(5);
-        EXPECT_EQ(p().tonicaSeleccionadaInt(), 5) << "reload " << i;
-    }
+    recargarEnModoBusqueda([this] { tocar({2}); });
 }
 
 // A reload (basic or advanced mode, the note names) while the neck is up at the position on view: the

@@ -3,8 +3,6 @@
 #include <QAbstractButton>
 #include <QLabel>
 
-#include <functional>
-#include <iterator>
 #include <set>
 #include <sstream>
 
@@ -48,35 +46,7 @@ class VidaBusquedaEscalas : public comun::FixturaPaseo<SeccionEscalasViewControl
 // search mode: every tonic button takes a tap again, not only those of the notes tapped.
 TEST_F(VidaBusquedaEscalas, UnaRecargaEnModoBusquedaDejaTodasLasTonicasActivas) {
     cargar();
-    const std::function<void()> recargas[] = {
-        [this] { p().viewDidLoad(); },
-        [this] {
-            auto d = ajustes();
-            d.modo = !*d.modo;
-            desdeHome(d);
-        },
-        [this] {
-            auto d = ajustes();
-            d.modoAvanzado = !*d.modoAvanzado;
-            desdeHome(d);
-        },
-        [this] {
-            auto d = ajustes();
-            d.idiomaNotas = !*d.idiomaNotas;
-            desdeHome(d);
-        },
-    };
-    for (std::size_t i = 0; i < std::size(recargas); ++i) {
-        pulsar("botonBuscar");
-        tocar({2});
-        ASSERT_TRUE(p().estadoConmutadorModoBusqueda());
-        ASSERT_NE(comprobarTonicasActivas(), "");
-        recargas[i]();
-        EXPECT_FALSE(p().estadoConmutadorModoBusqueda()) << "reload " << i;
-        EXPECT_EQ(comprobarTonicasActivas(), "") << "reload " << i;
-        p().seleccionarNota(5);
-        EXPECT_EQ(p().tonicaSeleccionadaInt(), 5) << "reload " << i;
-    }
+    recargarEnModoBusqueda([this] { tocar({2}); });
 }
 
 // In basic mode no scale of the list fits C aug: the banner says so, and nothing of the scale shown
