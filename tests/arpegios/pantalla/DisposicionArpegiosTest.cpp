@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "comun/IndicacionBusqueda.h"
+
 namespace {
 
 using arpegios::pantalla::calcularDisposicionArpegios;
@@ -113,34 +115,6 @@ TEST(TamanoCeldasArpegio, FilasEnterasQueLlenanLaRejilla) {
 
 // The search's prompt stands above its hand picture, both inside the results' frame, on every device.
 TEST(DisposicionArpegios, LaIndicacionDeBusquedaQuedaEncimaDeLaMano) {
-    struct Caso {
-        bool telefono;
-        int orientacion;
-        bool pequena, basico;
-    };
-    for (const Caso c :
-         {Caso{true, 1, false, false}, Caso{true, 3, false, false}, Caso{true, 1, true, false},
-          Caso{true, 3, true, true}, Caso{false, 1, false, false}, Caso{false, 3, false, true}}) {
-        SCOPED_TRACE(testing::Message()
-                     << (c.telefono ? "phone" : "tablet") << " orientation " << c.orientacion
-                     << (c.pequena ? " small" : "") << (c.basico ? " basic" : ""));
-        EntradaDisposicionArpegios e = c.telefono ? EntradaDisposicionArpegios{} : tableta(c.basico);
-        e.orientacion = c.orientacion;
-        e.modoBasico = c.basico;
-        e.pantallaPequena = c.pequena;
-        if (c.pequena) {
-            e.ladoCorto = 320;
-            e.ladoLargo = 568;
-        }
-        const auto d = calcularDisposicionArpegios(e);
-        const auto& t = d.tablaBusqueda;
-        const auto& l = d.labelSeleccionaNotas;
-        const auto& m = d.imagenManoYDiapason;
-        EXPECT_LE(l.bottom(), m.y);
-        EXPECT_GE(l.y, t.y);
-        EXPECT_LE(m.bottom(), t.bottom());
-        EXPECT_GE(m.w, 100);
-        EXPECT_DOUBLE_EQ(m.w, m.h);
-        EXPECT_NEAR(m.x + m.w / 2, l.x + l.w / 2, 1e-9);
-    }
+    comun::comprobarIndicacionBusqueda<EntradaDisposicionArpegios>(
+        [](const EntradaDisposicionArpegios& e) { return calcularDisposicionArpegios(e); }, 120);
 }
