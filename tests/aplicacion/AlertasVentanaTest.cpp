@@ -2,7 +2,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -10,6 +9,7 @@
 
 #include <optional>
 
+#include "AlertasEnVentana.h"
 #include "AppEnPantalla.h"
 #include "EntornoAplicacion.h"
 #include "aplicacion/PresentadorAlertasVentana.h"
@@ -32,28 +32,12 @@ struct VentanaConAlerta {
         campo->setFocus();
         QApplication::processEvents();
     }
-    QWidget* alerta() const {
-        QWidget* ultima = nullptr;
-        for (QWidget* w : ventana.findChildren<QWidget*>(QStringLiteral("alerta")))
-            if (w->isVisible())
-                ultima = w;
-        return ultima;
-    }
+    QWidget* alerta() const { return prueba::alertaVisible(ventana); }
     void mostrar(const QString& titulo, const QString& mensaje = {}) {
         presentador.mostrarConMensaje(titulo, mensaje, {QStringLiteral("No"), QStringLiteral("Sí")}, 0,
                                       [this](int i) { respuestas << i; });
     }
-    static void tecla(Qt::Key k) {
-        QWidget* foco = QApplication::focusWidget();
-        ASSERT_NE(foco, nullptr);
-        // As the window system hands a key over: not yet accepted, so whoever leaves it unaccepted
-        // passes it on to the widget's parents.
-        for (QEvent::Type t : {QEvent::KeyPress, QEvent::KeyRelease}) {
-            QKeyEvent e(t, k, Qt::NoModifier);
-            e.setAccepted(false);
-            QApplication::sendEvent(foco, &e);
-        }
-    }
+    static void tecla(Qt::Key k) { prueba::teclaAlFoco(k); }
 
     bool qt = (prueba::aplicacionQt(), true);
     QWidget ventana;

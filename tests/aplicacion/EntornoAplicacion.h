@@ -3,6 +3,8 @@
 // The application on a temporary user store and in-memory user defaults: its instrument plays into an offline
 // device on virtual time, its interface bundle takes the system language the test gives, and its
 // screens come from the test's registry (the real ones unless the test registers fakes).
+#include <gtest/gtest.h>
+
 #include <QApplication>
 
 #include <filesystem>
@@ -47,13 +49,20 @@ struct AlertasGrabadas : aplicacion::PresentadorAlertas {
         titulos << titulo;
         ultimosBotones = botones;
         pendiente = std::move(alElegir);
+        abierta = true;
     }
     void mostrarConMensaje(const QString& titulo, const QString& mensaje, const QStringList& botones, int c,
                            std::function<void(int)> alElegir) override {
         mensajes << mensaje;
         mostrar(titulo, botones, c, std::move(alElegir));
     }
+    // Answering when no alert is up is the test's mistake, not a silent no-op.
     void responder(int i) {
+        if (!abierta) {
+            ADD_FAILURE() << "no alert is up to answer";
+            return;
+        }
+        abierta = false;
         auto f = std::move(pendiente);
         pendiente = nullptr;
         if (f)
@@ -63,6 +72,7 @@ struct AlertasGrabadas : aplicacion::PresentadorAlertas {
     QStringList mensajes;  // of the alerts shown with one
     QStringList ultimosBotones;
     std::function<void(int)> pendiente;
+    bool abierta = false;
     int cancelar = -1;
 };
 

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QTest>
 #include <QUrlQuery>
 
 #include <optional>
 
+#include "AlertasEnVentana.h"
 #include "EntornoAplicacion.h"
 #include "aplicacion/ConfiguracionAplicacion.h"
 #include "aplicacion/PresentadorAlertas.h"
@@ -20,32 +20,6 @@ using aplicacion::UsoYValoracion;
 namespace {
 
 constexpr std::int64_t kS = 1'000'000'000;
-
-// Keeps the alert on screen until the test answers it by button index.
-struct AlertasFalsas : aplicacion::PresentadorAlertas {
-    void mostrar(const QString& titulo, const QStringList& botones, int c,
-                 std::function<void(int)> alElegir) override {
-        cancelar = c;
-        titulos << titulo;
-        ultimosBotones = botones;
-        pendiente = std::move(alElegir);
-    }
-    void mostrarConMensaje(const QString& titulo, const QString& mensaje, const QStringList& botones, int c,
-                           std::function<void(int)> alElegir) override {
-        mensajes << mensaje;
-        mostrar(titulo, botones, c, std::move(alElegir));
-    }
-    void responder(int i) {
-        auto f = std::move(pendiente);
-        pendiente = nullptr;
-        f(i);
-    }
-    QStringList titulos;
-    QStringList mensajes;  // of the alerts shown with one
-    QStringList ultimosBotones;
-    std::function<void(int)> pendiente;
-    int cancelar = -1;
-};
 
 struct Uso {
     explicit Uso(QHash<QString, QString> guardado = {}, aplicacion::PresentadorAlertas* presentador = nullptr,
@@ -73,7 +47,7 @@ struct Uso {
 
     despacho::DespachadorVirtual reloj;
     llavero::LlaveroMemoria llavero;
-    AlertasFalsas alertas;
+    prueba::AlertasGrabadas alertas;
     QList<QUrl> abiertas;
     bool hayCorreo = true;
     bool hayNavegador = true;
@@ -274,25 +248,8 @@ TEST(UsoYValoracion, EscEsLaRespuestaNegativaYEnterLaUltima) {
     ventana.show();
     QApplication::setActiveWindow(&ventana);
     aplicacion::PresentadorAlertasVentana presentador([&ventana] { return &ventana; });
-    auto alerta = [&ventana]() -> QWidget* {
-        QWidget* ultima = nullptr;
-        for (QWidget* d : ventana.findChildren<QWidget*>(QStringLiteral("alerta")))
-            if (d->isVisible())
-                ultima = d;
-        return ultima;
-    };
-    // Keys go where the application sends them: to the widget with the focus.
-    auto tecla = [](Qt::Key k) {
-        QWidget* foco = QApplication::focusWidget();
-        ASSERT_NE(foco, nullptr);
-        // As the window system hands a key over: not yet accepted, so whoever leaves it unaccepted
-        // passes it on to the widget's parents.
-        for (QEvent::Type t : {QEvent::KeyPress, QEvent::KeyRelease}) {
-            QKeyEvent e(t, k, Qt::NoModifier);
-            e.setAccepted(false);
-            QApplication::sendEvent(foco, &e);
-        }
-    };
+    auto alerta = [&ventana] { return prueba::alertaVisible(ventana); };
+    const auto tecla = prueba::teclaAlFoco;
     {
         Uso u({}, &presentador);
         u.uso->preguntarSiLeGusta();
