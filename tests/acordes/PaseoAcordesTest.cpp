@@ -3,6 +3,7 @@
 #include <set>
 
 #include "acordes/SeccionAcordesViewController.h"
+#include "comun/NombresVozMastil.h"
 #include "comun/PaseoPantallaSeccion.h"
 #include "modelo/Escalas.h"
 #include "modelo/NotaNatural.h"
@@ -124,20 +125,8 @@ class PaseoAcordes : public comun::FixturaPaseo<SeccionAcordesViewController> {
                     f << "the chord on view is placed on " << t->getArrayNotasEnOrdenAcorde()[0]
                       << ", the tonic is " << s.tonicaSeleccionadaInt() << "; ";
                 const auto* pos = s.posicionAcordeSeleccionado();
-                for (int c = 0; pos && s.mostrarDedosNotasOIntervalos() == 2 && c < guitarra->numeroCuerdas();
-                     ++c) {
-                    auto* texto = mastil()->textoAcorde(c);
-                    const int pc = pos->arrayCuerdasNotas[c];
-                    if (pc < 0 || pc > 11 || !texto || !texto->isVisible() || texto->opacity() == 0)
-                        continue;
-                    const auto n = static_cast<std::size_t>(pc);
-                    const QString nombre =
-                        QString::fromStdString(t->arrayNombresNotasEnTipoDeAcordeSegunSeleccion()[n] +
-                                               t->arraySimbolosNotasEnTipoDeAcordeSegunSeleccion()[n]);
-                    if (texto->texto() != nombre)
-                        f << "string " << c << " reads " << texto->texto().toStdString() << ", the chord "
-                          << nombre.toStdString() << "; ";
-                }
+                if (pos && s.mostrarDedosNotasOIntervalos() == 2)
+                    f << comun::nombresVozEnMastil(*mastil(), *pos, *t, guitarra->numeroCuerdas());
             }
             if (s.motor().contadorPosicionesAcordes > 0 && s.tipoAcordeSeleccionado()) {
                 if (s.motor().tonicaSeleccionadaInt != s.tonicaSeleccionadaInt())

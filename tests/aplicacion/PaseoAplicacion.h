@@ -17,6 +17,7 @@
 #include "AppEnUso.h"
 #include "aplicacion/ConfiguracionViewController.h"
 #include "aplicacion/VentanaDispositivo.h"
+#include "comun/NombresVozMastil.h"
 #include "comun/PaseoSeccion.h"
 #include "modelo/Acordes.h"
 #include "modelo/Escalas.h"
@@ -25,7 +26,6 @@
 #include "plataforma/ui/TablaView.h"
 #include "vistas/botones/BotonCircularView.h"
 #include "vistas/mastil/BusquedaMastil.h"
-#include "vistas/mastil/ElementoTexto.h"
 #include "vistas/mastil/MastilDudavuraView.h"
 #include "vistas/mastil/ModoMastil.h"
 #include "vistas/notacion/PentagramaEscalaView.h"
@@ -476,19 +476,8 @@ class PaseoAplicacion {
         auto* m = s->findChild<vistas::MastilDudavuraView*>("mastilDudavura");
         if (!pos || !m || a->mostrarDedosNotasOIntervalos() != 2 || m->posicionAcordeMostrandose() != pos)
             return f.str();
-        for (int c = 0; c < 7; ++c) {
-            auto* texto = m->textoAcorde(c);
-            const int pc = pos->arrayCuerdasNotas[c];
-            if (pc < 0 || pc > 11 || !texto || !texto->isVisible() || texto->opacity() == 0)
-                continue;
-            const auto n = static_cast<std::size_t>(pc);
-            const QString nombre =
-                QString::fromStdString(t->arrayNombresNotasEnTipoDeAcordeSegunSeleccion()[n] +
-                                       t->arraySimbolosNotasEnTipoDeAcordeSegunSeleccion()[n]);
-            if (texto->texto() != nombre)
-                f << quien << " fretboard string " << c << " reads " << texto->texto().toStdString()
-                  << ", its chord spells " << nombre.toStdString() << "; ";
-        }
+        if (const std::string n = comun::nombresVozEnMastil(*m, *pos, *t, 7); !n.empty())
+            f << quien << " fretboard: " << n;
         return f.str();
     }
     std::string filaFueraDeVista(secciones::PantallaSeccion* s, const char* nombre, const char* quien) const {
