@@ -2,7 +2,6 @@
 
 // The application as it runs, with a handle on each screen a setting reaches and the checks that
 // every loaded screen agrees with the settings and keeps what is chosen in view.
-#include <QAbstractAnimation>
 #include <QGraphicsItem>
 #include <QLabel>
 
@@ -13,6 +12,7 @@
 #include "acordes/SeccionAcordesViewController.h"
 #include "afinador/pantalla/AfinadorViewController.h"
 #include "arpegios/pantalla/SeccionArpegiosViewController.h"
+#include "comun/PaseoSeccion.h"
 #include "escalas/pantalla/SeccionEscalasViewController.h"
 #include "guitarra/Dudavura.h"
 #include "plataforma/ui/TabBarController.h"
@@ -53,17 +53,7 @@ struct AppEnUso : AppEnPantalla {
         return e.delegado->afinacionGuardada(id);
     }
     // Every running animation of the window reaches its end, as the eye sees the screens settle.
-    void asentar() const {
-        for (int vuelta = 0; vuelta < 3; ++vuelta)
-            for (QAbstractAnimation* a : e.delegado->window()->findChildren<QAbstractAnimation*>())
-                if (a->state() == QAbstractAnimation::Running &&
-                    !qobject_cast<QAbstractAnimation*>(a->parent())) {
-                    if (a->totalDuration() > 0)
-                        a->setCurrentTime(a->totalDuration());
-                    else
-                        a->stop();
-                }
-    }
+    void asentar() const { comun::terminarAnimaciones(e.delegado->window()); }
 
     // ---- Agreement with the settings ----
 
