@@ -245,8 +245,6 @@ class PantallaSeccion : public ui::ViewController,
     void leerDispositivo(EntradaDisposicionSeccion& e, int orientacion,
                          const QString& nombresNotasAfinacion) const;
 
-    // The blur behind the settings screen is up: the settings button must stay above it.
-    bool hayFondoBlur() const { return !fondoBlur_.isNull(); }
     // The settings popover's size; an empty one where the screen's settings open from home instead
     // (a phone's, but for the chords screen's).
     virtual QSizeF tamanoPopoverConfiguracion() const;
