@@ -77,6 +77,8 @@ void PantallaSeccion::prepararMastil(const ContextoSeccion& contexto, int modoMa
     mastilDudavura_->setModoZurdo(modoZurdo_);
     mastilDudavura_->setModoMastil(modoMastil);
     mastilDudavura_->setRatioTrastes(esTelefono() ? ratioTelefono : ratioTableta);
+    // A wide window's frame would leave bare wood past fret 24: the neck fills it.
+    mastilDudavura_->setLlenarMarco(true);
     mastilDudavura_->initMastil();
 }
 

@@ -12,9 +12,12 @@
 #include "aplicacion/VentanaDispositivo.h"
 #include "comun/DispositivoOrientado.h"
 #include "comun/PaseoSeccion.h"
+#include "plataforma/animacion/ConductorAnimacionVirtual.h"
 #include "plataforma/ui/ScrollView.h"
 #include "plataforma/ui/ViewController.h"
 #include "secciones/IndiceSeccion.h"
+#include "vistas/mastil/ElementoCirculo.h"
+#include "vistas/mastil/MastilDudavuraView.h"
 
 namespace {
 
@@ -285,6 +288,50 @@ TEST(VentanaDispositivo, MaximizadaYAPantallaCompletaSeDisponeASuTamano) {
         EXPECT_EQ(ui::Dispositivo::actual().esHorizontal(), tamano.width() > tamano.height());
         EXPECT_EQ(app.pantalla(I::Escalas)->size(), tamano);
         EXPECT_EQ(cortados(app.pantalla(I::Escalas)), std::string());
+    }
+}
+
+// At the device's own sizes each section's neck is longer than its frame and keeps its ratio; on a
+// window wider than any device it fills its frame, wire 24 at the frame's end, on a phone and on a
+// tablet. The chords screen, hidden during the resize, shows its chord on the frets it draws.
+TEST(VentanaDispositivo, EnUnaVentanaAnchaElMastilLlenaSuMarco) {
+    for (bool tableta : {false, true}) {
+        SCOPED_TRACE(tableta ? "tablet" : "phone");
+        // The scrolls a show starts run to their end.
+        animacion::ConductorAnimacionVirtual reloj;
+        App app(tableta, true);
+        auto mastil = [&app](I i) {
+            return app.pantalla(i)->findChild<vistas::MastilDudavuraView*>("mastilDudavura");
+        };
+        for (I i : {I::Acordes, I::Arpegios, I::Escalas}) {
+            app.seleccionar(i);
+            reloj.avanzar(1000, 10);
+            ASSERT_NE(mastil(i), nullptr);
+            EXPECT_EQ(mastil(i)->geometria().ratio, mastil(i)->ratioTrastes()) << static_cast<int>(i);
+        }
+        app.llevarA(tableta ? QSize(1770, 1000) : QSize(1900, 1000));
+        for (I i : {I::Escalas, I::Arpegios, I::Acordes}) {
+            SCOPED_TRACE(static_cast<int>(i));
+            app.seleccionar(i);
+            reloj.avanzar(1000, 10);
+            vistas::MastilDudavuraView* m = mastil(i);
+            const double escala = m->escalaDibujo();
+            const double fin = m->mapearAWidget(QPointF(m->obtenerCoordenadaTraste(24), 0)).x();
+            EXPECT_GT(m->geometria().ratio, m->ratioTrastes());
+            EXPECT_LE(fin, m->width());
+            EXPECT_GE(fin, m->width() - 12 * escala) << "frame " << m->width();
+        }
+        vistas::MastilDudavuraView* m = mastil(I::Acordes);
+        const auto* p = m->posicionAcordeMostrandose();
+        ASSERT_NE(p, nullptr);
+        for (int s = 0; s < 6; ++s) {
+            const int traste = p->arrayCuerdasTrastes[s];
+            if (traste <= 0 || m->circuloAcorde(s)->opacity() == 0)
+                continue;
+            EXPECT_DOUBLE_EQ(m->circuloAcorde(s)->marco().center().x(),
+                             m->obtenerCoordenadaCentroTraste(traste))
+                << "string " << s;
+        }
     }
 }
 

@@ -14,9 +14,11 @@ class Imagenes {
   public:
     // The picture at `escala` device pixels per point (0: the current device's scale); its
     // device-pixel ratio is set, so its logical size is tamano(nombre).
-    static QPixmap imagen(const QString& nombre, double escala = 0);
+    // `largo` asks for a board or strings that long where they are shorter (a neck stretched to
+    // fill a wide frame); each length is drawn once and kept like the rest.
+    static QPixmap imagen(const QString& nombre, double escala = 0, double largo = 0);
     // Size in points; empty for an unknown name.
-    static QSizeF tamano(const QString& nombre);
+    static QSizeF tamano(const QString& nombre, double largo = 0);
     static void vaciarCache();
 };
 

@@ -32,6 +32,27 @@ GeometriaMastil GeometriaMastil::calcular(const std::array<float, kTrastes>& mm,
     return g;
 }
 
+double GeometriaMastil::ratioQueLlena(const std::array<float, kTrastes>& mm, double ratio, bool grande,
+                                      int numeroCuerdas, double largo) {
+    const double r0 = ratio > 0 ? ratio : kRatioTrastesPorDefecto;
+    auto longitud = [&](double r) { return calcular(mm, r, grande, numeroCuerdas).contentSize().width(); };
+    if (!(largo > longitud(r0)))
+        return r0;
+    // The length grows with the ratio; an instrument with no fret coordinates does not grow at all.
+    double bajo = r0, alto = r0 * 2;
+    for (int i = 0; i < 16 && longitud(alto) <= largo; ++i) {
+        bajo = alto;
+        alto *= 2;
+    }
+    if (longitud(alto) <= largo)
+        return r0;
+    for (int i = 0; i < 40; ++i) {
+        const double medio = (bajo + alto) / 2;
+        (longitud(medio) <= largo ? bajo : alto) = medio;
+    }
+    return bajo;
+}
+
 double GeometriaMastil::coordenadaTraste(int traste) const {
     return x[std::clamp(traste, 0, kTrastes - 1)];
 }

@@ -28,6 +28,12 @@ struct GeometriaMastil {
     static GeometriaMastil calcular(const std::array<float, kTrastes>& mm, double ratio, bool grande,
                                     int numeroCuerdas);
 
+    // The points per millimetre at which the neck, wire 24 and its margin included, fills `largo`:
+    // `ratio` itself where the neck is that long already, else the largest ratio whose neck still
+    // ends within `largo`.
+    static double ratioQueLlena(const std::array<float, kTrastes>& mm, double ratio, bool grande,
+                                int numeroCuerdas, double largo);
+
     double coordenadaTraste(int traste) const;
     double centroTraste(int traste) const;
     double capoEnTraste(int traste) const;

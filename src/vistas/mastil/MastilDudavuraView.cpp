@@ -14,6 +14,7 @@
 
 #include "guitarra/Dudavura.h"
 #include "modelo/Rango.h"
+#include "plataforma/animacion/AnimacionCurva.h"
 #include "plataforma/animacion/Animador.h"
 #include "plataforma/ui/Fuentes.h"
 #include "plataforma/ui/GestoPan.h"
@@ -45,6 +46,7 @@ QString imagenCuerda(int cuerda, bool grande) {
         .arg(grande ? QStringLiteral("afinaciones") : QString());
 }
 const QString kImagenCapo = QStringLiteral("capo");
+constexpr double kPasoLargoImagenes = 50;
 
 // An item that only carries its children.
 class ElementoRaiz : public QGraphicsItem {
@@ -236,9 +238,17 @@ void MastilDudavuraView::aplicarGeometria() {
     const int n = guitarra_ ? guitarra_->numeroCuerdas() : 0;
     for (int i = 0; i < GeometriaMastil::kTrastes; ++i)
         mm[i] = guitarra_ ? std::max(0.0f, guitarra_->obtenerCoordenadaTraste(i)) : 0.0f;
-    geo_ = GeometriaMastil::calcular(mm, ratioTrastes_, grande, n);
-    contentSize_ = geo_.contentSize();
     const QSizeF b = tamanoBounds();
+    tamanoGeometria_ = b;
+    const double ratio = llenarMarco_ && !grande
+                             ? GeometriaMastil::ratioQueLlena(mm, ratioTrastes_, grande, n, b.width())
+                             : ratioTrastes_;
+    geo_ = GeometriaMastil::calcular(mm, ratio, grande, n);
+    contentSize_ = geo_.contentSize();
+    // A stretched neck's board and strings run to the frame's end; lengths are rounded up so that
+    // nearby frame sizes share their pictures.
+    const double largo =
+        ratio > ratioTrastes_ ? std::ceil(b.width() / kPasoLargoImagenes) * kPasoLargoImagenes : 0;
     const double origenYAnterior = origenYMastil_;
     origenYMastil_ = geo_.origenYMastil(b.height());
     // The neck is centred again when the height changes (a layout settling after the screen showed
@@ -250,7 +260,7 @@ void MastilDudavuraView::aplicarGeometria() {
     if (!diapason_)
         return;
 
-    diapason_->setPixmap(ui::Imagenes::imagen(imagenDiapason(grande)));
+    diapason_->setPixmap(ui::Imagenes::imagen(imagenDiapason(grande), 0, largo));
     diapason_->setPos(geo_.margenVertical, origenYMastil_);
 
     const double rho = m.radioCirculoTraste;
@@ -279,7 +289,7 @@ void MastilDudavuraView::aplicarGeometria() {
     }
 
     for (int i = 0; i < 7; ++i) {
-        const QPixmap img = ui::Imagenes::imagen(imagenCuerda(i, grande));
+        const QPixmap img = ui::Imagenes::imagen(imagenCuerda(i, grande), 0, largo);
         const double h = img.deviceIndependentSize().height();
         const double y = std::trunc(obtenerCoordenadaCentroCuerda(i));
         guiasCuerdas_[i]->setRect(geo_.margenVertical + m.anchuraTrasteCero, y - std::floor((h + 2) * 0.5),
@@ -303,6 +313,18 @@ void MastilDudavuraView::aplicarGeometria() {
                                   QTransform::fromTranslate(cc.x(), cc.y())
                             : QTransform());
     capo_->setVisible(traste_capo >= 1 && !grande);
+
+    // A scroll on its way to a place the new geometry no longer reaches ends where it can.
+    if (dynamic_cast<animacion::AnimacionCurva*>(animacion::Animador::buscar(this, kDesplazamiento))) {
+        const QPointF destino = origenFinal(), lim = limiteOrigen();
+        if (destino.x() > lim.x() || destino.y() > lim.y())
+            setContentOffset(destino, true);
+    }
+}
+
+void MastilDudavuraView::actualizarGeometriaAlTamano() {
+    if (iniciado_ && llenarMarco_ && tamanoBounds() != tamanoGeometria_)
+        aplicarGeometria();
 }
 
 void MastilDudavuraView::prepararImagenes(bool grande) {

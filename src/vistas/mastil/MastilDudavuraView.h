@@ -68,6 +68,11 @@ class MastilDudavuraView : public QGraphicsView, public ui::PanDelegate, public 
     bool orientacionVertical() const { return orientacionVertical_; }
     void setRatioTrastes(double ratio) { ratioTrastes_ = ratio; }
     double ratioTrastes() const { return ratioTrastes_; }
+    // A standard neck that would end short of its frame is drawn at a larger ratio, so that fret 24
+    // comes at the frame's end (a wide window); where the neck is longer it keeps its ratio and
+    // scrolls. Off by default: the figures of a lesson keep their fixed ratio.
+    void setLlenarMarco(bool llenar) { llenarMarco_ = llenar; }
+    bool llenarMarco() const { return llenarMarco_; }
     // The scale the neck is drawn at (1 by default). The neck is laid out for the widget's size
     // divided by it, so a smaller scale shows more of it in the same rectangle; taps, pans, strums
     // and scroll limits all measure in the unscaled bounds. Values that are not positive are ignored.
@@ -202,6 +207,9 @@ class MastilDudavuraView : public QGraphicsView, public ui::PanDelegate, public 
 
   private:
     void aplicarGeometria();
+    // A hidden view hears of its new size only when shown: content placed before that uses the
+    // geometry its size asks for.
+    void actualizarGeometriaAlTamano();
     void aplicarTransformacionRaiz();
     void moverContenido(double dy);
     // A show stops the momentum and the bounce only: a scroll already on its way (a search tap's)
@@ -232,7 +240,9 @@ class MastilDudavuraView : public QGraphicsView, public ui::PanDelegate, public 
     bool modoZurdo_ = false;
     bool orientacionVertical_ = false;
     double ratioTrastes_ = 0;
+    bool llenarMarco_ = false;
     double escalaDibujo_ = 1;
+    QSizeF tamanoGeometria_;  // the bounds the geometry was made for
     BusquedaTiposAcordeDelegate* busquedaTiposAcordeDelegate_ = nullptr;
     BusquedaTiposEscalaDelegate* busquedaTiposEscalaDelegate_ = nullptr;
     MastilDudavuraAfinadorDelegate* mastilDudavuraAfinadorDelegate_ = nullptr;

@@ -135,6 +135,7 @@ void MastilDudavuraView::mostrarPosicionAcorde(const RegistroPosicionAcorde* pos
                                                std::shared_ptr<modelo::InterfazTipoAcorde> tipoAcordeBusqueda,
                                                const modelo::ListaNombresNotas& arrayNotas, bool conAnimacion,
                                                bool despuesRotacion, bool forzarNoDesplazamiento) {
+    actualizarGeometriaAlTamano();
     detenerInercia();
     mostrarDedosNotasOIntervalos_ = etiquetas;
     arrayNotasEnUso_ = arrayNotas;
@@ -295,6 +296,7 @@ void MastilDudavuraView::mostrarArpegioOEscala(const PatronCuerdasTrastes* todas
                                                const modelo::Escalas* tipoEscala, int tonica,
                                                bool posicionResalta, bool esEscala, bool conAnimacion,
                                                bool despuesRotacion, bool forzarNoDesplazamiento) {
+    actualizarGeometriaAlTamano();
     int lo = 25, hi = 0;
     bool abierto = false;
     if (posicion) {

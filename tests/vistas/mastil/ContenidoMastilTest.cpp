@@ -111,6 +111,46 @@ TEST_F(Contenido, AcordeConCuerdaMutedaTonicaYEtiquetas) {
     EXPECT_EQ(vista->textoAcorde(1)->texto(), "");
 }
 
+// Asked to fill its frame, a neck that would end short of it is drawn at a larger ratio: wire 24
+// comes at the frame's end and the board and the strings run to it; a neck longer than its frame,
+// or one not asked, keeps its ratio. A chord shown after a resize the hidden view has not heard of
+// yet sits on the frets of the new size.
+TEST_F(Contenido, UnMastilQueLlenaSuMarcoLlegaAlFinal) {
+    preparar(modoMastilPosicionAcorde, 6, 0, false, {1900, 220});
+    EXPECT_EQ(vista->contentSize().width(), 1278);
+    vista->setLlenarMarco(true);
+    vista->initMastil();
+    EXPECT_GT(vista->geometria().ratio, 2.2);
+    EXPECT_LE(vista->contentSize().width(), 1900);
+    EXPECT_GT(vista->contentSize().width(), 1898);
+    EXPECT_GE(vista->diapason()->boundingRect().width(), 1900);
+    for (int s = 0; s < 6; ++s)
+        EXPECT_GE(vista->cuerda(s)->banda().right(), 1900) << s;
+
+    vista->resize(600, 220);
+    EXPECT_EQ(vista->geometria().ratio, 2.2);
+    EXPECT_EQ(vista->contentSize().width(), 1278);
+
+    vista->hide();
+    vista->resize(1500, 220);
+    const RegistroPosicionAcorde r = comun::doMayorAbierto();
+    vista->mostrarPosicionAcorde(&r, modoNotas, comun::acordeMayor(0), nullptr, notas, false, false, true);
+    EXPECT_GT(vista->contentSize().width(), 1498);
+    const QPointF p = punto(r.arrayCuerdasTrastes[1], 1);
+    EXPECT_EQ(vista->circuloAcorde(1)->marco(), QRectF(p.x() - 14, p.y() - 14, 28, 28));
+    vista->show();
+    EXPECT_EQ(vista->circuloAcorde(1)->marco(), QRectF(p.x() - 14, p.y() - 14, 28, 28));
+    EXPECT_EQ(punto(r.arrayCuerdasTrastes[1], 1), p);
+
+    // A scroll on its way up the neck when the frame grows to hold all of it ends at the start.
+    vista->resize(600, 220);
+    vista->setContentOffset({500, 0}, true);
+    reloj.avanzar(100, 10);
+    vista->resize(1900, 220);
+    reloj.avanzar(1000, 10);
+    EXPECT_EQ(vista->bounds().x(), 0);
+}
+
 TEST_F(Contenido, CejillaUnaCapsulaConUnDedoEnMedio) {
     preparar(modoMastilPosicionAcorde);
     const RegistroPosicionAcorde r = comun::faMayorCejilla();

@@ -66,6 +66,23 @@ TEST(GeometriaMastil, AlambresYCentrosConLaReglaDeLos40Puntos) {
     EXPECT_EQ(g20.c[26], g20.c[25] + 40);
 }
 
+// The ratio that fills a frame: the neck's own where it is as long or longer, else the largest whose
+// neck (wire 24 and its margin) still ends within the frame, up to a point short of it; with no fret
+// coordinates nothing grows, so the ratio stays.
+TEST(GeometriaMastil, ElRatioQueLlenaUnMarco) {
+    const auto mm = milimetros();
+    for (double largo : {900.0, 1278.0})
+        EXPECT_EQ(GeometriaMastil::ratioQueLlena(mm, 2.2, false, 6, largo), 2.2) << largo;
+    for (double largo : {1279.0, 1600.0, 2500.0, 3660.0}) {
+        const double r = GeometriaMastil::ratioQueLlena(mm, 2.2, false, 6, largo);
+        EXPECT_GT(r, 2.2) << largo;
+        const double ancho = GeometriaMastil::calcular(mm, r, false, 6).contentSize().width();
+        EXPECT_LE(ancho, largo);
+        EXPECT_GT(ancho, largo - 2) << largo;
+    }
+    EXPECT_EQ(GeometriaMastil::ratioQueLlena({}, 2.2, false, 6, 3000), 2.2);
+}
+
 TEST(GeometriaMastil, ElCapoTerminaDosPuntosAntesDeSuAlambre) {
     const auto g = GeometriaMastil::calcular(milimetros(), 2.0, false, 6);
     for (int n : {1, 3, 11, 12, 20, 24})

@@ -183,25 +183,26 @@ bool GeneradorImagenesMastil::conoce(const QString& nombre) {
     return analizar(nombre).valido;
 }
 
-QSizeF GeneradorImagenesMastil::tamano(const QString& nombre) {
+QSizeF GeneradorImagenesMastil::tamano(const QString& nombre, double largo) {
     const Nombre n = analizar(nombre);
     if (!n.valido)
         return {};
     const double f = n.grande ? 1.5 : 1.0;
+    const double largoPropio = n.grande ? 2661.0 : 1774.0;
     if (n.base == QLatin1String("mastil"))
-        return {n.grande ? 2661.0 : 1774.0, 200 * f};
+        return {std::max(largoPropio, largo), 200 * f};
     if (n.base == QLatin1String("traste"))
         return {4 * f, 200 * f};
     if (n.base == QLatin1String("capo"))
         return {38, 200};
-    return {n.grande ? 2661.0 : 1774.0, alturaCuerda(n.cuerda - 1, n.grande)};
+    return {std::max(largoPropio, largo), alturaCuerda(n.cuerda - 1, n.grande)};
 }
 
-QImage GeneradorImagenesMastil::dibujar(const QString& nombre, double escala) {
+QImage GeneradorImagenesMastil::dibujar(const QString& nombre, double escala, double largo) {
     const Nombre n = analizar(nombre);
     if (!n.valido || escala <= 0)
         return {};
-    const QSizeF t = tamano(nombre);
+    const QSizeF t = tamano(nombre, largo);
     QImage img = lienzo(t, escala);
     QPainter p(&img);
     if (n.base == QLatin1String("mastil"))

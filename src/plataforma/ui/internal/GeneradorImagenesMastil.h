@@ -12,8 +12,10 @@ namespace ui {
 class GeneradorImagenesMastil {
   public:
     static bool conoce(const QString& nombre);
-    static QSizeF tamano(const QString& nombre);
-    static QImage dibujar(const QString& nombre, double escala);
+    // `largo`: the board's and the strings' length in points where it exceeds their own (0: their
+    // own); the other pictures keep their size.
+    static QSizeF tamano(const QString& nombre, double largo = 0);
+    static QImage dibujar(const QString& nombre, double escala, double largo = 0);
 
     // String heights in points, index 0 = first string, for each neck kind.
     static double alturaCuerda(int cuerda, bool grande);
