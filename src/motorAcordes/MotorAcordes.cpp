@@ -277,7 +277,9 @@ bool MotorAcordes::verificarYGuardarPosicion(const std::int32_t (&trastes)[7], i
     // Built in the first free slot (beyond the count, so no diagram reads it) and kept by
     // raising the count: nothing is copied or allocated per voicing.
     RegistroPosicionAcorde& r = arrayPosicionesAcordes[contadorPosicionesAcordes];
-    std::memset(static_cast<void*>(&r), 0, sizeof r);
+    // The cleared record in one copy: its fields as the all-zero value, the check's cleared tables
+    // as the check would leave them.
+    std::memcpy(static_cast<void*>(&r), &registroPreparado(), sizeof r);
     int grave = -1;
     for (int i = 0; i < kMaxCuerdas; ++i) {
         const int traste = i < n ? trastes[i] : -1;
@@ -298,7 +300,7 @@ bool MotorAcordes::verificarYGuardarPosicion(const std::int32_t (&trastes)[7], i
     r.notaBajoOAguda = grave >= 0 ? r.arrayCuerdasNotas[grave] : -1;
     r.trasteInicio = trasteInicio;
     r.hashOrigen = hashOrigen;
-    if (!verificarPosicionInterna(r, trasteInicio))
+    if (!verificarPosicionInterna(r, trasteInicio, true))
         return false;
     r.identificadorDB = generarIdentificadorPosicionAcordeDB(r);
 

@@ -220,7 +220,13 @@ class MotorAcordes {
     int dedosAlMenos(const std::int32_t* trastes, int n) const;
     // Forgets the keys met without clearing `ejecucionDetenida`.
     void vaciarControlDuplicados();
-    bool verificarPosicionInterna(guitarra::RegistroPosicionAcorde& r, int ti) const;
+    // `preparado`: the record is a copy of registroPreparado() with the voicing's own fields set,
+    // so the tables the check clears already hold their cleared values and are not filled again.
+    bool verificarPosicionInterna(guitarra::RegistroPosicionAcorde& r, int ti, bool preparado = false) const;
+    // A record as the check's clearing leaves it (capo fret 0), every other field 0.
+    static const guitarra::RegistroPosicionAcorde& registroPreparado();
+    void buscarCejillas(guitarra::RegistroPosicionAcorde& r, int ti, bool preparado) const;
+    void averiguarDedosEnUso(guitarra::RegistroPosicionAcorde& r, int ti, bool preparado) const;
     // Steps of the check, in order; a step answering false (or -1) rejects the voicing.
     bool recorrerCuerdas(guitarra::RegistroPosicionAcorde& r) const;
     int recorrerTrastes(guitarra::RegistroPosicionAcorde& r, int ti) const;
@@ -228,7 +234,7 @@ class MotorAcordes {
     void colocarPulgar(guitarra::RegistroPosicionAcorde& r, int ti, int cuerdasPisadas) const;
     bool listarDedos(guitarra::RegistroPosicionAcorde& r, int ti) const;
     float distanciaPonderadaDedos(const guitarra::RegistroPosicionAcorde& r) const;
-    bool terminarVerificacion(guitarra::RegistroPosicionAcorde& r, int ti) const;
+    bool terminarVerificacion(guitarra::RegistroPosicionAcorde& r, int ti, bool preparado) const;
     float distanciaDedos(const std::int32_t (&a)[3], const std::int32_t (&b)[3]) const;
     float distanciaRealDedos(const std::int32_t (&a)[3], const std::int32_t (&b)[3]) const;
     // What the strings placed so far give a branch of the builder.

@@ -207,10 +207,15 @@ void quitarPulgarInnecesario(R& r, int n) {
 }  // namespace
 
 void MotorAcordes::posicionAcordeBuscarCejillas(RegistroPosicionAcorde* registro, int ti) const {
-    RegistroPosicionAcorde& r = *registro;
+    buscarCejillas(*registro, ti, false);
+}
+
+// A prepared record holds the cleared tables: no step before this one writes them.
+void MotorAcordes::buscarCejillas(RegistroPosicionAcorde& r, int ti, bool preparado) const {
     const int n = instrumento_.cuerdas;
     const int c = instrumento_.capo;
-    reiniciarCejillas(r);
+    if (!preparado)
+        reiniciarCejillas(r);
     const int U = r.numeroTrastesUsados;
     if (U < 1)
         return;
@@ -244,9 +249,15 @@ void MotorAcordes::posicionAcordeBuscarCejillas(RegistroPosicionAcorde* registro
 
 void MotorAcordes::posicionAveriguarDedosEnUsoPorTrasteCuerda(RegistroPosicionAcorde* registro,
                                                               int ti) const {
-    RegistroPosicionAcorde& r = *registro;
+    averiguarDedosEnUso(*registro, ti, false);
+}
+
+// On a prepared record the table still holds the -1 it was prepared with: the barre step and the
+// finger steps before this one never write it.
+void MotorAcordes::averiguarDedosEnUso(RegistroPosicionAcorde& r, int ti, bool preparado) const {
     const std::int32_t* T = r.arrayCuerdasTrastes;
-    std::memset(r.arrayDedosEnUsoPorTrasteCuerda, 0xFF, sizeof r.arrayDedosEnUsoPorTrasteCuerda);  // -1
+    if (!preparado)
+        std::memset(r.arrayDedosEnUsoPorTrasteCuerda, 0xFF, sizeof r.arrayDedosEnUsoPorTrasteCuerda);  // -1
     for (int k = 0; k < r.dedosNecesariosManoIzquierda && k < 7; ++k) {
         const int F = r.arrayPosicionDedos[k][0];
         const int S = r.arrayPosicionDedos[k][1];

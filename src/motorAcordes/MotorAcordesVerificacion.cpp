@@ -89,8 +89,24 @@ void marcarCuerdasEnMedioSinUsar(R& r) {
 
 }  // namespace
 
-bool MotorAcordes::verificarPosicionInterna(R& r, int ti) const {
-    reiniciarAnalisis(r, instrumento_.capo);
+const R& MotorAcordes::registroPreparado() {
+    static const R plantilla = [] {
+        R r{};
+        reiniciarAnalisis(r, 0);
+        // As the barre step clears it: -1 in two's complement is every byte 0xFF.
+        std::memset(r.arrayDedosEnUsoPorTrasteCuerda, 0xFF, sizeof r.arrayDedosEnUsoPorTrasteCuerda);
+        return r;
+    }();
+    return plantilla;
+}
+
+bool MotorAcordes::verificarPosicionInterna(R& r, int ti, bool preparado) const {
+    // Each table fill costs a string store with its start-up; a prepared record already holds the
+    // cleared values, so only the field that depends on the instrument is set.
+    if (preparado)
+        r.trasteMasBajoUsado = instrumento_.capo;
+    else
+        reiniciarAnalisis(r, instrumento_.capo);
     if (!cabeEnLasTablas(r, instrumento_.cuerdas, ti))
         return false;
     if (!recorrerCuerdas(r))
@@ -101,11 +117,11 @@ bool MotorAcordes::verificarPosicionInterna(R& r, int ti) const {
     marcarCuerdasEnMedioSinUsar(r);
     puntuarOrdenNotas(r);
     colocarPulgar(r, ti, cuerdasPisadas);
-    posicionAcordeBuscarCejillas(&r, ti);
+    buscarCejillas(r, ti, preparado);
     if (!listarDedos(r, ti))
         return false;
     r.distanciaTotal = distanciaPonderadaDedos(r);
-    return terminarVerificacion(r, ti);
+    return terminarVerificacion(r, ti, preparado);
 }
 
 // Neighbouring strings may not sound the same pitch class. Counts the strings and distinct notes
@@ -306,13 +322,13 @@ float MotorAcordes::distanciaPonderadaDedos(const R& r) const {
 
 // Finger numbers and stretch limits; then, for a hand that can make it, the fingers-in-use table
 // and the span and finger count added to the sound score.
-bool MotorAcordes::terminarVerificacion(R& r, int ti) const {
+bool MotorAcordes::terminarVerificacion(R& r, int ti, bool preparado) const {
     const int d = r.dedosNecesariosManoIzquierda;
     bool ok = true;
     if (d >= 1)
         ok = asignarNumerosDedos(&r, ti);
     if (ok)
-        posicionAveriguarDedosEnUsoPorTrasteCuerda(&r, ti);
+        averiguarDedosEnUso(r, ti, preparado);
     r.distanciaEnTrastesEntrePrimerYUltimoDedo =
         d == 0 ? 2 : r.arrayPosicionDedos[d - 1][0] - r.arrayPosicionDedos[0][0] + 1;
     if (ok)
