@@ -216,11 +216,31 @@ void MotorAcordes::vaciarControlDuplicados() {
     }
 }
 
-bool MotorAcordes::gestionDuplicados(const std::int32_t (&trastes)[7], int trasteInicio) {
-    // Five bits per string (fret + 1, 0..25) and for the start fret: an exact 40-bit key.
+namespace {
+
+// Five bits per string (fret + 1, 0..25) and for the start fret: an exact 40-bit key.
+std::uint64_t claveExacta(const std::int32_t (&trastes)[7], int trasteInicio) {
     std::uint64_t clave = static_cast<std::uint64_t>(std::clamp(trasteInicio + 1, 0, 31));
-    for (int s = 0; s < kMaxCuerdas; ++s)
+    for (int s = 0; s < MotorAcordes::kMaxCuerdas; ++s)
         clave = (clave << 5) | static_cast<std::uint64_t>(std::clamp(trastes[s] + 1, 0, 31));
+    return clave;
+}
+
+}  // namespace
+
+bool MotorAcordes::anotarClaveNueva(const std::int32_t (&trastes)[7], int trasteInicio) {
+    if (contadorControlDuplicados + 1 >= kCapacidadControlDuplicados) {
+        ejecucionDetenida = true;
+        return false;
+    }
+    ++contadorControlDuplicados;
+    arrayTemporalControlDuplicados[contadorControlDuplicados] =
+        static_cast<std::int64_t>(claveExacta(trastes, trasteInicio));
+    return true;
+}
+
+bool MotorAcordes::gestionDuplicados(const std::int32_t (&trastes)[7], int trasteInicio) {
+    const std::uint64_t clave = claveExacta(trastes, trasteInicio);
     std::uint64_t h = clave * 0x9E3779B97F4A7C15ull;
     std::uint32_t i = static_cast<std::uint32_t>(h >> 49) & (kTablaClaves - 1);
     // A slot holds its run's generation above the 40 key bits: one read tells both.

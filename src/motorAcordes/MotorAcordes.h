@@ -220,6 +220,10 @@ class MotorAcordes {
     int dedosAlMenos(const std::int32_t* trastes, int n) const;
     // Forgets the keys met without clearing `ejecucionDetenida`.
     void vaciarControlDuplicados();
+    // gestionDuplicados for a key known not to have been met since the table was emptied: the
+    // same count, record and stop when full, without the probe. The key is not entered in the set,
+    // so only a caller that can never meet it again may use this.
+    bool anotarClaveNueva(const std::int32_t (&trastes)[7], int trasteInicio);
     // `preparado`: the record is a copy of registroPreparado() with the voicing's own fields set,
     // so the tables the check clears already hold their cleared values and are not filled again.
     bool verificarPosicionInterna(guitarra::RegistroPosicionAcorde& r, int ti, bool preparado = false) const;

@@ -262,7 +262,12 @@ void MotorAcordes::generacionRecursivaPosicionesAcordesRapidaCompleta(int s, int
         for (int j = 0; j < 7; ++j)
             trastes[j] = j < n ? prog[j] : -1;
         const std::int64_t hash = hashPosicionAcorde(trastes, s);
-        if (gestionDuplicados(trastes, s))
+        // No fingering is met twice between two emptyings of the table: the table is emptied at each
+        // start fret; the wanted-note string is the walk's first string, always played, with every
+        // string beyond it unplayed, so two wanted-note strings never give the same frets; and each
+        // string's entries are distinct frets with one omission marker at most. A probe could only
+        // answer "new", so the key is just counted.
+        if (anotarClaveNueva(trastes, s))
             verificarYGuardarPosicion(trastes, s, hash, buscada);
     }
 }
