@@ -110,8 +110,10 @@ void pintarTamanos(const QString& carpeta, int& fallos) {
     for (bool tableta : {false, true}) {
         const QSize inicio = tableta ? QSize(768, 1024) : QSize(375, 667);
         const QSize grande = tableta ? QSize(1400, 1000) : QSize(900, 500);
+        // A window maximised on a wide monitor, wider than any device.
+        const QSize maximizada = tableta ? QSize(1770, 1000) : QSize(1900, 1000);
         for (const QSize tamano :
-             {aplicacion::VentanaDispositivo::tamanoMinimo(tableta, false), inicio, grande}) {
+             {aplicacion::VentanaDispositivo::tamanoMinimo(tableta, false), inicio, grande, maximizada}) {
             App app(comun::dispositivoOrientado(tableta, false));
             auto* tabs = app.delegado->tabBarController();
             for (int i = 1; i <= 7; ++i)
