@@ -241,13 +241,14 @@ class MotorAcordes {
     bool terminarVerificacion(guitarra::RegistroPosicionAcorde& r, int ti, bool preparado) const;
     float distanciaDedos(const std::int32_t (&a)[3], const std::int32_t (&b)[3]) const;
     float distanciaRealDedos(const std::int32_t (&a)[3], const std::int32_t (&b)[3]) const;
-    // What the strings placed so far give a branch of the builder.
+    // What the strings placed so far give a branch of the builder, in twelve bytes so that it
+    // passes in registers.
     struct Rama {
-        unsigned requeridas = 0;      // required pitch classes sounding, one bit each
-        bool enInicio = false;        // a string at the start fret
-        unsigned trastesPisados = 0;  // frets above the capo in use, one bit each
-        int numeroTrastesPisados = 0;
-        int cuerdasPisadas = 0;  // strings fretted above the capo
+        std::uint32_t trastesPisados = 0;  // frets above the capo in use, one bit each
+        std::uint16_t requeridas = 0;      // required pitch classes sounding, one bit each
+        std::uint8_t numeroTrastesPisados = 0;
+        std::uint8_t cuerdasPisadas = 0;  // strings fretted above the capo
+        bool enInicio = false;            // a string at the start fret
     };
     void generacionRecursivaPosicionesAcordesRapidaCompleta(int trasteInicio, int numeroCuerdaActual,
                                                             int numeroCuerdaConNotaMasGraveOAguda,

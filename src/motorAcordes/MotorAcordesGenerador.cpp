@@ -225,38 +225,49 @@ void MotorAcordes::generacionRecursivaPosicionesAcordesRapidaCompleta(int s, int
             if (bajo ? a < gen_.alturaBuscada : a > gen_.alturaBuscada)
                 continue;
         }
-        // Prune when the required notes can no longer all sound on the strings left.
-        Rama rama = previa;
+        // Prune when the required notes can no longer all sound on the strings left. The branch
+        // grows in plain locals: a copy of `previa` was written field by field and read back whole,
+        // and that load waited on the stores at every try.
+        unsigned requeridas = previa.requeridas;
+        unsigned trastesPisados = previa.trastesPisados;
+        int numeroTrastesPisados = previa.numeroTrastesPisados;
+        int cuerdasPisadas = previa.cuerdasPisadas;
         if (traste != -1) {
             const int a = nota(k, traste);
             if (arrayNotasNecesariasAcorde[static_cast<std::size_t>(a)] == 1)
-                rama.requeridas |= 1u << a;
+                requeridas |= 1u << a;
             // The position check refuses the same pitch class on two neighbouring strings and more
             // than four fretted frets whatever the options, so no voicing of such a branch is kept.
             const int vecina = bajo ? k + 1 : k - 1;
             if (vecina >= 0 && vecina < n && prog[vecina] != -1 && nota(vecina, prog[vecina]) == a)
                 continue;
             if (traste > instrumento_.capo) {
-                ++rama.cuerdasPisadas;
-                if (!(rama.trastesPisados & (1u << traste))) {
-                    rama.trastesPisados |= 1u << traste;
-                    if (++rama.numeroTrastesPisados > 4)
+                ++cuerdasPisadas;
+                if (!(trastesPisados & (1u << traste))) {
+                    trastesPisados |= 1u << traste;
+                    if (++numeroTrastesPisados > 4)
                         continue;
                 }
             }
         }
-        if (kNotasEnMascara[rama.requeridas] + restantes < R)
+        if (kNotasEnMascara[requeridas] + restantes < R)
             continue;
         // Every voicing has a string at its start fret.
-        rama.enInicio = rama.enInicio || traste == s;
+        const bool enInicio = previa.enInicio || traste == s;
         if (!ultima) {
+            Rama rama;
+            rama.trastesPisados = trastesPisados;
+            rama.requeridas = static_cast<std::uint16_t>(requeridas);
+            rama.numeroTrastesPisados = static_cast<std::uint8_t>(numeroTrastesPisados);
+            rama.cuerdasPisadas = static_cast<std::uint8_t>(cuerdasPisadas);
+            rama.enInicio = enInicio;
             generacionRecursivaPosicionesAcordesRapidaCompleta(s, bajo ? k - 1 : k + 1, x, rama);
             continue;
         }
-        if (!rama.enInicio)
+        if (!enInicio)
             continue;
         // One finger a fretted string at most: only five or more can need a fifth finger.
-        if (rama.cuerdasPisadas > 4 && dedosAlMenos(prog, n) > 4)
+        if (cuerdasPisadas > 4 && dedosAlMenos(prog, n) > 4)
             continue;
         std::int32_t trastes[7];
         for (int j = 0; j < 7; ++j)
