@@ -14,6 +14,13 @@ QHash<QString, QPixmap>& cache() {
     return c;
 }
 
+// The one stretched length kept per picture and scale: a window resized through many widths would
+// otherwise keep a board and seven strings for every width it settled at.
+QHash<QString, QString>& ultimoAlargado() {
+    static QHash<QString, QString> c;
+    return c;
+}
+
 }  // namespace
 
 QPixmap Imagenes::imagen(const QString& nombre, double escala, double largo) {
@@ -24,12 +31,16 @@ QPixmap Imagenes::imagen(const QString& nombre, double escala, double largo) {
     // Only a length beyond the picture's own makes another picture.
     const double propio = GeneradorImagenesMastil::tamano(nombre).width();
     const double l = GeneradorImagenesMastil::tamano(nombre, largo).width();
-    QString clave = nombre + QLatin1Char('@') + QString::number(escala);
-    if (l > propio)
-        clave += QLatin1Char('x') + QString::number(l);
+    const QString base = nombre + QLatin1Char('@') + QString::number(escala);
+    const QString clave = l > propio ? base + QLatin1Char('x') + QString::number(l) : base;
     auto it = cache().constFind(clave);
     if (it != cache().constEnd())
         return *it;
+    if (clave != base) {
+        QString& anterior = ultimoAlargado()[base];
+        cache().remove(anterior);
+        anterior = clave;
+    }
     QPixmap p = QPixmap::fromImage(GeneradorImagenesMastil::dibujar(nombre, escala, l > propio ? l : 0));
     p.setDevicePixelRatio(escala);
     cache().insert(clave, p);
@@ -42,6 +53,7 @@ QSizeF Imagenes::tamano(const QString& nombre, double largo) {
 
 void Imagenes::vaciarCache() {
     cache().clear();
+    ultimoAlargado().clear();
 }
 
 }  // namespace ui

@@ -55,6 +55,21 @@ TEST(Imagenes, LasPiezasDelMastilTienenSusTamanosYEscala) {
     EXPECT_TRUE(Imagenes::imagen("../mastil").isNull());
 }
 
+// A window dragged wider settles at many lengths; each stretched board would otherwise stay in memory
+// (about 12 MB at scale 2) for the whole run.
+TEST(Imagenes, UnaPiezaAlargadaGuardaSoloSuUltimoLargo) {
+    Imagenes::vaciarCache();
+    const qint64 propia = Imagenes::imagen("mastil", 2).cacheKey();
+    const qint64 largo2000 = Imagenes::imagen("mastil", 2, 2000).cacheKey();
+    EXPECT_EQ(Imagenes::imagen("mastil", 2, 2000).cacheKey(), largo2000);
+    EXPECT_EQ(Imagenes::imagen("mastil", 2, 2000).deviceIndependentSize(), QSizeF(2000, 200));
+    Imagenes::imagen("mastil", 2, 2100);
+    EXPECT_NE(Imagenes::imagen("mastil", 2, 2000).cacheKey(), largo2000) << "the older length was kept";
+    EXPECT_EQ(Imagenes::imagen("mastil", 2).cacheKey(), propia) << "the picture's own length stays";
+    // A length no longer than the picture's own is the picture itself.
+    EXPECT_EQ(Imagenes::imagen("mastil", 2, 1000).cacheKey(), propia);
+}
+
 TEST(Dispositivo, ArgumentosYVentana) {
     Dispositivo d = Dispositivo::desdeArgumentos({"app", "--tableta", "--horizontal"});
     EXPECT_TRUE(d.esTableta());
