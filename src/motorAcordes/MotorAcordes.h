@@ -220,8 +220,10 @@ class MotorAcordes {
     int dedosAlMenos(const std::int32_t* trastes, int n) const;
     // Forgets the keys met without clearing `ejecucionDetenida`.
     void vaciarControlDuplicados();
-    // The exact key of a fingering and its start fret: five bits per string and for the start fret.
-    static std::uint64_t claveExacta(const std::int32_t (&trastes)[7], int trasteInicio);
+    // gestionDuplicados for a key known not to have been met since the table was emptied: the
+    // same count, record and stop when full, without the probe. The key is not entered in the set,
+    // so only a caller that can never meet it again may use this.
+    bool anotarClaveNueva(const std::int32_t (&trastes)[7], int trasteInicio);
     // `preparado`: the record is a copy of registroPreparado() with the voicing's own fields set,
     // so the tables the check clears already hold their cleared values and are not filled again.
     bool verificarPosicionInterna(guitarra::RegistroPosicionAcorde& r, int ti, bool preparado = false) const;
@@ -248,40 +250,9 @@ class MotorAcordes {
         std::uint8_t cuerdasPisadas = 0;  // strings fretted above the capo
         bool enInicio = false;            // a string at the start fret
     };
-    // Builder tables of one start fret / wanted-note string.
-    struct Generacion {
-        int trastes[kMaxCuerdas][7]{};  // candidate entries per string, -1 the omission marker
-        int numeroTrastes[kMaxCuerdas]{};
-        bool sePuedeOmitir[kMaxCuerdas]{};
-        std::int32_t enProgreso[7]{};
-        // Pitch of the wanted note on its string: no other string may sound below it (bass mode)
-        // or above it (top mode).
-        int alturaBuscada = -1;
-    };
-    // One start fret's run, built apart from the others' so that the start frets can run at once:
-    // its own builder tables, the keys it counted and the voicings it kept, each with the number
-    // of keys counted when it was kept. Only its own thread writes it while the start frets run.
-    struct TrabajoInicio {
-        Generacion gen;
-        std::vector<std::int64_t> claves;  // entry 0 unused, as in the duplicate table
-        int numeroClaves = 0;
-        // calloc'd at its first voicing: only the pages its voicings reach are touched.
-        std::unique_ptr<guitarra::RegistroPosicionAcorde[], Liberar> registros;
-        std::vector<int> claveDeRegistro;
-        int numeroRegistros = 0;
-        bool detenido = false;
-        // Where its kept voicings go in the list, and how many of them, once the runs are joined.
-        int destino = 0;
-        int aCopiar = 0;
-    };
-    void generarInicio(TrabajoInicio& t, int trasteInicio) const;
-    void generacionRecursivaPosicionesAcordesRapidaCompleta(TrabajoInicio& t, int trasteInicio,
-                                                            int numeroCuerdaActual,
+    void generacionRecursivaPosicionesAcordesRapidaCompleta(int trasteInicio, int numeroCuerdaActual,
                                                             int numeroCuerdaConNotaMasGraveOAguda,
-                                                            Rama previa) const;
-    // The save step's check and filters on the record `r`, without the list's count or cap.
-    bool construirYFiltrarPosicion(guitarra::RegistroPosicionAcorde& r, const std::int32_t (&trastes)[7],
-                                   int trasteInicio, std::int64_t hashOrigen, int notaExentaDuplicado) const;
+                                                            Rama previa);
 
     std::unique_ptr<guitarra::RegistroPosicionAcorde[], Liberar> almacenPosiciones_;
     std::unique_ptr<std::int64_t[], Liberar> almacenDuplicados_;
@@ -290,8 +261,17 @@ class MotorAcordes {
     Instrumento instrumento_;
     std::vector<FilaPosicionRecomendada> filas_;
 
-    // One per start fret (0..24), kept from request to request so their buffers are reused.
-    TrabajoInicio trabajos_[kTrastes];
+    // Builder tables of one start fret / wanted-note string.
+    struct Generacion {
+        int trastes[kMaxCuerdas][7]{};  // candidate entries per string, -1 the omission marker
+        int numeroTrastes[kMaxCuerdas]{};
+        bool sePuedeOmitir[kMaxCuerdas]{};
+        std::int32_t enProgreso[7]{};
+        int cuerdasRecorridas = 0;
+        // Pitch of the wanted note on its string: no other string may sound below it (bass mode)
+        // or above it (top mode).
+        int alturaBuscada = -1;
+    } gen_;
 };
 
 }  // namespace motorAcordes

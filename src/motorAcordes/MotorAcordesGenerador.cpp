@@ -2,12 +2,7 @@
 // hand's window, combined string by string from the wanted note outwards.
 #include <algorithm>
 #include <array>
-#include <atomic>
-#include <barrier>
 #include <cstdint>
-#include <cstdlib>
-#include <cstring>
-#include <thread>
 
 #include "motorAcordes/MotorAcordes.h"
 
@@ -19,151 +14,84 @@ void MotorAcordes::generarPosicionesAcordes() {
     reiniciarControlDuplicados();
     const int n = instrumento_.cuerdas;
     const int N = numeroNotasTipoAcorde;
+    const int R = numeroNotasNecesariasTipoAcorde;
     if (!tipoAcordeSeleccionado || n < 1 || N < 1)
         return;
+    const int ventana = opciones.configPosicionAperturaManoExtendida ? 5 : 4;
     const int ultimoInicio = opciones.configPosicionNumeroTrastesExtendido ? 24 : 12;
     const int c = instrumento_.capo;
+    const int buscada = notaBajoOAgudaSeleccionada;
+    const bool bajo = modoAcordesSeleccionPorNotaMasBaja;
     if (c < 0 || c > ultimoInicio)
         return;
 
-    // Every fingering of a start fret has a string on it and none below it, so its key can only be
-    // met there: each start fret's run depends on no other's, and the start frets run at once, each
-    // into its own buffers. During that part the engine's fields are only read.
-    const int inicios = ultimoInicio - c + 1;
-    const int hilos =
-        std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, std::min(inicios, 8));
-    std::atomic<int> siguiente{0};
-    std::atomic<int> siguienteCopia{0};
-    int total = 0;
-    int copias = 0;
-    // Joined in start-fret order as one run would have met them: the same keys in the duplicate
-    // table, and the same stop, when the table of a start fret fills or when a fingering comes
-    // after the list is full. It runs once, when every thread has finished its start frets.
-    auto unir = [&]() noexcept {
-        for (int s = c; s <= ultimoInicio; ++s) {
-            vaciarControlDuplicados();
-            TrabajoInicio& t = trabajos_[s];
-            const int hueco = kCapacidadPosiciones - total;
-            int claves = t.numeroClaves;
-            bool detener = t.detenido;
-            int guardados = t.numeroRegistros;
-            if (guardados >= hueco) {
-                const int previas = hueco > 0 ? t.claveDeRegistro[static_cast<std::size_t>(hueco - 1)] : 0;
-                if (previas < t.numeroClaves) {
-                    claves = previas + 1;
-                    detener = true;
-                }
-                guardados = hueco;
-            }
-            if (claves > 0)
-                std::memcpy(arrayTemporalControlDuplicados + 1, t.claves.data() + 1,
-                            static_cast<std::size_t>(claves) * sizeof(std::int64_t));
-            contadorControlDuplicados = claves;
-            t.destino = total;
-            t.aCopiar = guardados;
-            total += guardados;
-            copias = s - c + 1;
-            if (detener) {
-                ejecucionDetenida = true;
-                break;
-            }
+    for (int s = c; s <= ultimoInicio && !ejecucionDetenida; ++s) {
+        // Every fingering of this start fret has a string on it and none below it, so its key can
+        // only be met here: the table holds one start fret's keys, not the whole run's.
+        vaciarControlDuplicados();
+        const int e = std::min(s + ventana, 24);
+        int cuenta[12] = {};
+        for (bool& b : gen_.sePuedeOmitir)
+            b = true;
+
+        // Strings that can carry the wanted note and still leave room for the required notes.
+        int conBuscada[kMaxCuerdas];
+        int numeroConBuscada = 0;
+        auto suenaBuscada = [&](int t) {
+            for (int f = s; f <= e; ++f)
+                if (instrumento_.nota[t][f] == buscada)
+                    return true;
+            return false;
+        };
+        if (bajo) {
+            for (int t = n - 1; t >= 0 && t + 1 >= R; --t)
+                if (suenaBuscada(t))
+                    conBuscada[numeroConBuscada++] = t;
+        } else {
+            for (int t = 0; t < n && n - 1 - t >= R; ++t)
+                if (suenaBuscada(t))
+                    conBuscada[numeroConBuscada++] = t;
         }
-    };
-    std::barrier reunion(hilos, unir);
-    auto trabajar = [&] {
-        for (int i = siguiente.fetch_add(1); i < inicios; i = siguiente.fetch_add(1))
-            generarInicio(trabajos_[c + i], c + i);
-        reunion.arrive_and_wait();
-        for (int i = siguienteCopia.fetch_add(1); i < copias; i = siguienteCopia.fetch_add(1)) {
-            const TrabajoInicio& t = trabajos_[c + i];
-            if (t.aCopiar > 0)
-                std::memcpy(static_cast<void*>(arrayPosicionesAcordes + t.destino), t.registros.get(),
-                            static_cast<std::size_t>(t.aCopiar) * sizeof(guitarra::RegistroPosicionAcorde));
-        }
-    };
-    std::thread ayudantes[kTrastes];
-    for (int h = 1; h < hilos; ++h)
-        ayudantes[h] = std::thread(trabajar);
-    trabajar();
-    for (int h = 1; h < hilos; ++h)
-        ayudantes[h].join();
-    contadorPosicionesAcordes = total;
-}
 
-void MotorAcordes::generarInicio(TrabajoInicio& trabajo, int s) const {
-    trabajo.numeroClaves = 0;
-    trabajo.numeroRegistros = 0;
-    trabajo.detenido = false;
-    trabajo.destino = 0;
-    trabajo.aCopiar = 0;
-    Generacion& gen = trabajo.gen;
-    const int n = instrumento_.cuerdas;
-    const int R = numeroNotasNecesariasTipoAcorde;
-    const int ventana = opciones.configPosicionAperturaManoExtendida ? 5 : 4;
-    const int buscada = notaBajoOAgudaSeleccionada;
-    const bool bajo = modoAcordesSeleccionPorNotaMasBaja;
-    const int e = std::min(s + ventana, 24);
-    int cuenta[12] = {};
-    for (bool& b : gen.sePuedeOmitir)
-        b = true;
-
-    // Strings that can carry the wanted note and still leave room for the required notes.
-    int conBuscada[kMaxCuerdas];
-    int numeroConBuscada = 0;
-    auto suenaBuscada = [&](int t) {
-        for (int f = s; f <= e; ++f)
-            if (instrumento_.nota[t][f] == buscada)
-                return true;
-        return false;
-    };
-    if (bajo) {
-        for (int t = n - 1; t >= 0 && t + 1 >= R; --t)
-            if (suenaBuscada(t))
-                conBuscada[numeroConBuscada++] = t;
-    } else {
-        for (int t = 0; t < n && n - 1 - t >= R; ++t)
-            if (suenaBuscada(t))
-                conBuscada[numeroConBuscada++] = t;
-    }
-
-    for (int idx = 0; idx < numeroConBuscada && !trabajo.detenido; ++idx) {
-        const int x = conBuscada[idx];
-        for (int t = 0; t < kMaxCuerdas; ++t)
-            gen.numeroTrastes[t] = 0;
-        const int paso = bajo ? -1 : 1;
-        const int fin = bajo ? -1 : n;
-        bool tomada = false;
-        for (int t = x; t != fin; t += paso) {
-            for (int f = s; f <= e; ++f) {
-                const int nota = instrumento_.nota[t][f];
-                if (!tomada) {
-                    if (nota == buscada) {
-                        gen.trastes[t][gen.numeroTrastes[t]++] = f;
-                        tomada = true;
-                        break;
+        for (int idx = 0; idx < numeroConBuscada && !ejecucionDetenida; ++idx) {
+            const int x = conBuscada[idx];
+            for (int t = 0; t < kMaxCuerdas; ++t)
+                gen_.numeroTrastes[t] = 0;
+            const int paso = bajo ? -1 : 1;
+            const int fin = bajo ? -1 : n;
+            bool tomada = false;
+            for (int t = x; t != fin; t += paso) {
+                for (int f = s; f <= e; ++f) {
+                    const int nota = instrumento_.nota[t][f];
+                    if (!tomada) {
+                        if (nota == buscada) {
+                            gen_.trastes[t][gen_.numeroTrastes[t]++] = f;
+                            tomada = true;
+                            break;
+                        }
+                        continue;
                     }
-                    continue;
-                }
-                if (nota >= 0 && arrayNotasAcorde[static_cast<std::size_t>(nota)] != 0) {
-                    gen.trastes[t][gen.numeroTrastes[t]++] = f;
-                    ++cuenta[nota];
+                    if (nota >= 0 && arrayNotasAcorde[static_cast<std::size_t>(nota)] != 0) {
+                        gen_.trastes[t][gen_.numeroTrastes[t]++] = f;
+                        ++cuenta[nota];
+                    }
                 }
             }
-        }
-        // A string that alone carries a rare required note may not be left unplayed.
-        for (int t = x + paso; t != fin; t += paso) {
-            for (int i = 0; i < gen.numeroTrastes[t]; ++i) {
-                const int nota = instrumento_.nota[t][gen.trastes[t][i]];
-                if (arrayNotasNecesariasAcorde[static_cast<std::size_t>(nota)] == 1 && cuenta[nota] <= 1)
-                    gen.sePuedeOmitir[t] = false;
+            // A string that alone carries a rare required note may not be left unplayed.
+            for (int t = x + paso; t != fin; t += paso) {
+                for (int i = 0; i < gen_.numeroTrastes[t]; ++i) {
+                    const int nota = instrumento_.nota[t][gen_.trastes[t][i]];
+                    if (arrayNotasNecesariasAcorde[static_cast<std::size_t>(nota)] == 1 && cuenta[nota] <= 1)
+                        gen_.sePuedeOmitir[t] = false;
+                }
+                if (gen_.sePuedeOmitir[t] && !(gen_.numeroTrastes[t] == 1 && gen_.trastes[t][0] == -1))
+                    gen_.trastes[t][gen_.numeroTrastes[t]++] = -1;
             }
-            if (gen.sePuedeOmitir[t] && !(gen.numeroTrastes[t] == 1 && gen.trastes[t][0] == -1))
-                gen.trastes[t][gen.numeroTrastes[t]++] = -1;
+            for (auto& v : gen_.enProgreso)
+                v = -1;
+            gen_.alturaBuscada = instrumento_.altura[x][gen_.trastes[x][0]];
+            generacionRecursivaPosicionesAcordesRapidaCompleta(s, x, x, Rama{});
         }
-        for (auto& v : gen.enProgreso)
-            v = -1;
-        gen.alturaBuscada = instrumento_.altura[x][gen.trastes[x][0]];
-        generacionRecursivaPosicionesAcordesRapidaCompleta(trabajo, s, x, x, Rama{});
     }
 }
 
@@ -230,9 +158,8 @@ int MotorAcordes::dedosAlMenos(const std::int32_t* T, int n) const {
 
 // `previa`: what the strings placed before this one already give the branch; it grows as the walk
 // goes on, so no level looks at those strings again.
-void MotorAcordes::generacionRecursivaPosicionesAcordesRapidaCompleta(TrabajoInicio& t, int s, int k, int x,
-                                                                      Rama previa) const {
-    if (t.detenido)
+void MotorAcordes::generacionRecursivaPosicionesAcordesRapidaCompleta(int s, int k, int x, Rama previa) {
+    if (ejecucionDetenida)
         return;
     const int n = instrumento_.cuerdas;
     const int N = numeroNotasTipoAcorde;
@@ -240,13 +167,13 @@ void MotorAcordes::generacionRecursivaPosicionesAcordesRapidaCompleta(TrabajoIni
     const bool bajo = modoAcordesSeleccionPorNotaMasBaja;
     const int restantes = bajo ? k : n - 1 - k;
     const int buscada = notaBajoOAgudaSeleccionada;
-    std::int32_t* prog = t.gen.enProgreso;
+    std::int32_t* prog = gen_.enProgreso;
     auto nota = [&](int cuerda, int traste) { return static_cast<int>(instrumento_.nota[cuerda][traste]); };
 
     // Try first the chord note that follows the previous string's note in chord order; a note
     // already sounding is pushed back by a twelve for each time it sounds.
-    int* lista = t.gen.trastes[k];
-    const int m = t.gen.numeroTrastes[k];
+    int* lista = gen_.trastes[k];
+    const int m = gen_.numeroTrastes[k];
     const int conMarca = m > 0 && lista[m - 1] == -1 ? 1 : 0;
     const int trastesReales = m - conMarca;
     if (k < n - 1 && trastesReales >= 2) {
@@ -287,7 +214,7 @@ void MotorAcordes::generacionRecursivaPosicionesAcordesRapidaCompleta(TrabajoIni
 
     const bool ultima = bajo ? k == 0 : k == n - 1;
     const int veces = m > 0 ? m : 1;
-    for (int i = 0; i < veces && !t.detenido; ++i) {
+    for (int i = 0; i < veces && !ejecucionDetenida; ++i) {
         const int traste = m > 0 ? lista[i] : -1;
         prog[k] = traste;
         // The wanted note is the lowest (highest) that sounds, by pitch: a string further up (down)
@@ -295,7 +222,7 @@ void MotorAcordes::generacionRecursivaPosicionesAcordesRapidaCompleta(TrabajoIni
         // note there.
         if (traste != -1 && k != x) {
             const int a = instrumento_.altura[k][traste];
-            if (bajo ? a < t.gen.alturaBuscada : a > t.gen.alturaBuscada)
+            if (bajo ? a < gen_.alturaBuscada : a > gen_.alturaBuscada)
                 continue;
         }
         // Prune when the required notes can no longer all sound on the strings left. The branch
@@ -334,7 +261,7 @@ void MotorAcordes::generacionRecursivaPosicionesAcordesRapidaCompleta(TrabajoIni
             rama.numeroTrastesPisados = static_cast<std::uint8_t>(numeroTrastesPisados);
             rama.cuerdasPisadas = static_cast<std::uint8_t>(cuerdasPisadas);
             rama.enInicio = enInicio;
-            generacionRecursivaPosicionesAcordesRapidaCompleta(t, s, bajo ? k - 1 : k + 1, x, rama);
+            generacionRecursivaPosicionesAcordesRapidaCompleta(s, bajo ? k - 1 : k + 1, x, rama);
             continue;
         }
         if (!enInicio)
@@ -350,34 +277,9 @@ void MotorAcordes::generacionRecursivaPosicionesAcordesRapidaCompleta(TrabajoIni
         // start fret; the wanted-note string is the walk's first string, always played, with every
         // string beyond it unplayed, so two wanted-note strings never give the same frets; and each
         // string's entries are distinct frets with one omission marker at most. A probe could only
-        // answer "new", so the key is just counted, as the duplicate table counts it, and the start
-        // fret's run stops where the table's would. The list's own cap is applied when the start
-        // frets are joined; this one only bounds the start fret's buffer.
-        if (t.numeroClaves + 1 >= kCapacidadControlDuplicados) {
-            t.detenido = true;
-            continue;
-        }
-        ++t.numeroClaves;
-        if (t.claves.size() <= static_cast<std::size_t>(t.numeroClaves))
-            t.claves.resize(std::max<std::size_t>(256, 2 * t.claves.size()));
-        t.claves[static_cast<std::size_t>(t.numeroClaves)] =
-            static_cast<std::int64_t>(claveExacta(trastes, s));
-        if (t.numeroRegistros >= kCapacidadPosiciones) {
-            t.detenido = true;
-            continue;
-        }
-        const auto libre = static_cast<std::size_t>(t.numeroRegistros);
-        if (!t.registros) {
-            t.registros.reset(static_cast<guitarra::RegistroPosicionAcorde*>(
-                std::calloc(kCapacidadPosiciones, sizeof(guitarra::RegistroPosicionAcorde))));
-            if (!t.registros)
-                std::abort();
-            t.claveDeRegistro.resize(kCapacidadPosiciones);
-        }
-        if (construirYFiltrarPosicion(t.registros[libre], trastes, s, hash, buscada)) {
-            t.claveDeRegistro[libre] = t.numeroClaves;
-            ++t.numeroRegistros;
-        }
+        // answer "new", so the key is just counted.
+        if (anotarClaveNueva(trastes, s))
+            verificarYGuardarPosicion(trastes, s, hash, buscada);
     }
 }
 
