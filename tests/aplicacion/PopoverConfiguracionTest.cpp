@@ -15,6 +15,21 @@
 #include "modelo/Afinaciones.h"
 #include "plataforma/ui/TablaView.h"
 
+namespace {
+
+// The settings a section's gear presents, opened as a finger would; null (and a failure) when the
+// gear presents nothing.
+ui::ViewController* abrirAjustesDeSeccion(
+    prueba::AppEnPantalla& a, secciones::IndiceSeccion seccion = secciones::IndiceSeccion::Acordes) {
+    a.tabs->setSelectedIndex(static_cast<int>(seccion));
+    QApplication::processEvents();
+    auto* pantalla = qobject_cast<ui::ViewController*>(a.tabs->selectedViewController());
+    EXPECT_EQ(prueba::AppEnPantalla::pulsar(pantalla, "botonConfiguracion"), "botonConfiguracion");
+    return pantalla ? pantalla->presentado() : nullptr;
+}
+
+}  // namespace
+
 // The settings in the popover of a section's gear, opened in basic mode: once "Advanced" is chosen
 // inside it, scrolling to the end brings the last option switch, "Rate us" and "Feedback" where a
 // finger reaches them, on a phone and on a tablet.
@@ -23,11 +38,7 @@ TEST(PopoverConfiguracion, TrasElegirAvanzadoSeLlegaAlFinal) {
         SCOPED_TRACE(tableta ? "tablet" : "phone");
         prueba::AppEnPantalla a(comun::dispositivoOrientado(tableta, false), true);
         ASSERT_TRUE(a.resultado);
-        a.tabs->setSelectedIndex(static_cast<int>(secciones::IndiceSeccion::Acordes));
-        QApplication::processEvents();
-        auto* acordes = qobject_cast<ui::ViewController*>(a.tabs->selectedViewController());
-        ASSERT_EQ(prueba::AppEnPantalla::pulsar(acordes, "botonConfiguracion"), "botonConfiguracion");
-        ui::ViewController* config = acordes->presentado();
+        ui::ViewController* config = abrirAjustesDeSeccion(a);
         ASSERT_NE(config, nullptr);
         auto* modo = config->findChild<aplicacion::ControlSegmentado*>("controlSegmentadoModo");
         ASSERT_EQ(modo->selectedSegmentIndex(), 0);
@@ -89,11 +100,7 @@ TEST(PopoverConfiguracion, LasEtiquetasSeLeenEnterasYElCapoTieneSitio) {
                 a.home->irASeccionConfiguracion();
                 config = a.home->presentado();
             } else {
-                a.tabs->setSelectedIndex(static_cast<int>(secciones::IndiceSeccion::Acordes));
-                QApplication::processEvents();
-                auto* acordes = qobject_cast<ui::ViewController*>(a.tabs->selectedViewController());
-                ASSERT_EQ(prueba::AppEnPantalla::pulsar(acordes, "botonConfiguracion"), "botonConfiguracion");
-                config = acordes->presentado();
+                config = abrirAjustesDeSeccion(a);
             }
             ASSERT_NE(config, nullptr);
             QApplication::processEvents();
@@ -129,11 +136,7 @@ TEST(PopoverConfiguracion, LaRuedaNoDejaMuescasEnLosBordes) {
         SCOPED_TRACE(tableta ? "tablet" : "phone");
         prueba::AppEnPantalla a(comun::dispositivoOrientado(tableta, false), false);
         ASSERT_TRUE(a.resultado);
-        a.tabs->setSelectedIndex(static_cast<int>(secciones::IndiceSeccion::Acordes));
-        QApplication::processEvents();
-        auto* acordes = qobject_cast<ui::ViewController*>(a.tabs->selectedViewController());
-        ASSERT_EQ(prueba::AppEnPantalla::pulsar(acordes, "botonConfiguracion"), "botonConfiguracion");
-        ui::ViewController* config = acordes->presentado();
+        ui::ViewController* config = abrirAjustesDeSeccion(a);
         ASSERT_NE(config, nullptr);
         auto* scroll = config->findChild<QScrollArea*>("scrollContenedor");
         QApplication::processEvents();
@@ -182,11 +185,7 @@ TEST(PopoverConfiguracion, LasFilasALaVistaTienenSuEstrellaYSuLapiz) {
         for (int c = 0; c < 6; ++c)
             mia->definirNota(2, 2 + c / 2, "", c);
         ASSERT_TRUE(a.e.delegado->guardarContexto());
-        a.tabs->setSelectedIndex(static_cast<int>(seccion));
-        QApplication::processEvents();
-        auto* pantalla = qobject_cast<ui::ViewController*>(a.tabs->selectedViewController());
-        ASSERT_EQ(prueba::AppEnPantalla::pulsar(pantalla, "botonConfiguracion"), "botonConfiguracion");
-        ui::ViewController* config = pantalla->presentado();
+        ui::ViewController* config = abrirAjustesDeSeccion(a, seccion);
         ASSERT_NE(config, nullptr);
         QApplication::processEvents();
         auto* tabla = config->findChild<ui::TablaView*>("afinacionesTableView");
@@ -222,11 +221,7 @@ TEST(PopoverConfiguracion, LaColumnaVaEnMedioDelPopover) {
                          << (tableta ? "tablet" : "phone") << (horizontal ? " sideways" : ""));
             prueba::AppEnPantalla a(comun::dispositivoOrientado(tableta, horizontal), false);
             ASSERT_TRUE(a.resultado);
-            a.tabs->setSelectedIndex(static_cast<int>(secciones::IndiceSeccion::Acordes));
-            QApplication::processEvents();
-            auto* acordes = qobject_cast<ui::ViewController*>(a.tabs->selectedViewController());
-            ASSERT_EQ(prueba::AppEnPantalla::pulsar(acordes, "botonConfiguracion"), "botonConfiguracion");
-            ui::ViewController* config = acordes->presentado();
+            ui::ViewController* config = abrirAjustesDeSeccion(a);
             ASSERT_NE(config, nullptr);
             QApplication::processEvents();
             for (const char* nombre :
