@@ -84,19 +84,36 @@ Base& base() {
     return b;
 }
 
-void peticiones(benchmark::State& state, const char* clave, bool todasLasOpciones, bool recomendadas) {
+// The base store, or null with the benchmark skipped when it has not been built.
+Base* baseConstruida(benchmark::State& state) {
     Base& b = base();
-    if (!b.contexto) {
-        state.SkipWithError("the base store has not been built");
-        return;
-    }
+    if (b.contexto)
+        return &b;
+    state.SkipWithError("the base store has not been built");
+    return nullptr;
+}
+
+// An instrument on a silent output holding `afinacion`, or null with the benchmark skipped.
+std::unique_ptr<Dudavura> guitarraAfinada(benchmark::State& state,
+                                          const std::shared_ptr<modelo::Afinaciones>& afinacion) {
     OpcionesDudavura o;
     o.dispositivo = std::make_shared<audio::DispositivoNulo>();
-    Dudavura guitarra(o);
-    if (!guitarra.afinar(b.afinacion(clave))) {
-        state.SkipWithError("tuning missing");
+    auto guitarra = std::make_unique<Dudavura>(o);
+    if (guitarra->afinar(afinacion))
+        return guitarra;
+    state.SkipWithError("tuning missing or refused");
+    return nullptr;
+}
+
+void peticiones(benchmark::State& state, const char* clave, bool todasLasOpciones, bool recomendadas) {
+    Base* pb = baseConstruida(state);
+    if (!pb)
         return;
-    }
+    Base& b = *pb;
+    const auto pg = guitarraAfinada(state, b.afinacion(clave));
+    if (!pg)
+        return;
+    Dudavura& guitarra = *pg;
     MotorAcordes motor(&guitarra);
     if (recomendadas)
         motor.fuentePosicionesRecomendadas =
@@ -241,18 +258,14 @@ void contadores(benchmark::State& state, const Barrido& b) {
 
 // All options on, on one tuning: the time of every pick and what the engine kept resident.
 void notaElegida(benchmark::State& state, const char* clave) {
-    Base& b = base();
-    if (!b.contexto) {
-        state.SkipWithError("the base store has not been built");
+    Base* pb = baseConstruida(state);
+    if (!pb)
         return;
-    }
-    OpcionesDudavura o;
-    o.dispositivo = std::make_shared<audio::DispositivoNulo>();
-    Dudavura guitarra(o);
-    if (!guitarra.afinar(b.afinacion(clave))) {
-        state.SkipWithError("tuning missing");
+    Base& b = *pb;
+    const auto pg = guitarraAfinada(state, b.afinacion(clave));
+    if (!pg)
         return;
-    }
+    Dudavura& guitarra = *pg;
     b.acordes();
     const double rssAntes = rssPicoMB();
     MotorAcordes motor(&guitarra);
@@ -289,22 +302,22 @@ void BM_NotaElegidaRusa7TodasLasOpciones(benchmark::State& s) {
 // The longest list there is: G maj13 with F# as lowest note on seven strings, all options on
 // (10,201 voicings out of some 50,000 fingerings). Timed per request, on the CPU.
 void BM_Maj13SieteCuerdasFaSostenidoGrave(benchmark::State& state) {
-    Base& b = base();
-    if (!b.contexto) {
-        state.SkipWithError("the base store has not been built");
+    Base* pb = baseConstruida(state);
+    if (!pb)
         return;
-    }
-    OpcionesDudavura o;
-    o.dispositivo = std::make_shared<audio::DispositivoNulo>();
-    Dudavura guitarra(o);
+    Base& b = *pb;
     std::shared_ptr<modelo::Acordes> maj13;
     for (const auto& a : b.acordes())
         if (a->id_acorde() == "maj13")
             maj13 = a;
-    if (!maj13 || !guitarra.afinar(b.afinacion("standard7"))) {
-        state.SkipWithError("chord type or tuning missing");
+    if (!maj13) {
+        state.SkipWithError("chord type missing");
         return;
     }
+    const auto pg = guitarraAfinada(state, b.afinacion("standard7"));
+    if (!pg)
+        return;
+    Dudavura& guitarra = *pg;
     MotorAcordes motor(&guitarra);
     motor.opciones = {true, true, true, true, true, true};
     motor.tipoAcordeSeleccionado = maj13;
@@ -320,24 +333,20 @@ void BM_Maj13SieteCuerdasFaSostenidoGrave(benchmark::State& state) {
 // One stored tuning (the argument indexes them by identifier), options off and on. Set
 // DQ_BARRIDO_SALIDA to a file to get one line per run, to compare two builds run by run.
 void BM_BarridoAfinaciones(benchmark::State& state) {
-    Base& b = base();
-    if (!b.contexto) {
-        state.SkipWithError("the base store has not been built");
+    Base* pb = baseConstruida(state);
+    if (!pb)
         return;
-    }
+    Base& b = *pb;
     const auto afinaciones = b.afinaciones();
     const auto indice = static_cast<std::size_t>(state.range(0));
     if (indice >= afinaciones.size()) {
         state.SkipWithError("no such tuning");
         return;
     }
-    OpcionesDudavura o;
-    o.dispositivo = std::make_shared<audio::DispositivoNulo>();
-    Dudavura guitarra(o);
-    if (!guitarra.afinar(afinaciones[indice])) {
-        state.SkipWithError("tuning refused");
+    const auto pg = guitarraAfinada(state, afinaciones[indice]);
+    if (!pg)
         return;
-    }
+    Dudavura& guitarra = *pg;
     state.SetLabel(afinaciones[indice]->id_afinacion());
     MotorAcordes motor(&guitarra);
     std::FILE* salida = nullptr;
