@@ -158,11 +158,11 @@ void BM_Recomendadas6CuerdasOpcionesPorDefecto(benchmark::State& s) {
     peticiones(s, "standard", false, true);
 }
 
-// CPU time of this thread, in ms: on a busy machine the wall clock also counts the time the
-// request waited for a core.
+// CPU time of the whole process, in ms: the generator's own threads included, so it is the work a
+// request costs, while the wall clock tells how long the screen waits for it.
 double cpuMs() {
     timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
@@ -300,7 +300,8 @@ void BM_NotaElegidaRusa7TodasLasOpciones(benchmark::State& s) {
 }
 
 // The longest list there is: G maj13 with F# as lowest note on seven strings, all options on
-// (10,201 voicings out of some 50,000 fingerings). Timed per request, on the CPU.
+// (10,201 voicings of some 15,800 fingerings checked). Time is the wall clock of a request; CPU
+// counts only the calling thread, not the generator's own.
 void BM_Maj13SieteCuerdasFaSostenidoGrave(benchmark::State& state) {
     Base* pb = baseConstruida(state);
     if (!pb)

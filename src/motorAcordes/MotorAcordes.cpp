@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "guitarra/Dudavura.h"
+#include "motorAcordes/internal/GrupoHilos.h"
 
 using guitarra::Dudavura;
 using guitarra::RegistroPosicionAcorde;
@@ -28,6 +29,8 @@ MotorAcordes::MotorAcordes(Dudavura* g, std::shared_ptr<FuentePosicionesRecomend
     clavesTabla_ = std::make_unique<std::uint64_t[]>(kTablaClaves);
     actualizarInstrumento();
 }
+
+MotorAcordes::~MotorAcordes() = default;
 
 void MotorAcordes::actualizarInstrumento() {
     Instrumento& in = instrumento_;
@@ -216,27 +219,17 @@ void MotorAcordes::vaciarControlDuplicados() {
     }
 }
 
-namespace {
-
 // Five bits per string (fret + 1, 0..25) and for the start fret: an exact 40-bit key.
-std::uint64_t claveExacta(const std::int32_t (&trastes)[7], int trasteInicio) {
+std::uint64_t MotorAcordes::claveExacta(const std::int32_t (&trastes)[7], int trasteInicio) {
     std::uint64_t clave = static_cast<std::uint64_t>(std::clamp(trasteInicio + 1, 0, 31));
-    for (int s = 0; s < MotorAcordes::kMaxCuerdas; ++s)
+    for (int s = 0; s < kMaxCuerdas; ++s)
         clave = (clave << 5) | static_cast<std::uint64_t>(std::clamp(trastes[s] + 1, 0, 31));
     return clave;
 }
 
-}  // namespace
-
-bool MotorAcordes::anotarClaveNueva(const std::int32_t (&trastes)[7], int trasteInicio) {
-    if (contadorControlDuplicados + 1 >= kCapacidadControlDuplicados) {
-        ejecucionDetenida = true;
-        return false;
-    }
-    ++contadorControlDuplicados;
-    arrayTemporalControlDuplicados[contadorControlDuplicados] =
-        static_cast<std::int64_t>(claveExacta(trastes, trasteInicio));
-    return true;
+void MotorAcordes::trastesDeClave(std::uint64_t clave, std::int32_t (&trastes)[7]) {
+    for (int s = kMaxCuerdas - 1; s >= 0; --s, clave >>= 5)
+        trastes[s] = static_cast<std::int32_t>(clave & 31u) - 1;
 }
 
 bool MotorAcordes::gestionDuplicados(const std::int32_t (&trastes)[7], int trasteInicio) {
@@ -282,6 +275,18 @@ bool MotorAcordes::verificarYGuardarPosicion(const std::int32_t (&trastes)[7], i
         ejecucionDetenida = true;
         return false;
     }
+    // Built in the first free slot (beyond the count, so no diagram reads it) and kept by
+    // raising the count: nothing is copied or allocated per voicing.
+    if (!construirYFiltrarPosicion(arrayPosicionesAcordes[contadorPosicionesAcordes], trastes, trasteInicio,
+                                   hashOrigen, notaExentaDuplicado))
+        return false;
+    ++contadorPosicionesAcordes;
+    return true;
+}
+
+bool MotorAcordes::construirYFiltrarPosicion(RegistroPosicionAcorde& r, const std::int32_t (&trastes)[7],
+                                             int trasteInicio, std::int64_t hashOrigen,
+                                             int notaExentaDuplicado) const {
     const int n = instrumento_.cuerdas;
     // Most candidates fail the check's first rule (two neighbouring strings sounding the same pitch
     // class): they are dropped here, before a record is cleared for them.
@@ -294,9 +299,6 @@ bool MotorAcordes::verificarYGuardarPosicion(const std::int32_t (&trastes)[7], i
     }
     // The root indexes the per-note counts; the screen may have set the field outside 0..11.
     const int tonica = ((tonicaSeleccionadaInt % 12) + 12) % 12;
-    // Built in the first free slot (beyond the count, so no diagram reads it) and kept by
-    // raising the count: nothing is copied or allocated per voicing.
-    RegistroPosicionAcorde& r = arrayPosicionesAcordes[contadorPosicionesAcordes];
     // The cleared record in one copy: its fields as the all-zero value, the check's cleared tables
     // as the check would leave them.
     std::memcpy(static_cast<void*>(&r), &registroPreparado(), sizeof r);
@@ -364,7 +366,6 @@ bool MotorAcordes::verificarYGuardarPosicion(const std::int32_t (&trastes)[7], i
         return false;
     r.esBasico = 0;
     r.tipoPosicion = 2;
-    ++contadorPosicionesAcordes;
     return true;
 }
 

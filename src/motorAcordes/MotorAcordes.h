@@ -20,6 +20,8 @@ class Dudavura;
 
 namespace motorAcordes {
 
+class GrupoHilos;
+
 // The six chord-position options, in the order of their user-defaults keys.
 struct OpcionesPosicionesAcorde {
     bool configPosicionAperturaManoExtendida = false;
@@ -37,7 +39,8 @@ struct OpcionesPosicionesAcorde {
 //
 // The screen owns one engine, sets its inputs (instrument, chord type, root, note texts, options),
 // calls an operation and then refreshes itself from the fields; the engine never calls the screen.
-// Main thread only. Strings are indexed 0 (highest) to 6; -1 marks an absent value.
+// Main thread only: the generator shares a request's start frets with worker threads of its own and
+// returns when they are done. Strings are indexed 0 (highest) to 6; -1 marks an absent value.
 class MotorAcordes {
   public:
     static constexpr int kCapacidadPosiciones = 20000;
@@ -70,6 +73,7 @@ class MotorAcordes {
     // new capo is seen by the next one); `fuente` the stored voicings (none: no recommended voicing).
     explicit MotorAcordes(guitarra::Dudavura* guitarra = nullptr,
                           std::shared_ptr<FuentePosicionesRecomendadas> fuente = nullptr);
+    ~MotorAcordes();
     MotorAcordes(const MotorAcordes&) = delete;
     MotorAcordes& operator=(const MotorAcordes&) = delete;
 
@@ -163,6 +167,9 @@ class MotorAcordes {
     OpcionesPosicionesAcorde opciones;
     // Clock of the request's stopwatch (tests set their own).
     Cronometro::Reloj relojCronometro;
+    // Threads the generator shares a request among, the calling one included: 0 as many as the
+    // machine has cores, up to eight. Every count gives the same list.
+    int hilosGenerador = 0;
 
     // ---- State read by the screen ----
 
@@ -220,10 +227,10 @@ class MotorAcordes {
     int dedosAlMenos(const std::int32_t* trastes, int n) const;
     // Forgets the keys met without clearing `ejecucionDetenida`.
     void vaciarControlDuplicados();
-    // gestionDuplicados for a key known not to have been met since the table was emptied: the
-    // same count, record and stop when full, without the probe. The key is not entered in the set,
-    // so only a caller that can never meet it again may use this.
-    bool anotarClaveNueva(const std::int32_t (&trastes)[7], int trasteInicio);
+    // The exact key of a fingering and its start fret: five bits per string and for the start fret.
+    static std::uint64_t claveExacta(const std::int32_t (&trastes)[7], int trasteInicio);
+    // The frets a key was made of.
+    static void trastesDeClave(std::uint64_t clave, std::int32_t (&trastes)[7]);
     // `preparado`: the record is a copy of registroPreparado() with the voicing's own fields set,
     // so the tables the check clears already hold their cleared values and are not filled again.
     bool verificarPosicionInterna(guitarra::RegistroPosicionAcorde& r, int ti, bool preparado = false) const;
@@ -241,6 +248,10 @@ class MotorAcordes {
     bool terminarVerificacion(guitarra::RegistroPosicionAcorde& r, int ti, bool preparado) const;
     float distanciaDedos(const std::int32_t (&a)[3], const std::int32_t (&b)[3]) const;
     float distanciaRealDedos(const std::int32_t (&a)[3], const std::int32_t (&b)[3]) const;
+    // The save step's check and filters on the record `r`, without the list's count or cap: the
+    // same answer for the same fingering whichever record it is built in.
+    bool construirYFiltrarPosicion(guitarra::RegistroPosicionAcorde& r, const std::int32_t (&trastes)[7],
+                                   int trasteInicio, std::int64_t hashOrigen, int notaExentaDuplicado) const;
     // What the strings placed so far give a branch of the builder, in twelve bytes so that it
     // passes in registers.
     struct Rama {
@@ -250,9 +261,39 @@ class MotorAcordes {
         std::uint8_t cuerdasPisadas = 0;  // strings fretted above the capo
         bool enInicio = false;            // a string at the start fret
     };
-    void generacionRecursivaPosicionesAcordesRapidaCompleta(int trasteInicio, int numeroCuerdaActual,
+    // Builder tables of one start fret / wanted-note string.
+    struct Generacion {
+        int trastes[kMaxCuerdas][7]{};  // candidate entries per string, -1 the omission marker
+        int numeroTrastes[kMaxCuerdas]{};
+        bool sePuedeOmitir[kMaxCuerdas]{};
+        std::int32_t enProgreso[7]{};
+        // Pitch of the wanted note on its string: no other string may sound below it (bass mode)
+        // or above it (top mode).
+        int alturaBuscada = -1;
+    };
+    // One start fret's walk, apart from the others' so that the start frets can walk at once: its
+    // builder tables and the keys of the fingerings it counted, in order.
+    struct TrabajoInicio {
+        Generacion gen;
+        std::vector<std::uint64_t> claves;
+        bool detenido = false;  // its duplicate table filled
+        // Where its keys sit among the whole request's, once the walks are joined.
+        int primera = 0;
+        int fin = 0;
+    };
+    void generarInicio(TrabajoInicio& t, int trasteInicio) const;
+    void generacionRecursivaPosicionesAcordesRapidaCompleta(TrabajoInicio& t, int trasteInicio,
+                                                            int numeroCuerdaActual,
                                                             int numeroCuerdaConNotaMasGraveOAguda,
-                                                            Rama previa);
+                                                            Rama previa) const;
+    // construirYFiltrarPosicion for the fingering and start fret a key was made of.
+    bool construirDesdeClave(guitarra::RegistroPosicionAcorde& r, std::uint64_t clave) const;
+    // Takes the counted fingerings in start-fret order as one walk would meet them: the list keeps
+    // the checked ones, the duplicate table the last start fret's keys, and the run stops where a
+    // start fret's table or the list fills. `directo`: each fingering is checked here, straight
+    // into its place in the list; otherwise the checks were made beforehand (aceptadas_) and the
+    // kept fingerings are only placed (enLista_), to be built afterwards.
+    void unirInicios(int primero, int ultimo, bool directo);
 
     std::unique_ptr<guitarra::RegistroPosicionAcorde[], Liberar> almacenPosiciones_;
     std::unique_ptr<std::int64_t[], Liberar> almacenDuplicados_;
@@ -260,18 +301,14 @@ class MotorAcordes {
     std::uint32_t generacion_ = 1;
     Instrumento instrumento_;
     std::vector<FilaPosicionRecomendada> filas_;
-
-    // Builder tables of one start fret / wanted-note string.
-    struct Generacion {
-        int trastes[kMaxCuerdas][7]{};  // candidate entries per string, -1 the omission marker
-        int numeroTrastes[kMaxCuerdas]{};
-        bool sePuedeOmitir[kMaxCuerdas]{};
-        std::int32_t enProgreso[7]{};
-        int cuerdasRecorridas = 0;
-        // Pitch of the wanted note on its string: no other string may sound below it (bass mode)
-        // or above it (top mode).
-        int alturaBuscada = -1;
-    } gen_;
+    // Made at the first generator run: an engine that only checks frets starts no thread.
+    std::unique_ptr<GrupoHilos> hilos_;
+    // One per start fret (0..24), and the request's keys, kept from request to request so that
+    // their buffers are reused.
+    std::unique_ptr<TrabajoInicio[]> trabajos_;
+    std::vector<std::uint64_t> claves_;    // every start fret's keys, in start-fret order
+    std::vector<std::uint8_t> aceptadas_;  // per key: the check keeps its fingering
+    std::vector<std::int32_t> enLista_;    // per list entry: the key it is built from
 };
 
 }  // namespace motorAcordes

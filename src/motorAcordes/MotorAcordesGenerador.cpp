@@ -2,11 +2,29 @@
 // hand's window, combined string by string from the wanted note outwards.
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cstdint>
+#include <thread>
 
 #include "motorAcordes/MotorAcordes.h"
+#include "motorAcordes/internal/GrupoHilos.h"
 
 namespace motorAcordes {
+
+namespace {
+
+// Fingerings or list entries per share of the checking work: small enough for the threads to end
+// together, large enough that taking a share costs nothing beside it.
+constexpr int kPorParte = 64;
+// Below this many fingerings a request checks them on the calling thread as it joins the walks:
+// handing them out would cost more than it saves.
+constexpr int kClavesParaRepartir = 256;
+
+int partes(int n) {
+    return (n + kPorParte - 1) / kPorParte;
+}
+
+}  // namespace
 
 void MotorAcordes::generarPosicionesAcordes() {
     actualizarInstrumento();
@@ -14,85 +32,183 @@ void MotorAcordes::generarPosicionesAcordes() {
     reiniciarControlDuplicados();
     const int n = instrumento_.cuerdas;
     const int N = numeroNotasTipoAcorde;
-    const int R = numeroNotasNecesariasTipoAcorde;
     if (!tipoAcordeSeleccionado || n < 1 || N < 1)
         return;
-    const int ventana = opciones.configPosicionAperturaManoExtendida ? 5 : 4;
     const int ultimoInicio = opciones.configPosicionNumeroTrastesExtendido ? 24 : 12;
     const int c = instrumento_.capo;
-    const int buscada = notaBajoOAgudaSeleccionada;
-    const bool bajo = modoAcordesSeleccionPorNotaMasBaja;
     if (c < 0 || c > ultimoInicio)
         return;
+    const int hilos = hilosGenerador > 0
+                          ? hilosGenerador
+                          : std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 8);
+    if (!hilos_ || hilos_->hilos() != hilos)
+        hilos_ = std::make_unique<GrupoHilos>(hilos);
+    if (!trabajos_)
+        trabajos_ = std::make_unique<TrabajoInicio[]>(kTrastes);
 
-    for (int s = c; s <= ultimoInicio && !ejecucionDetenida; ++s) {
-        // Every fingering of this start fret has a string on it and none below it, so its key can
-        // only be met here: the table holds one start fret's keys, not the whole run's.
-        vaciarControlDuplicados();
-        const int e = std::min(s + ventana, 24);
-        int cuenta[12] = {};
-        for (bool& b : gen_.sePuedeOmitir)
-            b = true;
-
-        // Strings that can carry the wanted note and still leave room for the required notes.
-        int conBuscada[kMaxCuerdas];
-        int numeroConBuscada = 0;
-        auto suenaBuscada = [&](int t) {
-            for (int f = s; f <= e; ++f)
-                if (instrumento_.nota[t][f] == buscada)
-                    return true;
-            return false;
-        };
-        if (bajo) {
-            for (int t = n - 1; t >= 0 && t + 1 >= R; --t)
-                if (suenaBuscada(t))
-                    conBuscada[numeroConBuscada++] = t;
-        } else {
-            for (int t = 0; t < n && n - 1 - t >= R; ++t)
-                if (suenaBuscada(t))
-                    conBuscada[numeroConBuscada++] = t;
+    // Every fingering of a start fret has a string on it and none below it, so its key can only be
+    // met there: each start fret's walk depends on no other's, and they walk at once. Until the
+    // list is built the engine's own fields are only read.
+    hilos_->repartir(ultimoInicio - c + 1, [this, c](int i) { generarInicio(trabajos_[c + i], c + i); });
+    // A start fret whose table filled ends the run: the keys of later ones are never looked at.
+    claves_.clear();
+    int ultimo = c;
+    for (; ultimo <= ultimoInicio; ++ultimo) {
+        TrabajoInicio& t = trabajos_[ultimo];
+        t.primera = static_cast<int>(claves_.size());
+        claves_.insert(claves_.end(), t.claves.begin(), t.claves.end());
+        t.fin = static_cast<int>(claves_.size());
+        if (t.detenido)
+            break;
+    }
+    ultimo = std::min(ultimo, ultimoInicio);
+    const int total = static_cast<int>(claves_.size());
+    if (hilos_->hilos() == 1 || total < kClavesParaRepartir) {
+        unirInicios(c, ultimo, true);
+        return;
+    }
+    // The checks, shared out evenly whatever start fret they come from; then the kept fingerings
+    // are built again, each straight in its place in the list, which is the only memory that grows
+    // with the voicings.
+    aceptadas_.resize(static_cast<std::size_t>(total));
+    hilos_->repartir(partes(total), [this, total](int p) {
+        guitarra::RegistroPosicionAcorde borrador;
+        for (int k = p * kPorParte; k < std::min(total, (p + 1) * kPorParte); ++k)
+            aceptadas_[static_cast<std::size_t>(k)] =
+                construirDesdeClave(borrador, claves_[static_cast<std::size_t>(k)]) ? 1 : 0;
+    });
+    unirInicios(c, ultimo, false);
+    const int guardadas = contadorPosicionesAcordes;
+    hilos_->repartir(partes(guardadas), [this, guardadas](int p) {
+        for (int j = p * kPorParte; j < std::min(guardadas, (p + 1) * kPorParte); ++j) {
+            // The fingering the check kept a moment ago, so it keeps it again.
+            [[maybe_unused]] const bool guardada =
+                construirDesdeClave(arrayPosicionesAcordes[j],
+                                    claves_[static_cast<std::size_t>(enLista_[static_cast<std::size_t>(j)])]);
+            assert(guardada);
         }
+    });
+}
 
-        for (int idx = 0; idx < numeroConBuscada && !ejecucionDetenida; ++idx) {
-            const int x = conBuscada[idx];
-            for (int t = 0; t < kMaxCuerdas; ++t)
-                gen_.numeroTrastes[t] = 0;
-            const int paso = bajo ? -1 : 1;
-            const int fin = bajo ? -1 : n;
-            bool tomada = false;
-            for (int t = x; t != fin; t += paso) {
-                for (int f = s; f <= e; ++f) {
-                    const int nota = instrumento_.nota[t][f];
-                    if (!tomada) {
-                        if (nota == buscada) {
-                            gen_.trastes[t][gen_.numeroTrastes[t]++] = f;
-                            tomada = true;
-                            break;
-                        }
-                        continue;
+void MotorAcordes::generarInicio(TrabajoInicio& trabajo, int s) const {
+    trabajo.claves.clear();
+    trabajo.detenido = false;
+    Generacion& gen = trabajo.gen;
+    const int n = instrumento_.cuerdas;
+    const int R = numeroNotasNecesariasTipoAcorde;
+    const int ventana = opciones.configPosicionAperturaManoExtendida ? 5 : 4;
+    const int buscada = notaBajoOAgudaSeleccionada;
+    const bool bajo = modoAcordesSeleccionPorNotaMasBaja;
+    const int e = std::min(s + ventana, 24);
+    int cuenta[12] = {};
+    for (bool& b : gen.sePuedeOmitir)
+        b = true;
+
+    // Strings that can carry the wanted note and still leave room for the required notes.
+    int conBuscada[kMaxCuerdas];
+    int numeroConBuscada = 0;
+    auto suenaBuscada = [&](int t) {
+        for (int f = s; f <= e; ++f)
+            if (instrumento_.nota[t][f] == buscada)
+                return true;
+        return false;
+    };
+    if (bajo) {
+        for (int t = n - 1; t >= 0 && t + 1 >= R; --t)
+            if (suenaBuscada(t))
+                conBuscada[numeroConBuscada++] = t;
+    } else {
+        for (int t = 0; t < n && n - 1 - t >= R; ++t)
+            if (suenaBuscada(t))
+                conBuscada[numeroConBuscada++] = t;
+    }
+
+    for (int idx = 0; idx < numeroConBuscada && !trabajo.detenido; ++idx) {
+        const int x = conBuscada[idx];
+        for (int t = 0; t < kMaxCuerdas; ++t)
+            gen.numeroTrastes[t] = 0;
+        const int paso = bajo ? -1 : 1;
+        const int fin = bajo ? -1 : n;
+        bool tomada = false;
+        for (int t = x; t != fin; t += paso) {
+            for (int f = s; f <= e; ++f) {
+                const int nota = instrumento_.nota[t][f];
+                if (!tomada) {
+                    if (nota == buscada) {
+                        gen.trastes[t][gen.numeroTrastes[t]++] = f;
+                        tomada = true;
+                        break;
                     }
-                    if (nota >= 0 && arrayNotasAcorde[static_cast<std::size_t>(nota)] != 0) {
-                        gen_.trastes[t][gen_.numeroTrastes[t]++] = f;
-                        ++cuenta[nota];
-                    }
+                    continue;
+                }
+                if (nota >= 0 && arrayNotasAcorde[static_cast<std::size_t>(nota)] != 0) {
+                    gen.trastes[t][gen.numeroTrastes[t]++] = f;
+                    ++cuenta[nota];
                 }
             }
-            // A string that alone carries a rare required note may not be left unplayed.
-            for (int t = x + paso; t != fin; t += paso) {
-                for (int i = 0; i < gen_.numeroTrastes[t]; ++i) {
-                    const int nota = instrumento_.nota[t][gen_.trastes[t][i]];
-                    if (arrayNotasNecesariasAcorde[static_cast<std::size_t>(nota)] == 1 && cuenta[nota] <= 1)
-                        gen_.sePuedeOmitir[t] = false;
-                }
-                if (gen_.sePuedeOmitir[t] && !(gen_.numeroTrastes[t] == 1 && gen_.trastes[t][0] == -1))
-                    gen_.trastes[t][gen_.numeroTrastes[t]++] = -1;
+        }
+        // A string that alone carries a rare required note may not be left unplayed.
+        for (int t = x + paso; t != fin; t += paso) {
+            for (int i = 0; i < gen.numeroTrastes[t]; ++i) {
+                const int nota = instrumento_.nota[t][gen.trastes[t][i]];
+                if (arrayNotasNecesariasAcorde[static_cast<std::size_t>(nota)] == 1 && cuenta[nota] <= 1)
+                    gen.sePuedeOmitir[t] = false;
             }
-            for (auto& v : gen_.enProgreso)
-                v = -1;
-            gen_.alturaBuscada = instrumento_.altura[x][gen_.trastes[x][0]];
-            generacionRecursivaPosicionesAcordesRapidaCompleta(s, x, x, Rama{});
+            if (gen.sePuedeOmitir[t] && !(gen.numeroTrastes[t] == 1 && gen.trastes[t][0] == -1))
+                gen.trastes[t][gen.numeroTrastes[t]++] = -1;
+        }
+        for (auto& v : gen.enProgreso)
+            v = -1;
+        gen.alturaBuscada = instrumento_.altura[x][gen.trastes[x][0]];
+        generacionRecursivaPosicionesAcordesRapidaCompleta(trabajo, s, x, x, Rama{});
+    }
+}
+
+bool MotorAcordes::construirDesdeClave(guitarra::RegistroPosicionAcorde& r, std::uint64_t clave) const {
+    std::int32_t trastes[7];
+    trastesDeClave(clave, trastes);
+    const int s = static_cast<int>(clave >> (5 * kMaxCuerdas)) - 1;
+    return construirYFiltrarPosicion(r, trastes, s, hashPosicionAcorde(trastes, s),
+                                     notaBajoOAgudaSeleccionada);
+}
+
+void MotorAcordes::unirInicios(int primero, int ultimo, bool directo) {
+    enLista_.clear();
+    int total = 0;
+    int ultimoRecorrido = primero;
+    int clavesUltimo = 0;
+    for (int s = primero; s <= ultimo; ++s) {
+        const TrabajoInicio& t = trabajos_[s];
+        ultimoRecorrido = s;
+        clavesUltimo = 0;
+        bool detener = t.detenido;
+        for (int k = t.primera; k < t.fin; ++k) {
+            ++clavesUltimo;
+            if (total >= kCapacidadPosiciones) {
+                // The list filled before this fingering: it is counted, and the run stops.
+                detener = true;
+                break;
+            }
+            const bool guardada = directo ? construirDesdeClave(arrayPosicionesAcordes[total],
+                                                                claves_[static_cast<std::size_t>(k)])
+                                          : aceptadas_[static_cast<std::size_t>(k)] != 0;
+            if (!guardada)
+                continue;
+            if (!directo)
+                enLista_.push_back(k);
+            ++total;
+        }
+        if (detener) {
+            ejecucionDetenida = true;
+            break;
         }
     }
+    // As one walk leaves it, the duplicate table holds the keys of the last start fret walked.
+    vaciarControlDuplicados();
+    const TrabajoInicio& t = trabajos_[ultimoRecorrido];
+    std::copy_n(claves_.begin() + t.primera, clavesUltimo, arrayTemporalControlDuplicados + 1);
+    contadorControlDuplicados = clavesUltimo;
+    contadorPosicionesAcordes = total;
 }
 
 namespace {
@@ -158,8 +274,9 @@ int MotorAcordes::dedosAlMenos(const std::int32_t* T, int n) const {
 
 // `previa`: what the strings placed before this one already give the branch; it grows as the walk
 // goes on, so no level looks at those strings again.
-void MotorAcordes::generacionRecursivaPosicionesAcordesRapidaCompleta(int s, int k, int x, Rama previa) {
-    if (ejecucionDetenida)
+void MotorAcordes::generacionRecursivaPosicionesAcordesRapidaCompleta(TrabajoInicio& trabajo, int s, int k,
+                                                                      int x, Rama previa) const {
+    if (trabajo.detenido)
         return;
     const int n = instrumento_.cuerdas;
     const int N = numeroNotasTipoAcorde;
@@ -167,13 +284,14 @@ void MotorAcordes::generacionRecursivaPosicionesAcordesRapidaCompleta(int s, int
     const bool bajo = modoAcordesSeleccionPorNotaMasBaja;
     const int restantes = bajo ? k : n - 1 - k;
     const int buscada = notaBajoOAgudaSeleccionada;
-    std::int32_t* prog = gen_.enProgreso;
+    Generacion& gen = trabajo.gen;
+    std::int32_t* prog = gen.enProgreso;
     auto nota = [&](int cuerda, int traste) { return static_cast<int>(instrumento_.nota[cuerda][traste]); };
 
     // Try first the chord note that follows the previous string's note in chord order; a note
     // already sounding is pushed back by a twelve for each time it sounds.
-    int* lista = gen_.trastes[k];
-    const int m = gen_.numeroTrastes[k];
+    int* lista = gen.trastes[k];
+    const int m = gen.numeroTrastes[k];
     const int conMarca = m > 0 && lista[m - 1] == -1 ? 1 : 0;
     const int trastesReales = m - conMarca;
     if (k < n - 1 && trastesReales >= 2) {
@@ -214,7 +332,7 @@ void MotorAcordes::generacionRecursivaPosicionesAcordesRapidaCompleta(int s, int
 
     const bool ultima = bajo ? k == 0 : k == n - 1;
     const int veces = m > 0 ? m : 1;
-    for (int i = 0; i < veces && !ejecucionDetenida; ++i) {
+    for (int i = 0; i < veces && !trabajo.detenido; ++i) {
         const int traste = m > 0 ? lista[i] : -1;
         prog[k] = traste;
         // The wanted note is the lowest (highest) that sounds, by pitch: a string further up (down)
@@ -222,7 +340,7 @@ void MotorAcordes::generacionRecursivaPosicionesAcordesRapidaCompleta(int s, int
         // note there.
         if (traste != -1 && k != x) {
             const int a = instrumento_.altura[k][traste];
-            if (bajo ? a < gen_.alturaBuscada : a > gen_.alturaBuscada)
+            if (bajo ? a < gen.alturaBuscada : a > gen.alturaBuscada)
                 continue;
         }
         // Prune when the required notes can no longer all sound on the strings left. The branch
@@ -261,7 +379,7 @@ void MotorAcordes::generacionRecursivaPosicionesAcordesRapidaCompleta(int s, int
             rama.numeroTrastesPisados = static_cast<std::uint8_t>(numeroTrastesPisados);
             rama.cuerdasPisadas = static_cast<std::uint8_t>(cuerdasPisadas);
             rama.enInicio = enInicio;
-            generacionRecursivaPosicionesAcordesRapidaCompleta(s, bajo ? k - 1 : k + 1, x, rama);
+            generacionRecursivaPosicionesAcordesRapidaCompleta(trabajo, s, bajo ? k - 1 : k + 1, x, rama);
             continue;
         }
         if (!enInicio)
@@ -269,17 +387,18 @@ void MotorAcordes::generacionRecursivaPosicionesAcordesRapidaCompleta(int s, int
         // One finger a fretted string at most: only five or more can need a fifth finger.
         if (cuerdasPisadas > 4 && dedosAlMenos(prog, n) > 4)
             continue;
+        // No fingering is met twice in one start fret's walk: the wanted-note string is the walk's
+        // first string, always played, with every string beyond it unplayed, so two wanted-note
+        // strings never give the same frets; and each string's entries are distinct frets with
+        // one omission marker at most. A probe could only answer "new", so the key is just counted.
+        if (trabajo.claves.size() + 1 >= static_cast<std::size_t>(kCapacidadControlDuplicados)) {
+            trabajo.detenido = true;
+            return;
+        }
         std::int32_t trastes[7];
         for (int j = 0; j < 7; ++j)
             trastes[j] = j < n ? prog[j] : -1;
-        const std::int64_t hash = hashPosicionAcorde(trastes, s);
-        // No fingering is met twice between two emptyings of the table: the table is emptied at each
-        // start fret; the wanted-note string is the walk's first string, always played, with every
-        // string beyond it unplayed, so two wanted-note strings never give the same frets; and each
-        // string's entries are distinct frets with one omission marker at most. A probe could only
-        // answer "new", so the key is just counted.
-        if (anotarClaveNueva(trastes, s))
-            verificarYGuardarPosicion(trastes, s, hash, buscada);
+        trabajo.claves.push_back(claveExacta(trastes, s));
     }
 }
 

@@ -112,31 +112,35 @@ TEST_F(HuellaListas, ListasIgualesAUnaHuellaFija) {
         {"drop_a7", 1, true, 3903936595532999422ull, 244518},
     };
     const char* acordes[] = {"mayor", "m7", "7", "maj9", "m11", "maj13", "sus4"};
-    for (const auto& c : casos) {
-        SCOPED_TRACE(std::string(c.afinacion) + " capo " + std::to_string(c.capo) +
-                     (c.todas ? " all options" : " default options"));
-        afinar(c.afinacion);
-        guitarra.setCapoEnTraste(c.capo);
-        motor.ActualizarOpcionesPosicionesAcorde(c.todas ? kTodas : OpcionesPosicionesAcorde{});
-        Huella h;
-        long voces = 0;
-        for (const char* clave : acordes)
-            for (const int tonica : {0, 7}) {
-                acorde(clave, tonica);
-                motor.procesar();
-                for (const bool bajo : {true, false})
-                    for (int i = 0; i < motor.numeroNotasTipoAcorde; ++i) {
-                        motor.modoAcordesSeleccionPorNotaMasBaja = bajo;
-                        motor.seleccionarNotaMasBajaOAguda(i);
-                        h.campo(motor.contadorPosicionesAcordes);
-                        voces += motor.contadorPosicionesAcordes;
-                        for (int p = 0; p < motor.contadorPosicionesAcordes; ++p)
-                            h.registro(motor.arrayPosicionesAcordes[p]);
-                    }
-            }
-        EXPECT_EQ(voces, c.voces);
-        EXPECT_EQ(h.h, c.huella);
-    }
+    // One thread checks each fingering as it joins the start frets; eight share the checks out.
+    for (const int hilos : {1, 8})
+        for (const auto& c : casos) {
+            SCOPED_TRACE(std::string(c.afinacion) + " capo " + std::to_string(c.capo) +
+                         (c.todas ? " all options" : " default options") + ", " + std::to_string(hilos) +
+                         " threads");
+            motor.hilosGenerador = hilos;
+            afinar(c.afinacion);
+            guitarra.setCapoEnTraste(c.capo);
+            motor.ActualizarOpcionesPosicionesAcorde(c.todas ? kTodas : OpcionesPosicionesAcorde{});
+            Huella h;
+            long voces = 0;
+            for (const char* clave : acordes)
+                for (const int tonica : {0, 7}) {
+                    acorde(clave, tonica);
+                    motor.procesar();
+                    for (const bool bajo : {true, false})
+                        for (int i = 0; i < motor.numeroNotasTipoAcorde; ++i) {
+                            motor.modoAcordesSeleccionPorNotaMasBaja = bajo;
+                            motor.seleccionarNotaMasBajaOAguda(i);
+                            h.campo(motor.contadorPosicionesAcordes);
+                            voces += motor.contadorPosicionesAcordes;
+                            for (int p = 0; p < motor.contadorPosicionesAcordes; ++p)
+                                h.registro(motor.arrayPosicionesAcordes[p]);
+                        }
+                }
+            EXPECT_EQ(voces, c.voces);
+            EXPECT_EQ(h.h, c.huella);
+        }
 }
 
 }  // namespace

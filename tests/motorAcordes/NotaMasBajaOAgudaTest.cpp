@@ -124,7 +124,7 @@ TEST_F(NotaMasBajaOAguda, ListasDeSieteCuerdasCompletas) {
     elegir(3, true);  // F# in the bass
     EXPECT_EQ(motor.notaBajoOAgudaSeleccionada, 6);
     EXPECT_FALSE(motor.ejecucionDetenida);
-    // All the generator finds (the run meets some 50,000 fingerings on the way).
+    // All the generator finds (the run checks some 15,800 fingerings on the way).
     EXPECT_EQ(motor.contadorPosicionesAcordes, 10201);
     int ultimoInicio = 0;
     for (int i = 0; i < motor.contadorPosicionesAcordes; ++i)
