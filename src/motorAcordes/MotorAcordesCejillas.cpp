@@ -36,6 +36,9 @@ void marcarCejillasPosibles(R& r, int ti, int c) {
         const int m = r.arrayNumCuerdasPorTraste[rel];
         const std::int32_t* Z = r.arrayCuerdasEnTraste[rel];
         posible[rel] = 0;
+        // The row is clear already; stored again so that the rules and the finger steps read back
+        // a fresh store instead of waiting for the copy the record was made from.
+        std::memset(marca[rel], 0, sizeof marca[rel]);
         if (f <= c || m < 2)
             continue;
         // Towards the treble: a string sounding lower would be pressed by the barre.

@@ -1,5 +1,6 @@
 // The position check: can one hand play this voicing, and with which fingers.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -13,20 +14,6 @@ namespace motorAcordes {
 namespace {
 
 using R = RegistroPosicionAcorde;
-
-// Insertion sort, ascending: the same order as a sort with compararEnteros, for the few (<= 7)
-// frets of a voicing.
-void ordenarAscendente(std::int32_t* v, int n) {
-    for (int i = 1; i < n; ++i) {
-        const std::int32_t x = v[i];
-        int j = i - 1;
-        while (j >= 0 && v[j] > x) {
-            v[j + 1] = v[j];
-            --j;
-        }
-        v[j + 1] = x;
-    }
-}
 
 // Clears every analysis field the check writes, so a rejected voicing leaves no stale results.
 void reiniciarAnalisis(R& r, int capo) {
@@ -81,10 +68,12 @@ void marcarCuerdasEnMedioSinUsar(R& r) {
     for (int s = aguda + 1; s < grave; ++s)
         if (T[s] == -1)
             ++sinTocar;
-    if (sinTocar > 0 && !(sinTocar == 1 && T[grave - 1] == -1)) {
-        r.tieneCuerdasEnMedioSinUsar = 1;
-        r.rasgueoPosible = 0;
-    }
+    // Both flags are written either way (the check cleared them to 0 and 1): a later read of a
+    // field the record was just copied into waits for the whole copy to land, a read of a field
+    // just stored does not.
+    const bool sinUsar = sinTocar > 0 && !(sinTocar == 1 && T[grave - 1] == -1);
+    r.tieneCuerdasEnMedioSinUsar = sinUsar ? 1 : 0;
+    r.rasgueoPosible = sinUsar ? 0 : 1;
 }
 
 }  // namespace
@@ -131,10 +120,12 @@ bool MotorAcordes::recorrerCuerdas(R& r) const {
     const int c = in.capo;
     const std::int32_t* T = r.arrayCuerdasTrastes;
     // Counted in locals and written once: the record's fields would be reloaded at every string.
+    // The walk starts from the cleared values (highest fret 0, lowest the capo fret) rather than
+    // reading them back: the record was just copied or cleared, and a load from it waits for that.
     int tocadas = 0;
     int notas = 0;
-    int alto = r.trasteMasAltoUsado;
-    int bajo = r.trasteMasBajoUsado;
+    int alto = 0;
+    int bajo = c;
     int prev = -1;
     int notaPrev = -1;
     unsigned vistas = 0;
@@ -168,38 +159,45 @@ bool MotorAcordes::recorrerCuerdas(R& r) const {
 
 // The used frets, ascending, and the strings at each; the highest and lowest played strings.
 // Answers the number of fretted strings, or -1 when more than four frets are fretted.
+//
+// The tables start cleared, so the walk keeps the fret set and the per-fret counts in locals and
+// only stores into the record: reading a table back right after the record was copied waits for
+// the copy to land. The set of frets, one bit each, gives them in ascending order with no sort.
 int MotorAcordes::recorrerTrastes(R& r, int ti) const {
     const int c = instrumento_.capo;
     const std::int32_t* T = r.arrayCuerdasTrastes;
-    int trastesPisados = 0;
+    std::uint32_t usados = 0;  // bit f: fret f in use
+    std::uint8_t enTraste[kTrastes] = {};
     int cuerdasPisadas = 0;
-    int usados = 0;
     int aguda = -1;
     int grave = -1;
     for (int k = 0; k < instrumento_.cuerdas; ++k) {
         const int f = T[k];
         if (f == -1)
             continue;
-        if (f == c)
-            r.tieneNotaEnTrasteCero = 1;
-        if (!r.arrayBooleanTrastes[f]) {
-            r.arrayBooleanTrastes[f] = 1;
-            r.arrayTrastes[usados++] = f;
-            if (f > c)
-                ++trastesPisados;
-        }
+        usados |= 1u << f;
         if (f > c)
             ++cuerdasPisadas;
         const int rel = f - ti;
-        r.arrayCuerdasEnTraste[rel][r.arrayNumCuerdasPorTraste[rel]++] = k;
+        r.arrayCuerdasEnTraste[rel][enTraste[rel]++] = k;
         if (aguda == -1)
             aguda = k;
         grave = k;
     }
-    r.numeroTrastesUsados = usados;
+    int numero = 0;
+    int trastesPisados = 0;
+    for (std::uint32_t resto = usados; resto != 0; resto &= resto - 1) {
+        const int f = std::countr_zero(resto);
+        r.arrayBooleanTrastes[f] = 1;
+        r.arrayTrastes[numero++] = f;
+        r.arrayNumCuerdasPorTraste[f - ti] = enTraste[f - ti];
+        if (f > c)
+            ++trastesPisados;
+    }
+    r.tieneNotaEnTrasteCero = modelo::enRango(c, kTrastes) && (usados >> c & 1u) ? 1 : 0;
+    r.numeroTrastesUsados = numero;
     r.cuerdaMasAguda = aguda;
     r.cuerdaMasGrave = grave;
-    ordenarAscendente(r.arrayTrastes, usados);
     return trastesPisados > 4 ? -1 : cuerdasPisadas;
 }
 
@@ -207,18 +205,21 @@ int MotorAcordes::recorrerTrastes(R& r, int ti) const {
 // place in the order and are left out of the scores.
 void MotorAcordes::puntuarOrdenNotas(R& r) const {
     const int N = numeroNotasTipoAcorde;
-    if (N <= 0)
+    if (N <= 0) {
+        // The cleared values, stored so that the last step adds to a fresh store.
+        r.puntuacionSonoridad = r.puntuacionSonoridadInvertida = 0.0f;
         return;
+    }
     const Instrumento& in = instrumento_;
     const std::int32_t* T = r.arrayCuerdasTrastes;
     const int aguda = r.cuerdaMasAguda;
     const int grave = r.cuerdaMasGrave;
     const int q = arrayNotasEnOrdenAcorde[0];
     int saltadas = 0;
-    // Scores in locals, written once after the walk.
-    float sonoridad = r.puntuacionSonoridad;
-    float invertida = r.puntuacionSonoridadInvertida;
-    bool antes = r.notasUnaOctavaMasAltaAparecenAntesDeLoDebido != 0;
+    // Scores in locals from their cleared values, written once after the walk.
+    float sonoridad = 0.0f;
+    float invertida = 0.0f;
+    bool antes = false;
     int b = grave;
     auto orden = [&](int k) {
         const int nota = static_cast<int>(in.nota[k][T[k]]);
@@ -261,6 +262,8 @@ void MotorAcordes::colocarPulgar(R& r, int ti, int cuerdasPisadas) const {
     const std::int32_t* T = r.arrayCuerdasTrastes;
     for (int f = 0; f < 5; ++f)
         r.arrayPosicionDedos[f][0] = r.arrayPosicionDedos[f][1] = r.arrayPosicionDedos[f][2] = -1;
+    // -1 is its cleared value; stored here anyway so the later steps read a fresh store.
+    r.usaDedoPulgarEnTraste = -1;
     if (opciones.configPosicionUsoPulgar && n >= 2 && cuerdasPisadas >= 5 && T[n - 1] != T[n - 2] &&
         r.arrayNumCuerdasPorTraste[r.trasteMasBajoUsado - ti] > 1 &&
         r.trasteMasAltoUsado - r.trasteMasBajoUsado <= 3) {
