@@ -1,5 +1,6 @@
 // Barres: where one finger can lie across several strings, which of those barres the fingering
 // really uses, and the per-fret, per-string table of finger numbers.
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -36,10 +37,12 @@ void marcarCejillasPosibles(R& r, int ti, int c) {
         const int m = r.arrayNumCuerdasPorTraste[rel];
         const std::int32_t* Z = r.arrayCuerdasEnTraste[rel];
         posible[rel] = 0;
+        if (f <= c)
+            continue;
         // The row is clear already; stored again so that the rules and the finger steps read back
         // a fresh store instead of waiting for the copy the record was made from.
         std::memset(marca[rel], 0, sizeof marca[rel]);
-        if (f <= c || m < 2)
+        if (m < 2)
             continue;
         // Towards the treble: a string sounding lower would be pressed by the barre.
         bool imposible = false;
@@ -235,17 +238,21 @@ void MotorAcordes::buscarCejillas(RegistroPosicionAcorde& r, int ti, bool prepar
         const int f = r.arrayTrastes[j];
         if (f <= c)
             continue;
-        const Vecindad v = vecindad(mano, j);
-        const int rel = v.rel;
+        const int rel = f - ti;
+        // Most frets hold one string and no barre: they need a finger a string, and the
+        // neighbourhood the rules read is gathered only for a fret that has a barre to judge.
         if (!posible[rel]) {
-            necesarios[rel] = v.m;
-        } else if (cejillaSobra(mano, v, cuenta)) {
-            posible[rel] = 0;
-            std::memset(marca[rel], 0, sizeof marca[rel]);
-            necesarios[rel] = v.m;
+            necesarios[rel] = r.arrayNumCuerdasPorTraste[rel];
+        } else {
+            const Vecindad v = vecindad(mano, j);
+            if (cejillaSobra(mano, v, cuenta)) {
+                posible[rel] = 0;
+                std::memset(marca[rel], 0, sizeof marca[rel]);
+                necesarios[rel] = v.m;
+            } else if (r.usaDedoPulgarEnTraste == f && v.zUltima == n - 1) {
+                quitarPulgarInnecesario(r, n);
+            }
         }
-        if (posible[rel] && r.usaDedoPulgarEnTraste == f && v.zUltima == n - 1)
-            quitarPulgarInnecesario(r, n);
         cuenta += necesarios[rel];
     }
 }
@@ -261,7 +268,9 @@ void MotorAcordes::averiguarDedosEnUso(RegistroPosicionAcorde& r, int ti, bool p
     const std::int32_t* T = r.arrayCuerdasTrastes;
     if (!preparado)
         std::memset(r.arrayDedosEnUsoPorTrasteCuerda, 0xFF, sizeof r.arrayDedosEnUsoPorTrasteCuerda);  // -1
-    for (int k = 0; k < r.dedosNecesariosManoIzquierda && k < 7; ++k) {
+    // In a local: the stores into the table would otherwise reload it at every finger.
+    const int dedos = std::min(r.dedosNecesariosManoIzquierda, 7);
+    for (int k = 0; k < dedos; ++k) {
         const int F = r.arrayPosicionDedos[k][0];
         const int S = r.arrayPosicionDedos[k][1];
         const int N = r.arrayPosicionDedos[k][2];

@@ -122,33 +122,34 @@ bool MotorAcordes::recorrerCuerdas(R& r) const {
     // Counted in locals and written once: the record's fields would be reloaded at every string.
     // The walk starts from the cleared values (highest fret 0, lowest the capo fret) rather than
     // reading them back: the record was just copied or cleared, and a load from it waits for that.
+    //
+    // Played and unplayed strings come in no order a branch could learn, so each string is folded
+    // in with selects; the stop at two neighbours sounding the same pitch class is all but never
+    // taken (the generator drops such fingerings before).
+    constexpr int kSinNota = -100;  // no neighbour below: matches no pitch class, nor -1
+    const int n = in.cuerdas;
     int tocadas = 0;
     int notas = 0;
     int alto = 0;
     int bajo = c;
-    int prev = -1;
-    int notaPrev = -1;
+    int anterior = kSinNota;  // pitch class of string k-1 when it is played
     unsigned vistas = 0;
     bool valida = true;
-    for (int k = 0; k < in.cuerdas; ++k) {
+    for (int k = 0; k < n; ++k) {
         const int f = T[k];
-        if (f == -1)
-            continue;
-        ++tocadas;
-        const int nota = in.nota[k][f];
-        if (nota >= 0 && !(vistas & (1u << nota))) {
-            vistas |= 1u << nota;
-            ++notas;
-        }
-        if (prev >= 0 && k == prev + 1 && notaPrev == nota) {
+        const bool jugada = f != -1;
+        const int nota = in.nota[k][jugada ? f : 0];
+        tocadas += jugada ? 1 : 0;
+        const unsigned bit = jugada && nota >= 0 ? 1u << nota : 0u;
+        notas += (vistas & bit) == 0u && bit != 0u ? 1 : 0;
+        vistas |= bit;
+        if (jugada && nota == anterior) {
             valida = false;
             break;
         }
-        alto = std::max(alto, f);
-        if (f > c && (f < bajo || bajo == c))
-            bajo = f;
-        prev = k;
-        notaPrev = nota;
+        alto = jugada && f > alto ? f : alto;
+        bajo = jugada && f > c && (f < bajo || bajo == c) ? f : bajo;
+        anterior = jugada ? nota : kSinNota;
     }
     r.numeroCuerdasTocadas = tocadas;
     r.numeroNotasTocadas = notas;
@@ -171,7 +172,9 @@ int MotorAcordes::recorrerTrastes(R& r, int ti) const {
     int cuerdasPisadas = 0;
     int aguda = -1;
     int grave = -1;
-    for (int k = 0; k < instrumento_.cuerdas; ++k) {
+    // In a local: the stores into the record below would otherwise reload it at every string.
+    const int n = instrumento_.cuerdas;
+    for (int k = 0; k < n; ++k) {
         const int f = T[k];
         if (f == -1)
             continue;
@@ -215,42 +218,45 @@ void MotorAcordes::puntuarOrdenNotas(R& r) const {
     const int aguda = r.cuerdaMasAguda;
     const int grave = r.cuerdaMasGrave;
     const int q = arrayNotasEnOrdenAcorde[0];
+    const int octavaGrave = in.octava[grave][T[grave]];
+    // Scores counted in locals from their cleared values and written once after the walk; whole
+    // counts, which a float holds exactly.
     int saltadas = 0;
-    // Scores in locals from their cleared values, written once after the walk.
-    float sonoridad = 0.0f;
-    float invertida = 0.0f;
+    int sonoridad = 0;
+    int invertida = 0;
     bool antes = false;
-    int b = grave;
     auto orden = [&](int k) {
         const int nota = static_cast<int>(in.nota[k][T[k]]);
         return modelo::enRango(nota, 12) ? arrayOrdenNotasAcorde[static_cast<std::size_t>(nota)] : 0;
     };
+    // Each played string is compared with the one below it: its place carries on to the next step.
+    int ob = orden(grave);
     for (int s = grave - 1; s >= aguda; --s) {
         if (T[s] == -1)
             continue;
         const int oc = orden(s);
-        const int ob = orden(b);
         if (oc < 1 || oc > N || ob < 1 || ob > N) {
-            b = s;
+            ob = oc;
             continue;
         }
-        const int v = arrayNotasEnOrdenAcorde[static_cast<std::size_t>(oc - 1)];
-        if (modelo::enRango(v, 12) && arrayNotasAcorde[static_cast<std::size_t>(v)] == 2 &&
-            12 * (in.octava[s][T[s]] - in.octava[grave][T[grave]]) + (v - q) <= 11)
-            antes = true;
+        if (!antes) {
+            const int v = arrayNotasEnOrdenAcorde[static_cast<std::size_t>(oc - 1)];
+            antes = modelo::enRango(v, 12) && arrayNotasAcorde[static_cast<std::size_t>(v)] == 2 &&
+                    12 * (in.octava[s][T[s]] - octavaGrave) + (v - q) <= 11;
+        }
         const int u = oc - ob + (ob > oc ? N : 0);
         if (u != 1) {
-            sonoridad += 1.0f;
+            ++sonoridad;
             if (u >= 2)
                 saltadas += u - 1;
         }
         const int w = ob - oc + (ob < oc ? N : 0);
         if (w != 1)
-            invertida += 1.0f;
-        b = s;
+            ++invertida;
+        ob = oc;
     }
-    r.puntuacionSonoridad = sonoridad;
-    r.puntuacionSonoridadInvertida = invertida;
+    r.puntuacionSonoridad = static_cast<float>(sonoridad);
+    r.puntuacionSonoridadInvertida = static_cast<float>(invertida);
     r.notasUnaOctavaMasAltaAparecenAntesDeLoDebido = antes ? 1 : 0;
     r.numeroNotasSaltadas = static_cast<float>(saltadas) / static_cast<float>(r.numeroCuerdasTocadas);
 }
@@ -278,18 +284,24 @@ void MotorAcordes::colocarPulgar(R& r, int ti, int cuerdasPisadas) const {
 // before it could be written over the thumb's row.
 bool MotorAcordes::listarDedos(R& r, int ti) const {
     const int c = instrumento_.capo;
+    // The thumb's row and the used frets in locals: the loop stores finger rows 0..3, which would
+    // otherwise reload them at every string.
+    const bool pulgar = r.usaDedoPulgarEnTraste > c;
+    const int pulgarTraste = r.arrayPosicionDedos[4][0];
+    const int pulgarCuerda = r.arrayPosicionDedos[4][1];
+    const int U = r.numeroTrastesUsados;
     int d = 0;
-    for (int j = 0; j < r.numeroTrastesUsados; ++j) {
+    for (int j = 0; j < U; ++j) {
         const int f = r.arrayTrastes[j];
         if (f <= c)
             continue;
         const int rel = f - ti;
         const int m = r.arrayNumCuerdasPorTraste[rel];
+        const bool pulgarAqui = pulgar && m > 1 && pulgarTraste == f;
         for (int i = m - 1; i >= 0; --i) {
             const int s = r.arrayCuerdasEnTraste[rel][i];
             const bool cejilla = m > 1 && r.arrayCejillaSeUsaEnTrastesCuerdas[rel][s];
-            if (!cejilla && m > 1 && r.usaDedoPulgarEnTraste > c && r.arrayPosicionDedos[4][0] == f &&
-                r.arrayPosicionDedos[4][1] == s)
+            if (!cejilla && pulgarAqui && pulgarCuerda == s)
                 continue;
             if (d == 4) {
                 r.dedosNecesariosManoIzquierda = 5;
