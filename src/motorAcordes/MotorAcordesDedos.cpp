@@ -36,8 +36,13 @@ struct Dedos {
     std::int32_t& numero(int k) { return r.arrayPosicionDedos[k][2]; }
 };
 
-float piso(float x) {
-    return std::floor(x);
+// floor(x) > k for a whole k holds exactly when x >= k + 1, and floor(x) <= k exactly when
+// x < k + 1 (neither for NaN): the limits compare whole millimetres without rounding the distance.
+bool pisoSupera(float x, float k) {
+    return x >= k + 1.0f;
+}
+bool pisoNoSupera(float x, float k) {
+    return x < k + 1.0f;
 }
 float techo(float x) {
     return std::ceil(x);
@@ -113,10 +118,10 @@ bool numerarTresDedos(Dedos& x, const Holguras& h) {
     const float E = d01 > 35 ? static_cast<float>(0.3 * d01) : 0.0f;
     if (((x.numero(1) == 2 && d01 > 55) || (x.numero(1) == 3 && d01 > 90)) && s12 <= -2 && x.M(x.S(1)))
         return false;
-    if (piso(d01 - (static_cast<float>(a1) - A)) > 3)
+    if (pisoSupera(d01 - (static_cast<float>(a1) - A), 3.0f))
         return false;
     const float margen2 = static_cast<float>(a2 - E - 0.2 * A - B);
-    if (d12 > 0 && piso(d12 - margen2) > 2)
+    if (d12 > 0 && pisoSupera(d12 - margen2, 2.0f))
         return false;
     return true;
 }
@@ -166,32 +171,33 @@ bool cuatroDedosSinTorsion(const Dedos& x, const Alcances& a) {
     const int s12 = x.dS(1, 2);
     const int s23 = x.dS(2, 3);
     // 1
-    if (s12 >= 5 && piso(d12) > techo(X12) - 15 && x.M(x.S(2)))
+    if (s12 >= 5 && pisoSupera(d12, techo(X12) - 15) && x.M(x.S(2)))
         return false;
     // 2
     if (s12 == 4 && x.M(x.S(2)) &&
-        !(piso(d01) <= techo(Y01) - 5 && piso(d12) <= techo(X12) - 5 && piso(d23) <= techo(X23) - 10 &&
-          piso(d02) <= 85 && piso(d13) <= 60 && (s23 > -5 || piso(d02) <= 80)))
+        !(pisoNoSupera(d01, techo(Y01) - 5) && pisoNoSupera(d12, techo(X12) - 5) &&
+          pisoNoSupera(d23, techo(X23) - 10) && pisoNoSupera(d02, 85.0f) && pisoNoSupera(d13, 60.0f) &&
+          (s23 > -5 || pisoNoSupera(d02, 80.0f))))
         return false;
     // 3
-    if (piso(d01) > techo(Y01) - 5 && (x.dF(2, 3) > 1 || x.F(2) > x.F(1)) && s12 <= -2 && x.M(x.S(1)))
+    if (pisoSupera(d01, techo(Y01) - 5) && (x.dF(2, 3) > 1 || x.F(2) > x.F(1)) && s12 <= -2 && x.M(x.S(1)))
         return false;
     // 4
     if (x.S(3) >= 5 && s23 >= 4 && x.M(x.S(3)))
         return false;
     // 5
-    if (s12 <= -2 && s23 >= 4 && (x.S(2) > x.S(0) || piso(d01) > techo(Y01) - 20) && x.M(x.S(1)))
+    if (s12 <= -2 && s23 >= 4 && (x.S(2) > x.S(0) || pisoSupera(d01, techo(Y01) - 20)) && x.M(x.S(1)))
         return false;
     // 6
-    if (piso(d12) > 35 && s01 < 0 && s12 > 0 && x.dF(2, 3) > 0 && x.M(x.S(0)))
+    if (pisoSupera(d12, 35.0f) && s01 < 0 && s12 > 0 && x.dF(2, 3) > 0 && x.M(x.S(0)))
         return false;
     // 7
-    if (piso(d01) > 40 && s01 < 0 && x.F(1) == x.F(2) && x.F(2) == x.F(3) && s23 == -2 && x.S(2) >= 1 &&
-        T[x.S(2) - 1] != -1)
+    if (pisoSupera(d01, 40.0f) && s01 < 0 && x.F(1) == x.F(2) && x.F(2) == x.F(3) && s23 == -2 &&
+        x.S(2) >= 1 && T[x.S(2) - 1] != -1)
         return false;
     // 8
     bool saltarPrueba9 = false;
-    if (piso(d12) > 30 && s12 >= 3 && x.M(x.S(2))) {
+    if (pisoSupera(d12, 30.0f) && s12 >= 3 && x.M(x.S(2))) {
         if (s23 < -3)
             return false;
         if (s23 == -3 || s23 == -2) {
@@ -201,24 +207,24 @@ bool cuatroDedosSinTorsion(const Dedos& x, const Alcances& a) {
         }
     }
     // 9: the string above finger 1 is not played at its fret or higher (unplayed counts here).
-    if (!saltarPrueba9 && piso(d12) > 35 && s23 > 0 && x.S(0) >= 1 && T[x.S(0) - 1] < x.F(0))
+    if (!saltarPrueba9 && pisoSupera(d12, 35.0f) && s23 > 0 && x.S(0) >= 1 && T[x.S(0) - 1] < x.F(0))
         return false;
     return true;
 }
 
 // The stretch between every two fingers, within its allowance.
 bool cuatroDedosAlcanzan(const Dedos& x, const Alcances& a) {
-    if (piso(x.d01 - a.Y01) > 3)
+    if (pisoSupera(x.d01 - a.Y01, 3.0f))
         return false;
-    if (x.d02 > 0 && piso(x.d02 - 100) > 2)
+    if (x.d02 > 0 && pisoSupera(x.d02 - 100, 2.0f))
         return false;
-    if (x.d03 > 0 && piso(x.d03 - 110) > 2)
+    if (x.d03 > 0 && pisoSupera(x.d03 - 110, 2.0f))
         return false;
-    if (x.d12 > 0 && piso(x.d12 - a.X12) > 2)
+    if (x.d12 > 0 && pisoSupera(x.d12 - a.X12, 2.0f))
         return false;
-    if (x.d13 > 0 && piso(x.d13 - 65) > 3)
+    if (x.d13 > 0 && pisoSupera(x.d13 - 65, 3.0f))
         return false;
-    if (x.d23 > 0 && piso(x.d23 - a.X23) > 3)
+    if (x.d23 > 0 && pisoSupera(x.d23 - a.X23, 3.0f))
         return false;
     return true;
 }
