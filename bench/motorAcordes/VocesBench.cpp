@@ -158,11 +158,12 @@ void BM_Recomendadas6CuerdasOpcionesPorDefecto(benchmark::State& s) {
     peticiones(s, "standard", false, true);
 }
 
-// CPU time of the whole process, in ms: the generator's own threads included, so it is the work a
-// request costs, while the wall clock tells how long the screen waits for it.
+// CPU time of the calling thread, in ms: on a busy machine the wall clock also counts the time the
+// request waited for a core. The generator's own threads are not counted, and the calling thread
+// waits for them on the CPU, so on a quiet machine this is close to the wall clock.
 double cpuMs() {
     timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 

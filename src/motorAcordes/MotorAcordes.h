@@ -273,7 +273,7 @@ class MotorAcordes {
     };
     // One start fret's walk, apart from the others' so that the start frets can walk at once: its
     // builder tables and the keys of the fingerings it counted, in order.
-    struct TrabajoInicio {
+    struct alignas(64) TrabajoInicio {
         Generacion gen;
         std::vector<std::uint64_t> claves;
         bool detenido = false;  // its duplicate table filled

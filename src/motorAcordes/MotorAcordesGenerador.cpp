@@ -17,8 +17,8 @@ namespace {
 // together, large enough that taking a share costs nothing beside it.
 constexpr int kPorParte = 64;
 // Below this many fingerings a request checks them on the calling thread as it joins the walks:
-// handing them out would cost more than it saves.
-constexpr int kClavesParaRepartir = 256;
+// two more shared tasks would cost more than they save.
+constexpr int kClavesParaRepartir = 128;
 
 int partes(int n) {
     return (n + kPorParte - 1) / kPorParte;

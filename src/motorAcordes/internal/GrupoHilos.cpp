@@ -1,6 +1,23 @@
 #include "motorAcordes/internal/GrupoHilos.h"
 
+#include <chrono>
+
 namespace motorAcordes {
+
+namespace {
+
+// How long a worker watches for the next task before it sleeps: longer than the joins between the
+// tasks of one request, short beside the time between two requests.
+constexpr auto kVigilia = std::chrono::microseconds(200);
+
+// Tells the core that this is a wait loop, so a sibling hyperthread gets the pipeline meanwhile.
+inline void pausa() {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#endif
+}
+
+}  // namespace
 
 GrupoHilos::GrupoHilos(int hilos) {
     for (int i = 1; i < hilos; ++i)
@@ -10,9 +27,9 @@ GrupoHilos::GrupoHilos(int hilos) {
 GrupoHilos::~GrupoHilos() {
     {
         std::lock_guard<std::mutex> l(mutex_);
-        terminar_ = true;
+        terminar_.store(true);
     }
-    hayTarea_.notify_all();
+    despertar_.notify_all();
     for (std::thread& t : trabajadores_)
         t.join();
 }
@@ -31,40 +48,64 @@ void GrupoHilos::repartir(int n, const std::function<void(int)>& tarea) {
             tarea(i);
         return;
     }
+    // No worker is inside a round here (the last one returned only when none was), so the task
+    // can be written before the round opens.
+    tarea_ = &tarea;
+    n_ = n;
+    siguiente_.store(0, std::memory_order_relaxed);
+    ronda_.fetch_add(1);
+    abierta_.store(true);
     {
+        // Taken so that a worker between its last look and its sleep cannot miss the round.
         std::lock_guard<std::mutex> l(mutex_);
-        tarea_ = &tarea;
-        n_ = n;
-        siguiente_.store(0, std::memory_order_relaxed);
-        ++ronda_;
-        abierta_ = true;
     }
-    hayTarea_.notify_all();
+    despertar_.notify_all();
     tomarIndices(tarea, n);
-    // Every index is taken; the workers that took one are counted in `dentro_`, and a worker
-    // not yet awake finds the task closed and leaves it.
-    std::unique_lock<std::mutex> l(mutex_);
-    abierta_ = false;
-    salieron_.wait(l, [this] { return dentro_ == 0; });
-    tarea_ = nullptr;
+    // Every index is taken. A worker counted in `dentro_` may still run one; a worker that counts
+    // itself after this close sees the round closed and leaves without touching the task.
+    abierta_.store(false);
+    for (int vueltas = 0; dentro_.load() != 0; ++vueltas)
+        if (vueltas > 64)
+            std::this_thread::yield();
+        else
+            pausa();
+}
+
+std::uint64_t GrupoHilos::participar(std::uint64_t vista) {
+    dentro_.fetch_add(1);
+    const std::uint64_t ronda = ronda_.load();
+    if (ronda != vista && abierta_.load()) {
+        const std::function<void(int)>& tarea = *tarea_;
+        tomarIndices(tarea, n_);
+        vista = ronda;
+    }
+    dentro_.fetch_sub(1);
+    return vista;
 }
 
 void GrupoHilos::bucle() {
     std::uint64_t vista = 0;
-    std::unique_lock<std::mutex> l(mutex_);
-    for (;;) {
-        hayTarea_.wait(l, [&] { return terminar_ || (abierta_ && ronda_ != vista); });
-        if (terminar_)
+    while (!terminar_.load()) {
+        // Watch for a while, then sleep until a round opens.
+        const auto hasta = std::chrono::steady_clock::now() + kVigilia;
+        bool nueva = false;
+        for (int vueltas = 0; !terminar_.load(std::memory_order_relaxed); ++vueltas) {
+            if (abierta_.load(std::memory_order_relaxed) && ronda_.load(std::memory_order_relaxed) != vista) {
+                nueva = true;
+                break;
+            }
+            if ((vueltas & 63) == 63 && std::chrono::steady_clock::now() > hasta)
+                break;
+            pausa();
+        }
+        if (!nueva) {
+            std::unique_lock<std::mutex> l(mutex_);
+            despertar_.wait(l,
+                            [&] { return terminar_.load() || (abierta_.load() && ronda_.load() != vista); });
+        }
+        if (terminar_.load())
             return;
-        vista = ronda_;
-        ++dentro_;
-        const std::function<void(int)>& tarea = *tarea_;
-        const int n = n_;
-        l.unlock();
-        tomarIndices(tarea, n);
-        l.lock();
-        if (--dentro_ == 0)
-            salieron_.notify_all();
+        vista = participar(vista);
     }
 }
 

@@ -10,10 +10,11 @@
 
 namespace motorAcordes {
 
-// A few worker threads that share, with the calling thread, one task over the indices 0..n-1 and
-// sleep between tasks: made for bursts of a few milliseconds that the caller waits for. The caller
-// never waits for a worker to wake: whoever is awake takes the next index, and a worker that wakes
-// after every index was taken sits the task out.
+// A few worker threads that share, with the calling thread, one task over the indices 0..n-1: made
+// for bursts of a few milliseconds that the caller waits for, a few tasks in a row. The caller
+// never waits for a worker to wake: whoever is awake takes the next index, and a worker that comes
+// after every index was taken sits the task out. A worker watches for the next task for a moment
+// before it sleeps, so the tasks of one burst do not pay a wake-up each.
 class GrupoHilos {
   public:
     // `hilos` counts the calling thread: 1 or fewer starts no worker and runs every task inline.
@@ -32,18 +33,22 @@ class GrupoHilos {
   private:
     void bucle();
     void tomarIndices(const std::function<void(int)>& tarea, int n);
+    // Joins the task on offer when it is open and not `vista`; answers the round seen.
+    std::uint64_t participar(std::uint64_t vista);
 
-    std::mutex mutex_;
-    std::condition_variable hayTarea_;
-    std::condition_variable salieron_;
-    // Guarded by mutex_: the task on offer, while `abierta_`, and the workers running it.
+    // The task on offer: written by the caller before it opens the round, read by the workers
+    // after they see it open.
     const std::function<void(int)>* tarea_ = nullptr;
     int n_ = 0;
-    std::uint64_t ronda_ = 0;
-    bool abierta_ = false;
-    int dentro_ = 0;
-    bool terminar_ = false;
     std::atomic<int> siguiente_{0};
+    std::atomic<std::uint64_t> ronda_{0};
+    std::atomic<bool> abierta_{false};
+    // Workers inside a round: the caller returns only when none is left.
+    std::atomic<int> dentro_{0};
+    std::atomic<bool> terminar_{false};
+    // Where a worker sleeps once it has watched long enough.
+    std::mutex mutex_;
+    std::condition_variable despertar_;
     std::vector<std::thread> trabajadores_;
 };
 
