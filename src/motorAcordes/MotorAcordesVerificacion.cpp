@@ -104,12 +104,19 @@ bool MotorAcordes::verificarPosicionInterna(R& r, int ti, bool preparado) const 
     if (cuerdasPisadas < 0)
         return false;
     marcarCuerdasEnMedioSinUsar(r);
-    puntuarOrdenNotas(r);
+    // The note-order scores and the weighted finger distance enter none of the finger steps. A
+    // record checked in place keeps them whatever the outcome (the chord search shows a hand it
+    // cannot finger with its scores); a prepared record is dropped whole when rejected, so it gets
+    // them only once the hand can make it, and a third of the fingerings the generator hands over
+    // never do.
+    if (!preparado)
+        puntuarOrdenNotas(r);
     colocarPulgar(r, ti, cuerdasPisadas);
     buscarCejillas(r, ti, preparado);
     if (!listarDedos(r, ti))
         return false;
-    r.distanciaTotal = distanciaPonderadaDedos(r);
+    if (!preparado)
+        r.distanciaTotal = distanciaPonderadaDedos(r);
     return terminarVerificacion(r, ti, preparado);
 }
 
@@ -336,14 +343,20 @@ float MotorAcordes::distanciaPonderadaDedos(const R& r) const {
 }
 
 // Finger numbers and stretch limits; then, for a hand that can make it, the fingers-in-use table
-// and the span and finger count added to the sound score.
+// (and, on a prepared record, the note-order scores and the weighted distance) and the span and
+// finger count added to the sound score.
 bool MotorAcordes::terminarVerificacion(R& r, int ti, bool preparado) const {
     const int d = r.dedosNecesariosManoIzquierda;
     bool ok = true;
     if (d >= 1)
         ok = asignarNumerosDedos(&r, ti);
-    if (ok)
+    if (ok) {
         averiguarDedosEnUso(r, ti, preparado);
+        if (preparado) {
+            puntuarOrdenNotas(r);
+            r.distanciaTotal = distanciaPonderadaDedos(r);
+        }
+    }
     r.distanciaEnTrastesEntrePrimerYUltimoDedo =
         d == 0 ? 2 : r.arrayPosicionDedos[d - 1][0] - r.arrayPosicionDedos[0][0] + 1;
     if (ok)
