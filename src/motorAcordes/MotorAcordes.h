@@ -168,7 +168,7 @@ class MotorAcordes {
     // Clock of the request's stopwatch (tests set their own).
     Cronometro::Reloj relojCronometro;
     // Threads the generator shares a request among, the calling one included: 0 as many as the
-    // machine has cores, up to eight. Every count gives the same list.
+    // process may run on cores, up to eight. Every count gives the same list.
     int hilosGenerador = 0;
 
     // ---- State read by the screen ----
@@ -232,7 +232,9 @@ class MotorAcordes {
     // The frets a key was made of.
     static void trastesDeClave(std::uint64_t clave, std::int32_t (&trastes)[7]);
     // `preparado`: the record is a copy of registroPreparado() with the voicing's own fields set,
-    // so the tables the check clears already hold their cleared values and are not filled again.
+    // so the tables the check clears already hold their cleared values and are not filled again;
+    // its caller drops it whole when the check refuses it, so a refused prepared record is left
+    // without its note-order scores and weighted distance.
     bool verificarPosicionInterna(guitarra::RegistroPosicionAcorde& r, int ti, bool preparado = false) const;
     // A record as the check's clearing leaves it (capo fret 0), every other field 0.
     static const guitarra::RegistroPosicionAcorde& registroPreparado();

@@ -38,9 +38,7 @@ void MotorAcordes::generarPosicionesAcordes() {
     const int c = instrumento_.capo;
     if (c < 0 || c > ultimoInicio)
         return;
-    const int hilos = hilosGenerador > 0
-                          ? hilosGenerador
-                          : std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 8);
+    const int hilos = hilosGenerador > 0 ? hilosGenerador : std::min(GrupoHilos::nucleosDisponibles(), 8);
     if (!hilos_ || hilos_->hilos() != hilos)
         hilos_ = std::make_unique<GrupoHilos>(hilos);
     if (!trabajos_)

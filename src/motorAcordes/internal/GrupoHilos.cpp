@@ -1,6 +1,11 @@
 #include "motorAcordes/internal/GrupoHilos.h"
 
+#include <algorithm>
 #include <chrono>
+
+#ifdef __linux__
+#include <sched.h>
+#endif
 
 namespace motorAcordes {
 
@@ -17,11 +22,30 @@ inline void pausa() {
 #endif
 }
 
+// A wait loop's n-th turn: a few turns on the core, then each turn hands the core to any thread
+// ready to run, so that a watcher sharing a core with the caller (or with anyone) never holds it.
+inline void esperarTurno(int vueltas) {
+    if (vueltas < 64)
+        pausa();
+    else
+        std::this_thread::yield();
+}
+
 }  // namespace
 
 GrupoHilos::GrupoHilos(int hilos) {
     for (int i = 1; i < hilos; ++i)
         trabajadores_.emplace_back([this] { bucle(); });
+}
+
+int GrupoHilos::nucleosDisponibles() {
+#ifdef __linux__
+    cpu_set_t nucleos;
+    CPU_ZERO(&nucleos);
+    if (sched_getaffinity(0, sizeof nucleos, &nucleos) == 0)
+        return std::max(1, CPU_COUNT(&nucleos));
+#endif
+    return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
 }
 
 GrupoHilos::~GrupoHilos() {
@@ -65,10 +89,7 @@ void GrupoHilos::repartir(int n, const std::function<void(int)>& tarea) {
     // itself after this close sees the round closed and leaves without touching the task.
     abierta_.store(false);
     for (int vueltas = 0; dentro_.load() != 0; ++vueltas)
-        if (vueltas > 64)
-            std::this_thread::yield();
-        else
-            pausa();
+        esperarTurno(vueltas);
 }
 
 std::uint64_t GrupoHilos::participar(std::uint64_t vista) {
@@ -96,7 +117,7 @@ void GrupoHilos::bucle() {
             }
             if ((vueltas & 63) == 63 && std::chrono::steady_clock::now() > hasta)
                 break;
-            pausa();
+            esperarTurno(vueltas);
         }
         if (!nueva) {
             std::unique_lock<std::mutex> l(mutex_);

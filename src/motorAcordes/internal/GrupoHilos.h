@@ -25,6 +25,9 @@ class GrupoHilos {
 
     // Threads that take part in a task, the calling one included.
     int hilos() const { return static_cast<int>(trabajadores_.size()) + 1; }
+    // Cores this process may run on (its affinity, which a container or `taskset` narrows), at
+    // least 1: more threads than that would wait on one another's cores.
+    static int nucleosDisponibles();
 
     // Runs tarea(i) once for every i in 0..n-1 and returns when all have finished. Tasks may run
     // at once on different threads, in any order; `tarea` must not throw. One caller at a time.
