@@ -105,14 +105,18 @@ std::unique_ptr<Dudavura> guitarraAfinada(benchmark::State& state,
     return nullptr;
 }
 
+// An instrument holding the stored tuning `clave` of the built base store, or null with the
+// benchmark skipped.
+std::unique_ptr<Dudavura> guitarraConAfinacion(benchmark::State& state, const char* clave) {
+    Base* b = baseConstruida(state);
+    return b ? guitarraAfinada(state, b->afinacion(clave)) : nullptr;
+}
+
 void peticiones(benchmark::State& state, const char* clave, bool todasLasOpciones, bool recomendadas) {
-    Base* pb = baseConstruida(state);
-    if (!pb)
-        return;
-    Base& b = *pb;
-    const auto pg = guitarraAfinada(state, b.afinacion(clave));
+    const auto pg = guitarraConAfinacion(state, clave);
     if (!pg)
         return;
+    Base& b = base();
     Dudavura& guitarra = *pg;
     MotorAcordes motor(&guitarra);
     if (recomendadas)
@@ -259,13 +263,10 @@ void contadores(benchmark::State& state, const Barrido& b) {
 
 // All options on, on one tuning: the time of every pick and what the engine kept resident.
 void notaElegida(benchmark::State& state, const char* clave) {
-    Base* pb = baseConstruida(state);
-    if (!pb)
-        return;
-    Base& b = *pb;
-    const auto pg = guitarraAfinada(state, b.afinacion(clave));
+    const auto pg = guitarraConAfinacion(state, clave);
     if (!pg)
         return;
+    Base& b = base();
     Dudavura& guitarra = *pg;
     b.acordes();
     const double rssAntes = rssPicoMB();
@@ -304,21 +305,17 @@ void BM_NotaElegidaRusa7TodasLasOpciones(benchmark::State& s) {
 // (10,201 voicings of some 15,800 fingerings checked). Time is the wall clock of a request; CPU
 // counts only the calling thread, not the generator's own.
 void BM_Maj13SieteCuerdasFaSostenidoGrave(benchmark::State& state) {
-    Base* pb = baseConstruida(state);
-    if (!pb)
+    const auto pg = guitarraConAfinacion(state, "standard7");
+    if (!pg)
         return;
-    Base& b = *pb;
     std::shared_ptr<modelo::Acordes> maj13;
-    for (const auto& a : b.acordes())
+    for (const auto& a : base().acordes())
         if (a->id_acorde() == "maj13")
             maj13 = a;
     if (!maj13) {
         state.SkipWithError("chord type missing");
         return;
     }
-    const auto pg = guitarraAfinada(state, b.afinacion("standard7"));
-    if (!pg)
-        return;
     Dudavura& guitarra = *pg;
     MotorAcordes motor(&guitarra);
     motor.opciones = {true, true, true, true, true, true};

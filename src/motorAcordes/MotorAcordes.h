@@ -305,6 +305,7 @@ class MotorAcordes {
     std::vector<FilaPosicionRecomendada> filas_;
     // Made at the first generator run: an engine that only checks frets starts no thread.
     std::unique_ptr<GrupoHilos> hilos_;
+    int hilosPedidos_ = 0;  // hilosGenerador when the pool was made
     // One per start fret (0..24), and the request's keys, kept from request to request so that
     // their buffers are reused.
     std::unique_ptr<TrabajoInicio[]> trabajos_;

@@ -38,9 +38,12 @@ void MotorAcordes::generarPosicionesAcordes() {
     const int c = instrumento_.capo;
     if (c < 0 || c > ultimoInicio)
         return;
-    const int hilos = hilosGenerador > 0 ? hilosGenerador : std::min(GrupoHilos::nucleosDisponibles(), 8);
-    if (!hilos_ || hilos_->hilos() != hilos)
-        hilos_ = std::make_unique<GrupoHilos>(hilos);
+    // The cores are asked for once, when the pool is made: not a system call per request.
+    if (!hilos_ || hilosGenerador != hilosPedidos_) {
+        hilosPedidos_ = hilosGenerador;
+        hilos_ = std::make_unique<GrupoHilos>(
+            hilosGenerador > 0 ? hilosGenerador : std::min(GrupoHilos::nucleosDisponibles(), 8));
+    }
     if (!trabajos_)
         trabajos_ = std::make_unique<TrabajoInicio[]>(kTrastes);
 
