@@ -2,8 +2,10 @@
 #   cmake -DRAIZ=<tree> [-DEXCLUIR=<folder>;...] [-DPENDIENTES=<file>] -P ComprobarInclusiones.cmake
 # Every quoted include of the .h and .cpp files in src/, tests/, bench/, herramientas/ and fuzz/:
 #  - names its folder from src/ ("guitarra/Dudavura.h"), or from tests/ for the shared test support
-#    ("comun/X.h"). A bare name ("X.h") or a subfolder path only for a header of the includer's own
-#    target (the folder of its nearest CMakeLists.txt), never for another folder's header;
+#    ("comun/X.h") and a test folder's own helpers ("vistas/PruebaWidgets.h"). A bare name ("X.h")
+#    or a subfolder path only for a header of the includer's own target (the folder of its nearest
+#    CMakeLists.txt), never for another folder's header; in tests/, a bare name only for a header
+#    beside the includer;
 #  - reaches a library's internal/ headers (those of its component subfolders too) only from that
 #    library's own files, its tests and its fuzz target (fuzz/<library>/), and never from one of its
 #    public headers (which would make them public again);
@@ -87,6 +89,13 @@ foreach(_f IN LISTS _archivos)
       if(EXISTS "${RAIZ}/${_dir}/${_inc}")
         continue()
       endif()
+      # Tests build with tests/ on their include path only, so their bare names reach their own
+      # folder and nothing above it.
+      if(_arriba STREQUAL "tests" AND EXISTS "${RAIZ}/${_u}/${_inc}")
+        string(REGEX REPLACE "^tests/" "" _desde_tests "${_u}")
+        _falta("${_f}" "${_inc}" "is a bare name of a header above the includer's folder; name it \"${_desde_tests}/${_inc}\"")
+        continue()
+      endif()
       if(NOT _arriba STREQUAL "src" AND EXISTS "${RAIZ}/${_u}/${_inc}")
         continue()
       endif()
@@ -121,7 +130,10 @@ foreach(_f IN LISTS _archivos)
         _falta("${_f}" "${_inc}" "is the fuzz targets' support, which only fuzz/ includes")
       endif()
     elseif(EXISTS "${RAIZ}/tests/${_inc}")
-      if(NOT _inc MATCHES "^comun/")
+      _unidad("tests/${_inc}" _u_prueba)
+      if(_u_prueba STREQUAL _u)
+        # a test folder's own helper, named from tests/ as its component subfolders must
+      elseif(NOT _inc MATCHES "^comun/")
         _falta("${_f}" "${_inc}" "is a header of another test folder; shared test support lives in tests/comun")
       elseif(_arriba STREQUAL "src")
         _falta("${_f}" "${_inc}" "is test support, which the libraries never include")

@@ -13,6 +13,7 @@ set(_fallos
     "src/b/B.cpp: \"comun/C.h\" is test support"
     "tests/b/BTest.cpp: \"Herr.h\" is a bare name of another folder's header (herramientas/t/Herr.h)"
     "tests/b/BTest.cpp: \"a/PruebaA.h\" is a header of another test folder"
+    "tests/b/sub/SubTest.cpp: \"PruebaB.h\" is a bare name of a header above the includer's folder; name it \"b/PruebaB.h\""
     "herramientas/u/main.cpp: \"t/Herr.h\" names no header under src/ or tests/comun/"
     "fuzz/b/BFuzz.cpp: \"a/internal/I.h\" is an internal header of a,"
     "src/b/B.cpp: \"a/parte/internal/P.h\" is an internal header of a,"
@@ -21,7 +22,7 @@ set(_pendientes
     "src/a/A.h|a/internal/I.h" "src/b/B.cpp|../a/A.h" "src/b/B.cpp|A.h" "src/b/B.cpp|a/Nada.h"
     "src/b/B.cpp|a/internal/I.h" "src/b/B.cpp|comun/C.h" "tests/b/BTest.cpp|Herr.h"
     "tests/b/BTest.cpp|a/PruebaA.h" "herramientas/u/main.cpp|t/Herr.h" "fuzz/b/BFuzz.cpp|a/internal/I.h"
-    "src/b/B.cpp|soporte/S.h" "src/b/B.cpp|a/parte/internal/P.h")
+    "src/b/B.cpp|soporte/S.h" "src/b/B.cpp|a/parte/internal/P.h" "tests/b/sub/SubTest.cpp|PruebaB.h")
 
 function(_comprobar pendientes salida codigo)
   set(_opcion "")
@@ -48,7 +49,7 @@ foreach(_esperado IN LISTS _fallos)
   endif()
 endforeach()
 foreach(_limpio "\nsrc/a/A.cpp:" "\nsrc/a/parte/" "\ntests/a/" "\ntests/comun/" "\nherramientas/t/" ": \"a/A.h\"" "\nfuzz/a/"
-        "fuzz/b/BFuzz.cpp: \"soporte/S.h\"")
+        "fuzz/b/BFuzz.cpp: \"soporte/S.h\"" "tests/b/sub/SubTest.cpp: \"b/PruebaB.h\"")
   string(FIND "\n${_salida}" "${_limpio}" _en)
   if(NOT _en EQUAL -1)
     message(FATAL_ERROR "the check reported an include that keeps the rules (${_limpio}):\n${_salida}")

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "PruebaWidgets.h"
 #include "comun/DispositivoTemporal.h"
 #include "comun/FixturaMastil.h"
 #include "comun/NotasIngles.h"
+#include "vistas/PruebaWidgets.h"
 #include "vistas/botones/BotonConfiguracionView.h"
 #include "vistas/botones/DisposicionBotonConfiguracion.h"
 

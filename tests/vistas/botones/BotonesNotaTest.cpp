@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "PruebaWidgets.h"
 #include "comun/RegistroPintadas.h"
 #include "plataforma/animacion/AnimacionBasica.h"
 #include "plataforma/animacion/ConductorAnimacionVirtual.h"
+#include "vistas/PruebaWidgets.h"
 #include "vistas/botones/BotonCircularView.h"
 #include "vistas/botones/BotonNotaMiniView.h"
 #include "vistas/botones/CBBezier.h"

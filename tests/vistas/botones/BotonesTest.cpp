@@ -6,10 +6,10 @@
 #include <cmath>
 #include <memory>
 
-#include "PruebaWidgets.h"
 #include "plataforma/animacion/AnimacionBasica.h"
 #include "plataforma/animacion/Animador.h"
 #include "plataforma/animacion/ConductorAnimacionVirtual.h"
+#include "vistas/PruebaWidgets.h"
 #include "vistas/botones/Boton3NotasPorCuerdaView.h"
 #include "vistas/botones/BotonCircularMiniView.h"
 #include "vistas/botones/BotonCircularOld.h"

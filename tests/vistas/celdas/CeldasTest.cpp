@@ -6,8 +6,8 @@
 
 #include <memory>
 
-#include "PruebaWidgets.h"
 #include "plataforma/ui/Fuentes.h"
+#include "vistas/PruebaWidgets.h"
 #include "vistas/celdas/CeldaAfinacionView.h"
 #include "vistas/celdas/CeldaBusquedaView.h"
 #include "vistas/celdas/CeldaCategoriaAcordeView.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "PruebaWidgets.h"
+#include "vistas/PruebaWidgets.h"
 #include "vistas/fondos/FondoView.h"
 #include "vistas/fondos/SombraCeldaView.h"
 #include "vistas/fondos/SombraExteriorView.h"

@@ -1,10 +1,10 @@
 #include <QGraphicsPixmapItem>
 #include <QGraphicsRectItem>
 
-#include "PruebaMastil.h"
 #include "comun/DispositivoTemporal.h"
 #include "plataforma/idiomas/BundleLocalization.h"
 #include "plataforma/ui/Dispositivo.h"
+#include "vistas/PruebaMastil.h"
 #include "vistas/mastil/ElementoCirculo.h"
 #include "vistas/mastil/ElementoCuerda.h"
 #include "vistas/mastil/ElementoTexto.h"

@@ -1,7 +1,7 @@
-#include "PruebaMastil.h"
 #include "plataforma/animacion/AnimacionMuelle.h"
 #include "plataforma/animacion/Animador.h"
 #include "plataforma/ui/ReenviadorPan.h"
+#include "vistas/PruebaMastil.h"
 
 namespace vistas {
 

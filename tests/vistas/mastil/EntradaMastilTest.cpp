@@ -1,5 +1,5 @@
-#include "PruebaMastil.h"
 #include "plataforma/ui/ReenviadorPan.h"
+#include "vistas/PruebaMastil.h"
 #include "vistas/mastil/ElementoCuerda.h"
 
 using guitarra::RegistroPosicionAcorde;

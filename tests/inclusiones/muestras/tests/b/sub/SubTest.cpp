@@ -1,0 +1,2 @@
+#include "PruebaB.h"
+#include "b/PruebaB.h"
