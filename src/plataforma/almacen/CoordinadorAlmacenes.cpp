@@ -1,18 +1,10 @@
 #include "plataforma/almacen/CoordinadorAlmacenes.h"
 
-#include <fcntl.h>
 #include <sqlite3.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <cctype>
 #include <cerrno>
-#include <climits>
 #include <cstdlib>
-#include <ctime>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <system_error>
 #include <vector>
@@ -20,7 +12,9 @@
 #include "plataforma/almacen/Esquema.h"
 #include "plataforma/almacen/SentenciaSQLite.h"
 #include "plataforma/almacen/SqlEsquema.h"
-#include "plataforma/almacen/internal/PaginasSQLite.h"
+#include "plataforma/almacen/apartado/CopiaAparte.h"
+#include "plataforma/almacen/propiedad/PropiedadArchivo.h"
+#include "plataforma/almacen/recuperacion/RecuperacionFilas.h"
 
 namespace almacen {
 
@@ -28,7 +22,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kIdAplicacion = 0x44517546;  // "DQuF"
+using Dueno = PropiedadArchivo::Dueno;
+constexpr int kIdAplicacion = PropiedadArchivo::kIdAplicacion;
 // Not an SQLite code: the file is an SQLite database of another program.
 constexpr int kCodigoAjeno = 0x10000;
 
@@ -53,76 +48,8 @@ bool pasoMigracion(sqlite3* db, int version) {
 
 constexpr int kVersionUsuario = 2;
 
-bool tablaExiste(sqlite3* db, const std::string& tabla) {
-    SentenciaSQLite st(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?");
-    return st.valida() && st.enlazar(1, Valor(tabla)) && st.paso() == SQLITE_ROW;
-}
-
-// Column names of a table, or false when the store cannot be read.
-bool columnas(sqlite3* db, const std::string& tabla, std::set<std::string>& salida) {
-    SentenciaSQLite st(db, "SELECT name FROM pragma_table_info(?)");
-    if (!st.valida() || !st.enlazar(1, Valor(tabla)))
-        return false;
-    int r;
-    while ((r = st.paso()) == SQLITE_ROW)
-        salida.insert(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0)));
-    return r == SQLITE_DONE;
-}
-
-// Whether the file is this application's user store: it carries its application id, or it carries
-// none and holds nothing but the user tables (an older store, or an empty file). False with
-// `legible` false when the schema cannot be read (the file is damaged).
-bool esAlmacenPropio(sqlite3* db, bool& legible) {
-    legible = false;
-    int id = 0;
-    {
-        SentenciaSQLite st(db, "PRAGMA application_id");
-        if (!st.valida() || st.paso() != SQLITE_ROW)
-            return false;
-        id = sqlite3_column_int(st.get(), 0);
-    }
-    std::set<std::string> nuestras;
-    for (const auto& e : EsquemaModelo::instancia().entidades())
-        if (e.esUsuario())
-            nuestras.insert(e.nombre);
-    SentenciaSQLite st(db, "SELECT type, name, tbl_name FROM sqlite_master");
-    if (!st.valida())
-        return false;
-    bool propio = id == kIdAplicacion || id == 0;
-    int r;
-    while ((r = st.paso()) == SQLITE_ROW) {
-        const auto texto = [&](int i) {
-            const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st.get(), i));
-            return std::string(t ? t : "");
-        };
-        const std::string tipo = texto(0), nombre = texto(1), tabla = texto(2);
-        const bool interna = nombre.rfind("sqlite_", 0) == 0;
-        if (id == 0 && !interna && !((tipo == "table" || tipo == "index") && nuestras.count(tabla)))
-            propio = false;
-    }
-    legible = r == SQLITE_DONE;
-    return legible && propio;
-}
-
 int codigoPrimario(sqlite3* db) {
     return db ? (sqlite3_errcode(db) & 0xff) : SQLITE_CANTOPEN;
-}
-
-std::string marcaFecha() {
-    std::time_t t = std::time(nullptr);
-    std::tm tm{};
-    gmtime_r(&t, &tm);
-    char b[32];
-    std::strftime(b, sizeof b, "%Y%m%d-%H%M%S", &tm);
-    return b;
-}
-
-fs::path rutaApartada(const fs::path& ruta) {
-    std::error_code ec;
-    fs::path destino = ruta.string() + ".corrupto-" + marcaFecha();
-    for (int n = 2; fs::exists(fs::symlink_status(destino, ec)); ++n)
-        destino = ruta.string() + ".corrupto-" + marcaFecha() + "-" + std::to_string(n);
-    return destino;
 }
 
 // Failures that say the file cannot be written now, not that it cannot be read.
@@ -153,422 +80,6 @@ bool integro(sqlite3* db, std::string& motivo, int& codigo) {
     codigo = (r & 0xff) == SQLITE_NOTADB ? SQLITE_CORRUPT : r & 0xff;
     motivo = mensajeSqlite(db);
     return false;
-}
-
-// A read-only URI that ignores locks and journals: the file is read exactly as it lies.
-std::string uriInmutable(const fs::path& ruta) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string uri = "file:";
-    for (unsigned char ch : ruta.string()) {
-        if (std::isalnum(ch) || ch == '/' || ch == '-' || ch == '.' || ch == '_' || ch == '~') {
-            uri += static_cast<char>(ch);
-        } else {
-            uri += '%';
-            uri += hex[ch >> 4];
-            uri += hex[ch & 15];
-        }
-    }
-    return uri + "?immutable=1";
-}
-
-// Whose a file is, as far as one connection to it can tell.
-enum class Dueno {
-    Propio,    // this application's application id, or none and only the user tables
-    Ajeno,     // another application id, or tables that are not the user's
-    Nadie,     // no application id and no table at all: an empty file says nothing
-    Ilegible,  // the schema cannot be read
-};
-
-Dueno duenoSegun(sqlite3* db) {
-    int id = 0;
-    {
-        SentenciaSQLite st(db, "PRAGMA application_id");
-        if (!db || !st.valida() || st.paso() != SQLITE_ROW)
-            return Dueno::Ilegible;
-        id = sqlite3_column_int(st.get(), 0);
-    }
-    std::set<std::string> nuestras;
-    for (const auto& e : EsquemaModelo::instancia().entidades())
-        if (e.esUsuario())
-            nuestras.insert(e.nombre);
-    SentenciaSQLite st(db, "SELECT name, tbl_name FROM sqlite_master");
-    if (!st.valida())
-        return Dueno::Ilegible;
-    int propias = 0, ajenas = 0, r;
-    while ((r = st.paso()) == SQLITE_ROW) {
-        const auto* nombre = reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0));
-        const auto* tabla = reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 1));
-        if (nombre && std::string(nombre).rfind("sqlite_", 0) == 0)
-            continue;
-        (tabla && nuestras.count(tabla) ? propias : ajenas) += 1;
-    }
-    if (r != SQLITE_DONE)
-        return Dueno::Ilegible;
-    if (id == kIdAplicacion)
-        return Dueno::Propio;
-    if (id != 0 || ajenas > 0)
-        return Dueno::Ajeno;
-    return propias > 0 ? Dueno::Propio : Dueno::Nadie;
-}
-
-Dueno duenoArchivo(const std::string& uri, int banderas) {
-    sqlite3* db = nullptr;
-    Dueno d = Dueno::Ilegible;
-    if (sqlite3_open_v2(uri.c_str(), &db, banderas | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr) ==
-        SQLITE_OK)
-        d = duenoSegun(db);
-    sqlite3_close_v2(db);
-    return d;
-}
-
-// The side files SQLite keeps beside a database: its rollback journal, its WAL and the WAL's index.
-constexpr const char* kLaterales[] = {"-journal", "-wal", "-shm"};
-
-// Whether a journal or a WAL beside `ruta` (where SQLite looks: beside the file a link leads to)
-// holds a write that opening the file would play back.
-bool escrituraPendiente(const fs::path& ruta) {
-    std::error_code ec;
-    fs::path real = fs::canonical(ruta, ec);
-    if (ec)
-        real = ruta;
-    for (const char* sufijo : {"-journal", "-wal"}) {
-        const fs::path lateral = real.string() + sufijo;
-        if (fs::is_regular_file(lateral, ec) && fs::file_size(lateral, ec) > 0 && !ec)
-            return true;
-    }
-    return false;
-}
-
-// Whose the file at `ruta` is, judged without changing it or anything beside it: read as it lies
-// (immutable, so no journal is rolled back and no WAL read), and when that cannot say and a journal
-// or WAL beside it holds a write, from a copy of all of them that SQLite may recover as it likes.
-Dueno duenoSinTocar(const fs::path& ruta) {
-    const Dueno tal = duenoArchivo(uriInmutable(ruta), SQLITE_OPEN_READONLY);
-    if ((tal != Dueno::Nadie && tal != Dueno::Ilegible) || !escrituraPendiente(ruta))
-        return tal;
-    std::error_code ec;
-    std::string plantilla = (fs::temp_directory_path(ec) / "dq-comprobacion-XXXXXX").string();
-    if (ec || !mkdtemp(plantilla.data()))
-        return tal;
-    const fs::path carpeta = plantilla;
-    const fs::path copia = carpeta / "almacen.sqlite";
-    fs::path real = fs::canonical(ruta, ec);
-    if (ec)
-        real = ruta;
-    bool copiado = fs::copy_file(real, copia, ec) && !ec;
-    for (const char* sufijo : kLaterales) {
-        const fs::path lateral = real.string() + sufijo;
-        if (copiado && fs::is_regular_file(lateral, ec))
-            copiado = fs::copy_file(lateral, copia.string() + sufijo, ec) && !ec;
-    }
-    const Dueno recuperado = copiado ? duenoArchivo(copia.string(), SQLITE_OPEN_READWRITE) : tal;
-    fs::remove_all(carpeta, ec);
-    return recuperado;
-}
-
-// Moves the side files beside `ruta` to the same names beside `destino`: a file set aside keeps its
-// pending write, and the fresh store started at `ruta` never plays back one that is not its own.
-void apartarLaterales(const fs::path& ruta, const fs::path& destino) {
-    for (const char* sufijo : kLaterales) {
-        const fs::path lateral = ruta.string() + sufijo;
-        std::error_code ec;
-        if (fs::exists(fs::symlink_status(lateral, ec)))
-            fs::rename(lateral, destino.string() + sufijo, ec);
-    }
-}
-
-// Copies every row of `e` that `origen` can still read through its tree into the same table of
-// `destino`, with the columns the old table has, and returns how many were copied. A damaged page
-// ends a scan in rowid order; the scan then seeks past it (doubling the jump until a seek reads,
-// then halving back to the first rowid from which one does) and goes on from that rowid itself, so
-// the first row after the damage is kept too.
-int copiarFilasLegibles(sqlite3* origen, sqlite3* destino, const Entidad& e) {
-    if (!tablaExiste(origen, e.nombre))
-        return 0;
-    std::set<std::string> tiene;
-    if (!columnas(origen, e.nombre, tiene))
-        return 0;
-    std::string lista, marcas;
-    for (const auto& a : e.atributos)
-        if (tiene.count(a.nombre)) {
-            lista += ", " + citarIdentificador(a.nombre);
-            marcas += ", ?";
-        }
-    const std::string tablaCitada = citarIdentificador(e.nombre);
-    SentenciaSQLite leer(
-        origen, "SELECT rowid" + lista + " FROM " + tablaCitada + " WHERE rowid >= ? ORDER BY rowid");
-    SentenciaSQLite sondear(origen,
-                            "SELECT rowid FROM " + tablaCitada + " WHERE rowid >= ? ORDER BY rowid LIMIT 1");
-    SentenciaSQLite escribir(
-        destino, "INSERT OR IGNORE INTO " + tablaCitada + " (rowid" + lista + ") VALUES (?" + marcas + ")");
-    if (!leer.valida() || !sondear.valida() || !escribir.valida())
-        return 0;
-    const auto legibleDesde = [&](long long desde) {
-        sondear.reiniciar();
-        sqlite3_bind_int64(sondear.get(), 1, desde);
-        const int r = sondear.paso();
-        return r == SQLITE_ROW || r == SQLITE_DONE;
-    };
-    const auto mas = [](long long a, long long b) { return a > LLONG_MAX - b ? LLONG_MAX : a + b; };
-    int copiadas = 0;
-    long long desde = LLONG_MIN;  // the next rowid to read, itself included
-    const int columnas = sqlite3_column_count(leer.get());
-    for (int tramos = 0; tramos < 100000; ++tramos) {
-        leer.reiniciar();
-        sqlite3_bind_int64(leer.get(), 1, desde);
-        int r;
-        bool ultima = false;
-        while ((r = leer.paso()) == SQLITE_ROW) {
-            escribir.reiniciar();
-            for (int i = 0; i < columnas; ++i)
-                sqlite3_bind_value(escribir.get(), i + 1, sqlite3_column_value(leer.get(), i));
-            if (escribir.paso() == SQLITE_DONE && sqlite3_changes(destino) > 0)
-                ++copiadas;
-            const long long rowid = sqlite3_column_int64(leer.get(), 0);
-            ultima = rowid == LLONG_MAX;
-            desde = mas(rowid, 1);
-        }
-        if (r == SQLITE_DONE || ultima)
-            break;
-        // `desde` cannot be read from: find the first rowid after it from which a seek reads.
-        long long salto = 1;
-        while (salto < (1LL << 62) && !legibleDesde(mas(desde, salto)))
-            salto *= 2;
-        if (salto >= (1LL << 62))
-            break;
-        long long bueno = mas(desde, salto);
-        long long malo = salto == 1 ? desde : mas(desde, salto / 2);
-        while (bueno - malo > 1) {
-            const long long medio = malo + (bueno - malo) / 2;
-            (legibleDesde(medio) ? bueno : malo) = medio;
-        }
-        desde = bueno;
-    }
-    return copiadas;
-}
-
-// A user table as the damaged file has it: its root page (0 when the schema cannot say) and its
-// columns in record order, each with whether it is the rowid itself.
-struct TablaEnArchivo {
-    const Entidad* entidad = nullptr;
-    int raiz = 0;
-    std::vector<std::pair<std::string, bool>> columnas;
-    std::set<int> hojas;  // reached from the root
-};
-
-TablaEnArchivo tablaEnArchivo(sqlite3* origen, const Entidad& e) {
-    TablaEnArchivo t;
-    t.entidad = &e;
-    SentenciaSQLite raiz(origen, "SELECT rootpage FROM sqlite_master WHERE type = 'table' AND name = ?");
-    SentenciaSQLite info(origen, "SELECT name, pk, type FROM pragma_table_info(?) ORDER BY cid");
-    if (raiz.valida() && raiz.enlazar(1, Valor(e.nombre)) && raiz.paso() == SQLITE_ROW && info.valida() &&
-        info.enlazar(1, Valor(e.nombre))) {
-        t.raiz = sqlite3_column_int(raiz.get(), 0);
-        while (info.paso() == SQLITE_ROW) {
-            const auto* nombre = reinterpret_cast<const char*>(sqlite3_column_text(info.get(), 0));
-            const auto* tipo = reinterpret_cast<const char*>(sqlite3_column_text(info.get(), 2));
-            const bool esRowid =
-                sqlite3_column_int(info.get(), 1) == 1 && tipo && std::string(tipo) == "INTEGER";
-            t.columnas.emplace_back(nombre ? nombre : "", esRowid);
-        }
-    }
-    if (t.columnas.empty()) {
-        // The schema is unreadable (page 1 is damaged): the columns are the ones this
-        // application creates, in its order.
-        t.raiz = 0;
-        t.columnas.emplace_back("rowid", true);
-        for (const auto& a : e.atributos)
-            t.columnas.emplace_back(a.nombre, false);
-    }
-    return t;
-}
-
-// Whether a record can be a row of `t`: no more fields than columns, the rowid column empty, and
-// every value of the kind its attribute holds. Garbage that happens to parse as a cell fails here.
-bool registroEncaja(const PaginasSQLite::Celda& celda, const TablaEnArchivo& t) {
-    using Tipo = PaginasSQLite::Tipo;
-    if (celda.campos.size() > t.columnas.size())
-        return false;
-    for (std::size_t i = 0; i < celda.campos.size(); ++i) {
-        const auto& campo = celda.campos[i];
-        if (campo.tipo == Tipo::Nulo)
-            continue;
-        if (t.columnas[i].second)
-            return campo.tipo == Tipo::Entero && campo.entero == celda.rowid;
-        const int indice = t.entidad->indiceAtributo(t.columnas[i].first);
-        if (indice < 0)
-            continue;  // a column this application does not read
-        const bool entero =
-            t.entidad->atributos[static_cast<std::size_t>(indice)].tipo == TipoAtributo::Entero;
-        if (entero ? (campo.tipo != Tipo::Entero && campo.tipo != Tipo::Real) : campo.tipo != Tipo::Texto)
-            return false;
-    }
-    return true;
-}
-
-// Whether every text of a record is one this application could have written: UTF-8 with no NUL. An
-// overflow page that was zeroed or overwritten still chains, but the text it carried is gone.
-bool textosIntactos(const PaginasSQLite::Celda& celda) {
-    for (const auto& campo : celda.campos) {
-        if (campo.tipo != PaginasSQLite::Tipo::Texto)
-            continue;
-        const auto* p = reinterpret_cast<const unsigned char*>(campo.bytes.data());
-        const auto* fin = p + campo.bytes.size();
-        while (p < fin) {
-            const unsigned char b = *p++;
-            if (b == 0)
-                return false;
-            if (b < 0x80)
-                continue;
-            int siguen = b >= 0xc2 && b <= 0xdf   ? 1
-                         : b >= 0xe0 && b <= 0xef ? 2
-                         : b >= 0xf0 && b <= 0xf4 ? 3
-                                                  : -1;
-            if (siguen < 0 || fin - p < siguen)
-                return false;
-            for (; siguen > 0; --siguen)
-                if ((*p++ & 0xc0) != 0x80)
-                    return false;
-        }
-    }
-    return true;
-}
-
-int insertarCeldas(sqlite3* destino, const TablaEnArchivo& t,
-                   const std::vector<PaginasSQLite::Celda>& celdas) {
-    using Tipo = PaginasSQLite::Tipo;
-    // Only the columns this application reads, at their place in the file's records.
-    std::vector<std::size_t> posiciones;
-    std::string lista, marcas;
-    for (std::size_t i = 0; i < t.columnas.size(); ++i)
-        if (!t.columnas[i].second && t.entidad->indiceAtributo(t.columnas[i].first) >= 0) {
-            posiciones.push_back(i);
-            lista += ", " + citarIdentificador(t.columnas[i].first);
-            marcas += ", ?";
-        }
-    SentenciaSQLite escribir(destino, "INSERT OR IGNORE INTO " + citarIdentificador(t.entidad->nombre) +
-                                          " (rowid" + lista + ") VALUES (?" + marcas + ")");
-    if (!escribir.valida())
-        return 0;
-    int copiadas = 0;
-    for (const auto& celda : celdas) {
-        escribir.reiniciar();
-        sqlite3_bind_int64(escribir.get(), 1, celda.rowid);
-        for (std::size_t j = 0; j < posiciones.size(); ++j) {
-            const int lugar = static_cast<int>(j) + 2;
-            if (posiciones[j] >= celda.campos.size())
-                continue;  // a row older than the column: absent
-            const auto& campo = celda.campos[posiciones[j]];
-            switch (campo.tipo) {
-                case Tipo::Entero:
-                    sqlite3_bind_int64(escribir.get(), lugar, campo.entero);
-                    break;
-                case Tipo::Real:
-                    sqlite3_bind_double(escribir.get(), lugar, campo.real);
-                    break;
-                case Tipo::Texto:
-                    sqlite3_bind_text(escribir.get(), lugar, campo.bytes.data(),
-                                      static_cast<int>(campo.bytes.size()), SQLITE_TRANSIENT);
-                    break;
-                case Tipo::Blob:
-                case Tipo::Nulo:
-                    break;
-            }
-        }
-        if (escribir.paso() == SQLITE_DONE && sqlite3_changes(destino) > 0)
-            ++copiadas;
-    }
-    return copiadas;
-}
-
-// Copies into `destino` every row of the user tables found on the intact table leaves of the file
-// at `ruta`, whether or not its schema and tree still reach them: a leaf reached from a table's
-// root is that table's; any other leaf goes to the one table all its records fit. Pages on the
-// free list hold deleted rows and are skipped. False when the file cannot be read so (too large to
-// hold in memory, or not in UTF-8): the caller then reads through SQLite only.
-bool copiarFilasPorPaginas(const fs::path& ruta, sqlite3* origen, sqlite3* destino,
-                           std::vector<std::pair<std::string, int>>& recuperadas) {
-    constexpr std::uintmax_t kTamanoMaximo = 256u << 20;
-    std::error_code ec;
-    const std::uintmax_t tamano = fs::file_size(ruta, ec);
-    if (ec || tamano > kTamanoMaximo)
-        return false;
-    std::string bytes;
-    {
-        std::ifstream f(ruta, std::ios::binary);
-        if (!f)
-            return false;
-        bytes.assign(std::istreambuf_iterator<char>(f), {});
-    }
-    if (bytes.size() >= 60 && bytes.compare(0, 15, "SQLite format 3") == 0 &&
-        (bytes[56] != 0 || bytes[57] != 0 || bytes[58] != 0 || (bytes[59] != 1 && bytes[59] != 0)))
-        return false;  // UTF-16 texts: SQLite's own reader converts them
-    const PaginasSQLite archivo(std::move(bytes));
-    if (!archivo.valido())
-        return false;
-    std::vector<TablaEnArchivo> tablas;
-    for (const auto& e : EsquemaModelo::instancia().entidades())
-        if (e.esUsuario()) {
-            tablas.push_back(tablaEnArchivo(origen, e));
-            if (tablas.back().raiz > 1)
-                tablas.back().hojas = archivo.hojasDesde(tablas.back().raiz);
-        }
-    // Leaves of the schema and of any other table are not the user's rows.
-    std::set<int> ajenas = archivo.paginasLibres();
-    for (const int h : archivo.hojasDesde(1))
-        ajenas.insert(h);
-    {
-        SentenciaSQLite otras(origen, "SELECT name, rootpage FROM sqlite_master WHERE rootpage > 1");
-        while (otras.valida() && otras.paso() == SQLITE_ROW) {
-            const auto* nombre = reinterpret_cast<const char*>(sqlite3_column_text(otras.get(), 0));
-            bool deUsuario = false;
-            for (const auto& t : tablas)
-                deUsuario = deUsuario || (nombre && t.entidad->nombre == nombre);
-            if (!deUsuario)
-                for (const int h : archivo.hojasDesde(sqlite3_column_int(otras.get(), 1)))
-                    ajenas.insert(h);
-        }
-    }
-    std::vector<int> porTabla(tablas.size(), 0);
-    for (const int hoja : archivo.hojasTabla()) {
-        if (hoja == 1 || ajenas.count(hoja))
-            continue;
-        std::vector<PaginasSQLite::Celda> celdas;
-        archivo.leerHoja(hoja, celdas);
-        if (celdas.empty())
-            continue;
-        std::size_t duena = tablas.size();
-        for (std::size_t i = 0; i < tablas.size(); ++i)
-            if (tablas[i].hojas.count(hoja))
-                duena = i;
-        if (duena == tablas.size()) {
-            // Not reached from any root: the table whose columns every record fits, the one whose
-            // records fill all its columns when two do.
-            int mejor = -1;
-            for (std::size_t i = 0; i < tablas.size(); ++i) {
-                bool encajan = true;
-                int completas = 0;
-                for (const auto& c : celdas) {
-                    encajan = encajan && registroEncaja(c, tablas[i]);
-                    completas += c.campos.size() == tablas[i].columnas.size();
-                }
-                if (encajan && completas > mejor) {
-                    mejor = completas;
-                    duena = i;
-                }
-            }
-            if (duena == tablas.size())
-                continue;
-        }
-        std::vector<PaginasSQLite::Celda> validas;
-        for (auto& c : celdas)
-            if (registroEncaja(c, tablas[duena]) && textosIntactos(c))
-                validas.push_back(std::move(c));
-        porTabla[duena] += insertarCeldas(destino, tablas[duena], validas);
-    }
-    for (std::size_t i = 0; i < tablas.size(); ++i)
-        recuperadas.emplace_back(tablas[i].entidad->nombre, porTabla[i]);
-    return true;
 }
 
 }  // namespace
@@ -629,7 +140,7 @@ bool CoordinadorAlmacenes::abrirBase() {
     }
     // Opened as the unchanging file it is: SQLite then never looks for a journal beside it, which a
     // FIFO in its place would make wait for ever, and takes no locks.
-    if (sqlite3_open_v2(uriInmutable(ruta).c_str(), &base_,
+    if (sqlite3_open_v2(PropiedadArchivo::uriInmutable(ruta).c_str(), &base_,
                         SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
         error_ = "the base store " + ruta.string() + " cannot be opened: " + mensajeSqlite(base_);
         sqlite3_close_v2(base_);
@@ -709,7 +220,7 @@ bool CoordinadorAlmacenes::conectarUsuario(const std::string& ruta, std::string&
     // Nothing is written before the file is known to be this application's and whole: another
     // program's file is left as it is, and a damaged one is copied aside exactly as it was.
     bool legible = false;
-    if (!esAlmacenPropio(usuario_, legible)) {
+    if (!PropiedadArchivo::esAlmacenPropio(usuario_, legible)) {
         if (!legible)
             return fallo(mensajeSqlite(usuario_));
         motivo = "the file is another program's SQLite database";
@@ -794,14 +305,14 @@ bool CoordinadorAlmacenes::apartarUsuario(std::string& motivo) {
     std::error_code ec;
     if (!fs::exists(ruta, ec))
         return true;
-    const fs::path destino = rutaApartada(ruta);
+    const fs::path destino = CopiaAparte::rutaApartada(ruta);
     fs::rename(ruta, destino, ec);
     if (ec) {
         motivo = "cannot move " + ruta.string() + " aside: " + ec.message();
         return false;
     }
     // A journal or WAL left by the old file goes with it, never to be played into the fresh one.
-    apartarLaterales(ruta, destino);
+    CopiaAparte::apartarLaterales(ruta, destino);
     apartado_ = destino;
     return true;
 }
@@ -864,7 +375,7 @@ bool CoordinadorAlmacenes::conectarSoloLectura(std::string& motivo, int& codigo)
 bool CoordinadorAlmacenes::copiarLegibles(const fs::path& desde) {
     recuperadas_.clear();
     sqlite3* origen = nullptr;
-    if (sqlite3_open_v2(uriInmutable(desde).c_str(), &origen,
+    if (sqlite3_open_v2(PropiedadArchivo::uriInmutable(desde).c_str(), &origen,
                         SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
         sqlite3_close_v2(origen);
         origen = nullptr;  // its schema cannot be asked: the pages alone are read
@@ -877,9 +388,10 @@ bool CoordinadorAlmacenes::copiarLegibles(const fs::path& desde) {
     if (bien) {
         for (const auto& e : EsquemaModelo::instancia().entidades())
             if (e.esUsuario())
-                recuperadas_.emplace_back(e.nombre, origen ? copiarFilasLegibles(origen, usuario_, e) : 0);
+                recuperadas_.emplace_back(e.nombre,
+                                          origen ? RecuperacionFilas::porArbol(origen, usuario_, e) : 0);
         std::vector<std::pair<std::string, int>> porPaginas;
-        if (copiarFilasPorPaginas(desde, origen, usuario_, porPaginas))
+        if (RecuperacionFilas::porPaginas(desde, origen, usuario_, porPaginas))
             for (std::size_t i = 0; i < porPaginas.size() && i < recuperadas_.size(); ++i)
                 recuperadas_[i].second += porPaginas[i].second;
     }
@@ -893,112 +405,6 @@ bool CoordinadorAlmacenes::copiarLegibles(const fs::path& desde) {
     return bien;
 }
 
-namespace {
-
-// Copies the damaged file byte for byte under a ".parcial" name, flushed to the disk, and renames
-// it to `destino` only once whole: a run ended mid-copy leaves no empty copy posing as the user's.
-// On failure `fallo` says whether reading the file or writing the copy failed, and why.
-bool copiarAparte(const fs::path& ruta, const fs::path& destino, FalloArchivo& fallo) {
-    const fs::path parcial = destino.string() + ".parcial";
-    const int origen = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC);
-    if (origen < 0) {
-        fallo = {true, errno};
-        return false;
-    }
-    struct stat estado {};
-    const mode_t modo = ::fstat(origen, &estado) == 0 ? (estado.st_mode & 0777) : 0600;
-    const int copia = ::open(parcial.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, modo);
-    if (copia < 0) {
-        fallo = {false, errno};
-        ::close(origen);
-        return false;
-    }
-    std::vector<char> bufer(1 << 16);
-    bool bien = true;
-    while (bien) {
-        const ssize_t leidos = ::read(origen, bufer.data(), bufer.size());
-        if (leidos < 0 && errno == EINTR)
-            continue;
-        if (leidos <= 0) {
-            if (leidos < 0) {
-                fallo = {true, errno};
-                bien = false;
-            }
-            break;
-        }
-        for (ssize_t hecho = 0; bien && hecho < leidos;) {
-            const ssize_t escritos =
-                ::write(copia, bufer.data() + hecho, static_cast<std::size_t>(leidos - hecho));
-            if (escritos < 0 && errno == EINTR)
-                continue;
-            if (escritos <= 0) {
-                fallo = {false, escritos < 0 ? errno : EIO};
-                bien = false;
-            } else {
-                hecho += escritos;
-            }
-        }
-    }
-    if (bien && ::fsync(copia) != 0) {
-        fallo = {false, errno};
-        bien = false;
-    }
-    if (::close(copia) != 0 && bien) {
-        fallo = {false, errno};
-        bien = false;
-    }
-    ::close(origen);
-    std::error_code ec;
-    if (bien) {
-        fs::rename(parcial, destino, ec);
-        if (ec) {
-            fallo = {false, ec.value()};
-            bien = false;
-        }
-    }
-    if (!bien)
-        fs::remove(parcial, ec);
-    return bien;
-}
-
-// Whether two files hold the same bytes.
-bool mismoContenido(const fs::path& a, const fs::path& b) {
-    std::error_code ec;
-    if (fs::file_size(a, ec) != fs::file_size(b, ec) || ec)
-        return false;
-    std::ifstream fa(a, std::ios::binary), fb(b, std::ios::binary);
-    std::vector<char> ba(1 << 16), bb(1 << 16);
-    while (fa && fb) {
-        fa.read(ba.data(), static_cast<std::streamsize>(ba.size()));
-        fb.read(bb.data(), static_cast<std::streamsize>(bb.size()));
-        if (fa.gcount() != fb.gcount() || !std::equal(ba.begin(), ba.begin() + fa.gcount(), bb.begin()))
-            return false;
-    }
-    return fa.eof() && fb.eof();
-}
-
-// A copy aside of the file at `ruta` already made, byte for byte the file as it is now: what a run
-// ended between copying the file and replacing it leaves. Empty when there is none.
-fs::path copiaApartadaIgual(const fs::path& ruta) {
-    const std::string prefijo = ruta.filename().string() + ".corrupto-";
-    std::error_code ec;
-    for (fs::directory_iterator it(ruta.parent_path(), ec), fin; !ec && it != fin; it.increment(ec)) {
-        const std::string nombre = it->path().filename().string();
-        const auto termina = [&](const std::string& sufijo) {
-            return nombre.size() >= sufijo.size() &&
-                   nombre.compare(nombre.size() - sufijo.size(), sufijo.size(), sufijo) == 0;
-        };
-        if (nombre.rfind(prefijo, 0) != 0 || termina(".parcial") || termina("-journal") || termina("-wal") ||
-            termina("-shm") || !it->is_regular_file(ec) || it->is_symlink(ec))
-            continue;
-        if (mismoContenido(ruta, it->path()))
-            return it->path();
-    }
-    return {};
-}
-
-}  // namespace
-
 bool CoordinadorAlmacenes::recuperarUsuario(std::string& motivo) {
     const fs::path ruta = rutaUsuario();
     cerrarUsuario();
@@ -1006,8 +412,8 @@ bool CoordinadorAlmacenes::recuperarUsuario(std::string& motivo) {
     // The damaged file is copied, never moved, until a fresh store holding its rows replaces it:
     // at every moment one of the two is at the store's path, and the copy aside stays.
     // A copy a run ended part-way already made serves: one copy aside per damaged file.
-    const fs::path hecha = copiaApartadaIgual(ruta);
-    const fs::path destino = hecha.empty() ? rutaApartada(ruta) : hecha;
+    const fs::path hecha = CopiaAparte::copiaIgual(ruta);
+    const fs::path destino = hecha.empty() ? CopiaAparte::rutaApartada(ruta) : hecha;
     const fs::path nuevo = ruta.string() + ".nuevo";
     int codigo = SQLITE_OK;
     const auto quitarNuevo = [&] {
@@ -1017,13 +423,13 @@ bool CoordinadorAlmacenes::recuperarUsuario(std::string& motivo) {
     };
     quitarNuevo();
     fallo_ = {};
-    if ((!hecha.empty() || copiarAparte(ruta, destino, fallo_)) &&
+    if ((!hecha.empty() || CopiaAparte::copiar(ruta, destino, fallo_)) &&
         conectarUsuario(nuevo.string(), motivo, codigo) && copiarLegibles(destino)) {
         cerrarUsuario();
         fs::rename(nuevo, ruta, ec);
         if (!ec) {
             // A journal or WAL left by the damaged file belongs to its copy, not to the fresh store.
-            apartarLaterales(ruta, destino);
+            CopiaAparte::apartarLaterales(ruta, destino);
             apartado_ = destino;
             return conectarUsuario(ruta.string(), motivo, codigo);
         }
@@ -1129,37 +535,6 @@ void CoordinadorAlmacenes::comprobarEscritura() {
     avisarSoloLectura(error == EIO ? SQLITE_IOERR : SQLITE_READONLY, error);
 }
 
-void CoordinadorAlmacenes::limpiarCopiasAMedias() {
-    // A copy aside is written under a ".parcial" name and renamed only once complete: a file with
-    // that name is what a run ended mid-copy left, never a copy anyone can use.
-    const std::string prefijo = opciones_.nombreArchivoUsuario + ".corrupto-";
-    std::error_code ec;
-    for (fs::directory_iterator it(opciones_.carpetaUsuario, ec), fin; !ec && it != fin; it.increment(ec)) {
-        const std::string nombre = it->path().filename().string();
-        if (nombre.rfind(prefijo, 0) == 0 && nombre.size() > 8 &&
-            nombre.compare(nombre.size() - 8, 8, ".parcial") == 0 && it->is_regular_file(ec))
-            fs::remove(it->path(), ec);
-    }
-}
-
-bool CoordinadorAlmacenes::apartarArchivosLaterales() {
-    // SQLite opens the journal beside the store to see whether a write was left half done: a FIFO
-    // there would block that open for ever. Whatever is not a regular file goes aside unopened.
-    for (const char* sufijo : {"-journal", "-wal", "-shm"}) {
-        const fs::path lateral = rutaUsuario().string() + sufijo;
-        std::error_code ec;
-        const fs::file_status estado = fs::status(lateral, ec);
-        if (!fs::exists(estado) && !fs::is_symlink(fs::symlink_status(lateral, ec)))
-            continue;
-        if (fs::is_regular_file(estado))
-            continue;
-        fs::rename(lateral, rutaApartada(lateral), ec);
-        if (ec)
-            return false;
-    }
-    return true;
-}
-
 bool CoordinadorAlmacenes::abrirUsuario() {
     std::error_code ec;
     fs::create_directories(opciones_.carpetaUsuario, ec);
@@ -1167,8 +542,8 @@ bool CoordinadorAlmacenes::abrirUsuario() {
     const std::string carpeta = opciones_.carpetaUsuario.string();
     std::string motivo;
     int codigo = SQLITE_OK;
-    limpiarCopiasAMedias();
-    if (!ec && !apartarArchivosLaterales()) {
+    CopiaAparte::limpiarAMedias(ruta);
+    if (!ec && !CopiaAparte::apartarNoRegulares(ruta)) {
         ec = std::make_error_code(std::errc::permission_denied);
         motivo = "a file beside the store cannot be moved";
     }
@@ -1192,7 +567,7 @@ bool CoordinadorAlmacenes::abrirUsuario() {
     if (!ec && !noEsArchivo) {
         // Judged before SQLite opens it for writing, which would play back a journal or a WAL
         // beside it: another program's files must keep every byte.
-        if (fs::exists(estado) && duenoSinTocar(ruta) == Dueno::Ajeno) {
+        if (fs::exists(estado) && PropiedadArchivo::duenoSinTocar(ruta) == Dueno::Ajeno) {
             codigo = kCodigoAjeno;
         } else if (conectarUsuario(ruta.string(), motivo, codigo)) {
             comprobarEscritura();

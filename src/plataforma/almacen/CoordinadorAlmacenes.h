@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "plataforma/almacen/apartado/CopiaAparte.h"
+
 struct sqlite3;
 
 namespace almacen {
@@ -13,12 +15,6 @@ struct OpcionesAlmacenes {
     std::filesystem::path carpetaUsuario{};  // folder of the user store (created when missing)
     std::string nombreArchivoUsuario = "DudavuQuillfretUsuario.sqlite";
     int esperaOcupadoMs = 5000;  // how long each connection waits for another one's lock
-};
-
-// Why a file could not be copied: whether reading it or writing the copy failed, and the errno.
-struct FalloArchivo {
-    bool alLeer = false;
-    int error = 0;
 };
 
 // Holds the two SQLite stores (main thread only; connections are opened without SQLite mutexes): "base"
@@ -43,6 +39,8 @@ struct FalloArchivo {
 // - one that only fails for now (locked by another connection past the busy timeout) is left where it
 //   is and the session runs on an in-memory store.
 // usuarioApartado() tells where a file was kept aside.
+// The coordinator takes these decisions in this order; whose a file is (propiedad/), the copy
+// aside (apartado/) and the rows read back from a damaged file (recuperacion/) are its components.
 class CoordinadorAlmacenes {
   public:
     explicit CoordinadorAlmacenes(OpcionesAlmacenes opciones);
@@ -104,8 +102,6 @@ class CoordinadorAlmacenes {
     bool tablasLegibles(std::string& motivo);
     void comprobarEscritura();
     void avisarSoloLectura(int codigo, int errnoSistema);
-    void limpiarCopiasAMedias();
-    bool apartarArchivosLaterales();
     void avisar(std::string aviso, std::string clave, std::vector<std::string> argumentos,
                 std::string causa = {});
     void cerrarUsuario();

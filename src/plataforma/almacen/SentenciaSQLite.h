@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <set>
 #include <string>
 
 #include "plataforma/almacen/Valor.h"
@@ -63,6 +64,22 @@ inline bool ejecutarSql(sqlite3* db, const std::string& sql) {
 
 inline std::string mensajeSqlite(sqlite3* db) {
     return db ? sqlite3_errmsg(db) : "no database";
+}
+
+inline bool tablaExiste(sqlite3* db, const std::string& tabla) {
+    SentenciaSQLite st(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?");
+    return st.valida() && st.enlazar(1, Valor(tabla)) && st.paso() == SQLITE_ROW;
+}
+
+// Column names of a table, or false when the store cannot be read.
+inline bool columnas(sqlite3* db, const std::string& tabla, std::set<std::string>& salida) {
+    SentenciaSQLite st(db, "SELECT name FROM pragma_table_info(?)");
+    if (!st.valida() || !st.enlazar(1, Valor(tabla)))
+        return false;
+    int r;
+    while ((r = st.paso()) == SQLITE_ROW)
+        salida.insert(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0)));
+    return r == SQLITE_DONE;
 }
 
 }  // namespace almacen

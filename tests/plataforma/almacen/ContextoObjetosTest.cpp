@@ -2,8 +2,8 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
-#include "AlmacenesPrueba.h"
 #include "comun/FallosArchivo.h"
+#include "plataforma/almacen/AlmacenesPrueba.h"
 #include "plataforma/almacen/ContextoObjetos.h"
 #include "plataforma/almacen/ControladorResultados.h"
 #include "plataforma/almacen/ObjetoSuelto.h"

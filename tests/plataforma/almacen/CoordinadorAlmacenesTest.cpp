@@ -7,8 +7,9 @@
 #include <optional>
 #include <set>
 
-#include "AlmacenesPrueba.h"
 #include "comun/FallosArchivo.h"
+#include "plataforma/almacen/AlmacenUsuarioPrueba.h"
+#include "plataforma/almacen/AlmacenesPrueba.h"
 #include "plataforma/almacen/ContextoObjetos.h"
 #include "plataforma/almacen/ControladorResultados.h"
 #include "plataforma/almacen/CoordinadorAlmacenes.h"
@@ -17,15 +18,12 @@ using namespace almacen;
 
 namespace {
 
-int versionDe(const std::filesystem::path& ruta) {
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(ruta.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+int esperaOcupado(sqlite3* db) {
     sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &st, nullptr);
-    int v = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int(st, 0) : -1;
+    sqlite3_prepare_v2(db, "PRAGMA busy_timeout", -1, &st, nullptr);
+    const int ms = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int(st, 0) : -1;
     sqlite3_finalize(st);
-    sqlite3_close(db);
-    return v;
+    return ms;
 }
 
 }  // namespace
@@ -105,44 +103,6 @@ TEST(CoordinadorAlmacenes, ElAlmacenBaseSeAbreSoloParaLeer) {
     EXPECT_NE(sqlite3_exec(c.storeBase(), "DELETE FROM Notas", nullptr, nullptr, nullptr), SQLITE_OK);
 }
 
-TEST(CoordinadorAlmacenes, UnArchivoDeUsuarioIlegibleSeGuardaAparte) {
-    AlmacenesPrueba p;
-    p.escribirBase();
-    const std::string basura = "this is not a store\n" + std::string(3000, '\x7f');
-    AlmacenesPrueba::escribirArchivo(p.rutaUsuario(), basura);
-    {
-        CoordinadorAlmacenes c(p.opciones());
-        ASSERT_TRUE(c.abrir()) << c.error();
-        ASSERT_FALSE(c.usuarioApartado().empty());
-        EXPECT_NE(c.usuarioApartado().filename().string().find("DudavuQuillfretUsuario.sqlite.corrupto-"),
-                  std::string::npos);
-        EXPECT_TRUE(AlmacenesPrueba::leerArchivo(c.usuarioApartado()) == basura);  // kept, byte for byte
-        EXPECT_NE(c.aviso().find(c.usuarioApartado().string()), std::string::npos);
-        EXPECT_EQ(c.claveAviso(), "Aviso usuario apartado");
-        EXPECT_EQ(c.argumentoAviso(), c.usuarioApartado().string());
-        EXPECT_EQ(versionDe(p.rutaUsuario()), CoordinadorAlmacenes::versionUsuario());
-
-        ContextoObjetos ctx(c);
-        ASSERT_TRUE(ctx.cargar());
-        auto t = ctx.insertar("AfinacionesUsuario");
-        ASSERT_TRUE(t);
-        t->escribir("nombre_usuario", "Mía");
-        ASSERT_TRUE(ctx.guardar()) << ctx.ultimoError();
-    }
-    // The user is told once: the next start finds the fresh store and says nothing.
-    CoordinadorAlmacenes c(p.opciones());
-    ASSERT_TRUE(c.abrir());
-    EXPECT_TRUE(c.aviso().empty());
-    EXPECT_TRUE(c.usuarioApartado().empty());
-    ContextoObjetos ctx(c);
-    ASSERT_TRUE(ctx.cargar());
-    ASSERT_EQ(ctx.objetosEntidad("AfinacionesUsuario").size(), 1u);
-    int apartados = 0;
-    for (const auto& f : std::filesystem::directory_iterator(p.carpetaUsuario()))
-        apartados += f.path().filename().string().find(".corrupto-") != std::string::npos;
-    EXPECT_EQ(apartados, 1);
-}
-
 TEST(CoordinadorAlmacenes, UnAlmacenAntiguoSeMigraSinPerderFilas) {
     AlmacenesPrueba p;
     p.escribirBase();
@@ -185,30 +145,6 @@ TEST(CoordinadorAlmacenes, CarpetaDeDatosSegunXdg) {
         unsetenv("XDG_DATA_HOME");
 }
 
-TEST(CoordinadorAlmacenes, UnAlmacenQueNoSePuedeMigrarQuedaIntactoYAparte) {
-    AlmacenesPrueba p;
-    p.escribirBase();
-    {
-        // A store whose user-tunings name is taken by a view: no migration can make it readable.
-        sqlite3* db = nullptr;
-        sqlite3_open(p.rutaUsuario().c_str(), &db);
-        sqlite3_exec(db,
-                     "CREATE TABLE otra (x INTEGER); INSERT INTO otra VALUES (42); "
-                     "CREATE VIEW AfinacionesUsuario AS SELECT x FROM otra;",
-                     nullptr, nullptr, nullptr);
-        sqlite3_close(db);
-    }
-    const std::string antes = AlmacenesPrueba::leerArchivo(p.rutaUsuario());
-    CoordinadorAlmacenes c(p.opciones());
-    ASSERT_TRUE(c.abrir()) << c.error();
-    ASSERT_FALSE(c.usuarioApartado().empty());
-    EXPECT_TRUE(AlmacenesPrueba::leerArchivo(c.usuarioApartado()) == antes);  // kept byte for byte
-    EXPECT_FALSE(c.aviso().empty());
-    ContextoObjetos ctx(c);
-    ASSERT_TRUE(ctx.cargar()) << ctx.ultimoError();
-    EXPECT_TRUE(ctx.objetosEntidad("AfinacionesUsuario").empty());
-}
-
 TEST(CoordinadorAlmacenes, UnArchivoVacioEsUnAlmacenNuevo) {
     AlmacenesPrueba p;
     p.escribirBase();
@@ -242,25 +178,6 @@ TEST(CoordinadorAlmacenes, SinCarpetaEscribibleSigueEnMemoriaYLoDice) {
     ASSERT_TRUE(normal.abrir());
     EXPECT_FALSE(normal.usuarioEnMemoria());
 }
-
-namespace {
-
-int esperaOcupado(sqlite3* db) {
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, "PRAGMA busy_timeout", -1, &st, nullptr);
-    const int ms = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int(st, 0) : -1;
-    sqlite3_finalize(st);
-    return ms;
-}
-
-int archivosApartados(const std::filesystem::path& carpeta) {
-    int n = 0;
-    for (const auto& f : std::filesystem::directory_iterator(carpeta))
-        n += f.path().filename().string().find(".corrupto-") != std::string::npos;
-    return n;
-}
-
-}  // namespace
 
 TEST(CoordinadorAlmacenes, UnAlmacenBloqueadoPorOtraConexionNoSeApartaNiSePierde) {
     AlmacenesPrueba p;
@@ -329,75 +246,6 @@ TEST(CoordinadorAlmacenes, UnPrimerArranqueSinEspacioNoApartaNadaNiLoDice) {
     EXPECT_EQ(c.aviso().find("kept as"), std::string::npos) << c.aviso();
     EXPECT_EQ(archivosApartados(p.carpetaUsuario()), 0);
 }
-
-TEST(CoordinadorAlmacenes, UnaFifoOUnaCarpetaEnLugarDelAlmacenSeApartaSinBloquear) {
-    for (const bool fifo : {true, false}) {
-        AlmacenesPrueba p;
-        p.escribirBase();
-        if (fifo)
-            ASSERT_EQ(mkfifo(p.rutaUsuario().c_str(), 0600), 0);
-        else
-            ASSERT_TRUE(std::filesystem::create_directories(p.rutaUsuario()));
-        CoordinadorAlmacenes c(p.opciones());
-        ASSERT_TRUE(c.abrir()) << c.error();  // reading the FIFO would block here forever
-        ASSERT_FALSE(c.usuarioApartado().empty()) << fifo;
-        EXPECT_EQ(c.claveAviso(), "Aviso usuario apartado");
-        EXPECT_EQ(fifo, std::filesystem::is_fifo(c.usuarioApartado()));
-        EXPECT_TRUE(std::filesystem::is_regular_file(p.rutaUsuario()));
-        EXPECT_FALSE(c.usuarioEnMemoria());
-    }
-}
-
-namespace {
-
-// An older user store (version 0): a user-tunings table lacking most columns, with `n` rows.
-void escribirAlmacenAntiguo(const std::filesystem::path& ruta, int n, int relleno = 0) {
-    sqlite3* db = nullptr;
-    sqlite3_open(ruta.c_str(), &db);
-    sqlite3_exec(db,
-                 "CREATE TABLE AfinacionesUsuario (rowid INTEGER PRIMARY KEY, identificador INTEGER, "
-                 "nombre_usuario TEXT)",
-                 nullptr, nullptr, nullptr);
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, "INSERT INTO AfinacionesUsuario VALUES (?, ?, ?)", -1, &st, nullptr);
-    for (int i = 1; i <= n; ++i) {
-        sqlite3_reset(st);
-        sqlite3_bind_int(st, 1, i);
-        sqlite3_bind_int(st, 2, i);
-        const std::string nombre =
-            "Mía " + std::to_string(i) + (relleno ? " " + std::string(relleno, 'x') : "");
-        sqlite3_bind_text(st, 3, nombre.c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_step(st);
-    }
-    sqlite3_finalize(st);
-    sqlite3_close(db);
-}
-
-// A store of the current version holding `afinaciones` user tunings with long names (so they span
-// many pages) and `favoritas` favourites, written through the context as the application does.
-void escribirAlmacenConFilas(const AlmacenesPrueba& p, int afinaciones, int favoritas) {
-    CoordinadorAlmacenes c(p.opciones());
-    ASSERT_TRUE(c.abrir()) << c.error();
-    ContextoObjetos ctx(c);
-    ASSERT_TRUE(ctx.cargar());
-    for (int i = 1; i <= afinaciones; ++i) {
-        auto t = ctx.insertar("AfinacionesUsuario");
-        t->escribir("nombre_usuario", "Afinación " + std::to_string(i) + " " + std::string(200, 'x'));
-        t->escribir("identificador", i);
-    }
-    for (int i = 1; i <= favoritas; ++i)
-        ctx.insertar("AfinacionesFavoritas")->escribir("id_afinacion", "favorita_" + std::to_string(i));
-    ASSERT_TRUE(ctx.guardar()) << ctx.ultimoError();
-}
-
-std::vector<std::string> nombresUsuario(ContextoObjetos& ctx) {
-    std::vector<std::string> nombres;
-    for (const auto& o : ctx.objetosEntidad("AfinacionesUsuario"))
-        nombres.push_back(o->texto("nombre_usuario").substr(0, 14));
-    return nombres;
-}
-
-}  // namespace
 
 TEST(CoordinadorAlmacenes, UnaMigracionSinEspacioDejaElArchivoIntactoYLoLeeSinEscribir) {
     AlmacenesPrueba p;
@@ -510,86 +358,6 @@ TEST(CoordinadorAlmacenes, UnaCarpetaOUnArchivoDeSoloLecturaSeDiceAlArrancar) {
     EXPECT_EQ(restos, 0);  // the write probe leaves nothing behind
 }
 
-TEST(CoordinadorAlmacenes, UnaPaginaDanadaDelUsuarioSeApartaYSeRecuperaLoLegible) {
-    AlmacenesPrueba p;
-    p.escribirBase();
-    escribirAlmacenConFilas(p, 400, 3);
-    const auto hojas = comun::paginasHoja(p.rutaUsuario(), "AfinacionesUsuario");
-    ASSERT_GT(hojas.size(), 10u);
-    comun::danarPagina(p.rutaUsuario(), hojas[hojas.size() / 2]);
-    ASSERT_NE(comun::comprobacionRapida(p.rutaUsuario()), "ok");
-    const std::string danado = AlmacenesPrueba::leerArchivo(p.rutaUsuario());
-    {
-        CoordinadorAlmacenes c(p.opciones());
-        ASSERT_TRUE(c.abrir()) << c.error();
-        EXPECT_FALSE(c.usuarioEnMemoria());
-        EXPECT_FALSE(c.usuarioSoloLectura());
-        ASSERT_FALSE(c.usuarioApartado().empty());
-        EXPECT_TRUE(AlmacenesPrueba::leerArchivo(c.usuarioApartado()) == danado);  // kept byte for byte
-        const int recuperadas = c.filasRecuperadas("AfinacionesUsuario");
-        // One page of about twenty rows is lost; the rows before and after it are kept.
-        EXPECT_LT(recuperadas, 400);
-        EXPECT_GT(recuperadas, 400 - 40);
-        EXPECT_EQ(c.filasRecuperadas("AfinacionesFavoritas"), 3);
-        EXPECT_EQ(c.claveAviso(), "Aviso usuario recuperado");
-        EXPECT_EQ(c.argumentosAviso(),
-                  (std::vector<std::string>{std::to_string(recuperadas), "3", c.usuarioApartado().string()}));
-        EXPECT_EQ(comun::comprobacionRapida(p.rutaUsuario()), "ok");
-
-        ContextoObjetos ctx(c);
-        ASSERT_TRUE(ctx.cargar()) << ctx.ultimoError();
-        const auto nombres = nombresUsuario(ctx);
-        ASSERT_EQ(nombres.size(), static_cast<std::size_t>(recuperadas));
-        EXPECT_EQ(nombres.front(), "Afinación 1 x");
-        EXPECT_EQ(nombres.back(), "Afinación 400");
-        EXPECT_EQ(ctx.objetosEntidad("AfinacionesFavoritas").size(), 3u);
-        ctx.insertar("AfinacionesFavoritas")->escribir("id_afinacion", "nueva");
-        ASSERT_TRUE(ctx.guardar()) << ctx.ultimoError();
-    }
-    // Told once: the next start finds the recovered store whole.
-    CoordinadorAlmacenes c(p.opciones());
-    ASSERT_TRUE(c.abrir());
-    EXPECT_TRUE(c.aviso().empty()) << c.aviso();
-    ContextoObjetos ctx(c);
-    ASSERT_TRUE(ctx.cargar());
-    EXPECT_EQ(ctx.objetosEntidad("AfinacionesFavoritas").size(), 4u);
-    EXPECT_EQ(archivosApartados(p.carpetaUsuario()), 1);
-}
-
-TEST(CoordinadorAlmacenes, UnUsuarioDanadoSinEspacioParaCopiarloQuedaIntactoYSeLeeLoLegible) {
-    AlmacenesPrueba p;
-    p.escribirBase();
-    escribirAlmacenConFilas(p, 200, 2);
-    const auto hojas = comun::paginasHoja(p.rutaUsuario(), "AfinacionesUsuario");
-    ASSERT_GT(hojas.size(), 4u);
-    comun::danarPagina(p.rutaUsuario(), hojas[1]);
-    const std::string danado = AlmacenesPrueba::leerArchivo(p.rutaUsuario());
-    comun::DiscoLleno lleno;
-    CoordinadorAlmacenes c(p.opciones());
-    const bool abierto = c.abrir();
-    std::size_t filas = 0;
-    ContextoObjetos ctx(c);
-    const bool cargado = abierto && ctx.cargar();
-    filas = ctx.objetosEntidad("AfinacionesUsuario").size();
-    lleno.liberar();
-    ASSERT_TRUE(abierto) << c.error();
-    ASSERT_TRUE(cargado) << ctx.ultimoError();
-    EXPECT_TRUE(c.usuarioEnMemoria());
-    // Damaged and it cannot be repaired: said so, with what could be read and why (the copy aside
-    // met the file-size limit).
-    EXPECT_EQ(c.claveAviso(), "Aviso usuario danado sin reparar");
-    ASSERT_EQ(c.argumentosAviso().size(), 4u);
-    EXPECT_EQ(std::vector<std::string>(c.argumentosAviso().begin(), c.argumentosAviso().begin() + 3),
-              (std::vector<std::string>{std::to_string(filas), "2", p.carpetaUsuario().string()}));
-    EXPECT_NE(c.argumentosAviso()[3].find(std::generic_category().message(EFBIG)), std::string::npos)
-        << c.argumentosAviso()[3];
-    EXPECT_EQ(c.claveCausaAviso(), "Causa limite tamano");
-    EXPECT_GT(filas, 150u);
-    EXPECT_LT(filas, 200u);
-    EXPECT_TRUE(AlmacenesPrueba::leerArchivo(p.rutaUsuario()) == danado);
-    EXPECT_EQ(archivosApartados(p.carpetaUsuario()), 0);
-}
-
 TEST(CoordinadorAlmacenes, UnaPaginaDanadaDelAlmacenBaseEsUnaInstalacionDanada) {
     AlmacenesPrueba p;
     for (int i = 0; i < 300; ++i)
@@ -615,182 +383,6 @@ TEST(CoordinadorAlmacenes, UnaPaginaDanadaDelAlmacenBaseEsUnaInstalacionDanada) 
     EXPECT_FALSE(otra.baseDanada());
 }
 
-namespace {
-
-// Rows of `tabla` held by page `pagina` itself (0 for an interior page, the schema or another table).
-int filasDeTablaEnPagina(const std::filesystem::path& ruta, const std::string& tabla, int pagina) {
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(ruta.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, "SELECT ncell FROM dbstat WHERE pageno = ? AND name = ? AND pagetype = 'leaf'", -1,
-                       &st, nullptr);
-    sqlite3_bind_int(st, 1, pagina);
-    sqlite3_bind_text(st, 2, tabla.c_str(), -1, SQLITE_TRANSIENT);
-    const int n = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int(st, 0) : 0;
-    sqlite3_finalize(st);
-    sqlite3_close(db);
-    return n;
-}
-
-}  // namespace
-
-TEST(CoordinadorAlmacenes, UnaRecuperacionGuardaCadaFilaQueNoEstabaEnUnaPaginaDanada) {
-    // On disk and, with no room for a copy, in memory: only the rows of the damaged pages go.
-    for (const bool sinEspacio : {false, true}) {
-        AlmacenesPrueba p;
-        p.escribirBase();
-        escribirAlmacenConFilas(p, 400, 3);
-        const auto hojas = comun::paginasHoja(p.rutaUsuario(), "AfinacionesUsuario");
-        ASSERT_GT(hojas.size(), 12u);
-        int perdidas = 0;
-        for (const std::size_t i : {std::size_t{2}, hojas.size() / 2, hojas.size() - 3}) {
-            perdidas += filasDeTablaEnPagina(p.rutaUsuario(), "AfinacionesUsuario", hojas[i]);
-            comun::danarPagina(p.rutaUsuario(), hojas[i]);
-        }
-        std::size_t filas = 0;
-        std::vector<std::string> nombres;
-        {
-            std::optional<comun::DiscoLleno> lleno;
-            if (sinEspacio)
-                lleno.emplace();
-            CoordinadorAlmacenes c(p.opciones());
-            ASSERT_TRUE(c.abrir()) << c.error();
-            EXPECT_EQ(c.usuarioEnMemoria(), sinEspacio);
-            ContextoObjetos ctx(c);
-            ASSERT_TRUE(ctx.cargar()) << ctx.ultimoError();
-            filas = ctx.objetosEntidad("AfinacionesUsuario").size();
-            nombres = nombresUsuario(ctx);
-        }
-        EXPECT_EQ(filas, static_cast<std::size_t>(400 - perdidas)) << (sinEspacio ? "in memory" : "on disk");
-        EXPECT_EQ(std::set<std::string>(nombres.begin(), nombres.end()).size(), nombres.size());
-    }
-}
-
-TEST(CoordinadorAlmacenes, UnaTablaConLaRaizOLaPaginaUnoDanadaConservaLasFilasDeSusHojas) {
-    // Page 1 holds the header and the schema; pages 2 and 3 are the roots of the two user tables,
-    // interior pages here since both tables span several leaves.
-    for (const int danada : {1, 2, 3}) {
-        AlmacenesPrueba p;
-        p.escribirBase();
-        {
-            CoordinadorAlmacenes c(p.opciones());
-            ASSERT_TRUE(c.abrir()) << c.error();
-            ContextoObjetos ctx(c);
-            ASSERT_TRUE(ctx.cargar());
-            for (int i = 1; i <= 300; ++i) {
-                auto t = ctx.insertar("AfinacionesUsuario");
-                t->escribir("nombre_usuario", "Afinación " + std::to_string(i) + " " + std::string(200, 'x'));
-                t->escribir("identificador", i);
-                t->escribir("cuerda1", i % 12);
-            }
-            for (int i = 1; i <= 50; ++i)
-                ctx.insertar("AfinacionesFavoritas")
-                    ->escribir("id_afinacion", "favorita_" + std::to_string(i) + std::string(150, 'f'));
-            ASSERT_TRUE(ctx.guardar()) << ctx.ultimoError();
-        }
-        const int perdidasAfinaciones = filasDeTablaEnPagina(p.rutaUsuario(), "AfinacionesUsuario", danada);
-        const int perdidasFavoritas = filasDeTablaEnPagina(p.rutaUsuario(), "AfinacionesFavoritas", danada);
-        comun::danarPagina(p.rutaUsuario(), danada);
-        const std::string danado = AlmacenesPrueba::leerArchivo(p.rutaUsuario());
-
-        CoordinadorAlmacenes c(p.opciones());
-        ASSERT_TRUE(c.abrir()) << c.error();
-        ASSERT_FALSE(c.usuarioApartado().empty()) << "page " << danada;
-        EXPECT_TRUE(AlmacenesPrueba::leerArchivo(c.usuarioApartado()) == danado) << "page " << danada;
-        EXPECT_EQ(c.filasRecuperadas("AfinacionesUsuario"), 300 - perdidasAfinaciones) << "page " << danada;
-        EXPECT_EQ(c.filasRecuperadas("AfinacionesFavoritas"), 50 - perdidasFavoritas) << "page " << danada;
-        ContextoObjetos ctx(c);
-        ASSERT_TRUE(ctx.cargar()) << ctx.ultimoError();
-        const auto& afinaciones = ctx.objetosEntidad("AfinacionesUsuario");
-        ASSERT_EQ(afinaciones.size(), static_cast<std::size_t>(300 - perdidasAfinaciones))
-            << "page " << danada;
-        // Every column comes back where it was, long names through their overflow pages.
-        const auto& ultima = afinaciones.back();
-        EXPECT_EQ(ultima->texto("nombre_usuario"), "Afinación 300 " + std::string(200, 'x'));
-        EXPECT_EQ(ultima->entero("identificador"), 300);
-        EXPECT_EQ(ultima->entero("cuerda1"), 0);
-        EXPECT_FALSE(ultima->entero("cuerda2").has_value());
-        EXPECT_EQ(ctx.objetosEntidad("AfinacionesFavoritas").size(),
-                  static_cast<std::size_t>(50 - perdidasFavoritas));
-    }
-}
-
-TEST(CoordinadorAlmacenes, UnAlmacenDanadoQueNecesitaMigrarSeApartaTalComoEraAntesDeMigrarlo) {
-    AlmacenesPrueba p;
-    p.escribirBase();
-    escribirAlmacenAntiguo(p.rutaUsuario(), 300, 200);  // an older store whose rows span many pages
-    const auto hojas = comun::paginasHoja(p.rutaUsuario(), "AfinacionesUsuario");
-    ASSERT_GT(hojas.size(), 4u);
-    const int perdidas = filasDeTablaEnPagina(p.rutaUsuario(), "AfinacionesUsuario", hojas[2]);
-    comun::danarPagina(p.rutaUsuario(), hojas[2]);
-    const std::string danado = AlmacenesPrueba::leerArchivo(p.rutaUsuario());
-
-    CoordinadorAlmacenes c(p.opciones());
-    ASSERT_TRUE(c.abrir()) << c.error();
-    ASSERT_FALSE(c.usuarioApartado().empty());
-    // The user's own file, not one the migration already wrote to.
-    EXPECT_TRUE(AlmacenesPrueba::leerArchivo(c.usuarioApartado()) == danado);
-    EXPECT_EQ(versionDe(c.usuarioApartado()), 0);
-    EXPECT_EQ(c.filasRecuperadas("AfinacionesUsuario"), 300 - perdidas);
-    EXPECT_EQ(versionDe(p.rutaUsuario()), CoordinadorAlmacenes::versionUsuario());
-    ContextoObjetos ctx(c);
-    ASSERT_TRUE(ctx.cargar()) << ctx.ultimoError();
-    ASSERT_EQ(ctx.objetosEntidad("AfinacionesUsuario").size(), static_cast<std::size_t>(300 - perdidas));
-    EXPECT_EQ(ctx.objetosEntidad("AfinacionesUsuario").back()->texto("nombre_usuario"),
-              "Mía 300 " + std::string(200, 'x'));
-}
-
-TEST(CoordinadorAlmacenes, UnArchivoSQLiteDeOtroProgramaNoSeTocaYSeDice) {
-    struct Caso {
-        const char* nombre;
-        const char* sql;
-        bool enlace;  // reached through a symbolic link at the store's path
-    };
-    const Caso casos[] = {
-        {"another program's tables behind a link",
-         "PRAGMA journal_mode=WAL; CREATE TABLE notas (id INTEGER, texto TEXT); INSERT INTO notas VALUES (1, "
-         "'x'); "
-         "PRAGMA user_version = 7;",
-         true},
-        {"our table names under another application id",
-         "CREATE TABLE AfinacionesUsuario (rowid INTEGER PRIMARY KEY, identificador INTEGER); "
-         "PRAGMA application_id = 1234;",
-         true},
-        {"another program's file in place", "CREATE TABLE otra (x INTEGER); INSERT INTO otra VALUES (42);",
-         false},
-    };
-    for (const auto& caso : casos) {
-        AlmacenesPrueba p;
-        p.escribirBase();
-        const auto ajeno = caso.enlace ? p.carpeta() / "otro.sqlite" : p.rutaUsuario();
-        {
-            sqlite3* db = nullptr;
-            sqlite3_open(ajeno.c_str(), &db);
-            ASSERT_EQ(sqlite3_exec(db, caso.sql, nullptr, nullptr, nullptr), SQLITE_OK) << caso.nombre;
-            sqlite3_close(db);
-        }
-        if (caso.enlace)
-            std::filesystem::create_symlink(ajeno, p.rutaUsuario());
-        const std::string antes = AlmacenesPrueba::leerArchivo(ajeno);
-
-        CoordinadorAlmacenes c(p.opciones());
-        ASSERT_TRUE(c.abrir()) << caso.nombre << ": " << c.error();
-        EXPECT_EQ(c.claveAviso(), "Aviso usuario ajeno") << caso.nombre;
-        ASSERT_FALSE(c.usuarioApartado().empty()) << caso.nombre;
-        EXPECT_EQ(c.argumentosAviso(),
-                  (std::vector<std::string>{p.rutaUsuario().string(), c.usuarioApartado().string()}))
-            << caso.nombre;
-        EXPECT_NE(c.aviso().find(c.usuarioApartado().string()), std::string::npos) << caso.nombre;
-        EXPECT_EQ(std::filesystem::is_symlink(c.usuarioApartado()), caso.enlace) << caso.nombre;
-        // The other program's file keeps every byte; a fresh store of ours takes the path.
-        EXPECT_TRUE(AlmacenesPrueba::leerArchivo(caso.enlace ? ajeno : c.usuarioApartado()) == antes)
-            << caso.nombre;
-        EXPECT_FALSE(std::filesystem::is_symlink(p.rutaUsuario())) << caso.nombre;
-        EXPECT_EQ(versionDe(p.rutaUsuario()), CoordinadorAlmacenes::versionUsuario()) << caso.nombre;
-        EXPECT_FALSE(c.usuarioEnMemoria()) << caso.nombre;
-    }
-}
-
 TEST(CoordinadorAlmacenes, ElAvisoDeUnAlmacenQueNoSePuedeEscribirDiceLaCausa) {
     struct Caso {
         int codigo, errnoSistema;
@@ -809,29 +401,6 @@ TEST(CoordinadorAlmacenes, ElAvisoDeUnAlmacenQueNoSePuedeEscribirDiceLaCausa) {
             << caso.codigo << " " << caso.errnoSistema;
 }
 
-TEST(CoordinadorAlmacenes, UnaCopiaAMediasDeUnArranqueInterrumpidoSeQuitaYUnaFifoJuntoAlAlmacenNoBloquea) {
-    AlmacenesPrueba p;
-    p.escribirBase();
-    escribirAlmacenConFilas(p, 3, 1);
-    const auto aMedias =
-        p.carpetaUsuario() / "DudavuQuillfretUsuario.sqlite.corrupto-20260101-000000.parcial";
-    const auto completa = p.carpetaUsuario() / "DudavuQuillfretUsuario.sqlite.corrupto-20260101-000000";
-    AlmacenesPrueba::escribirArchivo(aMedias, "");
-    AlmacenesPrueba::escribirArchivo(completa, "kept");
-    // A FIFO where SQLite looks for the store's journal: opening it would wait for a writer for ever.
-    const auto diario = p.rutaUsuario().string() + "-journal";
-    ASSERT_EQ(mkfifo(diario.c_str(), 0600), 0);
-    CoordinadorAlmacenes c(p.opciones());
-    ASSERT_TRUE(c.abrir()) << c.error();
-    EXPECT_FALSE(c.usuarioEnMemoria());
-    EXPECT_FALSE(std::filesystem::exists(aMedias));
-    EXPECT_EQ(AlmacenesPrueba::leerArchivo(completa), "kept");  // a finished copy stays
-    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(diario)));
-    ContextoObjetos ctx(c);
-    ASSERT_TRUE(ctx.cargar());
-    EXPECT_EQ(ctx.objetosEntidad("AfinacionesUsuario").size(), 3u);
-}
-
 TEST(CoordinadorAlmacenes, UnaFifoJuntoAlAlmacenBaseNoBloqueaElArranque) {
     AlmacenesPrueba p;
     p.agregar("Notas", {{"identificador", 0}, {"nombre", "Do"}});
@@ -843,38 +412,6 @@ TEST(CoordinadorAlmacenes, UnaFifoJuntoAlAlmacenBaseNoBloqueaElArranque) {
     ContextoObjetos ctx(c);
     ASSERT_TRUE(ctx.cargar()) << ctx.ultimoError();
     EXPECT_EQ(ctx.objetosEntidad("Notas").size(), 1u);
-}
-
-TEST(CoordinadorAlmacenes, UnaRecuperacionInterrumpidaNoDejaUnaSegundaCopiaAparte) {
-    AlmacenesPrueba p;
-    p.escribirBase();
-    escribirAlmacenConFilas(p, 200, 2);
-    const auto hojas = comun::paginasHoja(p.rutaUsuario(), "AfinacionesUsuario");
-    ASSERT_GT(hojas.size(), 4u);
-    comun::danarPagina(p.rutaUsuario(), hojas[1]);
-    const std::string danado = AlmacenesPrueba::leerArchivo(p.rutaUsuario());
-    // What a run ended after copying the file aside and before replacing it leaves: the whole copy
-    // and a fresh store half filled; the damaged file is still at the store's path.
-    const auto copia = p.carpetaUsuario() / "DudavuQuillfretUsuario.sqlite.corrupto-20260101-000000";
-    AlmacenesPrueba::escribirArchivo(copia, danado);
-    AlmacenesPrueba::escribirArchivo(p.rutaUsuario().string() + ".nuevo", danado.substr(0, 4096));
-    // An older copy aside of another damaged file stays as it is, and is not taken for this one.
-    const auto otra = p.carpetaUsuario() / "DudavuQuillfretUsuario.sqlite.corrupto-20250101-000000";
-    std::string distinta = danado;
-    distinta[distinta.size() / 2] ^= 1;
-    AlmacenesPrueba::escribirArchivo(otra, distinta);
-
-    CoordinadorAlmacenes c(p.opciones());
-    ASSERT_TRUE(c.abrir()) << c.error();
-    EXPECT_EQ(c.usuarioApartado(), copia);
-    EXPECT_EQ(c.claveAviso(), "Aviso usuario recuperado");
-    ASSERT_EQ(c.argumentosAviso().size(), 3u);
-    EXPECT_EQ(c.argumentosAviso()[2], copia.string());
-    EXPECT_EQ(archivosApartados(p.carpetaUsuario()), 2);
-    EXPECT_TRUE(AlmacenesPrueba::leerArchivo(copia) == danado);
-    EXPECT_FALSE(std::filesystem::exists(p.rutaUsuario().string() + ".nuevo"));
-    EXPECT_GT(c.filasRecuperadas("AfinacionesUsuario"), 150);
-    EXPECT_EQ(comun::comprobacionRapida(p.rutaUsuario()), "ok");
 }
 
 TEST(CoordinadorAlmacenes, UnUsuarioDanadoEnUnaCarpetaDeSoloLecturaNoSeLlamaFaltaDeEspacio) {

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "AlmacenesPrueba.h"
+#include "plataforma/almacen/AlmacenesPrueba.h"
 #include "plataforma/almacen/ContextoObjetos.h"
 #include "plataforma/almacen/CoordinadorAlmacenes.h"
 

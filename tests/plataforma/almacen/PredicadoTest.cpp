@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "AlmacenesPrueba.h"
+#include "plataforma/almacen/AlmacenesPrueba.h"
 #include "plataforma/almacen/ContextoObjetos.h"
 #include "plataforma/almacen/ControladorResultados.h"
 #include "plataforma/almacen/Predicado.h"

@@ -8,7 +8,7 @@
 #include <map>
 #include <string>
 
-#include "AlmacenesPrueba.h"
+#include "plataforma/almacen/AlmacenesPrueba.h"
 #include "plataforma/almacen/ContextoObjetos.h"
 #include "plataforma/almacen/CoordinadorAlmacenes.h"
 

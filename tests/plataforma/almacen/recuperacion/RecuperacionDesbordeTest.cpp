@@ -8,8 +8,8 @@
 #include <random>
 #include <set>
 
-#include "AlmacenesPrueba.h"
 #include "comun/FallosArchivo.h"
+#include "plataforma/almacen/AlmacenesPrueba.h"
 #include "plataforma/almacen/ContextoObjetos.h"
 #include "plataforma/almacen/CoordinadorAlmacenes.h"
 #include "plataforma/almacen/Esquema.h"

@@ -1,0 +1,143 @@
+#include "plataforma/almacen/propiedad/PropiedadArchivo.h"
+
+#include <sqlite3.h>
+#include <stdlib.h>
+
+#include <cctype>
+#include <set>
+#include <system_error>
+
+#include "plataforma/almacen/Esquema.h"
+#include "plataforma/almacen/SentenciaSQLite.h"
+
+namespace almacen {
+
+namespace fs = std::filesystem;
+
+bool PropiedadArchivo::esAlmacenPropio(sqlite3* db, bool& legible) {
+    legible = false;
+    int id = 0;
+    {
+        SentenciaSQLite st(db, "PRAGMA application_id");
+        if (!st.valida() || st.paso() != SQLITE_ROW)
+            return false;
+        id = sqlite3_column_int(st.get(), 0);
+    }
+    std::set<std::string> nuestras;
+    for (const auto& e : EsquemaModelo::instancia().entidades())
+        if (e.esUsuario())
+            nuestras.insert(e.nombre);
+    SentenciaSQLite st(db, "SELECT type, name, tbl_name FROM sqlite_master");
+    if (!st.valida())
+        return false;
+    bool propio = id == kIdAplicacion || id == 0;
+    int r;
+    while ((r = st.paso()) == SQLITE_ROW) {
+        const auto texto = [&](int i) {
+            const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st.get(), i));
+            return std::string(t ? t : "");
+        };
+        const std::string tipo = texto(0), nombre = texto(1), tabla = texto(2);
+        const bool interna = nombre.rfind("sqlite_", 0) == 0;
+        if (id == 0 && !interna && !((tipo == "table" || tipo == "index") && nuestras.count(tabla)))
+            propio = false;
+    }
+    legible = r == SQLITE_DONE;
+    return legible && propio;
+}
+
+std::string PropiedadArchivo::uriInmutable(const fs::path& ruta) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (unsigned char ch : ruta.string()) {
+        if (std::isalnum(ch) || ch == '/' || ch == '-' || ch == '.' || ch == '_' || ch == '~') {
+            uri += static_cast<char>(ch);
+        } else {
+            uri += '%';
+            uri += hex[ch >> 4];
+            uri += hex[ch & 15];
+        }
+    }
+    return uri + "?immutable=1";
+}
+
+PropiedadArchivo::Dueno PropiedadArchivo::duenoSegun(sqlite3* db) {
+    int id = 0;
+    {
+        SentenciaSQLite st(db, "PRAGMA application_id");
+        if (!db || !st.valida() || st.paso() != SQLITE_ROW)
+            return Dueno::Ilegible;
+        id = sqlite3_column_int(st.get(), 0);
+    }
+    std::set<std::string> nuestras;
+    for (const auto& e : EsquemaModelo::instancia().entidades())
+        if (e.esUsuario())
+            nuestras.insert(e.nombre);
+    SentenciaSQLite st(db, "SELECT name, tbl_name FROM sqlite_master");
+    if (!st.valida())
+        return Dueno::Ilegible;
+    int propias = 0, ajenas = 0, r;
+    while ((r = st.paso()) == SQLITE_ROW) {
+        const auto* nombre = reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0));
+        const auto* tabla = reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 1));
+        if (nombre && std::string(nombre).rfind("sqlite_", 0) == 0)
+            continue;
+        (tabla && nuestras.count(tabla) ? propias : ajenas) += 1;
+    }
+    if (r != SQLITE_DONE)
+        return Dueno::Ilegible;
+    if (id == kIdAplicacion)
+        return Dueno::Propio;
+    if (id != 0 || ajenas > 0)
+        return Dueno::Ajeno;
+    return propias > 0 ? Dueno::Propio : Dueno::Nadie;
+}
+
+PropiedadArchivo::Dueno PropiedadArchivo::duenoArchivo(const std::string& uri, int banderas) {
+    sqlite3* db = nullptr;
+    Dueno d = Dueno::Ilegible;
+    if (sqlite3_open_v2(uri.c_str(), &db, banderas | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr) ==
+        SQLITE_OK)
+        d = duenoSegun(db);
+    sqlite3_close_v2(db);
+    return d;
+}
+
+bool PropiedadArchivo::escrituraPendiente(const fs::path& ruta) {
+    std::error_code ec;
+    fs::path real = fs::canonical(ruta, ec);
+    if (ec)
+        real = ruta;
+    for (const char* sufijo : {"-journal", "-wal"}) {
+        const fs::path lateral = real.string() + sufijo;
+        if (fs::is_regular_file(lateral, ec) && fs::file_size(lateral, ec) > 0 && !ec)
+            return true;
+    }
+    return false;
+}
+
+PropiedadArchivo::Dueno PropiedadArchivo::duenoSinTocar(const fs::path& ruta) {
+    const Dueno tal = duenoArchivo(uriInmutable(ruta), SQLITE_OPEN_READONLY);
+    if ((tal != Dueno::Nadie && tal != Dueno::Ilegible) || !escrituraPendiente(ruta))
+        return tal;
+    std::error_code ec;
+    std::string plantilla = (fs::temp_directory_path(ec) / "dq-comprobacion-XXXXXX").string();
+    if (ec || !mkdtemp(plantilla.data()))
+        return tal;
+    const fs::path carpeta = plantilla;
+    const fs::path copia = carpeta / "almacen.sqlite";
+    fs::path real = fs::canonical(ruta, ec);
+    if (ec)
+        real = ruta;
+    bool copiado = fs::copy_file(real, copia, ec) && !ec;
+    for (const char* sufijo : kLaterales) {
+        const fs::path lateral = real.string() + sufijo;
+        if (copiado && fs::is_regular_file(lateral, ec))
+            copiado = fs::copy_file(lateral, copia.string() + sufijo, ec) && !ec;
+    }
+    const Dueno recuperado = copiado ? duenoArchivo(copia.string(), SQLITE_OPEN_READWRITE) : tal;
+    fs::remove_all(carpeta, ec);
+    return recuperado;
+}
+
+}  // namespace almacen

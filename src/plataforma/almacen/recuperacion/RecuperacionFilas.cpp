@@ -1,0 +1,309 @@
+#include "plataforma/almacen/recuperacion/RecuperacionFilas.h"
+
+#include <sqlite3.h>
+
+#include <climits>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <system_error>
+
+#include "plataforma/almacen/Esquema.h"
+#include "plataforma/almacen/SentenciaSQLite.h"
+#include "plataforma/almacen/SqlEsquema.h"
+#include "plataforma/almacen/internal/PaginasSQLite.h"
+
+namespace almacen {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A user table as the damaged file has it: its root page (0 when the schema cannot say) and its
+// columns in record order, each with whether it is the rowid itself.
+struct TablaEnArchivo {
+    const Entidad* entidad = nullptr;
+    int raiz = 0;
+    std::vector<std::pair<std::string, bool>> columnas;
+    std::set<int> hojas;  // reached from the root
+};
+
+TablaEnArchivo tablaEnArchivo(sqlite3* origen, const Entidad& e) {
+    TablaEnArchivo t;
+    t.entidad = &e;
+    SentenciaSQLite raiz(origen, "SELECT rootpage FROM sqlite_master WHERE type = 'table' AND name = ?");
+    SentenciaSQLite info(origen, "SELECT name, pk, type FROM pragma_table_info(?) ORDER BY cid");
+    if (raiz.valida() && raiz.enlazar(1, Valor(e.nombre)) && raiz.paso() == SQLITE_ROW && info.valida() &&
+        info.enlazar(1, Valor(e.nombre))) {
+        t.raiz = sqlite3_column_int(raiz.get(), 0);
+        while (info.paso() == SQLITE_ROW) {
+            const auto* nombre = reinterpret_cast<const char*>(sqlite3_column_text(info.get(), 0));
+            const auto* tipo = reinterpret_cast<const char*>(sqlite3_column_text(info.get(), 2));
+            const bool esRowid =
+                sqlite3_column_int(info.get(), 1) == 1 && tipo && std::string(tipo) == "INTEGER";
+            t.columnas.emplace_back(nombre ? nombre : "", esRowid);
+        }
+    }
+    if (t.columnas.empty()) {
+        // The schema is unreadable (page 1 is damaged): the columns are the ones this
+        // application creates, in its order.
+        t.raiz = 0;
+        t.columnas.emplace_back("rowid", true);
+        for (const auto& a : e.atributos)
+            t.columnas.emplace_back(a.nombre, false);
+    }
+    return t;
+}
+
+// Whether a record can be a row of `t`: no more fields than columns, the rowid column empty, and
+// every value of the kind its attribute holds. Garbage that happens to parse as a cell fails here.
+bool registroEncaja(const PaginasSQLite::Celda& celda, const TablaEnArchivo& t) {
+    using Tipo = PaginasSQLite::Tipo;
+    if (celda.campos.size() > t.columnas.size())
+        return false;
+    for (std::size_t i = 0; i < celda.campos.size(); ++i) {
+        const auto& campo = celda.campos[i];
+        if (campo.tipo == Tipo::Nulo)
+            continue;
+        if (t.columnas[i].second)
+            return campo.tipo == Tipo::Entero && campo.entero == celda.rowid;
+        const int indice = t.entidad->indiceAtributo(t.columnas[i].first);
+        if (indice < 0)
+            continue;  // a column this application does not read
+        const bool entero =
+            t.entidad->atributos[static_cast<std::size_t>(indice)].tipo == TipoAtributo::Entero;
+        if (entero ? (campo.tipo != Tipo::Entero && campo.tipo != Tipo::Real) : campo.tipo != Tipo::Texto)
+            return false;
+    }
+    return true;
+}
+
+// Whether every text of a record is one this application could have written: UTF-8 with no NUL. An
+// overflow page that was zeroed or overwritten still chains, but the text it carried is gone.
+bool textosIntactos(const PaginasSQLite::Celda& celda) {
+    for (const auto& campo : celda.campos) {
+        if (campo.tipo != PaginasSQLite::Tipo::Texto)
+            continue;
+        const auto* p = reinterpret_cast<const unsigned char*>(campo.bytes.data());
+        const auto* fin = p + campo.bytes.size();
+        while (p < fin) {
+            const unsigned char b = *p++;
+            if (b == 0)
+                return false;
+            if (b < 0x80)
+                continue;
+            int siguen = b >= 0xc2 && b <= 0xdf   ? 1
+                         : b >= 0xe0 && b <= 0xef ? 2
+                         : b >= 0xf0 && b <= 0xf4 ? 3
+                                                  : -1;
+            if (siguen < 0 || fin - p < siguen)
+                return false;
+            for (; siguen > 0; --siguen)
+                if ((*p++ & 0xc0) != 0x80)
+                    return false;
+        }
+    }
+    return true;
+}
+
+int insertarCeldas(sqlite3* destino, const TablaEnArchivo& t,
+                   const std::vector<PaginasSQLite::Celda>& celdas) {
+    using Tipo = PaginasSQLite::Tipo;
+    // Only the columns this application reads, at their place in the file's records.
+    std::vector<std::size_t> posiciones;
+    std::string lista, marcas;
+    for (std::size_t i = 0; i < t.columnas.size(); ++i)
+        if (!t.columnas[i].second && t.entidad->indiceAtributo(t.columnas[i].first) >= 0) {
+            posiciones.push_back(i);
+            lista += ", " + citarIdentificador(t.columnas[i].first);
+            marcas += ", ?";
+        }
+    SentenciaSQLite escribir(destino, "INSERT OR IGNORE INTO " + citarIdentificador(t.entidad->nombre) +
+                                          " (rowid" + lista + ") VALUES (?" + marcas + ")");
+    if (!escribir.valida())
+        return 0;
+    int copiadas = 0;
+    for (const auto& celda : celdas) {
+        escribir.reiniciar();
+        sqlite3_bind_int64(escribir.get(), 1, celda.rowid);
+        for (std::size_t j = 0; j < posiciones.size(); ++j) {
+            const int lugar = static_cast<int>(j) + 2;
+            if (posiciones[j] >= celda.campos.size())
+                continue;  // a row older than the column: absent
+            const auto& campo = celda.campos[posiciones[j]];
+            switch (campo.tipo) {
+                case Tipo::Entero:
+                    sqlite3_bind_int64(escribir.get(), lugar, campo.entero);
+                    break;
+                case Tipo::Real:
+                    sqlite3_bind_double(escribir.get(), lugar, campo.real);
+                    break;
+                case Tipo::Texto:
+                    sqlite3_bind_text(escribir.get(), lugar, campo.bytes.data(),
+                                      static_cast<int>(campo.bytes.size()), SQLITE_TRANSIENT);
+                    break;
+                case Tipo::Blob:
+                case Tipo::Nulo:
+                    break;
+            }
+        }
+        if (escribir.paso() == SQLITE_DONE && sqlite3_changes(destino) > 0)
+            ++copiadas;
+    }
+    return copiadas;
+}
+
+}  // namespace
+
+int RecuperacionFilas::porArbol(sqlite3* origen, sqlite3* destino, const Entidad& e) {
+    if (!tablaExiste(origen, e.nombre))
+        return 0;
+    std::set<std::string> tiene;
+    if (!columnas(origen, e.nombre, tiene))
+        return 0;
+    std::string lista, marcas;
+    for (const auto& a : e.atributos)
+        if (tiene.count(a.nombre)) {
+            lista += ", " + citarIdentificador(a.nombre);
+            marcas += ", ?";
+        }
+    const std::string tablaCitada = citarIdentificador(e.nombre);
+    SentenciaSQLite leer(
+        origen, "SELECT rowid" + lista + " FROM " + tablaCitada + " WHERE rowid >= ? ORDER BY rowid");
+    SentenciaSQLite sondear(origen,
+                            "SELECT rowid FROM " + tablaCitada + " WHERE rowid >= ? ORDER BY rowid LIMIT 1");
+    SentenciaSQLite escribir(
+        destino, "INSERT OR IGNORE INTO " + tablaCitada + " (rowid" + lista + ") VALUES (?" + marcas + ")");
+    if (!leer.valida() || !sondear.valida() || !escribir.valida())
+        return 0;
+    const auto legibleDesde = [&](long long desde) {
+        sondear.reiniciar();
+        sqlite3_bind_int64(sondear.get(), 1, desde);
+        const int r = sondear.paso();
+        return r == SQLITE_ROW || r == SQLITE_DONE;
+    };
+    const auto mas = [](long long a, long long b) { return a > LLONG_MAX - b ? LLONG_MAX : a + b; };
+    int copiadas = 0;
+    long long desde = LLONG_MIN;  // the next rowid to read, itself included
+    const int columnas = sqlite3_column_count(leer.get());
+    for (int tramos = 0; tramos < 100000; ++tramos) {
+        leer.reiniciar();
+        sqlite3_bind_int64(leer.get(), 1, desde);
+        int r;
+        bool ultima = false;
+        while ((r = leer.paso()) == SQLITE_ROW) {
+            escribir.reiniciar();
+            for (int i = 0; i < columnas; ++i)
+                sqlite3_bind_value(escribir.get(), i + 1, sqlite3_column_value(leer.get(), i));
+            if (escribir.paso() == SQLITE_DONE && sqlite3_changes(destino) > 0)
+                ++copiadas;
+            const long long rowid = sqlite3_column_int64(leer.get(), 0);
+            ultima = rowid == LLONG_MAX;
+            desde = mas(rowid, 1);
+        }
+        if (r == SQLITE_DONE || ultima)
+            break;
+        // `desde` cannot be read from: find the first rowid after it from which a seek reads.
+        long long salto = 1;
+        while (salto < (1LL << 62) && !legibleDesde(mas(desde, salto)))
+            salto *= 2;
+        if (salto >= (1LL << 62))
+            break;
+        long long bueno = mas(desde, salto);
+        long long malo = salto == 1 ? desde : mas(desde, salto / 2);
+        while (bueno - malo > 1) {
+            const long long medio = malo + (bueno - malo) / 2;
+            (legibleDesde(medio) ? bueno : malo) = medio;
+        }
+        desde = bueno;
+    }
+    return copiadas;
+}
+
+bool RecuperacionFilas::porPaginas(const fs::path& ruta, sqlite3* origen, sqlite3* destino,
+                                   std::vector<std::pair<std::string, int>>& recuperadas) {
+    constexpr std::uintmax_t kTamanoMaximo = 256u << 20;
+    std::error_code ec;
+    const std::uintmax_t tamano = fs::file_size(ruta, ec);
+    if (ec || tamano > kTamanoMaximo)
+        return false;
+    std::string bytes;
+    {
+        std::ifstream f(ruta, std::ios::binary);
+        if (!f)
+            return false;
+        bytes.assign(std::istreambuf_iterator<char>(f), {});
+    }
+    if (bytes.size() >= 60 && bytes.compare(0, 15, "SQLite format 3") == 0 &&
+        (bytes[56] != 0 || bytes[57] != 0 || bytes[58] != 0 || (bytes[59] != 1 && bytes[59] != 0)))
+        return false;  // UTF-16 texts: SQLite's own reader converts them
+    const PaginasSQLite archivo(std::move(bytes));
+    if (!archivo.valido())
+        return false;
+    std::vector<TablaEnArchivo> tablas;
+    for (const auto& e : EsquemaModelo::instancia().entidades())
+        if (e.esUsuario()) {
+            tablas.push_back(tablaEnArchivo(origen, e));
+            if (tablas.back().raiz > 1)
+                tablas.back().hojas = archivo.hojasDesde(tablas.back().raiz);
+        }
+    // Leaves of the schema and of any other table are not the user's rows.
+    std::set<int> ajenas = archivo.paginasLibres();
+    for (const int h : archivo.hojasDesde(1))
+        ajenas.insert(h);
+    {
+        SentenciaSQLite otras(origen, "SELECT name, rootpage FROM sqlite_master WHERE rootpage > 1");
+        while (otras.valida() && otras.paso() == SQLITE_ROW) {
+            const auto* nombre = reinterpret_cast<const char*>(sqlite3_column_text(otras.get(), 0));
+            bool deUsuario = false;
+            for (const auto& t : tablas)
+                deUsuario = deUsuario || (nombre && t.entidad->nombre == nombre);
+            if (!deUsuario)
+                for (const int h : archivo.hojasDesde(sqlite3_column_int(otras.get(), 1)))
+                    ajenas.insert(h);
+        }
+    }
+    std::vector<int> porTabla(tablas.size(), 0);
+    for (const int hoja : archivo.hojasTabla()) {
+        if (hoja == 1 || ajenas.count(hoja))
+            continue;
+        std::vector<PaginasSQLite::Celda> celdas;
+        archivo.leerHoja(hoja, celdas);
+        if (celdas.empty())
+            continue;
+        std::size_t duena = tablas.size();
+        for (std::size_t i = 0; i < tablas.size(); ++i)
+            if (tablas[i].hojas.count(hoja))
+                duena = i;
+        if (duena == tablas.size()) {
+            // Not reached from any root: the table whose columns every record fits, the one whose
+            // records fill all its columns when two do.
+            int mejor = -1;
+            for (std::size_t i = 0; i < tablas.size(); ++i) {
+                bool encajan = true;
+                int completas = 0;
+                for (const auto& c : celdas) {
+                    encajan = encajan && registroEncaja(c, tablas[i]);
+                    completas += c.campos.size() == tablas[i].columnas.size();
+                }
+                if (encajan && completas > mejor) {
+                    mejor = completas;
+                    duena = i;
+                }
+            }
+            if (duena == tablas.size())
+                continue;
+        }
+        std::vector<PaginasSQLite::Celda> validas;
+        for (auto& c : celdas)
+            if (registroEncaja(c, tablas[duena]) && textosIntactos(c))
+                validas.push_back(std::move(c));
+        porTabla[duena] += insertarCeldas(destino, tablas[duena], validas);
+    }
+    for (std::size_t i = 0; i < tablas.size(); ++i)
+        recuperadas.emplace_back(tablas[i].entidad->nombre, porTabla[i]);
+    return true;
+}
+
+}  // namespace almacen

@@ -1,0 +1,69 @@
+// Another program's SQLite file at the user store's path is told apart and left untouched.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
+#include <optional>
+#include <set>
+
+#include "comun/FallosArchivo.h"
+#include "plataforma/almacen/AlmacenUsuarioPrueba.h"
+#include "plataforma/almacen/AlmacenesPrueba.h"
+#include "plataforma/almacen/ContextoObjetos.h"
+#include "plataforma/almacen/ControladorResultados.h"
+#include "plataforma/almacen/CoordinadorAlmacenes.h"
+
+using namespace almacen;
+
+TEST(CoordinadorAlmacenes, UnArchivoSQLiteDeOtroProgramaNoSeTocaYSeDice) {
+    struct Caso {
+        const char* nombre;
+        const char* sql;
+        bool enlace;  // reached through a symbolic link at the store's path
+    };
+    const Caso casos[] = {
+        {"another program's tables behind a link",
+         "PRAGMA journal_mode=WAL; CREATE TABLE notas (id INTEGER, texto TEXT); INSERT INTO notas VALUES (1, "
+         "'x'); "
+         "PRAGMA user_version = 7;",
+         true},
+        {"our table names under another application id",
+         "CREATE TABLE AfinacionesUsuario (rowid INTEGER PRIMARY KEY, identificador INTEGER); "
+         "PRAGMA application_id = 1234;",
+         true},
+        {"another program's file in place", "CREATE TABLE otra (x INTEGER); INSERT INTO otra VALUES (42);",
+         false},
+    };
+    for (const auto& caso : casos) {
+        AlmacenesPrueba p;
+        p.escribirBase();
+        const auto ajeno = caso.enlace ? p.carpeta() / "otro.sqlite" : p.rutaUsuario();
+        {
+            sqlite3* db = nullptr;
+            sqlite3_open(ajeno.c_str(), &db);
+            ASSERT_EQ(sqlite3_exec(db, caso.sql, nullptr, nullptr, nullptr), SQLITE_OK) << caso.nombre;
+            sqlite3_close(db);
+        }
+        if (caso.enlace)
+            std::filesystem::create_symlink(ajeno, p.rutaUsuario());
+        const std::string antes = AlmacenesPrueba::leerArchivo(ajeno);
+
+        CoordinadorAlmacenes c(p.opciones());
+        ASSERT_TRUE(c.abrir()) << caso.nombre << ": " << c.error();
+        EXPECT_EQ(c.claveAviso(), "Aviso usuario ajeno") << caso.nombre;
+        ASSERT_FALSE(c.usuarioApartado().empty()) << caso.nombre;
+        EXPECT_EQ(c.argumentosAviso(),
+                  (std::vector<std::string>{p.rutaUsuario().string(), c.usuarioApartado().string()}))
+            << caso.nombre;
+        EXPECT_NE(c.aviso().find(c.usuarioApartado().string()), std::string::npos) << caso.nombre;
+        EXPECT_EQ(std::filesystem::is_symlink(c.usuarioApartado()), caso.enlace) << caso.nombre;
+        // The other program's file keeps every byte; a fresh store of ours takes the path.
+        EXPECT_TRUE(AlmacenesPrueba::leerArchivo(caso.enlace ? ajeno : c.usuarioApartado()) == antes)
+            << caso.nombre;
+        EXPECT_FALSE(std::filesystem::is_symlink(p.rutaUsuario())) << caso.nombre;
+        EXPECT_EQ(versionDe(p.rutaUsuario()), CoordinadorAlmacenes::versionUsuario()) << caso.nombre;
+        EXPECT_FALSE(c.usuarioEnMemoria()) << caso.nombre;
+    }
+}

@@ -1,0 +1,146 @@
+// Recovery of a damaged user store: every row on a page that is not damaged comes back, through
+// SQLite's walk of the tree or through the file's pages where the tree no longer leads to them.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
+#include <optional>
+#include <set>
+
+#include "comun/FallosArchivo.h"
+#include "plataforma/almacen/AlmacenUsuarioPrueba.h"
+#include "plataforma/almacen/AlmacenesPrueba.h"
+#include "plataforma/almacen/ContextoObjetos.h"
+#include "plataforma/almacen/ControladorResultados.h"
+#include "plataforma/almacen/CoordinadorAlmacenes.h"
+
+using namespace almacen;
+
+TEST(CoordinadorAlmacenes, UnaPaginaDanadaDelUsuarioSeApartaYSeRecuperaLoLegible) {
+    AlmacenesPrueba p;
+    p.escribirBase();
+    escribirAlmacenConFilas(p, 400, 3);
+    const auto hojas = comun::paginasHoja(p.rutaUsuario(), "AfinacionesUsuario");
+    ASSERT_GT(hojas.size(), 10u);
+    comun::danarPagina(p.rutaUsuario(), hojas[hojas.size() / 2]);
+    ASSERT_NE(comun::comprobacionRapida(p.rutaUsuario()), "ok");
+    const std::string danado = AlmacenesPrueba::leerArchivo(p.rutaUsuario());
+    {
+        CoordinadorAlmacenes c(p.opciones());
+        ASSERT_TRUE(c.abrir()) << c.error();
+        EXPECT_FALSE(c.usuarioEnMemoria());
+        EXPECT_FALSE(c.usuarioSoloLectura());
+        ASSERT_FALSE(c.usuarioApartado().empty());
+        EXPECT_TRUE(AlmacenesPrueba::leerArchivo(c.usuarioApartado()) == danado);  // kept byte for byte
+        const int recuperadas = c.filasRecuperadas("AfinacionesUsuario");
+        // One page of about twenty rows is lost; the rows before and after it are kept.
+        EXPECT_LT(recuperadas, 400);
+        EXPECT_GT(recuperadas, 400 - 40);
+        EXPECT_EQ(c.filasRecuperadas("AfinacionesFavoritas"), 3);
+        EXPECT_EQ(c.claveAviso(), "Aviso usuario recuperado");
+        EXPECT_EQ(c.argumentosAviso(),
+                  (std::vector<std::string>{std::to_string(recuperadas), "3", c.usuarioApartado().string()}));
+        EXPECT_EQ(comun::comprobacionRapida(p.rutaUsuario()), "ok");
+
+        ContextoObjetos ctx(c);
+        ASSERT_TRUE(ctx.cargar()) << ctx.ultimoError();
+        const auto nombres = nombresUsuario(ctx);
+        ASSERT_EQ(nombres.size(), static_cast<std::size_t>(recuperadas));
+        EXPECT_EQ(nombres.front(), "Afinación 1 x");
+        EXPECT_EQ(nombres.back(), "Afinación 400");
+        EXPECT_EQ(ctx.objetosEntidad("AfinacionesFavoritas").size(), 3u);
+        ctx.insertar("AfinacionesFavoritas")->escribir("id_afinacion", "nueva");
+        ASSERT_TRUE(ctx.guardar()) << ctx.ultimoError();
+    }
+    // Told once: the next start finds the recovered store whole.
+    CoordinadorAlmacenes c(p.opciones());
+    ASSERT_TRUE(c.abrir());
+    EXPECT_TRUE(c.aviso().empty()) << c.aviso();
+    ContextoObjetos ctx(c);
+    ASSERT_TRUE(ctx.cargar());
+    EXPECT_EQ(ctx.objetosEntidad("AfinacionesFavoritas").size(), 4u);
+    EXPECT_EQ(archivosApartados(p.carpetaUsuario()), 1);
+}
+
+TEST(CoordinadorAlmacenes, UnaRecuperacionGuardaCadaFilaQueNoEstabaEnUnaPaginaDanada) {
+    // On disk and, with no room for a copy, in memory: only the rows of the damaged pages go.
+    for (const bool sinEspacio : {false, true}) {
+        AlmacenesPrueba p;
+        p.escribirBase();
+        escribirAlmacenConFilas(p, 400, 3);
+        const auto hojas = comun::paginasHoja(p.rutaUsuario(), "AfinacionesUsuario");
+        ASSERT_GT(hojas.size(), 12u);
+        int perdidas = 0;
+        for (const std::size_t i : {std::size_t{2}, hojas.size() / 2, hojas.size() - 3}) {
+            perdidas += filasDeTablaEnPagina(p.rutaUsuario(), "AfinacionesUsuario", hojas[i]);
+            comun::danarPagina(p.rutaUsuario(), hojas[i]);
+        }
+        std::size_t filas = 0;
+        std::vector<std::string> nombres;
+        {
+            std::optional<comun::DiscoLleno> lleno;
+            if (sinEspacio)
+                lleno.emplace();
+            CoordinadorAlmacenes c(p.opciones());
+            ASSERT_TRUE(c.abrir()) << c.error();
+            EXPECT_EQ(c.usuarioEnMemoria(), sinEspacio);
+            ContextoObjetos ctx(c);
+            ASSERT_TRUE(ctx.cargar()) << ctx.ultimoError();
+            filas = ctx.objetosEntidad("AfinacionesUsuario").size();
+            nombres = nombresUsuario(ctx);
+        }
+        EXPECT_EQ(filas, static_cast<std::size_t>(400 - perdidas)) << (sinEspacio ? "in memory" : "on disk");
+        EXPECT_EQ(std::set<std::string>(nombres.begin(), nombres.end()).size(), nombres.size());
+    }
+}
+
+TEST(CoordinadorAlmacenes, UnaTablaConLaRaizOLaPaginaUnoDanadaConservaLasFilasDeSusHojas) {
+    // Page 1 holds the header and the schema; pages 2 and 3 are the roots of the two user tables,
+    // interior pages here since both tables span several leaves.
+    for (const int danada : {1, 2, 3}) {
+        AlmacenesPrueba p;
+        p.escribirBase();
+        {
+            CoordinadorAlmacenes c(p.opciones());
+            ASSERT_TRUE(c.abrir()) << c.error();
+            ContextoObjetos ctx(c);
+            ASSERT_TRUE(ctx.cargar());
+            for (int i = 1; i <= 300; ++i) {
+                auto t = ctx.insertar("AfinacionesUsuario");
+                t->escribir("nombre_usuario", "Afinación " + std::to_string(i) + " " + std::string(200, 'x'));
+                t->escribir("identificador", i);
+                t->escribir("cuerda1", i % 12);
+            }
+            for (int i = 1; i <= 50; ++i)
+                ctx.insertar("AfinacionesFavoritas")
+                    ->escribir("id_afinacion", "favorita_" + std::to_string(i) + std::string(150, 'f'));
+            ASSERT_TRUE(ctx.guardar()) << ctx.ultimoError();
+        }
+        const int perdidasAfinaciones = filasDeTablaEnPagina(p.rutaUsuario(), "AfinacionesUsuario", danada);
+        const int perdidasFavoritas = filasDeTablaEnPagina(p.rutaUsuario(), "AfinacionesFavoritas", danada);
+        comun::danarPagina(p.rutaUsuario(), danada);
+        const std::string danado = AlmacenesPrueba::leerArchivo(p.rutaUsuario());
+
+        CoordinadorAlmacenes c(p.opciones());
+        ASSERT_TRUE(c.abrir()) << c.error();
+        ASSERT_FALSE(c.usuarioApartado().empty()) << "page " << danada;
+        EXPECT_TRUE(AlmacenesPrueba::leerArchivo(c.usuarioApartado()) == danado) << "page " << danada;
+        EXPECT_EQ(c.filasRecuperadas("AfinacionesUsuario"), 300 - perdidasAfinaciones) << "page " << danada;
+        EXPECT_EQ(c.filasRecuperadas("AfinacionesFavoritas"), 50 - perdidasFavoritas) << "page " << danada;
+        ContextoObjetos ctx(c);
+        ASSERT_TRUE(ctx.cargar()) << ctx.ultimoError();
+        const auto& afinaciones = ctx.objetosEntidad("AfinacionesUsuario");
+        ASSERT_EQ(afinaciones.size(), static_cast<std::size_t>(300 - perdidasAfinaciones))
+            << "page " << danada;
+        // Every column comes back where it was, long names through their overflow pages.
+        const auto& ultima = afinaciones.back();
+        EXPECT_EQ(ultima->texto("nombre_usuario"), "Afinación 300 " + std::string(200, 'x'));
+        EXPECT_EQ(ultima->entero("identificador"), 300);
+        EXPECT_EQ(ultima->entero("cuerda1"), 0);
+        EXPECT_FALSE(ultima->entero("cuerda2").has_value());
+        EXPECT_EQ(ctx.objetosEntidad("AfinacionesFavoritas").size(),
+                  static_cast<std::size_t>(50 - perdidasFavoritas));
+    }
+}
