@@ -395,7 +395,10 @@ void AfinadorViewController::viewDidDisappear(bool animado) {
 }
 
 void AfinadorViewController::ActualizarConfiguracionDesdeOtroControlador(
-    const secciones::DiccionarioConfiguracion&) {
+    const secciones::DiccionarioConfiguracion& d) {
+    // The strings' names are read from the notes once; a new note naming reads them again.
+    if (d.idiomaNotas && vistaCargada())
+        cargarNotas();
     reconfigurar();
 }
 

@@ -17,18 +17,22 @@
 #include "comun/DispositivoTemporal.h"
 #include "guitarra/Dudavura.h"
 #include "modelo/Afinaciones.h"
+#include "modelo/SeleccionIdiomas.h"
 #include "plataforma/almacen/ContextoObjetos.h"
 #include "plataforma/almacen/CoordinadorAlmacenes.h"
 #include "plataforma/audio/DispositivoNulo.h"
 #include "plataforma/audio/PermisoMicrofonoFalso.h"
 #include "plataforma/audio/SesionAudio.h"
 #include "plataforma/despacho/DespachadorVirtual.h"
+#include "plataforma/idiomas/BundleLocalization.h"
 #include "plataforma/recursos/Recursos.h"
 #include "plataforma/ui/EtiquetaElidida.h"
 #include "plataforma/ui/GestoPan.h"
 #include "plataforma/ui/PopoverView.h"
+#include "secciones/CaminoConfiguracion.h"
 #include "vistas/botones/BotonVectorColorView.h"
 #include "vistas/fondos/FondoView.h"
+#include "vistas/mastil/ElementoTexto.h"
 #include "vistas/mastil/MastilDudavuraView.h"
 
 namespace afinador::pantalla {
@@ -496,6 +500,36 @@ TEST_F(PantallaAfinador, SinMicrofonoLoDiceYLoVuelveADecir) {
     const int parado = fuente->arranques;
     fuente->cambiarEntrada(true);
     EXPECT_EQ(fuente->arranques, parado);
+}
+
+// The note naming chosen at home reaches a tuner already loaded: its neck names the strings in the
+// new naming at once, both ways, without a reload.
+TEST_F(PantallaAfinador, ElMastilSigueAlCambioDeNombresDeNotas) {
+    auto& bundle = idiomas::BundleLocalization::sharedInstance();
+    const QString previo = bundle.language();
+    bundle.setLanguage(QStringLiteral("es"));
+    modelo::SeleccionIdiomasTemporal seleccion({"es", "es", 1});
+    crear(audio::EstadoPermiso::Concedido);
+    secciones::CaminoConfiguracion::Destinos destinos;
+    destinos.guitarra = guitarra;
+    destinos.receptores = [this] { return std::vector<secciones::ReceptorConfiguracion*>{pantalla.get()}; };
+    destinos.fijarIdiomaNotas = [](bool ingles) { modelo::seleccionIdiomas().idiomaNotas = ingles ? 1 : 0; };
+    secciones::CaminoConfiguracion camino(destinos);
+    auto cuerdas = [this] {
+        QStringList r;
+        for (int s = 0; s < 6; ++s)
+            r << pantalla->mastil()->textoAfinacion(s)->texto();
+        return r.join(' ').toStdString();
+    };
+    EXPECT_EQ(cuerdas(), "E4 B3 G3 D3 A2 E2");
+    secciones::DiccionarioConfiguracion d;
+    d.idiomaNotas = false;
+    camino.aplicar(d);
+    EXPECT_EQ(cuerdas(), "Mi4 Si3 Sol3 Re3 La2 Mi2");
+    d.idiomaNotas = true;
+    camino.aplicar(d);
+    EXPECT_EQ(cuerdas(), "E4 B3 G3 D3 A2 E2");
+    bundle.setLanguage(previo);
 }
 
 }  // namespace
