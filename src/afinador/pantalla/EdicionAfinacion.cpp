@@ -49,17 +49,9 @@ std::string EdicionAfinacion::nuevoIdAfinacion(const QDateTime& ahora, std::uint
 }
 
 std::string EdicionAfinacion::alteracion(int nota) {
-    switch (nota) {
-        case 1:
-        case 6:
-            return "#";
-        case 3:
-        case 8:
-        case 10:
-            return "\u266D";
-        default:
-            return "";
-    }
+    if (nota < 0 || nota > 11 || modelo::NotaNatural::esNotaNatural(nota))
+        return "";
+    return std::string(kSostenido);
 }
 
 std::vector<std::string> EdicionAfinacion::etiquetasSelector(const std::array<std::string, 12>& nombres) {

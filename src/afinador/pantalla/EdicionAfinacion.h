@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "modelo/NotaNatural.h"
+
 namespace almacen {
 class ContextoObjetos;
 }
@@ -36,7 +38,9 @@ class EdicionAfinacion {
     // "yyyyMMddTHHmmss", the offset ("Z" or +HH:MM / -HH:MM), then 100000 + aleatorio % 899999,
     // all in ASCII digits so ids compare as text.
     static std::string nuevoIdAfinacion(const QDateTime& ahora, std::uint32_t aleatorio);
-    // The written accidental of a pitch class: "#" for 1 and 6, "♭" for 3, 8 and 10.
+    // The sharp sign of the stored notes, the one accidental the strip spells with.
+    static constexpr std::string_view kSostenido = modelo::NotaNatural::kSostenido;
+    // The written accidental of a pitch class: the sharp for a black key, "" for a natural one.
     static std::string alteracion(int nota);
     // Item i of the strip: pitch class i % 12 in octave i / 12, named from the twelve names.
     static std::vector<std::string> etiquetasSelector(const std::array<std::string, 12>& nombres);

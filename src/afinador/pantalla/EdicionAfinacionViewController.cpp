@@ -302,15 +302,28 @@ void EdicionAfinacionViewController::estilizar() {
 
 // The strip's 84 labels: note names by the chosen note naming, then the octave.
 void EdicionAfinacionViewController::construirEtiquetas() {
+    // Every black key as a sharp, in the sign the notes themselves are written with: the strip
+    // reads as one spelling, and a note picked there reads the same on the neck.
+    const std::string sostenido(EdicionAfinacion::kSostenido);
     std::array<std::string, 12> nombres;
     const int idiomaNotas = contexto_.idiomaNotas ? contexto_.idiomaNotas() : 1;
     if (idiomaNotas == 1) {
-        nombres = {"C", "C#", "D", "E\u266D", "E", "F", "F#", "G", "A\u266D", "A", "B\u266D", "B"};
+        nombres = {"C", "C" + sostenido, "D", "D" + sostenido, "E", "F", "F" + sostenido,
+                   "G", "G" + sostenido, "A", "A" + sostenido, "B"};
     } else {
         const auto n = [this](const char* clave) { return texto(clave).toStdString(); };
-        const std::string bemol = "\u266D";
-        nombres = {n("Do"),       n("Do") + "#", n("Re"),         n("Mi") + bemol, n("Mi"),         n("Fa"),
-                   n("Fa") + "#", n("Sol"),      n("La") + bemol, n("La"),         n("Si") + bemol, n("Si")};
+        nombres = {n("Do"),
+                   n("Do") + sostenido,
+                   n("Re"),
+                   n("Re") + sostenido,
+                   n("Mi"),
+                   n("Fa"),
+                   n("Fa") + sostenido,
+                   n("Sol"),
+                   n("Sol") + sostenido,
+                   n("La"),
+                   n("La") + sostenido,
+                   n("Si")};
     }
     etiquetas_.clear();
     for (const std::string& e : EdicionAfinacion::etiquetasSelector(nombres))

@@ -54,10 +54,13 @@ TEST(EdicionAfinacion, NuevaCuerdasYSelector) {
     EXPECT_EQ(e.seleccionarCuerda(6), -1);  // absent: the strip is not moved
 
     e.seleccionarCuerda(0);
-    e.elegirElemento(12 * 4 + 3);  // E♭4
+    e.elegirElemento(12 * 4 + 3);  // D♯4
     EXPECT_EQ(e.cuerda(0).nota, 3);
     EXPECT_EQ(e.cuerda(0).octava, 4);
-    EXPECT_EQ(e.cuerda(0).simbolo, "♭");
+    EXPECT_EQ(e.cuerda(0).simbolo, "♯");
+    e.elegirElemento(12 * 4 + 2);  // a natural note has none
+    EXPECT_EQ(e.cuerda(0).simbolo, "");
+    e.elegirElemento(12 * 4 + 3);
     e.elegirElemento(84);  // outside the strip: ignored
     EXPECT_EQ(e.cuerda(0).nota, 3);
 }

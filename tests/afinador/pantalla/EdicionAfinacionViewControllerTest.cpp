@@ -17,12 +17,14 @@
 
 #include "guitarra/Dudavura.h"
 #include "modelo/Afinaciones.h"
+#include "modelo/SeleccionIdiomas.h"
 #include "plataforma/almacen/ContextoObjetos.h"
 #include "plataforma/animacion/ConductorAnimacionVirtual.h"
 #include "plataforma/audio/DispositivoNulo.h"
 #include "plataforma/idiomas/BundleLocalization.h"
 #include "plataforma/ui/PaginadorView.h"
 #include "vistas/mastil/ElementoCirculo.h"
+#include "vistas/mastil/ElementoTexto.h"
 #include "vistas/mastil/MastilDudavuraView.h"
 
 #include "AlmacenEdicion.h"
@@ -147,7 +149,7 @@ TEST_F(PantallaEdicion, NuevaAfinacionSeAbreEnE2YSeGuardaConSuNombre) {
     EXPECT_EQ(pantalla->edicion()->cuerdaSeleccionada(), 5);
     EXPECT_EQ(pantalla->selectorNotas()->paginaActual(), 28);
     EXPECT_EQ(pantalla->etiquetasSelectorNotas()[28], "E2");
-    EXPECT_EQ(pantalla->etiquetasSelectorNotas()[1], "C#0");
+    EXPECT_EQ(pantalla->etiquetasSelectorNotas()[1], "C\u266F0");
     EXPECT_EQ(pantalla->etiquetasSelectorNotas()[83], "B6");
     EXPECT_TRUE(anillo(5));
     EXPECT_FALSE(anillo(0));
@@ -200,10 +202,10 @@ TEST_F(PantallaEdicion, EditarUnaExistenteCambiaLaVistaPreviaYSoloElGuardadoLaEs
     reloj.avanzar(400);
     EXPECT_EQ(pantalla->selectorNotas()->paginaActual(), 9 + 12 * 3);
 
-    // A flat gets its written accidental.
+    // A black key gets its written accidental.
     tocarSelector(1);
     EXPECT_EQ(nota(1), Nota(10, 3));
-    EXPECT_EQ(pantalla->edicion()->cuerda(1).simbolo, "\u266D");
+    EXPECT_EQ(pantalla->edicion()->cuerda(1).simbolo, "\u266F");
 
     // Back: the stored tuning is as it was, even after another save of the store.
     pulsar("botonVolver");
@@ -240,7 +242,7 @@ TEST_F(PantallaEdicion, SeisSieteSeisCuerdas) {
     tocarCuerda(6);
     EXPECT_EQ(pantalla->edicion()->cuerdaSeleccionada(), 6);
     EXPECT_EQ(pantalla->selectorNotas()->paginaActual(), 23);  // B1
-    tocarSelector(-1);  // A#1, then back to six strings while it is selected
+    tocarSelector(-1);  // A♯1, then back to six strings while it is selected
     EXPECT_EQ(nota(6), Nota(10, 1));
 
     pulsar("controlSegmentadoNumeroCuerdas_0");
@@ -435,8 +437,8 @@ TEST_F(PantallaEdicion, EtiquetasConLosNombresDelIdioma) {
     abrir();
     const auto& e = pantalla->etiquetasSelectorNotas();
     EXPECT_EQ(e[0], "Do0");
-    EXPECT_EQ(e[12 * 4 + 1], "Do#4");
-    EXPECT_EQ(e[12 * 3 + 3], "Mi\u266D3");
+    EXPECT_EQ(e[12 * 4 + 1], "Do\u266F4");
+    EXPECT_EQ(e[12 * 3 + 3], "Re\u266F3");
     EXPECT_EQ(e[28], "Mi2");
     EXPECT_EQ(hijo<QLabel>("elementoSelector28")->text(), "Mi2");
     bundle.setLanguage(previo);
@@ -452,6 +454,41 @@ TEST_F(PantallaEdicion, OtraCargaConservaLaEdicion) {
     EXPECT_EQ(pantalla->edicion()->numeroCuerdas(), 7);
     EXPECT_EQ(pantalla->findChildren<QLineEdit*>().size(), 1);
     EXPECT_EQ(pantalla->findChildren<vistas::MastilDudavuraView*>().size(), 1);
+}
+
+// The strip spells its black keys one way, as sharps with the tree's sharp sign, in letters and in
+// the interface language's names; a note picked there reads on the neck exactly as on the strip.
+TEST_F(PantallaEdicion, ElSelectorDeletreaConUnaSolaConvencion) {
+    auto& bundle = idiomas::BundleLocalization::sharedInstance();
+    const QString previo = bundle.language();
+    bundle.setLanguage(QStringLiteral("es"));
+    const struct {
+        int idiomaNotas;
+        const char* octava;
+    } casos[] = {
+        {1, "C2 C\u266F2 D2 D\u266F2 E2 F2 F\u266F2 G2 G\u266F2 A2 A\u266F2 B2"},
+        {0, "Do2 Do\u266F2 Re2 Re\u266F2 Mi2 Fa2 Fa\u266F2 Sol2 Sol\u266F2 La2 La\u266F2 Si2"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.idiomaNotas);
+        idiomaNotas = caso.idiomaNotas;
+        modelo::SeleccionIdiomasTemporal seleccion({"es", "es", static_cast<std::uint8_t>(caso.idiomaNotas)});
+        abrir();
+        QStringList octava;
+        for (int i = 24; i < 36; ++i)
+            octava << hijo<QLabel>(QStringLiteral("elementoSelector%1").arg(i).toUtf8().constData())->text();
+        EXPECT_EQ(octava.join(' ').toStdString(), caso.octava);
+        // The sixth string sits on E2 (item 28): each step left picks the note below it.
+        for (int paso = 1; paso <= 4; ++paso) {
+            tocarSelector(-1);
+            reloj.avanzar(400);
+            const int i = pantalla->selectorNotas()->paginaActual();
+            EXPECT_EQ(i, 28 - paso);
+            EXPECT_EQ(pantalla->mastil()->textoAfinacion(5)->texto(),
+                      pantalla->etiquetasSelectorNotas()[static_cast<std::size_t>(i)]);
+        }
+    }
+    bundle.setLanguage(previo);
 }
 
 }  // namespace
