@@ -20,6 +20,7 @@
 #include <cmath>
 
 #include "afinador/pantalla/EstiloEdicionAfinacion.h"
+#include "afinador/pantalla/NombreAfinacion.h"
 #include "modelo/Afinaciones.h"
 #include "modelo/Notas.h"
 #include "plataforma/almacen/ContextoObjetos.h"
@@ -156,6 +157,7 @@ void EdicionAfinacionViewController::construir() {
     // Return only puts the keyboard away.
     connect(campoTextoNombreAfinacion_, &QLineEdit::returnPressed, campoTextoNombreAfinacion_,
             [this] { campoTextoNombreAfinacion_->clearFocus(); });
+    connect(campoTextoNombreAfinacion_, &QLineEdit::textChanged, this, [this] { limpiarNombre(); });
 
     controlSegmentadoNumeroCuerdas_ = new QWidget(contenido_);
     controlSegmentadoNumeroCuerdas_->setObjectName(QStringLiteral("controlSegmentadoNumeroCuerdas"));
@@ -556,12 +558,14 @@ void EdicionAfinacionViewController::guardarAfinacion() {
     if (!edicion_)
         return;
     ocultarMensaje();
-    // A tuning is listed and shown by its name: one without would leave a blank row and title.
-    if (campoTextoNombreAfinacion_->text().trimmed().isEmpty()) {
+    // A tuning is listed and shown by its name: one that shows nothing (blanks, zero-width or filler
+    // characters) would leave a blank row and title.
+    const QString nombre = NombreAfinacion::limpiar(campoTextoNombreAfinacion_->text()).texto;
+    if (!NombreAfinacion::tieneAlgoVisible(nombre)) {
         mostrarMensaje("La afinación necesita un nombre");
         return;
     }
-    edicion_->fijarNombre(campoTextoNombreAfinacion_->text().toStdString());
+    edicion_->fijarNombre(nombre.toStdString());
     std::string error;
     if (!contexto_.contexto || !edicion_->guardar(*contexto_.contexto, error, ahora_(), aleatorio_())) {
         // The edit stays on screen for another try.
@@ -570,6 +574,20 @@ void EdicionAfinacionViewController::guardarAfinacion() {
     }
     accionRealizada_ = true;
     salir();
+}
+
+// What is typed or pasted loses its control characters at once, and a name cut to the longest
+// kept says so, so that the field always shows what will be saved.
+void EdicionAfinacionViewController::limpiarNombre() {
+    QLineEdit* campo = campoTextoNombreAfinacion_;
+    const NombreAfinacion::Limpio limpio = NombreAfinacion::limpiar(campo->text(), campo->cursorPosition());
+    if (limpio.texto != campo->text()) {
+        const QSignalBlocker bloqueo(campo);
+        campo->setText(limpio.texto);
+        campo->setCursorPosition(limpio.cursor);
+    }
+    if (limpio.cortado)
+        mostrarMensaje("Nombre de afinación recortado");
 }
 
 void EdicionAfinacionViewController::borrarAfinacion() {

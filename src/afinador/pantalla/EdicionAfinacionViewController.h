@@ -123,6 +123,7 @@ class EdicionAfinacionViewController : public ui::ViewController, public vistas:
     void ocultarMensaje();
     void cargarNotas();
     void marcarSegmento();
+    void limpiarNombre();
     void salir();
     QString texto(const char* clave) const;
 

@@ -4,7 +4,9 @@
 #include <sqlite3.h>
 
 #include <QAbstractButton>
+#include <QClipboard>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,6 +30,7 @@
 #include "vistas/mastil/MastilDudavuraView.h"
 
 #include "AlmacenEdicion.h"
+#include "afinador/pantalla/NombreAfinacion.h"
 
 namespace afinador::pantalla {
 
@@ -71,6 +74,11 @@ class PantallaEdicion : public testing::Test {
         T* w = pantalla->findChild<T*>(QString::fromUtf8(nombre));
         EXPECT_NE(w, nullptr) << nombre;
         return w;
+    }
+    // Typed as a keyboard does, one key a character, whatever the character.
+    static void teclear(QWidget* w, const QString& texto) {
+        for (const char32_t u : texto.toUcs4())
+            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString::fromUcs4(&u, 1), Qt::NoModifier);
     }
     void pulsar(const char* nombre) { QTest::mouseClick(hijo<QAbstractButton>(nombre), Qt::LeftButton); }
 
@@ -489,6 +497,66 @@ TEST_F(PantallaEdicion, ElSelectorDeletreaConUnaSolaConvencion) {
         }
     }
     bundle.setLanguage(previo);
+}
+
+// A name that shows nothing is refused as an empty one is, typed in zero-width, no-break, ideographic
+// or filler characters; the user store gains no row, also after a restart.
+TEST_F(PantallaEdicion, UnNombreSinNadaVisibleNoSeGuarda) {
+    for (const char16_t* invisible :
+         {u"\u200B\u200B\u200B", u"\u00A0\u3000", u"\u2060\u200D", u"\u3164", u"\u0301\u0301"}) {
+        const QString nombre = QString::fromUtf16(invisible);
+        SCOPED_TRACE(nombre.toUcs4().front());
+        vueltas.clear();
+        almacen.abrir();
+        const std::size_t antes = almacen.usuario();
+        abrir();
+        auto* campo = hijo<QLineEdit>("campoTextoNombreAfinacion");
+        teclear(campo, nombre);
+        ASSERT_EQ(campo->text(), nombre);
+        pulsar("botonGuardar");
+        EXPECT_TRUE(vueltas.empty());
+        EXPECT_EQ(pantalla->mensaje(), "Give the tuning a name to save it.");
+        almacen.abrir();
+        EXPECT_EQ(almacen.usuario(), antes);
+    }
+}
+
+// A pasted name loses its control characters in the field (tabs and line breaks become a space),
+// and one too long is cut to the longest kept, never in the middle of a character, and the editor
+// says so; what the field shows is what the user store holds after a restart.
+TEST_F(PantallaEdicion, UnNombrePegadoSeLimpiaYSiSeCortaLoDice) {
+    static constexpr char kControles[] = "Open\tG\r\nslide\x1b[1m\0end\x7f!";
+    const QString largo(200000, QLatin1Char('x'));
+    const QString guitarras = QString(NombreAfinacion::kLongitudMaxima - 1, QLatin1Char('a')) +
+                              QString::fromUtf8("\U0001F3B8\U0001F3B8");
+    const struct {
+        QString pegado;
+        QString guardado;
+        bool cortado;
+    } casos[] = {
+        {QString::fromUtf8(kControles, sizeof kControles - 1), "Open G slide[1mend!", false},
+        {largo, QString(NombreAfinacion::kLongitudMaxima, QLatin1Char('x')), true},
+        {guitarras, guitarras.left(NombreAfinacion::kLongitudMaxima - 1), true},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.guardado.left(20).toStdString());
+        vueltas.clear();
+        abrir();
+        auto* campo = hijo<QLineEdit>("campoTextoNombreAfinacion");
+        QGuiApplication::clipboard()->setText(caso.pegado);
+        QTest::keyClick(campo, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(campo->text(), caso.guardado);
+        EXPECT_EQ(pantalla->mensaje(),
+                  caso.cortado ? QString("The name was too long and has been shortened.") : QString());
+        pulsar("botonGuardar");
+        ASSERT_EQ(vueltas.size(), 1u);
+        const std::string id = vueltas[0].afinacion->id_afinacion();
+        almacen.abrir();
+        ASSERT_TRUE(almacen.buscar(id));
+        EXPECT_EQ(QString::fromStdString(almacen.buscar(id)->nombre_usuario()), caso.guardado);
+        almacen.contexto().eliminar(almacen.buscar(id));
+        ASSERT_TRUE(almacen.contexto().guardar());
+    }
 }
 
 }  // namespace
