@@ -640,6 +640,8 @@ bool PantallaSeccion::hayNotasBusqueda() const {
 
 void PantallaSeccion::mostrarSuperposicionBusqueda(bool hayNotas) {
     superposicionBusqueda_.mostrar(hayNotas);
+    // Over a banner raised since the last layout.
+    superposicionBusqueda_.elevar();
 }
 
 void PantallaSeccion::ocultarSuperposicionBusqueda() {
@@ -653,6 +655,9 @@ void PantallaSeccion::alConmutarBusqueda(bool activa) {
     }
     activarBotonesNota();
     marcarTonicaSeleccionada();
+    // The row followed the search's tonic; the tonic of what is on view comes back into view.
+    if (esTelefono())
+        mostrarNotaSeleccionadaCompletaEnScroll(true);
     deletrearTipoEnVista();
 }
 
