@@ -229,8 +229,11 @@ void ConfiguracionViewController::establecerValores(const DiccionarioConfiguraci
     modoAvanzado_ = DiccionarioConfiguracion::si(v.modoAvanzado);
     modo_ = DiccionarioConfiguracion::si(v.modo);
     idiomaNotas_ = DiccionarioConfiguracion::si(v.idiomaNotas);
-    for (std::size_t i = 0; i < opciones_.size(); ++i)
+    conOpcionesPosicion_ = false;
+    for (std::size_t i = 0; i < opciones_.size(); ++i) {
         opciones_[i] = DiccionarioConfiguracion::si(v.*kOpciones[i]);
+        conOpcionesPosicion_ = conOpcionesPosicion_ || (v.*kOpciones[i]).has_value();
+    }
 }
 
 DiccionarioConfiguracion ConfiguracionViewController::diccionarioConfiguracion() const {
@@ -245,8 +248,9 @@ DiccionarioConfiguracion ConfiguracionViewController::diccionarioConfiguracion()
     d.modo = modo_;
     d.afinacionUsuarioSeleccionadaModificada = afinacionUsuarioSeleccionadaModificada_;
     d.idiomaNotas = idiomaNotas_;
-    for (std::size_t i = 0; i < opciones_.size(); ++i)
-        d.*kOpciones[i] = opciones_[i];
+    if (conOpcionesPosicion_)
+        for (std::size_t i = 0; i < opciones_.size(); ++i)
+            d.*kOpciones[i] = opciones_[i];
     return d;
 }
 
@@ -544,17 +548,20 @@ void ConfiguracionViewController::aplicarVisibilidad() {
 }
 
 void ConfiguracionViewController::aplicarReglaOpcionesAdicionales() {
-    opcionesAdicionalesAcordesLabel_->setVisible(!modo_ && app()->idiomaSeleccionado() == "en");
+    opcionesAdicionalesAcordesLabel_->setVisible(!modo_ && conOpcionesPosicion_ &&
+                                                 app()->idiomaSeleccionado() == "en");
 }
 
 void ConfiguracionViewController::conmutarVisibilidadElementosSegunModo() {
     const bool avanzado = !modo_;
     for (QWidget* w : std::initializer_list<QWidget*>{modoAvanzadoAcordesLabel_, switchModoAvanzado_,
-                                                      mostrarPosicionesAcordeQueLabel_, fondoOpcionesAcorde_})
+                                                      fondoOpcionesAcorde_})
         w->setVisible(avanzado);
+    const bool opciones = avanzado && conOpcionesPosicion_;
+    mostrarPosicionesAcordeQueLabel_->setVisible(opciones);
     for (std::size_t i = 0; i < etiquetasOpciones_.size(); ++i) {
-        etiquetasOpciones_[i]->setVisible(avanzado);
-        switchesOpciones_[i]->setVisible(avanzado);
+        etiquetasOpciones_[i]->setVisible(opciones);
+        switchesOpciones_[i]->setVisible(opciones);
     }
 }
 
@@ -564,6 +571,8 @@ void ConfiguracionViewController::ajustarInterfaz() {
     filas.idioma = !controlSegmentadoIdioma_->isHidden();
     filas.idiomaNombres = !controlSegmentadoIdiomaAcordesEscalas_->isHidden();
     filas.opcionesAvanzadas = !modo_;
+    filas.opcionesAdicionales = !opcionesAdicionalesAcordesLabel_->isHidden();
+    filas.opcionesPosicion = conOpcionesPosicion_;
     // In a popover only part of the screen-wide content shows: the controls keep to that part.
     const double visible = estiloPresentacion() == ui::EstiloPresentacion::Popover ? width() : 0;
     const DisposicionConfiguracion r =

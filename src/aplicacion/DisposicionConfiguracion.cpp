@@ -148,14 +148,19 @@ DisposicionConfiguracion calcularDisposicionConfiguracion(const ui::Dispositivo&
     const float xi = x0 + 10, derechaPanel = derecha - 10;
     r.switchModoAvanzado = QRectF(QPointF(derechaPanel - kTamanoSwitch.width(), panel + 8), kTamanoSwitch);
     r.modoAvanzadoAcordesLabel = QRectF(xi, panel + 5, r.switchModoAvanzado.x() - 10 - xi, 37);
-    r.opcionesAdicionalesAcordesLabel = QRectF(xi, panel + 46, derechaPanel - xi, 20);
-    r.mostrarPosicionesAcordeQueLabel = QRectF(xi, panel + 70, derechaPanel - xi, 20);
-    float yo = panel + 96;
+    // Each line of the panel that is not on view gives its place to the ones under it.
+    float yo = panel + 46;
+    r.opcionesAdicionalesAcordesLabel = QRectF(xi, yo, derechaPanel - xi, 20);
+    if (filas.opcionesAdicionales && filas.opcionesPosicion)
+        yo += 24;
+    r.mostrarPosicionesAcordeQueLabel = QRectF(xi, yo, derechaPanel - xi, 20);
+    const float finPanel = yo;
+    yo += 26;
     for (int i = 0; i < 6; ++i, yo += kPasoOpcion) {
         r.switchesOpciones[i] = QRectF(QPointF(derechaPanel - kTamanoSwitch.width(), yo), kTamanoSwitch);
         r.etiquetasOpciones[i] = QRectF(xi, yo, r.switchesOpciones[i].x() - 10 - xi, kTamanoSwitch.height());
     }
-    r.fondoOpcionesAcorde = QRectF(x0, panel, ancho, yo - panel + 4);
+    r.fondoOpcionesAcorde = QRectF(x0, panel, ancho, (filas.opcionesPosicion ? yo : finPanel) - panel + 4);
 
     const float yBotones =
         filas.opcionesAvanzadas ? static_cast<float>(r.fondoOpcionesAcorde.bottom()) + 8 : panel;

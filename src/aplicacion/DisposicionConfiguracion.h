@@ -62,6 +62,11 @@ struct FilasConfiguracion {
     bool idioma = true;
     bool idiomaNombres = true;
     bool opcionesAvanzadas = true;
+    // The underlined "more chord options" line of the advanced panel.
+    bool opcionesAdicionales = true;
+    // The six chord-position switches: left out where the presenter keeps them elsewhere (the tablet's
+    // options sheet), and the panel then holds the advanced chord list's switch alone.
+    bool opcionesPosicion = true;
 };
 
 // `anchoVisible`: how wide the popover that shows the screen is (0: not in a popover); the column of
