@@ -280,6 +280,10 @@ void ConfiguracionViewController::cargarVista() {
     scrollContenedor_->setFrameShape(QFrame::NoFrame);
     scrollContenedor_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     scrollContenedor_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The screen scrolls by wheel and drag as every list of the application does: a desktop's scroll
+    // bar with its arrows has no place on it (and a popover's container reaches its right edge or
+    // beyond, where one would be cut off or narrow the part the content is centred in).
+    scrollContenedor_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     fondo(scrollContenedor_->viewport(), ec::kFondo);
     contenido_ = new QWidget;
     contenido_->setObjectName(QStringLiteral("contenidoConfiguracion"));
@@ -578,10 +582,6 @@ void ConfiguracionViewController::ajustarInterfaz() {
     const DisposicionConfiguracion r =
         calcularDisposicionConfiguracion(ui::Dispositivo::actual(), filas, visible);
     fondoArribaView_->setGeometry(r.fondoArribaView.toRect());
-    // A popover's container reaches its right edge or beyond, where a scroll bar would be cut off or
-    // would narrow the part the content is centred in; the list scrolls by wheel and drag alike.
-    if (visible > 0)
-        scrollContenedor_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // In a popover the container also ends at the popover's bottom edge: the part below would be
     // cut off, and with it the end of the scroll range.
     QRectF contenedor = r.scrollContenedor;

@@ -169,9 +169,13 @@ DisposicionConfiguracion calcularDisposicionConfiguracion(const ui::Dispositivo&
     r.feedbackBoton = QRectF(x0 + anchoBoton + 10, yBotones, anchoBoton, 28);
 
     // Rows put one above the other need more than the usual height; the web site and the version
-    // stay at the content's end.
-    const float alto = std::max(DisposicionConfiguracion::kAltoContenido,
-                                static_cast<float>(r.rateUsBoton.bottom()) + kHuecoFinal + 75);
+    // stay at the content's end. Rows that fit in the container fill it and no more: content longer
+    // than the view only for blank space would scroll for nothing.
+    const float necesario = static_cast<float>(r.rateUsBoton.bottom()) + kHuecoFinal + 75;
+    const float alVista = static_cast<float>(r.scrollContenedor.height());
+    float alto = std::max(DisposicionConfiguracion::kAltoContenido, necesario);
+    if (necesario <= alVista)
+        alto = std::min(alto, alVista);
     r.contenido.setHeight(alto);
     r.dudavuQuillfretBoton = QRectF(x0, alto - 75, ancho, 30);
     r.versionLabel = QRectF(x0, r.dudavuQuillfretBoton.bottom() + 5, ancho, 20);

@@ -10,8 +10,8 @@ namespace aplicacion {
 // The settings screen's frames. The bar, the scroll container, the title and the back button are
 // in the screen's coordinates and follow the orientation and the safe-area insets; every control
 // below them sits in the scroll container's content, one column that is the screen's short side
-// wide and 990 points high, whatever the orientation or presentation (higher only where a narrow
-// column puts labels above their controls).
+// wide and 990 points high, whatever the orientation or presentation (higher where a narrow column
+// puts labels above their controls; as high as the container where every row fits in it).
 struct DisposicionConfiguracion {
     float longitudAnchoPantalla = 0;
     float longitudAltoPantalla = 0;

@@ -339,3 +339,37 @@ TEST(PopoverConfiguracion, SinLaLineaDeMasOpcionesNoQuedaHueco) {
     EXPECT_EQ(hueco("ja"), ingles);
     EXPECT_EQ(hueco("es"), ingles);
 }
+
+// The whole-screen settings from home show no desktop scroll bar: where every row fits (a tablet
+// upright, basic mode on a phone) nothing scrolls and the version shows at the foot; where they do not
+// (the advanced rows on a phone), the wheel still takes the list to its end.
+TEST(PopoverConfiguracion, ACompletaPantallaSinBarraNativa) {
+    struct Caso {
+        bool tableta, basico, desplaza;
+    };
+    for (const Caso c : {Caso{true, false, false}, Caso{false, true, false}, Caso{false, false, true}}) {
+        SCOPED_TRACE(testing::Message() << (c.tableta ? "tablet" : "phone") << (c.basico ? " basic" : ""));
+        prueba::AppEnPantalla a(comun::dispositivoOrientado(c.tableta, false), c.basico);
+        ASSERT_TRUE(a.resultado);
+        ASSERT_EQ(prueba::AppEnPantalla::pulsar(a.home, "botonSeccionConfiguracion"),
+                  "botonSeccionConfiguracion");
+        ui::ViewController* config = a.home->presentado();
+        ASSERT_NE(config, nullptr);
+        QApplication::processEvents();
+        auto* scroll = config->findChild<QScrollArea*>("scrollContenedor");
+        EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
+        EXPECT_EQ(scroll->verticalScrollBar()->maximum() > 0, c.desplaza);
+        const QPoint p = scroll->viewport()->rect().center();
+        for (int paso = 0; paso < 12; ++paso) {
+            QWheelEvent rueda(p, scroll->viewport()->mapToGlobal(p), QPoint(), QPoint(0, -120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(scroll->viewport(), &rueda);
+        }
+        QApplication::processEvents();
+        auto* version = config->findChild<QWidget*>("versionLabel");
+        const QRect enPantalla(version->mapTo(config, QPoint(0, 0)), version->size());
+        EXPECT_TRUE(config->rect().contains(enPantalla)) << enPantalla.y() << " " << config->height();
+        EXPECT_TRUE(comun::alcanzable(config->findChild<QWidget*>("feedbackBoton")));
+        config->cerrarPresentado(false);
+    }
+}
