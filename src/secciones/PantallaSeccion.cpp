@@ -223,7 +223,6 @@ PantallaSeccion::CambiosConfiguracion PantallaSeccion::tomarConfiguracion(
     if (d.modoAvanzado && *d.modoAvanzado != modoAvanzado_) {
         modoAvanzado_ = *d.modoAvanzado;
         c.avanzado = true;
-        c.reinicializar = true;
     }
     c.alerta = modoAvanzado_ ? QStringLiteral("modo avanzado activado")
                              : QStringLiteral("modo avanzado desactivado");

@@ -35,14 +35,14 @@ class VidaBusquedaArpegios : public comun::FixturaPaseo<SeccionArpegiosViewContr
     }
 };
 
-// A reload with search mode on (the interface language, basic or advanced mode, the note names) ends
+// A reload with search mode on (the interface language, basic mode, the note names) ends
 // search mode: every tonic button takes a tap again, not only those of the notes tapped.
 TEST_F(VidaBusquedaArpegios, UnaRecargaEnModoBusquedaDejaTodasLasTonicasActivas) {
     cargar();
     recargarEnModoBusqueda([this] { tocar({2}); });
 }
 
-// A reload (basic or advanced mode, the note names) while the neck is up at the position on view: the
+// A reload (basic mode, the note names) while the neck is up at the position on view: the
 // reload's slide to the nut and the position shown again end with that position in view.
 TEST_F(VidaBusquedaArpegios, UnaRecargaConElCuelloArribaDejaLaPosicionEnVista) {
     cargar();
@@ -69,11 +69,11 @@ TEST_F(VidaBusquedaArpegios, UnaRecargaConElCuelloArribaDejaLaPosicionEnVista) {
     for (int vez = 0; vez < 2; ++vez) {
         auto d = ajustes();
         if (vez == 0)
-            d.modoAvanzado = !*d.modoAvanzado;
+            d.modo = !*d.modo;
         else
             d.idiomaNotas = !*d.idiomaNotas;
         desdeHome(d);
-        EXPECT_EQ(fueraDeVista(), "") << (vez == 0 ? "advanced mode" : "note names");
+        EXPECT_EQ(fueraDeVista(), "") << (vez == 0 ? "basic mode" : "note names");
     }
 }
 
@@ -229,5 +229,35 @@ INSTANTIATE_TEST_SUITE_P(Dispositivos, SuperposicionSobreBanner,
                                     (std::get<1>(i.param) ? "Horizontal" : "Vertical") +
                                     (std::get<2>(i.param) ? "Basico" : "Avanzado");
                          });
+
+}  // namespace
+
+namespace {
+
+// Advanced mode turned either way keeps the arpeggio on view: its root, its signs, the type and the
+// position chosen, its row still chosen.
+TEST_F(VidaBusquedaArpegios, ElModoAvanzadoNoCambiaElArpegioEnVista) {
+    cargar();
+    pulsar("botonNota2");
+    auto* tipos = tabla("tiposTableView");
+    clickFila(tipos, 1);
+    pulsar("botonSelectorBemolSostenido");
+    ASSERT_FALSE(p().sostenidos());
+    p().celdaDeGridPulsadaEnIndice(2);
+    const auto simbolo = p().tipoAcordeSeleccionado()->simbolo_largo_principal();
+    for (bool avanzado : {true, false}) {
+        auto d = ajustes();
+        d.modoAvanzado = avanzado;
+        desdeHome(d);
+        EXPECT_EQ(p().modoAvanzado(), avanzado);
+        EXPECT_EQ(p().tonicaSeleccionadaInt(), 2);
+        EXPECT_FALSE(p().sostenidos());
+        ASSERT_TRUE(p().tipoAcordeSeleccionado());
+        EXPECT_EQ(p().tipoAcordeSeleccionado()->simbolo_largo_principal(), simbolo);
+        EXPECT_EQ(p().indicePosicionArpegioSeleccionadaEnGrid(), 2);
+        EXPECT_EQ(comprobarTonica(2, false), "");
+        EXPECT_GE(filaSeleccionadaPlana(tipos), 0);
+    }
+}
 
 }  // namespace

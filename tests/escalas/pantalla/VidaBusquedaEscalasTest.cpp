@@ -46,7 +46,7 @@ class VidaBusquedaEscalas : public comun::FixturaPaseo<SeccionEscalasViewControl
     QString textoBanner() { return hijo<vistas::PanelFiltroView>("panelFiltro")->etiquetaTexto()->text(); }
 };
 
-// A reload with search mode on (the interface language, basic or advanced mode, the note names) ends
+// A reload with search mode on (the interface language, basic mode, the note names) ends
 // search mode: every tonic button takes a tap again, not only those of the notes tapped.
 TEST_F(VidaBusquedaEscalas, UnaRecargaEnModoBusquedaDejaTodasLasTonicasActivas) {
     cargar();
@@ -164,7 +164,7 @@ TEST_F(VidaBusquedaEscalas, TrasUnaRecargaElFiltroCompatibleSigueConSuBanner) {
     filtrarCon("mayor", 9);
     ASSERT_TRUE(visible(hijo("panelFiltro")));
     auto d = ajustes();
-    d.modoAvanzado = true;
+    d.idiomaNotas = !*d.idiomaNotas;
     desdeHome(d);
     EXPECT_EQ(p().modoFiltroCompatibles(), visible(hijo("panelFiltro")));
     EXPECT_TRUE(p().modoFiltroCompatibles());
@@ -251,6 +251,36 @@ TEST_F(VidaBusquedaEscalas, AlCerrarLaBusquedaLaTonicaVuelveALaVista) {
     pulsar(nombreCerrar());
     comun::terminarAnimaciones(pantalla.get());
     EXPECT_EQ(comprobarTonica(p().tonicaSeleccionadaInt(), false), "");
+}
+
+}  // namespace
+
+namespace {
+
+// Advanced mode turned either way keeps the scale on view: its tonic, its signs, the scale and its
+// row, the position chosen.
+TEST_F(VidaBusquedaEscalas, ElModoAvanzadoNoCambiaLaEscalaEnVista) {
+    cargar();
+    pulsar("botonNota2");
+    auto* tipos = tabla("tiposTableView");
+    clickFila(tipos, 5);
+    pulsar("botonSelectorBemolSostenido");
+    ASSERT_FALSE(p().sostenidos());
+    p().celdaDeGridPulsadaEnIndice(2);
+    const auto nombre = p().tipoEscalaSeleccionada()->nombreEscala();
+    for (bool avanzado : {true, false}) {
+        auto d = ajustes();
+        d.modoAvanzado = avanzado;
+        desdeHome(d);
+        EXPECT_EQ(p().modoAvanzado(), avanzado);
+        EXPECT_EQ(p().tonicaSeleccionadaInt(), 2);
+        EXPECT_FALSE(p().sostenidos());
+        ASSERT_TRUE(p().tipoEscalaSeleccionada());
+        EXPECT_EQ(p().tipoEscalaSeleccionada()->nombreEscala(), nombre);
+        EXPECT_EQ(filaSeleccionadaPlana(tipos), 5);
+        EXPECT_EQ(p().indicePosicionEscalaSeleccionadaEnGrid(), 2);
+        EXPECT_EQ(comprobarTonica(2, false), "");
+    }
 }
 
 }  // namespace
