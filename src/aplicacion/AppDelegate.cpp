@@ -337,7 +337,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     if (!observaPreferencias_) {
         observaPreferencias_ = true;
         preferencias().alFallarEscritura([this](const QString& ubicacion, const QString& motivo) {
-            avisar(textoConArgumentos("Aviso ajustes no guardados", {ubicacion, motivo}).toStdString());
+            avisar(textoConArgumentos("Aviso ajustes no guardados", {ubicacion, bundle().texto(motivo)})
+                       .toStdString());
         });
     }
     managedObjectContext();  // both stores open before anything reads them

@@ -285,7 +285,8 @@ TEST(Arranque, AjustesQueNoSePuedenEscribirSeDicenUnaVez) {
     EXPECT_FALSE(e.preferencias.sincronizar());
     ASSERT_EQ(e.avisos.size(), 1u);
     EXPECT_EQ(QString::fromStdString(e.avisos[0]),
-              e.delegado->textoConArgumentos("Aviso ajustes no guardados", {"(memory)", "writes refused"}));
+              e.delegado->textoConArgumentos("Aviso ajustes no guardados",
+                                             {"(memory)", "there is no free space left on the disk"}));
 }
 
 TEST(Arranque, TraerAlFrenteRestauraLaVentanaMinimizada) {

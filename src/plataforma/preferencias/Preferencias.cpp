@@ -84,23 +84,51 @@ bool Preferencias::boolParaClave(const QString& clave) const {
 }
 
 int Preferencias::enteroParaClave(const QString& clave) const {
-    return enteroDeValor(valor(clave));
+    return enteroDeValor(leer(clave));
 }
 
 QString Preferencias::textoParaClave(const QString& clave) const {
-    return textoDeValor(valor(clave));
+    return textoDeValor(leer(clave));
 }
 
 void Preferencias::escribirBool(const QString& clave, bool valor) {
-    escribirValor(clave, QVariant(valor ? 1 : 0));
+    escribir(clave, QVariant(valor ? 1 : 0));
 }
 
 void Preferencias::escribirEntero(const QString& clave, int valor) {
-    escribirValor(clave, QVariant(valor));
+    escribir(clave, QVariant(valor));
 }
 
 void Preferencias::escribirTexto(const QString& clave, const QString& valor) {
-    escribirValor(clave, QVariant(valor));
+    escribir(clave, QVariant(valor));
+}
+
+void Preferencias::eliminar(const QString& clave) {
+    vistos_.remove(clave);
+    eliminarValor(clave);
+}
+
+QVariant Preferencias::leer(const QString& clave) const {
+    QVariant v = valor(clave);
+    // The first reading is what this run started from; what another run writes meanwhile does
+    // not make this run's unchanged values changes of its own.
+    if (!vistos_.contains(clave))
+        vistos_.insert(clave, v);
+    return v;
+}
+
+void Preferencias::escribir(const QString& clave, const QVariant& v) {
+    const auto visto = vistos_.constFind(clave);
+    // A key missing when read is written whatever the value: its writer means it to be there.
+    if (visto != vistos_.cend() && visto->isValid()) {
+        // As the readers see them: a stored "true" and a written 1 are the same setting.
+        const bool igual = v.typeId() == QMetaType::QString ? textoDeValor(*visto) == v.toString()
+                                                            : enteroDeValor(*visto) == v.toInt();
+        if (igual)
+            return;
+    }
+    vistos_.insert(clave, v);
+    escribirValor(clave, v);
 }
 
 int enteroDeValor(const QVariant& valor) {

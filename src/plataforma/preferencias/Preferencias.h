@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QVariant>
 
@@ -12,6 +13,11 @@ namespace preferencias {
 // key as a BOOL in one place and as an int in another, so every BOOL and int is stored as an
 // integer and each reader accepts integers, decimal text and "true"/"false" alike. A missing key
 // reads as NO, 0 or an empty text. Used from the main thread.
+//
+// Only what this run changes is written: a write of the value the run first read under that key (or
+// last wrote) is no change and leaves the stored value alone. Callers hand over whole sets of
+// settings on every change; without this, a second run sharing the settings folder would have each
+// of its settings replaced by the other run's unchanged ones whenever that other one saves.
 class Preferencias {
   public:
     virtual ~Preferencias() = default;
@@ -31,14 +37,15 @@ class Preferencias {
     void escribirBool(const QString& clave, bool valor);
     void escribirEntero(const QString& clave, int valor);
     void escribirTexto(const QString& clave, const QString& valor);
-    virtual void eliminar(const QString& clave) = 0;
+    void eliminar(const QString& clave);
 
     // Writes pending changes out; false when the store could not be written. Every caller's
     // result is checked here: the first failure of a run goes to the observer of
     // alFallarEscritura, so the user is told once that settings are not being kept.
     bool sincronizar();
-    // Who hears of the first failed write: where the settings live and why the write failed. An
-    // observer given after a failure hears of it at once.
+    // Who hears of the first failed write: where the settings live and why the write failed, as the
+    // string-table key of the cause ("Causa sin espacio", "Causa limite tamano", "Causa solo lectura",
+    // "Causa error escritura"). An observer given after a failure hears of it at once.
     using AvisoFallo = std::function<void(const QString& ubicacion, const QString& motivo)>;
     void alFallarEscritura(AvisoFallo aviso);
     bool escrituraFallida() const { return fallida_; }
@@ -56,9 +63,15 @@ class Preferencias {
     // The stored value, or an invalid QVariant when the key is missing.
     virtual QVariant valor(const QString& clave) const = 0;
     virtual void escribirValor(const QString& clave, const QVariant& valor) = 0;
+    virtual void eliminarValor(const QString& clave) = 0;
 
   private:
     void avisarFallo();
+    QVariant leer(const QString& clave) const;
+    void escribir(const QString& clave, const QVariant& valor);
+
+    // Per key, what this run first read there or last wrote; a key it removed is forgotten.
+    mutable QHash<QString, QVariant> vistos_;
 
     AvisoFallo aviso_;
     bool fallida_ = false;

@@ -8,7 +8,7 @@ bool PreferenciasMemoria::contiene(const QString& clave) const {
     return valores_.contains(clave);
 }
 
-void PreferenciasMemoria::eliminar(const QString& clave) {
+void PreferenciasMemoria::eliminarValor(const QString& clave) {
     valores_.remove(clave);
 }
 

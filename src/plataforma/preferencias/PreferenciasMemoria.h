@@ -15,7 +15,6 @@ class PreferenciasMemoria : public Preferencias {
     explicit PreferenciasMemoria(QHash<QString, QVariant> valores);
 
     bool contiene(const QString& clave) const override;
-    void eliminar(const QString& clave) override;
 
     QString archivoApartado() const override { return apartadoSimulado; }
 
@@ -28,9 +27,10 @@ class PreferenciasMemoria : public Preferencias {
   protected:
     bool escribirPendientes() override;
     QString ubicacion() const override { return QStringLiteral("(memory)"); }
-    QString motivoFallo() const override { return QStringLiteral("writes refused"); }
+    QString motivoFallo() const override { return QStringLiteral("Causa sin espacio"); }
     QVariant valor(const QString& clave) const override;
     void escribirValor(const QString& clave, const QVariant& valor) override;
+    void eliminarValor(const QString& clave) override;
 
   private:
     QHash<QString, QVariant> valores_;

@@ -4,8 +4,11 @@
 #include "plataforma/preferencias/internal/PreferenciasQSettings.h"
 #include "plataforma/preferencias/internal/ValoresSerializados.h"
 
+#include <dirent.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -13,7 +16,11 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
+#include <optional>
 
 namespace preferencias {
 namespace {
@@ -385,6 +392,163 @@ TEST(PreferenciasQSettings, UnaEscrituraQueFallaSeAvisaUnaVezConElArchivo) {
     int tarde = 0;
     memoria.alFallarEscritura([&](const QString&, const QString&) { ++tarde; });
     EXPECT_EQ(tarde, 1);
+}
+
+}  // namespace preferencias
+
+namespace preferencias {
+namespace {
+
+// Sets an environment variable for the life of the object, by its bytes.
+class VariableEntorno {
+  public:
+    VariableEntorno(const char* nombre, const QByteArray& valor) : nombre_(nombre) {
+        if (const char* antes = std::getenv(nombre))
+            antes_ = QByteArray(antes);
+        ::setenv(nombre, valor.constData(), 1);
+    }
+    ~VariableEntorno() {
+        if (antes_)
+            ::setenv(nombre_, antes_->constData(), 1);
+        else
+            ::unsetenv(nombre_);
+    }
+
+  private:
+    const char* nombre_;
+    std::optional<QByteArray> antes_;
+};
+
+QByteArray leerArchivo(const QByteArray& ruta) {
+    QByteArray r;
+    if (FILE* f = std::fopen(ruta.constData(), "rb")) {
+        char b[4096];
+        for (size_t n; (n = std::fread(b, 1, sizeof b, f)) > 0;)
+            r.append(b, static_cast<qsizetype>(n));
+        std::fclose(f);
+    }
+    return r;
+}
+
+// The names in a folder, as the bytes the system holds.
+std::vector<QByteArray> nombresEn(const QByteArray& carpeta) {
+    std::vector<QByteArray> r;
+    if (DIR* d = ::opendir(carpeta.constData())) {
+        while (const dirent* e = ::readdir(d))
+            if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
+                r.emplace_back(e->d_name);
+        ::closedir(d);
+    }
+    return r;
+}
+
+}  // namespace
+
+// A configuration folder whose name is not valid UTF-8 (legal on Linux) holds the user's settings:
+// they are read from it and written back to it, and no second folder with U+FFFD in its name appears.
+TEST(PreferenciasQSettings, UnaCarpetaDeNombreNoUtf8EsLaDelUsuario) {
+    QTemporaryDir raiz;
+    const QByteArray base = QFile::encodeName(raiz.path());
+    const QByteArray config = base + "/conf\xff\xfe-ig";
+    const QByteArray carpeta = config + "/DudavuQuillfret";
+    ASSERT_EQ(::mkdir(config.constData(), 0700), 0);
+    ASSERT_EQ(::mkdir(carpeta.constData(), 0700), 0);
+    const QByteArray archivo = carpeta + "/DudavuQuillfret.ini";
+    {
+        FILE* f = std::fopen(archivo.constData(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fputs("[General]\nconfigCapo=5\nconfigIdAfinacion=drop d\n", f);
+        std::fclose(f);
+    }
+    VariableEntorno xdg("XDG_CONFIG_HOME", config);
+    {
+        PreferenciasQSettings p;
+        EXPECT_EQ(p.enteroParaClave(claves::configCapo), 5);
+        EXPECT_EQ(p.textoParaClave(claves::configIdAfinacion), "drop d");
+        p.escribirBool(claves::configModoZurdo, true);
+        EXPECT_TRUE(p.sincronizar());
+    }
+    EXPECT_TRUE(leerArchivo(archivo).contains("configModoZurdo=1"));
+    EXPECT_TRUE(leerArchivo(archivo).contains("configCapo=5"));
+    // Only the user's folder is there: nothing made under a name that stands for it.
+    EXPECT_EQ(nombresEn(base), std::vector<QByteArray>{"conf\xff\xfe-ig"});
+    // The next run finds what this one wrote.
+    EXPECT_TRUE(PreferenciasQSettings().boolParaClave(claves::configModoZurdo));
+}
+
+// A settings folder that cannot be written and a disk that takes no byte are told apart: each failed
+// write names its own cause.
+TEST(PreferenciasQSettings, CadaFalloDeEscrituraDiceSuCausa) {
+    {
+        QTemporaryDir carpeta;
+        PreferenciasQSettings p(carpeta.filePath("DudavuQuillfret.ini"));
+        QString motivo;
+        p.alFallarEscritura([&](const QString&, const QString& m) { motivo = m; });
+        comun::DiscoLleno lleno;
+        ASSERT_TRUE(lleno.activo());
+        p.escribirEntero(claves::configCapo, 3);
+        EXPECT_FALSE(p.sincronizar());
+        EXPECT_EQ(motivo, "Causa limite tamano");
+    }
+    {
+        QTemporaryDir carpeta;
+        ASSERT_EQ(::chmod(QFile::encodeName(carpeta.path()).constData(), 0500), 0);
+        comun::SinPrivilegiosArchivos sinPrivilegios;
+        if (!sinPrivilegios.activo())
+            GTEST_SKIP() << "file permissions cannot be made to apply";
+        PreferenciasQSettings p(carpeta.filePath("DudavuQuillfret.ini"));
+        QString motivo;
+        p.alFallarEscritura([&](const QString&, const QString& m) { motivo = m; });
+        p.escribirEntero(claves::configCapo, 3);
+        EXPECT_FALSE(p.sincronizar());
+        EXPECT_EQ(motivo, "Causa solo lectura");
+        ::chmod(QFile::encodeName(carpeta.path()).constData(), 0700);
+    }
+}
+
+// Two runs share one settings file. The first changes the hand only, the second the capo only; when
+// the first saves its whole set of settings afterwards, its unchanged capo does not undo the
+// second's, and a key the first never read but sets is written all the same.
+TEST(PreferenciasQSettings, UnaSesionSoloEscribeLoQueCambio) {
+    QTemporaryDir carpeta;
+    const QString ruta = carpeta.filePath("DudavuQuillfret.ini");
+    {
+        PreferenciasQSettings inicio(ruta);
+        inicio.escribirEntero(claves::configCapo, 0);
+        inicio.escribirBool(claves::configModoZurdo, false);
+        ASSERT_TRUE(inicio.sincronizar());
+    }
+    PreferenciasQSettings primera(ruta);
+    ASSERT_EQ(primera.enteroParaClave(claves::configCapo), 0);
+    ASSERT_FALSE(primera.boolParaClave(claves::configModoZurdo));
+
+    // The second run, in a process of its own.
+    const pid_t hijo = ::fork();
+    ASSERT_GE(hijo, 0);
+    if (hijo == 0) {
+        PreferenciasQSettings segunda(ruta);
+        segunda.escribirEntero(claves::configCapo, 12);
+        segunda.escribirBool(claves::configModoZurdo, segunda.boolParaClave(claves::configModoZurdo));
+        ::_exit(segunda.sincronizar() ? 0 : 1);
+    }
+    int estado = 0;
+    ASSERT_EQ(::waitpid(hijo, &estado, 0), hijo);
+    ASSERT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0);
+
+    primera.escribirEntero(claves::configCapo, 0);
+    primera.escribirBool(claves::configModoZurdo, true);
+    primera.escribirTexto(claves::configIdAfinacion, QStringLiteral("standard"));
+    ASSERT_TRUE(primera.sincronizar());
+
+    QSettings leido(ruta, QSettings::IniFormat);
+    EXPECT_EQ(leido.value(claves::configCapo).toInt(), 12);
+    EXPECT_EQ(leido.value(claves::configModoZurdo).toInt(), 1);
+    EXPECT_EQ(leido.value(claves::configIdAfinacion).toString(), "standard");
+    // A change back to the starting value is a change too.
+    primera.escribirBool(claves::configModoZurdo, false);
+    ASSERT_TRUE(primera.sincronizar());
+    leido.sync();
+    EXPECT_EQ(leido.value(claves::configModoZurdo).toInt(), 0);
 }
 
 }  // namespace preferencias

@@ -2,11 +2,15 @@
 
 #include "plataforma/preferencias/internal/ValoresSerializados.h"
 
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 
+#include <cerrno>
 #include <cstdio>
 
 namespace preferencias {
@@ -59,24 +63,98 @@ QString prepararRuta(const QString& ruta) {
     return apartarSiNoEsNuestro(ruta);
 }
 
-QString rutaPredeterminada() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/DudavuQuillfret/DudavuQuillfret.ini");
+// The user's configuration folder as the system names it, byte for byte: $XDG_CONFIG_HOME, else
+// .config in the home folder.
+QByteArray carpetaConfiguracion() {
+    if (const QByteArray xdg = qgetenv("XDG_CONFIG_HOME"); !xdg.isEmpty())
+        return xdg;
+    QByteArray casa = qgetenv("HOME");
+    if (casa.isEmpty())
+        if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir)
+            casa = pw->pw_dir;
+    return casa + "/.config";
+}
+
+// mkdir -p on the bytes of a path; what already exists is fine.
+void crearCarpetas(const QByteArray& carpeta) {
+    for (qsizetype i = 1; i <= carpeta.size(); ++i)
+        if (i == carpeta.size() || carpeta[i] == '/')
+            ::mkdir(carpeta.left(i).constData(), 0700);
+}
+
+// Why nothing can be written in `carpeta`, as the string-table key of the cause: a file made there
+// and grown by a block tells the disk's own answer, which QSettings does not keep.
+QString causaDeEscritura(const QString& carpeta) {
+    QByteArray plantilla = QFile::encodeName(carpeta) + "/.DudavuQuillfret-prueba-XXXXXX";
+    int error = 0;
+    const int fd = ::mkstemp(plantilla.data());
+    if (fd < 0) {
+        error = errno;
+    } else {
+        static const char bloque[4096] = {};
+        if (::write(fd, bloque, sizeof bloque) < 0 || ::fsync(fd) != 0)
+            error = errno;
+        ::close(fd);
+        ::unlink(plantilla.constData());
+    }
+    switch (error) {
+        case ENOSPC:
+        case EDQUOT:
+            return QStringLiteral("Causa sin espacio");
+        case EFBIG:
+            return QStringLiteral("Causa limite tamano");
+        case EACCES:
+        case EPERM:
+        case EROFS:
+        case ENOTDIR:
+        case ENOENT:
+        case EISDIR:
+            return QStringLiteral("Causa solo lectura");
+        default:
+            return QStringLiteral("Causa error escritura");
+    }
 }
 
 }  // namespace
 
-PreferenciasQSettings::PreferenciasQSettings()
-    : apartado_(prepararRuta(rutaPredeterminada())), ajustes_(crearAjustes()) {}
+PreferenciasQSettings::Carpeta PreferenciasQSettings::carpetaPredeterminada() {
+    const QByteArray carpeta = carpetaConfiguracion() + "/DudavuQuillfret";
+    const QString archivo = QStringLiteral("/DudavuQuillfret.ini");
+    const QString nombre = QFile::decodeName(carpeta);
+    if (QFile::encodeName(nombre) == carpeta)
+        return {-1, nombre + archivo, {}};
+    // The name would come back as other bytes (U+FFFD in place of what is not UTF-8), naming another
+    // folder: the user's own one is opened by its bytes and reached through its handle.
+    crearCarpetas(carpeta);
+    const int fd = ::open(carpeta.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return {-1, nombre + archivo, {}};
+    return {fd, QStringLiteral("/proc/self/fd/%1").arg(fd) + archivo, nombre + archivo};
+}
+
+PreferenciasQSettings::PreferenciasQSettings() : PreferenciasQSettings(carpetaPredeterminada()) {}
+
+PreferenciasQSettings::PreferenciasQSettings(Carpeta c)
+    : carpetaAbierta_(c.descriptor),
+      ruta_(c.ruta),
+      ubicacion_(c.ubicacion),
+      apartado_(prepararRuta(ruta_)),
+      ajustes_(crearAjustes()) {
+    if (!ubicacion_.isEmpty() && apartado_.startsWith(ruta_))
+        apartado_.replace(0, ruta_.size(), ubicacion_);
+}
 
 PreferenciasQSettings::PreferenciasQSettings(const QString& rutaArchivo)
     : ruta_(rutaArchivo), apartado_(prepararRuta(rutaArchivo)), ajustes_(crearAjustes()) {}
 
+PreferenciasQSettings::~PreferenciasQSettings() {
+    // QSettings writes what is pending as it goes, through the folder's handle.
+    ajustes_.reset();
+    if (carpetaAbierta_ >= 0)
+        ::close(carpetaAbierta_);
+}
+
 std::unique_ptr<QSettings> PreferenciasQSettings::crearAjustes() const {
-    if (ruta_.isEmpty())
-        return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                           QStringLiteral("DudavuQuillfret"),
-                                           QStringLiteral("DudavuQuillfret"));
     return std::make_unique<QSettings>(ruta_, QSettings::IniFormat);
 }
 
@@ -84,7 +162,7 @@ bool PreferenciasQSettings::contiene(const QString& clave) const {
     return ajustes_->contains(clave);
 }
 
-void PreferenciasQSettings::eliminar(const QString& clave) {
+void PreferenciasQSettings::eliminarValor(const QString& clave) {
     ajustes_->remove(clave);
 }
 
@@ -98,11 +176,14 @@ bool PreferenciasQSettings::escribirPendientes() {
     }
     ajustes_->sync();
     // A line the reader could not parse is the file's, not a failed write.
-    return ajustes_->status() != QSettings::AccessError;
+    if (ajustes_->status() != QSettings::AccessError)
+        return true;
+    causa_ = causaDeEscritura(QFileInfo(ruta_).absolutePath());
+    return false;
 }
 
 QString PreferenciasQSettings::motivoFallo() const {
-    return QStringLiteral("the file cannot be written");
+    return causa_;
 }
 
 QVariant PreferenciasQSettings::valor(const QString& clave) const {
