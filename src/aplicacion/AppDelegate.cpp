@@ -87,6 +87,7 @@ std::string AppDelegate::nombreStoreBase() {
 }
 
 void AppDelegate::avisar(const std::string& mensaje) const {
+    ++avisosDados_;
     if (opciones_.avisarUsuario)
         opciones_.avisarUsuario(mensaje);
     else
@@ -655,11 +656,21 @@ bool AppDelegate::eventFilter(QObject* objeto, QEvent* evento) {
                 }
                 break;
             }
-            case QEvent::Close:
+            case QEvent::Close: {
                 // The window closing ends the application: presented screens hand their settings
                 // over while everything still exists.
+                const int antes = avisosDados_;
                 cerrarPresentaciones();
+                // What they handed over could not be kept (the settings cannot be written): the
+                // notice is in the window, which stays for it to be read; closing again ends the
+                // application, as the notice has been given.
+                if (avisosDados_ != antes) {
+                    terminando_ = false;
+                    evento->ignore();
+                    return true;
+                }
                 break;
+            }
             default:
                 break;
         }

@@ -277,6 +277,8 @@ class AppDelegate : public QObject {
     std::unique_ptr<secciones::CaminoConfiguracion> caminoConfiguracion_;
     bool enSegundoPlano_ = false;
     bool terminando_ = false;
+    // Notices given so far: one given while the window closes must be read before it goes.
+    mutable int avisosDados_ = 0;
     bool activadaUnaVez_ = false;
     bool apartadosAvisados_ = false;
     bool observaPreferencias_ = false;

@@ -387,3 +387,34 @@ TEST(Configuracion, ElBotonAtrasComoSeDibuja) {
     EXPECT_GE(izquierda, 5);
     EXPECT_LT(izquierda, img.width());
 }
+
+// A change made on the settings screen just before the window is closed, when the settings cannot be
+// written: the notice is given in the window, which stays open for it to be read; closing it again
+// ends the application.
+TEST(Configuracion, CerrarConAjustesQueNoSeGuardanLoDiceAntes) {
+    prueba::EntornoAplicacion e(QStringLiteral("en"));
+    e.registrarPantallasReales();
+    ASSERT_TRUE(e.delegado->applicationDidFinishLaunching());
+    QWidget* ventana = e.delegado->window();
+    ventana->show();
+    e.delegado->observarCicloDeVida();
+    auto* home = static_cast<aplicacion::HomeViewController*>(
+        e.delegado->tabBarController()->viewControllerAtIndex(0));
+    QTest::mouseClick(home->findChild<QWidget*>("botonSeccionConfiguracion"), Qt::LeftButton);
+    ASSERT_NE(home->presentado(), nullptr);
+    e.preferencias.fallarEscritura = true;  // the disk filled up meanwhile
+    home->presentado()->findChild<QSlider*>("capoEnTrasteSlider")->setValue(4);
+    ASSERT_TRUE(e.avisos.empty());
+    ventana->close();
+    QApplication::processEvents();
+    ASSERT_EQ(e.avisos.size(), 1u);
+    EXPECT_EQ(QString::fromStdString(e.avisos[0]),
+              e.delegado->textoConArgumentos("Aviso ajustes no guardados",
+                                             {"(memory)", "there is no free space left on the disk"}));
+    EXPECT_TRUE(ventana->isVisible());
+    EXPECT_FALSE(e.delegado->terminando());
+    ventana->close();
+    QApplication::processEvents();
+    EXPECT_FALSE(ventana->isVisible());
+    EXPECT_EQ(e.avisos.size(), 1u);
+}
