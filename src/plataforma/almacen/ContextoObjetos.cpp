@@ -238,8 +238,8 @@ bool ContextoObjetos::guardar() {
     auto fallar = [&](const std::string& que) {
         error_ = que + ": " + mensajeSqlite(db);
         if (db)
-            claveCausa_ = CoordinadorAlmacenes::claveCausa(sqlite3_extended_errcode(db),
-                                                           sqlite3_system_errno(db), false);
+            claveCausa_ =
+                CoordinadorAlmacenes::claveCausa(sqlite3_extended_errcode(db), errnoFallo(db), false);
         if (db)
             ejecutarSql(db, "ROLLBACK");
         deshacer();

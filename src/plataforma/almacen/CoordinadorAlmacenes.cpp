@@ -58,6 +58,23 @@ bool escrituraImposible(int codigo) {
            codigo == SQLITE_READONLY || codigo == SQLITE_PERM;
 }
 
+// The codes of SQLite's file layer that say reading failed. The unix layer gives a read that the
+// disk failed (EIO, and ERANGE or ENXIO) as SQLITE_IOERR_CORRUPTFS, not as SQLITE_IOERR_READ;
+// SQLITE_IOERR_MMAP is a failed mapping of the file to read it, SQLITE_IOERR_FSTAT a failed look
+// at its size.
+bool codigoLectura(int extendido) {
+    switch (extendido) {
+        case SQLITE_IOERR_READ:
+        case SQLITE_IOERR_SHORT_READ:
+        case SQLITE_IOERR_CORRUPTFS:
+        case SQLITE_IOERR_MMAP:
+        case SQLITE_IOERR_FSTAT:
+            return true;
+        default:
+            return false;
+    }
+}
+
 // SQLite's quick check: true when it reports "ok". A store it finds damaged (or cannot check
 // because a page is damaged) gives SQLITE_CORRUPT in `codigo`; any other failure its own code.
 bool integro(sqlite3* db, std::string& motivo, int& codigo) {
@@ -177,7 +194,7 @@ bool CoordinadorAlmacenes::abrirBase() {
 }
 
 void CoordinadorAlmacenes::anotarFallo() {
-    errnoEscritura_ = usuario_ ? sqlite3_system_errno(usuario_) : 0;
+    errnoEscritura_ = errnoFallo(usuario_);
     extendido_ = usuario_ ? sqlite3_extended_errcode(usuario_) : 0;
 }
 
@@ -477,9 +494,7 @@ const char* CoordinadorAlmacenes::claveCausa(int extendido, int errnoSistema, bo
     if (primario == SQLITE_CORRUPT || primario == SQLITE_NOTADB)
         return "Causa danado";
     if (primario == SQLITE_IOERR)
-        return extendido == SQLITE_IOERR_READ || extendido == SQLITE_IOERR_SHORT_READ
-                   ? "Causa error lectura"
-                   : "Causa error escritura";
+        return codigoLectura(extendido) ? "Causa error lectura" : "Causa error escritura";
     if (extendido == 0 && errnoSistema == EIO)
         return alLeer ? "Causa error lectura" : "Causa error escritura";
     return "";

@@ -66,6 +66,24 @@ inline std::string mensajeSqlite(sqlite3* db) {
     return db ? sqlite3_errmsg(db) : "no database";
 }
 
+// The errno of the connection's last failed file call. SQLite's unix layer keeps it per file, but
+// sqlite3_system_errno() answers the errno the process has once the statement is over, after the
+// rollback's own calls: a write refused at a file-size limit (EFBIG) during a commit then reads as
+// an unexplained I/O error. The store's file, then its journal, say what failed them.
+inline int errnoFallo(sqlite3* db) {
+    if (!db)
+        return 0;
+    int error = 0;
+    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_LAST_ERRNO, &error) == SQLITE_OK && error != 0)
+        return error;
+    sqlite3_file* diario = nullptr;
+    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_JOURNAL_POINTER, &diario) == SQLITE_OK && diario &&
+        diario->pMethods &&
+        diario->pMethods->xFileControl(diario, SQLITE_FCNTL_LAST_ERRNO, &error) == SQLITE_OK && error != 0)
+        return error;
+    return sqlite3_system_errno(db);
+}
+
 inline bool tablaExiste(sqlite3* db, const std::string& tabla) {
     SentenciaSQLite st(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?");
     return st.valida() && st.enlazar(1, Valor(tabla)) && st.paso() == SQLITE_ROW;

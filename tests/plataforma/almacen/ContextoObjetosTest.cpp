@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include "comun/FallosArchivo.h"
+#include "plataforma/almacen/AlmacenUsuarioPrueba.h"
 #include "plataforma/almacen/AlmacenesPrueba.h"
 #include "plataforma/almacen/ContextoObjetos.h"
 #include "plataforma/almacen/ControladorResultados.h"
@@ -411,18 +412,26 @@ TEST(ContextoObjetosTextos, UnNombreDeUsuarioEnormeEscritoFueraSeLeeCortadoEntre
 }
 
 TEST_F(Contexto, UnGuardadoQueTopaConElLimiteDeTamanoLoDiceAsi) {
-    // A file-size limit is not a disk error: the failed save names it as what it is.
-    tuningUsuario(1, 1, "Guardada", "u1");
-    ASSERT_TRUE(ctx->guardar());
-    tuningUsuario(2, 1, std::string(20000, 'n'), "u2");
-    comun::DiscoLleno lleno;
-    ASSERT_TRUE(lleno.activo());
-    const bool guardado = ctx->guardar();
-    lleno.liberar();
-    EXPECT_FALSE(guardado);
-    EXPECT_EQ(ctx->claveCausaError(), "Causa limite tamano") << ctx->ultimoError();
-    EXPECT_EQ(ctx->objetosEntidad("AfinacionesUsuario").size(), 1u);
-    tuningUsuario(3, 1, "Otra", "u3");
-    EXPECT_TRUE(ctx->guardar()) << ctx->ultimoError();
-    EXPECT_TRUE(ctx->claveCausaError().empty());
+    // A file-size limit is not a disk error: the failed save names it as what it is, whether the
+    // journal meets it or, under a limit the journal stays within, the store's file at the commit.
+    for (const bool alConfirmar : {false, true}) {
+        abrir();
+        tuningUsuario(1, 1, "Guardada", "u1");
+        ASSERT_TRUE(ctx->guardar());
+        tuningUsuario(2, 1, std::string(20000, 'n'), "u2");
+        const auto tamano = static_cast<long>(std::filesystem::file_size(p.rutaUsuario()));
+        LimiteTamano limite(alConfirmar ? tamano : 0);
+        ASSERT_TRUE(limite.activo());
+        const bool guardado = ctx->guardar();
+        limite.liberar();
+        EXPECT_FALSE(guardado);
+        EXPECT_EQ(ctx->claveCausaError(), "Causa limite tamano") << alConfirmar << ": " << ctx->ultimoError();
+        EXPECT_EQ(ctx->objetosEntidad("AfinacionesUsuario").size(), 1u);
+        tuningUsuario(3, 1, "Otra", "u3");
+        EXPECT_TRUE(ctx->guardar()) << ctx->ultimoError();
+        EXPECT_TRUE(ctx->claveCausaError().empty());
+        ctx.reset();
+        coord.reset();
+        std::filesystem::remove(p.rutaUsuario());
+    }
 }

@@ -459,6 +459,10 @@ TEST(CoordinadorAlmacenes, LaCausaDeUnFalloDeArchivoSeNombraComoOcurrio) {
         {0, EFBIG, false, "Causa limite tamano"},
         {SQLITE_IOERR_READ, EIO, true, "Causa error lectura"},
         {SQLITE_IOERR_SHORT_READ, 0, true, "Causa error lectura"},
+        // A read the disk failed with EIO, as SQLite's unix layer reports it, during a save too.
+        {SQLITE_IOERR_CORRUPTFS, EIO, true, "Causa error lectura"},
+        {SQLITE_IOERR_CORRUPTFS, EIO, false, "Causa error lectura"},
+        {SQLITE_IOERR_MMAP, EIO, false, "Causa error lectura"},
         {0, EIO, true, "Causa error lectura"},  // reading the damaged file for its copy aside
         {SQLITE_IOERR_WRITE, EIO, false, "Causa error escritura"},
         {SQLITE_IOERR_FSYNC, EIO, false, "Causa error escritura"},

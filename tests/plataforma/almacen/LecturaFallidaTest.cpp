@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -15,109 +17,52 @@ using namespace almacen;
 
 namespace {
 
-// While alive, the default SQLite VFS is one over the usual one whose reads of a file whose name
-// ends with `sufijo` fail as a bad disk sector does: SQLITE_IOERR_READ, with EIO as the system's
-// error. Every other call goes to the usual VFS unchanged.
+// While alive, SQLite's own unix file layer reads the files whose name ends with `sufijo` from a disk
+// that fails as a bad sector does: its system calls for reading return -1 with EIO, and the layer
+// turns that into whatever code it gives for it. Every other file reads as usual.
 class LecturasFallidas {
   public:
     explicit LecturasFallidas(std::string sufijo) {
         sufijo_() = std::move(sufijo);
-        raiz_() = sqlite3_vfs_find(nullptr);
-        vfs_ = *raiz_();
-        vfs_.iVersion = 2;
-        vfs_.szOsFile = static_cast<int>(sizeof(Archivo)) + raiz_()->szOsFile;
-        vfs_.zName = "dq-lecturas-fallidas";
-        vfs_.pNext = nullptr;
-        vfs_.xOpen = abrir;
-        vfs_.xGetLastError = ultimoError;
-        sqlite3_vfs_register(&vfs_, 1);
+        unix_ = sqlite3_vfs_find("unix");
+        unix_->xSetSystemCall(unix_, "pread", reinterpret_cast<sqlite3_syscall_ptr>(leerEn));
+        unix_->xSetSystemCall(unix_, "pread64", reinterpret_cast<sqlite3_syscall_ptr>(leerEn64));
+        unix_->xSetSystemCall(unix_, "read", reinterpret_cast<sqlite3_syscall_ptr>(leer));
     }
     ~LecturasFallidas() {
-        sqlite3_vfs_unregister(&vfs_);
-        sqlite3_vfs_register(raiz_(), 1);
+        for (const char* llamada : {"pread", "pread64", "read"})
+            unix_->xSetSystemCall(unix_, llamada, nullptr);  // back to the system's own
     }
     LecturasFallidas(const LecturasFallidas&) = delete;
     LecturasFallidas& operator=(const LecturasFallidas&) = delete;
 
   private:
-    struct Archivo {
-        sqlite3_file base;
-        sqlite3_file* real;
-        bool falla;
-    };
     static std::string& sufijo_() {
         static std::string s;
         return s;
     }
-    static sqlite3_vfs*& raiz_() {
-        static sqlite3_vfs* v = nullptr;
-        return v;
-    }
-    static int& errno_() {
-        static int e = 0;
-        return e;
-    }
-    static sqlite3_file* real(sqlite3_file* f) { return reinterpret_cast<Archivo*>(f)->real; }
-
-    static int abrir(sqlite3_vfs*, const char* nombre, sqlite3_file* f, int banderas, int* salida) {
-        auto* a = reinterpret_cast<Archivo*>(f);
-        a->real = reinterpret_cast<sqlite3_file*>(a + 1);
-        const std::string n = nombre ? nombre : "";
+    static bool falla(int fd) {
+        char nombre[4096];
+        const std::string enlace = "/proc/self/fd/" + std::to_string(fd);
+        const ssize_t n = readlink(enlace.c_str(), nombre, sizeof nombre - 1);
+        if (n <= 0)
+            return false;
+        const std::string ruta(nombre, static_cast<std::size_t>(n));
         const std::string& s = sufijo_();
-        a->falla = n.size() >= s.size() && n.compare(n.size() - s.size(), s.size(), s) == 0;
-        const int rc = raiz_()->xOpen(raiz_(), nombre, a->real, banderas, salida);
-        f->pMethods = a->real->pMethods ? &metodos : nullptr;
-        return rc;
+        if (ruta.size() < s.size() || ruta.compare(ruta.size() - s.size(), s.size(), s) != 0)
+            return false;
+        errno = EIO;
+        return true;
     }
-    static int ultimoError(sqlite3_vfs*, int n, char* texto) {
-        if (errno_() != 0) {
-            const int e = errno_();
-            errno_() = 0;
-            if (n > 0 && texto)
-                std::strncpy(texto, std::strerror(e), static_cast<std::size_t>(n - 1));
-            return e;
-        }
-        return raiz_()->xGetLastError(raiz_(), n, texto);
+    static ssize_t leerEn(int fd, void* b, size_t n, off_t o) {
+        return falla(fd) ? -1 : ::pread(fd, b, n, o);
     }
-    static int leer(sqlite3_file* f, void* datos, int n, sqlite3_int64 desde) {
-        if (reinterpret_cast<Archivo*>(f)->falla) {
-            errno_() = EIO;
-            return SQLITE_IOERR_READ;
-        }
-        return real(f)->pMethods->xRead(real(f), datos, n, desde);
+    static ssize_t leerEn64(int fd, void* b, size_t n, off64_t o) {
+        return falla(fd) ? -1 : ::pread64(fd, b, n, o);
     }
-    static int cerrar(sqlite3_file* f) { return real(f)->pMethods->xClose(real(f)); }
-    static int escribir(sqlite3_file* f, const void* d, int n, sqlite3_int64 o) {
-        return real(f)->pMethods->xWrite(real(f), d, n, o);
-    }
-    static int truncar(sqlite3_file* f, sqlite3_int64 t) { return real(f)->pMethods->xTruncate(real(f), t); }
-    static int sincronizar(sqlite3_file* f, int b) { return real(f)->pMethods->xSync(real(f), b); }
-    static int tamano(sqlite3_file* f, sqlite3_int64* t) { return real(f)->pMethods->xFileSize(real(f), t); }
-    static int bloquear(sqlite3_file* f, int b) { return real(f)->pMethods->xLock(real(f), b); }
-    static int desbloquear(sqlite3_file* f, int b) { return real(f)->pMethods->xUnlock(real(f), b); }
-    static int reservado(sqlite3_file* f, int* r) {
-        return real(f)->pMethods->xCheckReservedLock(real(f), r);
-    }
-    static int control(sqlite3_file* f, int op, void* a) {
-        return real(f)->pMethods->xFileControl(real(f), op, a);
-    }
-    static int sector(sqlite3_file* f) { return real(f)->pMethods->xSectorSize(real(f)); }
-    static int caracteristicas(sqlite3_file* f) { return real(f)->pMethods->xDeviceCharacteristics(real(f)); }
-    static int mapaShm(sqlite3_file* f, int i, int t, int b, void volatile** p) {
-        return real(f)->pMethods->xShmMap(real(f), i, t, b, p);
-    }
-    static int bloqueoShm(sqlite3_file* f, int o, int n, int b) {
-        return real(f)->pMethods->xShmLock(real(f), o, n, b);
-    }
-    static void barreraShm(sqlite3_file* f) { real(f)->pMethods->xShmBarrier(real(f)); }
-    static int soltarShm(sqlite3_file* f, int b) { return real(f)->pMethods->xShmUnmap(real(f), b); }
+    static ssize_t leer(int fd, void* b, size_t n) { return falla(fd) ? -1 : ::read(fd, b, n); }
 
-    static inline const sqlite3_io_methods metodos = {
-        2,          cerrar,      leer,      escribir, truncar, sincronizar,     tamano,
-        bloquear,   desbloquear, reservado, control,  sector,  caracteristicas, mapaShm,
-        bloqueoShm, barreraShm,  soltarShm, nullptr,  nullptr};
-
-    sqlite3_vfs vfs_{};
+    sqlite3_vfs* unix_ = nullptr;
 };
 
 }  // namespace
