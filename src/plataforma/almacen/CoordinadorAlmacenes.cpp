@@ -229,17 +229,30 @@ bool CoordinadorAlmacenes::conectarUsuario(const std::string& ruta, std::string&
     int version = -1;
     {
         SentenciaSQLite st(usuario_, "PRAGMA user_version");
-        if (st.valida() && st.paso() == SQLITE_ROW)
-            version = sqlite3_column_int(st.get(), 0);
+        if (!st.valida() || st.paso() != SQLITE_ROW)
+            return fallo(mensajeSqlite(usuario_));
+        version = sqlite3_column_int(st.get(), 0);
     }
-    if (version < 0)
-        return fallo(mensajeSqlite(usuario_));
+    // No version of this application wrote a negative one (the header's bit 31 set): the header is
+    // damaged, and the rows are recovered into a sound store.
+    if (version < 0) {
+        motivo = "damaged: impossible version " + std::to_string(version);
+        codigo = SQLITE_CORRUPT;
+        cerrarUsuario();
+        return false;
+    }
     // Nothing is written before the file is known to be this application's and whole: another
     // program's file is left as it is, and a damaged one is copied aside exactly as it was.
     bool legible = false;
     if (!PropiedadArchivo::esAlmacenPropio(usuario_, legible)) {
         if (!legible)
             return fallo(mensajeSqlite(usuario_));
+        if (PropiedadArchivo::duenoSegun(usuario_) == Dueno::PropioDanado) {
+            motivo = "damaged: the header's application id is not this application's";
+            codigo = SQLITE_CORRUPT;
+            cerrarUsuario();
+            return false;
+        }
         motivo = "the file is another program's SQLite database";
         codigo = kCodigoAjeno;
         cerrarUsuario();

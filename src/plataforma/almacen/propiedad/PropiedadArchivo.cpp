@@ -88,6 +88,8 @@ PropiedadArchivo::Dueno PropiedadArchivo::duenoSegun(sqlite3* db) {
         return Dueno::Ilegible;
     if (id == kIdAplicacion)
         return Dueno::Propio;
+    if (ajenas == 0 && propias > 0)
+        return id == 0 ? Dueno::Propio : Dueno::PropioDanado;
     if (id != 0 || ajenas > 0)
         return Dueno::Ajeno;
     return propias > 0 ? Dueno::Propio : Dueno::Nadie;

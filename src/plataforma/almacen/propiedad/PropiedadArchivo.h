@@ -24,6 +24,9 @@ class PropiedadArchivo {
         Ajeno,     // another application id, or tables that are not the user's
         Nadie,     // no application id and no table at all: an empty file says nothing
         Ilegible,  // the schema cannot be read
+        // Only the user tables under an application id that is not ours: no other program made
+        // them, so the header is damaged (one flipped bit is enough) and the file is ours.
+        PropioDanado,
     };
 
     // Whether the open file is this application's user store: it carries its application id, or

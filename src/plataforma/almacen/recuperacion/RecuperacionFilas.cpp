@@ -235,9 +235,14 @@ bool RecuperacionFilas::porPaginas(const fs::path& ruta, sqlite3* origen, sqlite
             return false;
         bytes.assign(std::istreambuf_iterator<char>(f), {});
     }
-    if (bytes.size() >= 60 && bytes.compare(0, 15, "SQLite format 3") == 0 &&
-        (bytes[56] != 0 || bytes[57] != 0 || bytes[58] != 0 || (bytes[59] != 1 && bytes[59] != 0)))
-        return false;  // UTF-16 texts: SQLite's own reader converts them
+    // UTF-16 texts are SQLite's own reader's to convert. A header that says UTF-16 over a schema
+    // written in UTF-8 (this application writes nothing else) is damaged: the records are read as
+    // the bytes they are.
+    const bool utf16 =
+        bytes.size() >= 60 && bytes.compare(0, 15, "SQLite format 3") == 0 &&
+        (bytes[56] != 0 || bytes[57] != 0 || bytes[58] != 0 || (bytes[59] != 1 && bytes[59] != 0));
+    if (utf16 && bytes.find("CREATE TABLE ") == std::string::npos)
+        return false;
     const PaginasSQLite archivo(std::move(bytes));
     if (!archivo.valido())
         return false;

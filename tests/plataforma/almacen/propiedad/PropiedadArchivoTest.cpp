@@ -29,9 +29,11 @@ TEST(CoordinadorAlmacenes, UnArchivoSQLiteDeOtroProgramaNoSeTocaYSeDice) {
          "'x'); "
          "PRAGMA user_version = 7;",
          true},
-        {"our table names under another application id",
+        // Our table names alone under another id are our store with a damaged header; beside a
+        // table of another program's they are that program's.
+        {"our table name and another under another application id",
          "CREATE TABLE AfinacionesUsuario (rowid INTEGER PRIMARY KEY, identificador INTEGER); "
-         "PRAGMA application_id = 1234;",
+         "CREATE TABLE registro (x INTEGER); PRAGMA application_id = 1234;",
          true},
         {"another program's file in place", "CREATE TABLE otra (x INTEGER); INSERT INTO otra VALUES (42);",
          false},
