@@ -4,7 +4,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
 #include <set>
 #include <system_error>
 #include <vector>
@@ -97,6 +100,31 @@ bool integro(sqlite3* db, std::string& motivo, int& codigo) {
     codigo = (r & 0xff) == SQLITE_NOTADB ? SQLITE_CORRUPT : r & 0xff;
     motivo = mensajeSqlite(db);
     return false;
+}
+
+// Whether the file is shorter than the pages its header counts: cut short by a copy or a disk that
+// ended early. SQLite reads the missing pages as zeros, and its quick check passes over a long
+// text whose end is gone.
+bool cortado(const fs::path& ruta) {
+    unsigned char c[100] = {};
+    {
+        std::ifstream f(ruta, std::ios::binary);
+        if (!f.read(reinterpret_cast<char*>(c), sizeof c) || std::memcmp(c, "SQLite format 3", 16) != 0)
+            return false;
+    }
+    const auto leer32 = [&](int i) {
+        return (std::uint32_t{c[i]} << 24) | (std::uint32_t{c[i + 1]} << 16) |
+               (std::uint32_t{c[i + 2]} << 8) | c[i + 3];
+    };
+    const std::uintmax_t tamanoPagina =
+        c[16] == 0 && c[17] == 1 ? 65536u : (std::uintmax_t{c[16]} << 8) | c[17];
+    // The count is only kept while the change counter matches its own copy; SQLite goes by the
+    // file's size otherwise, and so does this.
+    if (leer32(24) != leer32(92) || leer32(28) == 0 || tamanoPagina < 512)
+        return false;
+    std::error_code ec;
+    const std::uintmax_t tamano = fs::file_size(ruta, ec);
+    return !ec && tamano < leer32(28) * tamanoPagina;
 }
 
 }  // namespace
@@ -260,6 +288,12 @@ bool CoordinadorAlmacenes::conectarUsuario(const std::string& ruta, std::string&
     }
     if (!integro(usuario_, motivo, codigo)) {
         anotarFallo();
+        cerrarUsuario();
+        return false;
+    }
+    if (cortado(ruta)) {
+        motivo = "damaged: the file ends before its last page";
+        codigo = SQLITE_CORRUPT;
         cerrarUsuario();
         return false;
     }
@@ -664,11 +698,24 @@ bool CoordinadorAlmacenes::abrirUsuario() {
     const bool errorLectura =
         !ec && teniaDatos && apartado_.empty() &&
         std::string(claveCausa(extendido_, errnoEscritura_, true)) == "Causa error lectura";
+    // SQLite's file layer opens no path longer than its limit (with room for the name it appends
+    // a folder with): the file may be fine, but it cannot be reached.
+    const sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
+    const int limite = vfs ? vfs->mxPathname : 0;
+    const bool rutaLarga = !ec && codigo == SQLITE_CANTOPEN && limite > 0 &&
+                           ruta.string().size() + 2 >= static_cast<std::size_t>(limite);
     enMemoria_ = true;
     soloLectura_ = false;
     if (!conectarUsuario(":memory:", motivo, codigo)) {
         error_ = "no user store can be created: " + motivo;
         return false;
+    }
+    if (rutaLarga) {
+        avisar("The saved tunings could not be read: the path of their file, " + ruta.string() +
+                   ", is longer than the " + std::to_string(limite) +
+                   " bytes the store can open. Changes made now will be lost when the application ends.",
+               "Aviso usuario ruta larga", {ruta.string(), std::to_string(limite)});
+        return true;
     }
     if (bloqueado) {
         // The file is fine and is left alone; only this run goes without it.

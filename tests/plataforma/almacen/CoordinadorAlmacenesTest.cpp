@@ -478,3 +478,29 @@ TEST(CoordinadorAlmacenes, LaCausaDeUnFalloDeArchivoSeNombraComoOcurrio) {
                      caso.clave)
             << caso.extendido << " " << caso.errnoSistema << " " << caso.alLeer;
 }
+
+TEST(CoordinadorAlmacenes, UnaRutaMasLargaDeLoQueSQLitePuedeAbrirSeDiceAsi) {
+    // Each folder name is legal; together they pass the longest path SQLite's file layer opens.
+    AlmacenesPrueba p;
+    p.escribirBase();
+    auto opciones = p.opciones();
+    for (int i = 0; i < 3; ++i)
+        opciones.carpetaUsuario /= std::string(200, static_cast<char>('a' + i));
+    const auto ruta = opciones.carpetaUsuario / opciones.nombreArchivoUsuario;
+    const int limite = sqlite3_vfs_find(nullptr)->mxPathname;
+    ASSERT_GT(static_cast<int>(ruta.string().size()), limite);
+    std::filesystem::create_directories(opciones.carpetaUsuario);
+    escribirAlmacenConFilas(p, 3, 1);
+    AlmacenesPrueba::escribirArchivo(ruta, AlmacenesPrueba::leerArchivo(p.rutaUsuario()));
+    const std::string antes = AlmacenesPrueba::leerArchivo(ruta);
+    CoordinadorAlmacenes c(opciones);
+    ASSERT_TRUE(c.abrir()) << c.error();
+    EXPECT_TRUE(c.usuarioEnMemoria());
+    EXPECT_EQ(c.claveAviso(), "Aviso usuario ruta larga") << c.aviso();
+    EXPECT_EQ(c.argumentosAviso(), (std::vector<std::string>{ruta.string(), std::to_string(limite)}));
+    EXPECT_NE(c.aviso().find("could not be read"), std::string::npos) << c.aviso();
+    ContextoObjetos ctx(c);
+    EXPECT_TRUE(ctx.cargar()) << ctx.ultimoError();
+    EXPECT_TRUE(AlmacenesPrueba::leerArchivo(ruta) == antes);  // the file is left as it is
+    EXPECT_EQ(archivosApartados(opciones.carpetaUsuario), 0);
+}

@@ -62,6 +62,13 @@ bool registroEncaja(const PaginasSQLite::Celda& celda, const TablaEnArchivo& t) 
     using Tipo = PaginasSQLite::Tipo;
     if (celda.campos.size() > t.columnas.size())
         return false;
+    // A run of zeros parses as a cell of rowid 0 whose record has no value at all: no row the
+    // application wrote is empty.
+    bool alguno = false;
+    for (const auto& campo : celda.campos)
+        alguno = alguno || campo.tipo != Tipo::Nulo;
+    if (!alguno)
+        return false;
     for (std::size_t i = 0; i < celda.campos.size(); ++i) {
         const auto& campo = celda.campos[i];
         if (campo.tipo == Tipo::Nulo)
@@ -79,31 +86,35 @@ bool registroEncaja(const PaginasSQLite::Celda& celda, const TablaEnArchivo& t) 
     return true;
 }
 
-// Whether every text of a record is one this application could have written: UTF-8 with no NUL. An
-// overflow page that was zeroed or overwritten still chains, but the text it carried is gone.
-bool textosIntactos(const PaginasSQLite::Celda& celda) {
-    for (const auto& campo : celda.campos) {
-        if (campo.tipo != PaginasSQLite::Tipo::Texto)
+// Whether a text is one this application could have written: UTF-8 with no NUL. An overflow page
+// that was zeroed, overwritten or cut off the file's end still chains (SQLite reads a page past the
+// end as zeros), but the text it carried is gone.
+bool textoIntacto(const char* texto, std::size_t bytes) {
+    const auto* p = reinterpret_cast<const unsigned char*>(texto);
+    const auto* fin = p + bytes;
+    while (p < fin) {
+        const unsigned char b = *p++;
+        if (b == 0)
+            return false;
+        if (b < 0x80)
             continue;
-        const auto* p = reinterpret_cast<const unsigned char*>(campo.bytes.data());
-        const auto* fin = p + campo.bytes.size();
-        while (p < fin) {
-            const unsigned char b = *p++;
-            if (b == 0)
+        int siguen = b >= 0xc2 && b <= 0xdf   ? 1
+                     : b >= 0xe0 && b <= 0xef ? 2
+                     : b >= 0xf0 && b <= 0xf4 ? 3
+                                              : -1;
+        if (siguen < 0 || fin - p < siguen)
+            return false;
+        for (; siguen > 0; --siguen)
+            if ((*p++ & 0xc0) != 0x80)
                 return false;
-            if (b < 0x80)
-                continue;
-            int siguen = b >= 0xc2 && b <= 0xdf   ? 1
-                         : b >= 0xe0 && b <= 0xef ? 2
-                         : b >= 0xf0 && b <= 0xf4 ? 3
-                                                  : -1;
-            if (siguen < 0 || fin - p < siguen)
-                return false;
-            for (; siguen > 0; --siguen)
-                if ((*p++ & 0xc0) != 0x80)
-                    return false;
-        }
     }
+    return true;
+}
+
+bool textosIntactos(const PaginasSQLite::Celda& celda) {
+    for (const auto& campo : celda.campos)
+        if (campo.tipo == PaginasSQLite::Tipo::Texto && !textoIntacto(campo.bytes.data(), campo.bytes.size()))
+            return false;
     return true;
 }
 
@@ -193,10 +204,15 @@ int RecuperacionFilas::porArbol(sqlite3* origen, sqlite3* destino, const Entidad
         int r;
         bool ultima = false;
         while ((r = leer.paso()) == SQLITE_ROW) {
+            // Zeros where a leaf's cells were (the end of a file cut short) read as a row with no
+            // value at all, which the application never writes.
+            bool vacia = true;
+            for (int i = 1; i < columnas; ++i)
+                vacia = vacia && sqlite3_column_type(leer.get(), i) == SQLITE_NULL;
             escribir.reiniciar();
             for (int i = 0; i < columnas; ++i)
                 sqlite3_bind_value(escribir.get(), i + 1, sqlite3_column_value(leer.get(), i));
-            if (escribir.paso() == SQLITE_DONE && sqlite3_changes(destino) > 0)
+            if (!vacia && escribir.paso() == SQLITE_DONE && sqlite3_changes(destino) > 0)
                 ++copiadas;
             const long long rowid = sqlite3_column_int64(leer.get(), 0);
             ultima = rowid == LLONG_MAX;

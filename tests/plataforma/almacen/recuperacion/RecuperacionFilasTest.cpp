@@ -144,3 +144,41 @@ TEST(CoordinadorAlmacenes, UnaTablaConLaRaizOLaPaginaUnoDanadaConservaLasFilasDe
                   static_cast<std::size_t>(50 - perdidasFavoritas));
     }
 }
+
+TEST(RecuperacionFilas, UnAlmacenCortadoNoRecuperaFilasQueNoTenia) {
+    // Cut by its last bytes, as a copy or a disk ended early leaves it. The favourites saved last
+    // fill the last pages, so the cut takes the end of a leaf, where its cells lie: the zeros SQLite
+    // and the page reader find in their place are no row.
+    AlmacenesPrueba original;
+    original.escribirBase();
+    escribirAlmacenConFilas(original, 200, 0);
+    {
+        CoordinadorAlmacenes c(original.opciones());
+        ASSERT_TRUE(c.abrir()) << c.error();
+        ContextoObjetos ctx(c);
+        ASSERT_TRUE(ctx.cargar());
+        for (int i = 1; i <= 60; ++i)
+            ctx.insertar("AfinacionesFavoritas")
+                ->escribir("id_afinacion", "favorita_" + std::to_string(i) + std::string(100, 'f'));
+        ASSERT_TRUE(ctx.guardar()) << ctx.ultimoError();
+    }
+    const std::string entero = AlmacenesPrueba::leerArchivo(original.rutaUsuario());
+    for (const std::size_t cortados : {100u, 1000u, 3000u}) {
+        AlmacenesPrueba p;
+        p.escribirBase();
+        AlmacenesPrueba::escribirArchivo(p.rutaUsuario(), entero.substr(0, entero.size() - cortados));
+        CoordinadorAlmacenes c(p.opciones());
+        ASSERT_TRUE(c.abrir()) << c.error();
+        // A cut store is a damaged one: kept aside as it was, and what is left of it recovered.
+        EXPECT_FALSE(c.usuarioApartado().empty()) << cortados;
+        EXPECT_EQ(c.claveAviso(), "Aviso usuario recuperado") << cortados;
+        ContextoObjetos ctx(c);
+        ASSERT_TRUE(ctx.cargar()) << ctx.ultimoError();
+        const auto& favoritas = ctx.objetosEntidad("AfinacionesFavoritas");
+        EXPECT_LE(favoritas.size(), 60u) << cortados;
+        for (const auto& f : favoritas)
+            EXPECT_EQ(f->texto("id_afinacion").substr(0, 9), "favorita_") << cortados << " bytes cut";
+        EXPECT_EQ(c.filasRecuperadas("AfinacionesFavoritas"), static_cast<int>(favoritas.size())) << cortados;
+        EXPECT_EQ(c.filasRecuperadas("AfinacionesUsuario"), 200) << cortados;
+    }
+}
