@@ -33,7 +33,8 @@ inline constexpr double kRatioAcordesTelefono = 2.2, kRatioAcordesTableta = 2.45
 inline constexpr double kRatioEscalasTelefono = 2.0, kRatioEscalasTableta = 2.45;
 inline constexpr double kRatioAfinador = 2.25, kRatioEdicionAfinacion = 3.25;
 
-// Fret markers: frets (12 twice) and the fraction of the neck's width their dot sits at.
+// Fret markers: frets (12 twice) and the fraction of the neck's width their dot sits at, moved to
+// the middle of the nearest space between two strings so that no string runs through a number.
 inline constexpr int kTrastesMarcados[10] = {3, 5, 7, 9, 12, 12, 15, 17, 19, 21};
 inline constexpr double kFraccionMarca[10] = {0.5, 0.5, 0.5, 0.5, 0.25, 0.75, 0.5, 0.5, 0.5, 0.5};
 inline const QColor kColorMarca{40, 40, 40};
@@ -58,7 +59,13 @@ inline constexpr double kBordeNota = 1;
 inline constexpr double kOpacidadSombraNota = 0.8;
 inline constexpr double kRadioSombraNota = 2;
 inline constexpr double kDesplazamientoSombraNota = 2;
-inline constexpr double kOpacidadAtenuada = 0.2;
+inline constexpr double kOpacidadAtenuada = 0.2;  // an unplayed string
+// A note outside the highlighted position: an opaque disc in duller colours, so that what lies
+// under it (a string, a fret marker) never shows through and its letter reads as well as any.
+inline const QColor kRojoAtenuado{105, 38, 30};
+inline const QColor kBordeAtenuado{128, 108, 98};
+inline const QColor kBlancoAtenuado{192, 182, 176};  // its letter
+inline const QColor kAnilloAtenuado{180, 170, 165};  // the root's disc
 inline constexpr double kMargenVisibleNota = 5;
 
 inline constexpr double kRadioNota8Cuerdas = 12, kRadioNota7Cuerdas = 13, kRadioNota = 14;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace vistas {
 
@@ -73,6 +74,21 @@ double GeometriaMastil::centroCuerda(int cuerda, double origenYMastil) const {
         return origenYMastil + medidas.anchuraMastil * 0.5;
     const double paso = std::floor((medidas.anchuraMastil - esp) / (numeroCuerdas - 1));
     return origenYMastil + esp * 0.5 + paso * cuerda;
+}
+
+double GeometriaMastil::centroMarca(double fraccion, double origenYMastil) const {
+    const double punto = origenYMastil + medidas.anchuraMastil * fraccion;
+    if (!tieneCuerdas())
+        return punto;
+    double mejor = punto, distancia = std::numeric_limits<double>::infinity();
+    for (int i = 0; i + 1 < numeroCuerdas; ++i) {
+        const double m = (centroCuerda(i, origenYMastil) + centroCuerda(i + 1, origenYMastil)) * 0.5;
+        if (std::abs(m - punto) < distancia) {
+            distancia = std::abs(m - punto);
+            mejor = m;
+        }
+    }
+    return mejor;
 }
 
 QSizeF GeometriaMastil::contentSize() const {

@@ -40,6 +40,10 @@ struct GeometriaMastil {
     // y of a string's centre for a neck whose top edge is at origenYMastil; with fewer than two
     // strings there are no string lines and every string reads the neck's middle.
     double centroCuerda(int cuerda, double origenYMastil) const;
+    // y of a fret marker placed at `fraccion` of the neck's width: the middle of the space between
+    // the two neighbouring strings nearest to that point, so that no string crosses its number
+    // (the point itself with fewer than two strings).
+    double centroMarca(double fraccion, double origenYMastil) const;
     // x of the nut's far edge: taps up to here are the open string.
     double finCejuela() const { return margenVertical + medidas.anchuraTrasteCero + medidas.anchuraCejuela; }
     QSizeF contentSize() const;

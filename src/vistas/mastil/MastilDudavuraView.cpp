@@ -266,7 +266,7 @@ void MastilDudavuraView::aplicarGeometria() {
     const double rho = m.radioCirculoTraste;
     for (int i = 0; i < 10; ++i) {
         const double c = geo_.centroTraste(kTrastesMarcados[i]);
-        const double y = origenYMastil_ + m.anchuraMastil * kFraccionMarca[i];
+        const double y = geo_.centroMarca(kFraccionMarca[i], origenYMastil_);
         circulosTrastes_[i]->setRect(c - rho, y - rho, 2 * rho, 2 * rho);
         numerosTrastes_[i]->fijarMarco(QRectF(c - kLadoNumeroTraste / 2,
                                               y - kLadoNumeroTraste / 2 + kBajadaNumeroTraste,
@@ -313,12 +313,41 @@ void MastilDudavuraView::aplicarGeometria() {
                                   QTransform::fromTranslate(cc.x(), cc.y())
                             : QTransform());
     capo_->setVisible(traste_capo >= 1 && !grande);
+    cubrirMarcas();
 
     // A scroll on its way to a place the new geometry no longer reaches ends where it can.
     if (dynamic_cast<animacion::AnimacionCurva*>(animacion::Animador::buscar(this, kDesplazamiento))) {
         const QPointF destino = origenFinal(), lim = limiteOrigen();
         if (destino.x() > lim.x() || destino.y() > lim.y())
             setContentOffset(destino, true);
+    }
+}
+
+void MastilDudavuraView::cubrirMarcas() {
+    std::vector<const ElementoCirculo*> notas;
+    auto anadir = [&notas](const ElementoCirculo* c) {
+        if (c && c->isVisible() && c->opacity() > 0)
+            notas.push_back(c);
+    };
+    for (int s = 0; s < 7; ++s) {
+        anadir(circulosAcorde_[s]);
+        anadir(tonicasAcorde_[s]);
+        anadir(circulosAfinacion_[s]);
+        anadir(anillosAfinacion_[s]);
+        for (int f = 0; f < 25; ++f) {
+            anadir(circulosEscala_[s][f]);
+            anadir(tonicasEscala_[s][f]);
+        }
+    }
+    for (int i = 0; i < 10; ++i) {
+        if (!circulosTrastes_[i])
+            continue;
+        const QRectF marca = circulosTrastes_[i]->rect();
+        const bool cubierta = std::any_of(notas.begin(), notas.end(), [&](const ElementoCirculo* c) {
+            return c->marco().intersects(marca);
+        });
+        circulosTrastes_[i]->setVisible(!cubierta);
+        numerosTrastes_[i]->setVisible(!cubierta);
     }
 }
 

@@ -212,6 +212,9 @@ class MastilDudavuraView : public QGraphicsView, public ui::PanDelegate, public 
     void actualizarGeometriaAlTamano();
     void aplicarTransformacionRaiz();
     void moverContenido(double dy);
+    // A note lies over a fret marker: the marker it covers, even in part, is hidden, so no number
+    // shows half under a note; the others stay.
+    void cubrirMarcas();
     // A show stops the momentum and the bounce only: a scroll already on its way (a search tap's)
     // carries on. A finger on the neck stops every motion.
     void detenerInercia();

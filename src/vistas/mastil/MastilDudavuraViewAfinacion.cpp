@@ -83,6 +83,7 @@ void MastilDudavuraView::mostrarTuning(const modelo::Afinaciones& afinacion, int
         etiqueta->fijarTransformacionCentro(GeometriaMastil::transformacionEtiquetaGirada(modoZurdo_));
         anillo->setOpacity(s == seleccionada ? 1 : 0);
     }
+    cubrirMarcas();
 }
 
 }  // namespace vistas

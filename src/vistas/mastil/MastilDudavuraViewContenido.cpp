@@ -205,6 +205,7 @@ void MastilDudavuraView::mostrarPosicionAcorde(const RegistroPosicionAcorde* pos
     for (ElementoTexto* t : textosAcorde_)
         if (t)
             t->fijarTransformacionCentro(GeometriaMastil::transformacionEtiquetaNota(modoZurdo_));
+    cubrirMarcas();
 }
 
 // Barres: one capsule over the barred strings from the first barred string's note, its finger
@@ -376,21 +377,20 @@ void MastilDudavuraView::mostrarArpegioOEscala(const PatronCuerdasTrastes* todas
                         fuenteEtiqueta = ui::Fuentes::fuente(kFuenteEtiquetas, tamanoEtiqueta);
                     }
                 }
-                etiqueta->fijarTexto(textoEtiqueta, fuenteEtiqueta, esTonica ? kRojoNota : kBlanco);
                 const QPointF c(puntoNota(s, f).x(), y);
                 circulo->fijarMarco(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), r);
                 anillo->fijarMarco(QRectF(c.x() - r + 1, c.y() - r + 1, 2 * (r - 1), 2 * (r - 1)), r - 1);
                 etiqueta->fijarMarco(marcoEtiqueta(c, tamanoEtiqueta));
                 const bool tocable = f >= capo && s < geo_.numeroCuerdas;
-                double op = 0;
-                if (conPosicion) {
-                    if (posicion->nota(s, f) != -1 && tocable)
-                        op = 1;
-                    else if (nota != -1 && tocable)
-                        op = kOpacidadAtenuada;
-                } else if (nota != -1 && tocable) {
-                    op = 1;
-                }
+                // Shown in full, faded (a note of the scale outside the position) or not at all.
+                const bool enPosicion = conPosicion && posicion->nota(s, f) != -1 && tocable;
+                const bool atenuada = conPosicion && !enPosicion && nota != -1 && tocable;
+                const bool llena = enPosicion || (!conPosicion && nota != -1 && tocable);
+                const double op = llena || atenuada ? 1 : 0;
+                circulo->fijarAspecto(atenuada ? aspectoNotaAtenuada() : aspectoNota());
+                anillo->fijarAspecto(atenuada ? aspectoAnilloAtenuado() : aspectoAnillo());
+                etiqueta->fijarTexto(textoEtiqueta, fuenteEtiqueta,
+                                     esTonica ? kRojoNota : (atenuada ? kBlancoAtenuado : kBlanco));
                 circulo->setOpacity(op);
                 etiqueta->setOpacity(op);
                 anillo->setOpacity(esTonica ? op : 0);
@@ -401,6 +401,7 @@ void MastilDudavuraView::mostrarArpegioOEscala(const PatronCuerdasTrastes* todas
         for (auto& fila : textosEscala_)
             for (ElementoTexto* t : fila)
                 t->fijarTransformacionCentro(GeometriaMastil::transformacionEtiquetaNota(modoZurdo_));
+    cubrirMarcas();
 }
 
 void MastilDudavuraView::ocultarContenidoMastil() {
@@ -440,6 +441,7 @@ void MastilDudavuraView::ocultarContenidoMastil() {
         default:
             break;
     }
+    cubrirMarcas();
 }
 
 void MastilDudavuraView::SeleccionarModo(int modo) {

@@ -8,6 +8,7 @@
 #include "vistas/mastil/ElementoCirculo.h"
 #include "vistas/mastil/ElementoCuerda.h"
 #include "vistas/mastil/ElementoTexto.h"
+#include "vistas/mastil/EstiloMastil.h"
 
 using guitarra::DescripcionAfinacion;
 using guitarra::PatronCuerdasTrastes;
@@ -221,14 +222,18 @@ TEST_F(Contenido, EscalaOpacidadesPorPosicionCapoYTonica) {
     for (int s = 0; s < 6; ++s)
         for (int f = 0; f < 25; ++f) {
             const int n = todas->nota(s, f);
-            double esperado = 0;
-            if (f >= 2 && pos->nota(s, f) != -1)
-                esperado = 1;
-            else if (f >= 2 && n != -1)
-                esperado = 0.2;
+            // Shown in full in the position, faded (opaque, in duller colours) outside it.
+            const bool llena = f >= 2 && pos->nota(s, f) != -1;
+            const bool atenuada = !llena && f >= 2 && n != -1;
+            const double esperado = llena || atenuada ? 1 : 0;
             EXPECT_DOUBLE_EQ(vista->circuloArpegioOEscala(s, f)->opacity(), esperado) << s << " " << f;
             EXPECT_DOUBLE_EQ(vista->textoArpegioOEscala(s, f)->opacity(), esperado);
             EXPECT_DOUBLE_EQ(vista->tonicaArpegioOEscala(s, f)->opacity(), n == 0 ? esperado : 0);
+            if (esperado > 0) {
+                EXPECT_EQ(vista->circuloArpegioOEscala(s, f)->colorFondo(),
+                          atenuada ? estiloMastil::kRojoAtenuado : kRojo())
+                    << s << " " << f;
+            }
             if (n == 0) {
                 EXPECT_EQ(vista->textoArpegioOEscala(s, f)->color(), kRojo());
             }

@@ -36,6 +36,15 @@ inline ElementoCirculo::Aspecto aspectoAnillo() {
     return {estiloMastil::kBlanco, estiloMastil::kRojoNota, estiloMastil::kBordeNota, false};
 }
 
+// A note outside the position and its root's ring, drawn opaque in duller colours.
+inline ElementoCirculo::Aspecto aspectoNotaAtenuada() {
+    return {estiloMastil::kRojoAtenuado, estiloMastil::kBordeAtenuado, estiloMastil::kBordeNota, false};
+}
+
+inline ElementoCirculo::Aspecto aspectoAnilloAtenuado() {
+    return {estiloMastil::kAnilloAtenuado, estiloMastil::kRojoAtenuado, estiloMastil::kBordeNota, false};
+}
+
 inline QString texto(const std::string& s) {
     return QString::fromStdString(s);
 }
