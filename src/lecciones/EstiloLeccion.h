@@ -28,6 +28,8 @@ inline constexpr double kTamanoDescripcion = 16;
 inline constexpr int kTamanoMinimoDescripcion = 13;
 // The connection text's insets: none above and below, 20 at either side.
 inline constexpr int kMargenLateralError = 20;
+// Between the lesson's picture and the line under it when there is no video service.
+inline constexpr double kSeparacionLineaSinVideo = 6;
 // The notice of a document that cannot be opened: a help-coloured popover at the PDF button.
 inline const QColor kFondoAvisoDocumento{46, 104, 143};
 inline constexpr double kAnchoAvisoDocumento = 280;

@@ -1,11 +1,14 @@
 #include "lecciones/LeccionViewController.h"
 
 #include <QAbstractButton>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QScroller>
+
+#include <algorithm>
 
 #include "lecciones/DisposicionLeccion.h"
 #include "lecciones/EstiloLeccion.h"
@@ -116,6 +119,9 @@ void LeccionViewController::cargarVista() {
     errorConexion_->setWordWrap(true);
     errorConexion_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     errorConexion_->setContentsMargins(el::kMargenLateralError, 0, el::kMargenLateralError, 0);
+    imagenLeccion_ = etiqueta(this, "imagenLeccion", el::kBlanco);
+    imagenLeccion_->setAlignment(Qt::AlignCenter);
+    imagenLeccion_->hide();
 }
 
 void LeccionViewController::viewDidLoad() {
@@ -166,6 +172,18 @@ void LeccionViewController::inicializar() {
         errorConexion_->setText(servicios_.texto(QStringLiteral("video no disponible en esta version")));
         if (fila)
             tomarDatosFila(*fila);
+        // No box of black: the lesson's picture stands in the video's place, the line under it on
+        // the page's own ground.
+        sinServicio_ = true;
+        const auto ruta = recursos::rutaRecurso(leccionId_.toStdString(), "jpeg");
+        if (!ruta.empty())
+            imagen_.load(QString::fromStdString(ruta.string()));
+        marcoVideo_->hide();
+        errorConexion_->setStyleSheet(
+            QStringLiteral("color: %1; background: transparent").arg(el::kBlanco.name()));
+        errorConexion_->setAutoFillBackground(false);
+        errorConexion_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        imagenLeccion_->setVisible(!imagen_.isNull());
     } else if (fila && servicios_.sonda) {
         // An id the table does not hold has no video to connect for: the frame stays black.
         probando_ = true;
@@ -250,6 +268,34 @@ void LeccionViewController::ajustarInterfaz() {
     botonPdf_->setGeometry(d.botonPdf.toRect());
     botonPdf_->autoAjustar();
     errorConexion_->setGeometry(d.errorConexion.toRect());
+    if (sinServicio_)
+        colocarImagenSinVideo(d.vistaWeb);
+}
+
+void LeccionViewController::colocarImagenSinVideo(const QRectF& marco) {
+    const int alto = errorConexion_->heightForWidth(int(marco.width()));
+    const double altoLinea = alto > 0 ? alto : QFontMetricsF(errorConexion_->font()).height();
+    if (imagen_.isNull()) {
+        errorConexion_->setGeometry(
+            QRectF(marco.x(), marco.center().y() - altoLinea / 2, marco.width(), altoLinea).toAlignedRect());
+        return;
+    }
+    // The picture as large as the frame leaves above the line, in its own shape, centred.
+    QSizeF lado = QSizeF(imagen_.size())
+                      .scaled(QSizeF(marco.width(), std::max(1.0, marco.height() - altoLinea -
+                                                                      el::kSeparacionLineaSinVideo)),
+                              Qt::KeepAspectRatio);
+    const QRect foto =
+        QRectF(marco.x() + (marco.width() - lado.width()) / 2, marco.y(), lado.width(), lado.height())
+            .toRect();
+    imagenLeccion_->setGeometry(foto);
+    const qreal escala = devicePixelRatioF();
+    QPixmap p = imagen_.scaled(foto.size() * escala, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    p.setDevicePixelRatio(escala);
+    imagenLeccion_->setPixmap(p);
+    const double y = foto.bottom() + 1 + el::kSeparacionLineaSinVideo;
+    errorConexion_->setGeometry(
+        QRectF(marco.x(), y, marco.width(), std::min(altoLinea, marco.bottom() - y)).toRect());
 }
 
 void LeccionViewController::colocarDescripcion() {

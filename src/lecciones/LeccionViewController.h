@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPixmap>
 #include <QPointer>
 #include <QRectF>
 #include <QString>
@@ -29,8 +30,8 @@ struct FilaLeccion;
 // with a document a button that previews the PDF. While the page opens, the video service is probed
 // without blocking: the video's frame says "connecting" at once, then holds the video, or the
 // connection error with no category and no PDF button. Leaving the page cancels a probe still
-// running. A build with no video service says so in the video's frame and shows the rest of the
-// lesson, which is local.
+// running. A build with no video service shows the lesson's picture in the video's frame with a
+// line under it saying there are no videos, and the rest of the lesson, which is local.
 class LeccionViewController : public ui::ViewController {
     Q_OBJECT
   public:
@@ -77,6 +78,8 @@ class LeccionViewController : public ui::ViewController {
     void colocarDescripcion();
     void ajustarTitulo();
     void avisarDocumentoIlegible();
+    // Without a video service: the lesson's picture in the video's frame, the line under it.
+    void colocarImagenSinVideo(const QRectF& marco);
 
     ServiciosLeccion servicios_;
     QString leccionId_;
@@ -85,6 +88,8 @@ class LeccionViewController : public ui::ViewController {
     std::optional<QString> tipoVideo_;
     bool inicializada_ = false;
     bool probando_ = false;
+    bool sinServicio_ = false;
+    QPixmap imagen_;
     QRectF marcoVistaWeb_;
 
     std::unique_ptr<web::VistaWeb> vista_;
@@ -97,6 +102,7 @@ class LeccionViewController : public ui::ViewController {
     QScrollArea* desplazamientoDescripcion_ = nullptr;
     QLabel* descripcionLabel_ = nullptr;
     QLabel* errorConexion_ = nullptr;
+    QLabel* imagenLeccion_ = nullptr;
     QPointer<ui::PopoverView> avisoDocumento_;
 };
 

@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 #include <QFile>
+#include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QPointer>
 #include <QScrollArea>
@@ -335,4 +337,49 @@ TEST(Leccion, DescripcionQueSeDesplazaYTituloQueCabe) {
             EXPECT_LE(m.boundingRect(titulo->rect(), Qt::TextWordWrap, titulo->text()).height(),
                       titulo->height());
         }
+}
+
+// Without a video service the video's frame shows the lesson's picture, whole, with the line that
+// says there are no videos under it on the page's own ground: no black box, in every layout.
+TEST(Leccion, SinServicioLaImagenDeLaLeccionConLaLineaDebajo) {
+    prueba::RecursosPrueba recursos;
+    QImage imagen(160, 90, QImage::Format_RGB32);
+    imagen.fill(QColor(220, 30, 30));
+    for (int y = 0; y < 90; ++y)
+        for (int x = 80; x < 160; ++x)
+            imagen.setPixel(x, y, qRgb(30, 60, 220));
+    ASSERT_TRUE(imagen.save(QString::fromStdString(recursos.ruta("pentatonic.jpeg").string()), "JPEG", 95));
+    const ui::Dispositivo dispositivos[] = {
+        ui::Dispositivo::telefono(), comun::dispositivoOrientado(false, true),
+        comun::dispositivoOrientado(true, false), comun::dispositivoOrientado(true, true)};
+    for (const ui::Dispositivo& d : dispositivos) {
+        SCOPED_TRACE(d.limitesPantalla.width());
+        Pagina p(QStringLiteral("pentatonic"), d, QString(), QString());
+        p.vc->show();
+        const QRect marco = lecciones::calcularDisposicionLeccion(d).vistaWeb.toRect();
+        QLabel* foto = p.etiqueta("imagenLeccion");
+        QLabel* linea = p.etiqueta("errorConexion");
+        ASSERT_NE(foto, nullptr);
+        ASSERT_TRUE(foto->isVisible() && linea->isVisible());
+        EXPECT_EQ(linea->text(), "No videos in this build");
+        EXPECT_TRUE(marco.contains(foto->geometry())) << marco.height() << " " << foto->geometry().height();
+        EXPECT_TRUE(marco.contains(linea->geometry()));
+        EXPECT_GE(linea->y(), foto->geometry().bottom());
+        EXPECT_GE(linea->height(), QFontMetrics(linea->font()).height());
+        // The picture keeps its shape and takes most of the frame.
+        EXPECT_NEAR(double(foto->width()) / foto->height(), 16.0 / 9.0, 0.05);
+        EXPECT_GT(foto->height(), marco.height() * 0.6);
+
+        const QImage pantalla = p.vc->grab().toImage();
+        auto color = [&](QPoint punto) { return QColor(pantalla.pixel(punto)); };
+        const QRect f = foto->geometry();
+        const QColor izquierda = color(f.center() - QPoint(f.width() / 4, 0));
+        const QColor derecha = color(f.center() + QPoint(f.width() / 4, 0));
+        EXPECT_GT(izquierda.red(), 180);
+        EXPECT_LT(izquierda.blue(), 80);
+        EXPECT_GT(derecha.blue(), 180);
+        EXPECT_LT(derecha.red(), 80);
+        // Beside the line's text, the page's ground.
+        EXPECT_EQ(color(linea->geometry().topLeft() + QPoint(2, 1)), QColor(53, 53, 58));
+    }
 }
