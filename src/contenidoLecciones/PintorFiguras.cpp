@@ -66,7 +66,9 @@ PintorFiguras::PintorFiguras(CatalogoMusica& catalogo)
     : catalogo_(catalogo), reloj_(std::make_unique<animacion::ConductorAnimacionVirtual>()) {
     guitarra::OpcionesDudavura o;
     o.dispositivo = std::make_shared<audio::DispositivoNulo>();
-    o.buscarRecurso = [](const std::string&, const std::string&) { return std::filesystem::path(); };
+    // The instrument finds the resources as the application does (its sample check would take a
+    // finder that finds nothing for samples that are missing, and say so), and loads none: a picture
+    // never sounds.
     o.cargarMuestra = [](const std::filesystem::path&, double) { return audio::BufferPcmPtr(); };
     guitarra_ = std::make_shared<guitarra::Dudavura>(o);
     guitarra::DescripcionAfinacion a;

@@ -4,12 +4,16 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QPdfDocument>
 #include <QPdfSelection>
+#include <QProcess>
+#include <QProcessEnvironment>
 
 #include <map>
 
+#include "comun/CarpetaTemporal.h"
 #include "contenidoLecciones/CatalogoMusica.h"
 #include "contenidoLecciones/FuenteLecciones.h"
 #include "contenidoLecciones/PintorDocumentos.h"
@@ -317,3 +321,23 @@ TEST_F(AcordesDibujados, UnaFiguraSinTipoEnElAlmacenNoSeDibuja) {
 
 }  // namespace
 }  // namespace contenidoLecciones
+
+// The build's drawing of the lessons, run as the build runs it, says nothing but what it wrote: the
+// instrument it draws with never sounds, and the samples it would sound are there, so no word of
+// missing samples may come out of it.
+TEST(LeccionesConstruidas, ElDibujoDeLasLeccionesNoAvisaDeMuestrasQueEstan) {
+    comun::CarpetaTemporal salida("dq_generar_lecciones_");
+    QProcess generador;
+    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+    entorno.remove(QStringLiteral("DQ_RECURSOS"));
+    generador.setProcessEnvironment(entorno);
+    generador.start(QStringLiteral(DQ_GENERAR_LECCIONES),
+                    {QStringLiteral("--datos"), QStringLiteral(DQ_DATOS_LECCIONES), QStringLiteral("--base"),
+                     QStringLiteral(DQ_STORE_BASE), QStringLiteral("--salida"),
+                     QString::fromStdString(salida.ruta().string())});
+    ASSERT_TRUE(generador.waitForFinished(120000));
+    const QString avisos = QString::fromUtf8(generador.readAllStandardError());
+    EXPECT_EQ(generador.exitCode(), 0) << avisos.toStdString();
+    EXPECT_FALSE(avisos.contains(QStringLiteral("not found"))) << avisos.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(QString::fromStdString((salida.ruta() / "caged.jpeg").string())));
+}
