@@ -24,8 +24,9 @@ namespace prueba {
 struct AppEnUso : AppEnPantalla {
     using I = secciones::IndiceSeccion;
 
-    explicit AppEnUso(const ui::Dispositivo& d = ui::Dispositivo::telefono(), bool basico = false)
-        : AppEnPantalla(d, basico) {}
+    explicit AppEnUso(const ui::Dispositivo& d = ui::Dispositivo::telefono(), bool basico = false,
+                      const QString& idioma = QStringLiteral("en"))
+        : AppEnPantalla(d, basico, idioma) {}
 
     template <class T>
     T* pantalla(I i) const {

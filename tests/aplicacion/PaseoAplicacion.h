@@ -1,13 +1,19 @@
 #pragma once
 
-// A seeded walk over the whole application as a user moves through it: tabs (the tuner and the
-// metronome included), every setting from every place that offers it (home's settings, a section's
-// gear, on a tablet each section's), the tonic, tables, grid, search and take-over of the section on
-// view, the compatible jumps, language and rotation. After every step every loaded screen is checked,
-// not only the one on view.
+// A seeded walk over the whole application as a user moves through it: tabs and home's buttons (the
+// tuner and the metronome included), every setting from every place that offers it (home's settings,
+// a section's gear, on a tablet each section's) with the interface, names' and notes' languages, the
+// tuning list's search, stars and editor; on the section on view the tonic, tables, grid, label
+// modes, lowest note, suggestions, staff, sound, help tour, search by notes and by name, take-over
+// and the compatible jumps; the tuner's buttons; turns to the device's own turned size and the window
+// sizes a desktop user drags to. After every step every loaded screen is checked, not only the one on
+// view, and what each names is read against the walk's own spelling (PaseoVerdad.h).
 //
-// DQ_PASEO_PASOS sets the number of steps (a long walk), DQ_PASEO_SEMILLA the seed.
+// DQ_PASEO_PASOS sets the number of steps (a long walk), DQ_PASEO_SEMILLA the seed, DQ_PASEO_LISTA a
+// list of steps to replay (see comun/PaseoSeccion.h).
 #include <QAbstractButton>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QTest>
 
 #include <algorithm>
@@ -15,6 +21,8 @@
 #include <sstream>
 
 #include "AppEnUso.h"
+#include "PaseoVerdad.h"
+#include "afinador/pantalla/EdicionAfinacionViewController.h"
 #include "aplicacion/ConfiguracionViewController.h"
 #include "aplicacion/VentanaDispositivo.h"
 #include "comun/NombresVozMastil.h"
@@ -36,19 +44,27 @@ namespace prueba {
 // Which checks run. All are on; one that trips over a fault still being mended elsewhere is turned off
 // by name where the walk is declared, and on again once the mend is on main.
 struct ComprobacionesPaseo {
-    bool acuerdoAjustes = true;  // every loaded screen holds the instrument's settings
-    bool deletreoPropio = true;  // what a screen shows is spelled on its own tonic
-    bool elegidoEnVista = true;  // the chosen chord or position lies in the visible frets
-    bool filasEnVista = true;    // the selected rows of the categories and types tables show
-    bool tonicaEnVista = true;   // on a phone the tonic's button shows in its row
-    bool tonicasActivas = true;  // outside search mode every tonic button takes a tap
+    bool acuerdoAjustes = true;         // every loaded screen holds the instrument's settings
+    bool deletreoPropio = true;         // what a screen shows is spelled on its own tonic
+    bool elegidoEnVista = true;         // the chosen chord or position lies in the visible frets
+    bool elegidoEnVistaEscalas = true;  // the same on the scales screen
+    bool elegidoAlgoEnVista = true;     // (where those are off) some of it at least
+    bool filasEnVista = true;           // the selected rows of the categories and types tables show
+    bool tonicaEnVista = true;          // on a phone the tonic's button shows in its row
+    bool tonicasActivas = true;         // outside search mode every tonic button takes a tap
+    bool tamanoVentana = true;          // a turn or a drag leaves the window at the size asked for
+    ComprobacionesVerdad verdad;        // what the screens name, read against the walk's own spelling
 };
 
 class PaseoAplicacion {
   public:
     using I = secciones::IndiceSeccion;
 
-    PaseoAplicacion(const ui::Dispositivo& d, ComprobacionesPaseo c) : app_(d), c_(c) {
+    // The application starts in the system language `idioma`, so a language step that picks the
+    // system's changes the language.
+    PaseoAplicacion(const ui::Dispositivo& d, ComprobacionesPaseo c,
+                    const QString& idioma = QStringLiteral("es"))
+        : app_(d, false, idioma), c_(c), verdad_(app_, c.verdad), base_(d.limitesPantalla.toSize()) {
         vistas::trastesBusquedaAcorde.fill(-1);
         vistas::notasBusquedaArpegio.fill(0);
         vistas::notasBusquedaEscala.fill(0);
@@ -99,6 +115,14 @@ class PaseoAplicacion {
         return i == I::Acordes || i == I::Arpegios || i == I::Escalas ? app_.seccion(i) : nullptr;
     }
     bool visible(QWidget* w) const { return w && w->isVisibleTo(app_.e.delegado->window()); }
+    // What a finger at the widget's centre reaches is the widget (nothing lies over it).
+    bool alAlcance(QWidget* w) const {
+        if (!visible(w))
+            return false;
+        QWidget* v = app_.e.delegado->window();
+        QWidget* tomo = v->childAt(w->mapTo(v, w->rect().center()));
+        return tomo && (tomo == w || w->isAncestorOf(tomo));
+    }
     // A click as a user makes it: only on a control of the screen on view that shows and takes it.
     void pulsar(QWidget* pantalla, const char* nombre) {
         auto* b = pantalla ? pantalla->findChild<QWidget*>(QString::fromLatin1(nombre)) : nullptr;
@@ -113,7 +137,8 @@ class PaseoAplicacion {
     }
     void pulsarFila(ui::TablaView* t, std::mt19937& r) {
         const int total = t ? filasTotales(t) : 0;
-        if (!visible(t) || total == 0)
+        // A finger drags only a table it reaches (the staff or the search may lie over it).
+        if (!alAlcance(t) || total == 0)
             return;
         int fila = comun::azar(r, total);
         ui::RutaIndice ruta{};
@@ -126,7 +151,13 @@ class PaseoAplicacion {
         }
         t->desplazarAFila(ruta, ui::PosicionDesplazamiento::Ninguna, false);
         const QPointF p = t->rectanguloFila(ruta).center() - t->offsetContenido();
-        QTest::mouseClick(t, Qt::LeftButton, {}, p.toPoint());
+        // The finger lands on whatever lies over the row there (a banner over a table takes it).
+        QWidget* v = app_.e.delegado->window();
+        const QPoint enVentana = t->mapTo(v, p.toPoint());
+        QWidget* debajo = v->childAt(enVentana);
+        if (!debajo)
+            return;
+        QTest::mouseClick(debajo, Qt::LeftButton, {}, debajo->mapFrom(v, enVentana));
     }
 
     // ---- Settings, from where the user opens them ----
@@ -171,8 +202,9 @@ class PaseoAplicacion {
                 break;
         }
     }
-    // The settings screen as `presentador` shows it: one setting changed, or the interface language,
-    // then closed, which sends what it holds.
+    // The settings screen as `presentador` shows it: one thing a user does there (a setting, one of
+    // the three languages, the tuning list's search, a row, its star or pencil, a new tuning), then
+    // closed, which sends what it holds.
     void usarAjustes(ui::ViewController* presentador, std::mt19937& r, bool idioma) {
         auto* vc = presentador
                        ? qobject_cast<aplicacion::ConfiguracionViewController*>(presentador->presentado())
@@ -180,13 +212,100 @@ class PaseoAplicacion {
         if (!vc)
             return;
         if (idioma) {
-            vc->cambiarIdioma(comun::azar(r, 2));
+            switch (comun::azar(r, 3)) {
+                case 0:
+                    vc->cambiarIdioma(comun::azar(r, 2));
+                    break;
+                case 1:
+                    vc->cambiarIdiomaAcordesEscalas(comun::azar(r, 2), false);
+                    break;
+                default:
+                    vc->seleccionarIdiomaNotas(comun::azar(r, 2));
+                    break;
+            }
         } else {
-            auto d = vc->diccionarioConfiguracion();
-            cambiarUno(d, r);
-            vc->establecerValores(d);
+            switch (comun::azar(r, 6)) {
+                case 0:
+                    buscarAfinacion(vc, r);
+                    break;
+                case 1:
+                    pulsarFila(vc->afinacionesTableView(), r);
+                    break;
+                case 2:
+                    botonDeFila(vc, r);
+                    break;
+                case 3:
+                    vc->mostrarCrearNuevaAfinacion();
+                    editarAfinacion(vc, r);
+                    break;
+                default: {
+                    auto d = vc->diccionarioConfiguracion();
+                    cambiarUno(d, r);
+                    vc->establecerValores(d);
+                    break;
+                }
+            }
         }
+        QApplication::processEvents();
+        if (vc->presentado())
+            vc->cerrarPresentado(false);
         presentador->cerrarPresentado(false);
+        QApplication::processEvents();
+    }
+    // Text typed as keys, one character each (QTest's own typing takes Latin-1 keys only).
+    static void teclear(QLineEdit* c, const QString& texto) {
+        c->setFocus();
+        c->selectAll();
+        QTest::keyClick(c, Qt::Key_Backspace);
+        for (const QChar ch : texto) {
+            QKeyEvent pulsada(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+            QKeyEvent soltada(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(c, &pulsada);
+            QApplication::sendEvent(c, &soltada);
+        }
+    }
+    // Text typed into the tuning list's search field, as keys.
+    void buscarAfinacion(aplicacion::ConfiguracionViewController* vc, std::mt19937& r) {
+        static const char* textos[] = {"drop", "open", "d", "std", "zz", ""};
+        const auto campos = vc->findChildren<QLineEdit*>();
+        if (campos.empty() || !visible(campos.front()))
+            return;
+        teclear(campos.front(), QString::fromLatin1(textos[comun::azar(r, 6)]));
+    }
+    // The star or the pencil of a tuning row; the pencil opens the editor.
+    void botonDeFila(aplicacion::ConfiguracionViewController* vc, std::mt19937& r) {
+        ui::TablaView* t = vc->afinacionesTableView();
+        if (!visible(t))
+            return;
+        std::vector<QAbstractButton*> botones;
+        for (auto* b : t->findChildren<QAbstractButton*>())
+            if ((b->objectName() == QLatin1String("botonFavorito") ||
+                 b->objectName() == QLatin1String("botonEditar")) &&
+                visible(b))
+                botones.push_back(b);
+        if (botones.empty())
+            return;
+        QTest::mouseClick(botones[static_cast<std::size_t>(comun::azar(r, static_cast<int>(botones.size())))],
+                          Qt::LeftButton);
+        QApplication::processEvents();
+        editarAfinacion(vc, r);
+    }
+    // The tuning editor, if open: a name typed, a string count, a note chosen, then saved or left.
+    void editarAfinacion(aplicacion::ConfiguracionViewController* vc, std::mt19937& r) {
+        auto* ed = qobject_cast<afinador::pantalla::EdicionAfinacionViewController*>(vc->presentado());
+        if (!ed)
+            return;
+        static const char* nombres[] = {"Mía", "DADGAD?", "x", "チューニング"};
+        if (auto* campo = ed->findChild<QLineEdit*>("campoTextoNombreAfinacion"); visible(campo)) {
+            teclear(campo, QString::fromUtf8(nombres[comun::azar(r, 4)]));
+        }
+        pulsar(ed,
+               comun::azar(r, 2) ? "controlSegmentadoNumeroCuerdas_0" : "controlSegmentadoNumeroCuerdas_1");
+        ed->seleccionarCuerda(comun::azar(r, 6));
+        const int n = static_cast<int>(ed->etiquetasSelectorNotas().size());
+        if (n > 0)
+            ed->elegirElementoSelector(comun::azar(r, n));
+        pulsar(ed, comun::azar(r, 3) ? "botonGuardar" : "botonVolver");
         QApplication::processEvents();
     }
     void ajustesDesdeHome(std::mt19937& r, bool idioma) {
@@ -265,18 +384,75 @@ class PaseoAplicacion {
             f(s, enVista());
     }
 
-    // A turn of the device: the window takes the other shape and settles.
-    void girar() {
+    // The window brought to `s` as a user's turn or drag leaves it, then settled. Its minimum follows
+    // the way it is held, so a change of shape passes the other orientation first (as a turn does):
+    // that orientation's minimum is in place before the final size.
+    void llevarA(QSize s) {
         QWidget* w = app_.e.delegado->window();
-        const QSize s = w->size().transposed();
-        w->resize(s.width() > s.height() ? QSize(std::max(s.width(), w->height() + 1), w->height())
-                                         : QSize(w->width(), std::max(s.height(), w->width() + 1)));
-        QApplication::processEvents();
+        auto* vd = app_.e.delegado->ventanaDispositivo();
+        const bool horizontal = s.width() > s.height();
+        if (horizontal != (w->width() > w->height())) {
+            w->resize(horizontal ? QSize(std::max(s.width(), w->height() + 1), w->height())
+                                 : QSize(w->width(), std::max(s.height(), w->width() + 1)));
+            QApplication::processEvents();
+            if (vd)
+                vd->asentar();
+            QApplication::processEvents();
+        }
         w->resize(s);
         QApplication::processEvents();
-        if (auto* vd = app_.e.delegado->ventanaDispositivo())
+        if (vd)
             vd->asentar();
         QApplication::processEvents();
+        if (c_.tamanoVentana && w->size() != s)
+            falloPaso_ += "the window landed on " + std::to_string(w->width()) + "x" +
+                          std::to_string(w->height()) + " instead of " + std::to_string(s.width()) + "x" +
+                          std::to_string(s.height()) + "; ";
+    }
+    // A turn of the device: its own size, held the other way (a phone's 375x667 turns to 667x375).
+    void girar() {
+        QWidget* w = app_.e.delegado->window();
+        llevarA(w->width() > w->height() ? base_ : base_.transposed());
+    }
+    // A desktop user drags the window to one of the sizes people use.
+    void arrastrarVentana(std::mt19937& r) {
+        static const QSize telefono[] = {{320, 568}, {414, 896}, {896, 414}, {1280, 800}, {1920, 1080}};
+        static const QSize tableta[] = {{834, 1112}, {1112, 834}, {1366, 1024}, {1920, 1080}, {2560, 1440}};
+        const bool esTableta = ui::Dispositivo::actual().esTableta();
+        llevarA((esTableta ? tableta : telefono)[comun::azar(r, 5)]);
+    }
+    // The help tour of the section on view: opened, a few of its arrows, then closed.
+    void recorrerAyuda(std::mt19937& r) {
+        secciones::PantallaSeccion* s = seccionEnVista();
+        if (!s)
+            return;
+        pulsar(s, "botonAyuda");
+        for (int i = comun::azar(r, 4); i > 0 && s->presentado(); --i) {
+            std::vector<QAbstractButton*> flechas;
+            for (auto* b : s->presentado()->findChildren<QAbstractButton*>())
+                if (visible(b) && b->isEnabled())
+                    flechas.push_back(b);
+            if (flechas.empty())
+                break;
+            QTest::mouseClick(
+                flechas[static_cast<std::size_t>(comun::azar(r, static_cast<int>(flechas.size())))],
+                Qt::LeftButton);
+            QApplication::processEvents();
+        }
+        if (s->presentado())
+            s->cerrarPresentado(false);
+    }
+    // A control of the section on view, by name; a lowest-note button on a phone's row is dragged
+    // into view first, as a finger does.
+    void pulsarEnSeccion(const char* nombre) {
+        secciones::PantallaSeccion* s = seccionEnVista();
+        if (!s)
+            return;
+        auto* b = s->findChild<QWidget*>(QString::fromLatin1(nombre));
+        auto* scroll = s->findChild<ui::ScrollView*>("selectorNotasMasBajasScroll");
+        if (b && visible(scroll) && scroll->isAncestorOf(b))
+            scroll->mostrarRectangulo(QRectF(b->geometry()), false);
+        pulsar(s, nombre);
     }
 
     void preparar(comun::Paseo& paseo) {
@@ -356,9 +532,59 @@ class PaseoAplicacion {
         paseo.anadir("tomarLectura", 2, [this](std::mt19937& r) { tomarLectura(r); });
         paseo.anadir("compatibles", 2, [this](std::mt19937& r) {
             enSeccion(r, [&](secciones::PantallaSeccion* s, I i) {
+                // What the screen shows as the jump is tapped is what the other screen must filter by.
+                verdad_.antesDeSaltar(i);
                 pulsar(s,
                        i == I::Escalas ? "botonSeccionAcordesCompatibles" : "botonSeccionEscalasCompatibles");
             });
+        });
+        paseo.anadir("ventana", 1, [this](std::mt19937& r) { arrastrarVentana(r); });
+        paseo.anadir("etiquetas", 4, [this](std::mt19937& r) {
+            static const char* botones[] = {"botonMastilMano", "botonMastilNotas", "botonMastilIntervalos"};
+            pulsarEnSeccion(botones[comun::azar(r, 3)]);
+        });
+        paseo.anadir("notaMasBaja", 2, [this](std::mt19937& r) {
+            pulsarEnSeccion(qPrintable(QStringLiteral("botonNotaMasBajaOAguda%1").arg(comun::azar(r, 6))));
+        });
+        paseo.anadir("interruptores", 3, [this](std::mt19937& r) {
+            static const char* botones[] = {"botonNotasMasBajas",   "botonSugerencias",
+                                            "botonPentagrama",      "botonConmutadorSonidoDudavura",
+                                            "botonLimpiarDiapason", "botonMastilPlay"};
+            pulsarEnSeccion(botones[comun::azar(r, 6)]);
+        });
+        paseo.anadir("ayuda", 1, [this](std::mt19937& r) { recorrerAyuda(r); });
+        paseo.anadir("patron", 1, [this](std::mt19937& r) {
+            if (enVista() == I::Escalas && !app_.escalas()->estadoConmutadorModoBusqueda())
+                app_.escalas()->conmutarModoPatronesEscala(
+                    static_cast<escalas::ModoPatron>(1 + comun::azar(r, 3)));
+        });
+        paseo.anadir("nombreEscala", 1, [this](std::mt19937& r) {
+            // Text typed into the scales screen's name search, as keys.
+            static const char* textos[] = {"maj", "dor", "pent", "blues", "q", ""};
+            auto* s = enVista() == I::Escalas ? app_.escalas() : nullptr;
+            auto* c = s ? s->findChild<QLineEdit*>("campoTextoBusqueda") : nullptr;
+            if (!alAlcance(c))
+                return;
+            teclear(c, QString::fromLatin1(textos[comun::azar(r, 6)]));
+            QTest::keyClick(c, Qt::Key_Return);
+        });
+        paseo.anadir("home", 2, [this](std::mt19937& r) {
+            static const char* botones[] = {"botonSeccionAcordes", "botonSeccionArpegios",
+                                            "botonSeccionEscalas", "botonSeccionAfinador",
+                                            "botonSeccionMetronomo"};
+            if (enVista() == I::Home)
+                pulsar(app_.home, botones[comun::azar(r, 5)]);
+        });
+        paseo.anadir("afinadorBoton", 1, [this](std::mt19937& r) {
+            static const char* botones[] = {"botonAuto", "botonFrecuencia", "botonRestaurarReferencia",
+                                            "botonConfiguracion"};
+            if (enVista() != I::Afinador)
+                return;
+            const char* b = botones[comun::azar(r, 4)];
+            pulsar(app_.afinador(), b);
+            usarAjustes(app_.afinador(), r, false);
+            if (app_.afinador()->presentado())
+                app_.afinador()->cerrarPresentado(false);
         });
         paseo.anadir("salirFiltros", 1, [this](std::mt19937& r) {
             enSeccion(r, [&](secciones::PantallaSeccion* s, I) {
@@ -373,6 +599,9 @@ class PaseoAplicacion {
         // What the event loop would have done between two taps: widgets let go are gone.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         std::ostringstream f;
+        f << falloPaso_;
+        falloPaso_.clear();
+        verdad_.olvidarSiSinFiltro();
         auto& prefs = app_.e.preferencias;
         namespace pc = preferencias::claves;
         const bool basico = prefs.boolParaClave(pc::configModo);
@@ -402,8 +631,11 @@ class PaseoAplicacion {
             const bool busqueda = s->estadoConmutadorModoBusqueda();
             if (c_.deletreoPropio && !busqueda)
                 f << deletreoAjeno(i, s, quien) << nombresAjenos(i, s, quien);
-            if (c_.elegidoEnVista)
+            f << verdad_.comprobar(i);
+            if (c_.elegidoEnVista && (i != I::Escalas || c_.elegidoEnVistaEscalas))
                 f << app_.elegidoFueraDeVista(i, quien);
+            else if (c_.elegidoAlgoEnVista)
+                f << elegidoEnteroFuera(i, s, quien);
             if (c_.filasEnVista && !busqueda)
                 for (const char* nombre : {tablaCategorias(i), "tiposTableView"})
                     f << filaFueraDeVista(s, nombre, quien);
@@ -480,6 +712,21 @@ class PaseoAplicacion {
             f << quien << " fretboard: " << n;
         return f.str();
     }
+    // Not one fret of what the screen chose lies within the frets its neck shows (a neck left at the
+    // nut when the choice is up the neck).
+    std::string elegidoEnteroFuera(I i, secciones::PantallaSeccion* s, const char* quien) const {
+        auto* m = s->findChild<vistas::MastilDudavuraView*>("mastilDudavura");
+        const std::vector<int> trastes = app_.trastesElegidos(i);
+        if (!m || s->estadoConmutadorModoBusqueda() || trastes.empty())
+            return {};
+        const QRectF b = m->bounds();
+        for (int traste : trastes) {
+            const double x = m->obtenerCoordenadaCentroTraste(traste);
+            if (x >= b.left() - 0.5 && x <= b.right() + 0.5)
+                return {};
+        }
+        return std::string(quien) + " shows none of the frets of its choice; ";
+    }
     std::string filaFueraDeVista(secciones::PantallaSeccion* s, const char* nombre, const char* quien) const {
         auto* t = s->findChild<ui::TablaView*>(QString::fromLatin1(nombre));
         if (!t || !t->isVisibleTo(s) || !t->filaSeleccionada().valida())
@@ -512,6 +759,11 @@ class PaseoAplicacion {
 
     AppEnUso app_;
     ComprobacionesPaseo c_;
+    VerdadPaseo verdad_;
+    // The device's own upright size, where every turn lands.
+    QSize base_;
+    // What a step found wrong on its way (a window left at another size), told with the next checks.
+    std::string falloPaso_;
     std::map<const secciones::PantallaSeccion*, int> tonicaArrastrada_;
 };
 

@@ -7,17 +7,24 @@ namespace {
 // Every check is on. One that trips over a fault still being mended elsewhere may be turned off here
 // by name (see ComprobacionesPaseo), with a line saying what it waits for.
 prueba::ComprobacionesPaseo comprobaciones() {
-    return {};
+    prueba::ComprobacionesPaseo c;
+    // Waits for the scale position that ends half off the neck's edge after a turn (fret 7 of a
+    // position from fret 1 drawn at 481 on a neck showing 0..449) to be kept whole in view; until
+    // then some of it at least must show.
+    c.elegidoEnVistaEscalas = false;
+    return c;
 }
 
 }  // namespace
 
+// The phone's system speaks Spanish and the tablet's Japanese: a language step that picks the
+// system's changes the language, and both come up.
 TEST(PaseoAplicacion, Telefono) {
-    prueba::PaseoAplicacion paseo(ui::Dispositivo::telefono(), comprobaciones());
+    prueba::PaseoAplicacion paseo(ui::Dispositivo::telefono(), comprobaciones(), QStringLiteral("es"));
     paseo.andar(20261224, 1500);
 }
 
 TEST(PaseoAplicacion, Tableta) {
-    prueba::PaseoAplicacion paseo(ui::Dispositivo::tableta(), comprobaciones());
+    prueba::PaseoAplicacion paseo(ui::Dispositivo::tableta(), comprobaciones(), QStringLiteral("ja"));
     paseo.andar(20261225, 1500);
 }

@@ -5,17 +5,23 @@
 // settles) and asks the screen's checks. The first failed check stops the walk and names the seed,
 // the step and the trail of actions that led there, so the sequence can be replayed.
 //
-// DQ_PASEO_PASOS sets the number of steps (a long walk), DQ_PASEO_SEMILLA the seed.
+// DQ_PASEO_PASOS sets the number of steps (a long walk), DQ_PASEO_SEMILLA the seed. Each step is
+// written "name:draw" (the action and the seed of its own draws); DQ_PASEO_LISTA replays such a list
+// instead of drawing steps, and DQ_PASEO_REGISTRO=1 prints the whole list of a failed walk, which
+// scripts/paseo shrinks to the shortest list that still fails; DQ_PASEO_FOTO a PNG of the window as
+// the check fails.
 #include <gtest/gtest.h>
 
 #include <QAbstractAnimation>
 #include <QApplication>
 #include <QObject>
+#include <QWidget>
 
 #include <cstdlib>
-#include <deque>
 #include <functional>
+#include <iostream>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,6 +31,25 @@ inline int pasosPaseo(int porDefecto) {
     if (const char* v = std::getenv("DQ_PASEO_PASOS"); v && std::atoi(v) > 0)
         return std::atoi(v);
     return porDefecto;
+}
+
+// The steps DQ_PASEO_LISTA names, split at spaces or commas; empty when it is unset.
+inline std::vector<std::string> listaPaseo() {
+    std::vector<std::string> pasos;
+    const char* v = std::getenv("DQ_PASEO_LISTA");
+    std::string p;
+    for (const char* c = v ? v : "";; ++c) {
+        if (*c == 0 || *c == ' ' || *c == ',' || *c == '\n') {
+            if (!p.empty())
+                pasos.push_back(p);
+            p.clear();
+            if (*c == 0)
+                break;
+        } else {
+            p += *c;
+        }
+    }
+    return pasos;
 }
 
 inline unsigned semillaPaseo(unsigned porDefecto) {
@@ -65,18 +90,20 @@ class Paseo {
 
     void anadir(const char* nombre, int peso, Accion a) { acciones_.push_back({nombre, peso, std::move(a)}); }
 
-    // Walks `pasos` steps from `semilla`. `comprobar` answers "" when every check holds, else what
-    // failed; `estado` answers a digest of what the screen shows, collected into the result so two
-    // walks from one seed can be compared. `raiz` is where animations are run to their end.
+    // Walks `pasos` steps from `semilla` (or the steps DQ_PASEO_LISTA names). `comprobar` answers ""
+    // when every check holds, else what failed; `estado` answers a digest of what the screen shows,
+    // collected into the result so two walks from one seed can be compared. `raiz` is where
+    // animations are run to their end.
     std::vector<std::string> andar(unsigned semilla, int pasos, QObject* raiz,
                                    const std::function<std::string()>& comprobar,
                                    const std::function<std::string()>& estado = {}) {
+        if (auto lista = listaPaseo(); !lista.empty())
+            return andarLista(lista, raiz, comprobar, estado);
         std::mt19937 r(semilla);
         int total = 0;
         for (const auto& a : acciones_)
             total += a.peso;
         std::vector<std::string> estados;
-        std::deque<std::string> rastro;
         for (int paso = 0; paso < pasos; ++paso) {
             int x = azar(r, total);
             std::size_t k = 0;
@@ -84,24 +111,32 @@ class Paseo {
                 x -= acciones_[k].peso;
                 ++k;
             }
-            // The action draws its own arguments from a generator of its own, so the trail
-            // replays the same whatever an action does with its draws.
-            std::mt19937 argumentos(r());
-            rastro.push_back(acciones_[k].nombre);
-            if (rastro.size() > 40)
-                rastro.pop_front();
-            acciones_[k].hacer(argumentos);
-            QApplication::processEvents();
-            terminarAnimaciones(raiz);
-            const std::string fallo = comprobar();
-            if (!fallo.empty()) {
-                std::string t;
-                for (const auto& s : rastro)
-                    t += s + " ";
-                ADD_FAILURE() << "seed " << semilla << ", step " << paso << " (" << acciones_[k].nombre
-                              << "): " << fallo << "\n  after: " << t;
+            // The action draws its own arguments from a generator of its own, so a step replays the
+            // same whatever an action does with its draws, alone or among other steps.
+            if (!dar(k, r(), raiz, comprobar, "seed " + std::to_string(semilla)))
+                return estados;
+            if (estado)
+                estados.push_back(estado());
+        }
+        return estados;
+    }
+    // Replays a list of steps written "name:draw", as a failed walk printed it.
+    std::vector<std::string> andarLista(const std::vector<std::string>& lista, QObject* raiz,
+                                        const std::function<std::string()>& comprobar,
+                                        const std::function<std::string()>& estado = {}) {
+        std::vector<std::string> estados;
+        for (const std::string& p : lista) {
+            const auto dos = p.find(':');
+            const std::string nombre = p.substr(0, dos);
+            std::size_t k = 0;
+            while (k < acciones_.size() && nombre != acciones_[k].nombre)
+                ++k;
+            if (k == acciones_.size() || dos == std::string::npos) {
+                ADD_FAILURE() << "no step " << p;
                 return estados;
             }
+            if (!dar(k, static_cast<unsigned>(std::stoul(p.substr(dos + 1))), raiz, comprobar, "list"))
+                return estados;
             if (estado)
                 estados.push_back(estado());
         }
@@ -109,12 +144,43 @@ class Paseo {
     }
 
   private:
+    // One step: the action `k` with its draws from `sorteo`, settled, then checked.
+    bool dar(std::size_t k, unsigned sorteo, QObject* raiz, const std::function<std::string()>& comprobar,
+             const std::string& origen) {
+        std::mt19937 argumentos(sorteo);
+        hechos_.push_back(std::string(acciones_[k].nombre) + ":" + std::to_string(sorteo));
+        acciones_[k].hacer(argumentos);
+        QApplication::processEvents();
+        terminarAnimaciones(raiz);
+        const std::string fallo = comprobar();
+        if (fallo.empty())
+            return true;
+        std::ostringstream t;
+        const std::size_t desde = hechos_.size() > 40 ? hechos_.size() - 40 : 0;
+        for (std::size_t i = desde; i < hechos_.size(); ++i)
+            t << hechos_[i].substr(0, hechos_[i].find(':')) << " ";
+        ADD_FAILURE() << origen << ", step " << hechos_.size() - 1 << " (" << acciones_[k].nombre
+                      << "): " << fallo << "\n  after: " << t.str();
+        // DQ_PASEO_FOTO names a PNG the window is drawn to as the check fails, to see what failed.
+        if (const char* v = std::getenv("DQ_PASEO_FOTO"); v && *v)
+            if (auto* w = qobject_cast<QWidget*>(raiz))
+                w->window()->grab().save(QString::fromLocal8Bit(v));
+        if (const char* v = std::getenv("DQ_PASEO_REGISTRO"); v && *v == '1') {
+            std::ostringstream todos;
+            for (const auto& h : hechos_)
+                todos << h << " ";
+            std::cout << "PASOS: " << todos.str() << "\n";
+        }
+        return false;
+    }
+
     struct Entrada {
         const char* nombre;
         int peso;
         Accion hacer;
     };
     std::vector<Entrada> acciones_;
+    std::vector<std::string> hechos_;
 };
 
 }  // namespace comun

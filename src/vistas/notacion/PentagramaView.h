@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QAbstractButton>
+
 #include <memory>
 #include <vector>
 
-#include "vistas/notacion/PentagramaBase.h"
+#include "vistas/notacion/ListaCapas.h"
 
 namespace modelo {
 class InterfazTipoAcorde;
@@ -16,7 +18,7 @@ namespace vistas {
 // closed by a double bar, one head per note in chord order (each at or above the one before) with
 // its accidental, its name and its interval underneath, ledger lines, and a two-line title for a
 // stored chord type. A button whose picture is rebuilt whole on every redraw.
-class PentagramaView : public PentagramaBase {
+class PentagramaView : public QAbstractButton {
     Q_OBJECT
   public:
     explicit PentagramaView(QWidget* padre = nullptr);
@@ -32,14 +34,25 @@ class PentagramaView : public PentagramaBase {
 
     const std::shared_ptr<modelo::InterfazTipoAcorde>& acorde() const { return acorde_; }
     const std::shared_ptr<modelo::Notas>& tonica() const { return tonica_; }
+    const ListaCapas& capas() const { return capas_; }
+    // The staff step of each note drawn, in chord order.
+    const std::vector<int>& pasos() const { return pasos_; }
+    double factorEscala() const { return k_; }
+
+  protected:
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
   private:
     struct Imagenes;
-    void dibujarDiagrama() override;
+    void dibujarDiagrama();
 
     std::shared_ptr<modelo::InterfazTipoAcorde> acorde_;
     std::shared_ptr<modelo::Notas> tonica_;
     int sostenidoOBemol_ = 1;
+    double k_ = 1, d_ = 0;
+    std::vector<int> pasos_;
+    ListaCapas capas_;
     std::unique_ptr<Imagenes> imagenes_;
 };
 

@@ -5,8 +5,13 @@
 
 #include "vistas/notacion/TabPosicionView.h"
 
+namespace guitarra {
+class Dudavura;
+}  // namespace guitarra
+
 namespace modelo {
 class InterfazTipoAcorde;
+class Notas;
 }  // namespace modelo
 
 namespace vistas {
@@ -28,12 +33,15 @@ class TabArpegioView : public TabPosicionView {
                                    double anchura);
 
     const std::shared_ptr<modelo::InterfazTipoAcorde>& acorde() const { return acorde_; }
-    const std::shared_ptr<const guitarra::PatronCuerdasTrastes>& posicionArpegio() const {
-        return posicion();
-    }
+    const std::shared_ptr<modelo::Notas>& tonica() const { return tonica_; }
+    const std::shared_ptr<guitarra::Dudavura>& guitarra() const { return guitarra_; }
+    const std::shared_ptr<const guitarra::PatronCuerdasTrastes>& posicionArpegio() const { return posicion_; }
 
   private:
     std::shared_ptr<modelo::InterfazTipoAcorde> acorde_;
+    std::shared_ptr<modelo::Notas> tonica_;
+    std::shared_ptr<guitarra::Dudavura> guitarra_;
+    std::shared_ptr<const guitarra::PatronCuerdasTrastes> posicion_;
 };
 
 }  // namespace vistas

@@ -5,8 +5,13 @@
 
 #include "vistas/notacion/TabPosicionView.h"
 
+namespace guitarra {
+class Dudavura;
+}  // namespace guitarra
+
 namespace modelo {
 class Escalas;
+class Notas;
 }  // namespace modelo
 
 namespace vistas {
@@ -30,10 +35,15 @@ class TabEscalaView : public TabPosicionView {
                                  double anchura);
 
     const std::shared_ptr<modelo::Escalas>& escala() const { return escala_; }
-    const std::shared_ptr<const guitarra::PatronCuerdasTrastes>& posicionEscala() const { return posicion(); }
+    const std::shared_ptr<modelo::Notas>& tonica() const { return tonica_; }
+    const std::shared_ptr<guitarra::Dudavura>& guitarra() const { return guitarra_; }
+    const std::shared_ptr<const guitarra::PatronCuerdasTrastes>& posicionEscala() const { return posicion_; }
 
   private:
     std::shared_ptr<modelo::Escalas> escala_;
+    std::shared_ptr<modelo::Notas> tonica_;
+    std::shared_ptr<guitarra::Dudavura> guitarra_;
+    std::shared_ptr<const guitarra::PatronCuerdasTrastes> posicion_;
 };
 
 }  // namespace vistas

@@ -1,5 +1,3 @@
-// Which rule an interval takes, and the rules of the seconds and thirds: ♭2 / ♭9, 2 / 9, ♭3 / ♯9, 3.
-// The fourth and the fifths, and the sixth and the sevenths, have a file each beside this one.
 #include "motorAcordes/nombrado/internal/ReglasIntervalos.h"
 
 #include "motorAcordes/nombrado/internal/EfectosLectura.h"
@@ -307,6 +305,533 @@ void ReglasIntervalos::intervalo4(LecturaNombrado& r, int& e, int& a) {
             EfectosLectura::ninguno(r);
             x.omitir(r, O::NoS5);
             return;
+        default:
+            return;
+    }
+}
+
+// 4 / 11
+void ReglasIntervalos::intervalo5(LecturaNombrado& r, int& e, int&) {
+    const EfectosLectura x;
+    // A fourth over a sus2 reading makes it sus2sus4, the fourth counted as an extra note.
+    auto suspension = [&] {
+        if (r.intervaloDetalle(G::I2) && r.esSuspendido())
+            ++e;
+        else
+            r.setEsSuspendido(true);
+        r.setIntervaloDetalle(G::I4, true);
+        x.piezasSus4(r);
+    };
+    const bool tercera = f(3) || f(4);
+    switch (r.familia()) {
+        case F::Sexta:
+        case F::Novena:
+        case F::Septima:
+            if (tercera || f(6) || f(8)) {
+                x.agregar(r, G::I11, Pieza::Add11Barra);
+                ++e;
+            } else {
+                suspension();
+            }
+            return;
+        case F::Decimotercera:
+            if (tercera || f(6) || f(7) || f(8))
+                x.marcar(r, G::I11);
+            else
+                suspension();
+            return;
+        case F::Undecima:
+            x.marcar(r, G::I11);
+            return;
+        case F::Cuarta:
+            r.setIntervaloDetalle(G::I4, true);
+            return;
+        case F::Otros:
+            if (!tercera) {
+                suspension();
+            } else {
+                x.agregar(r, G::I11);
+                ++e;
+            }
+            return;
+        case F::Tercera:
+        case F::Quinta:
+        case F::Incompleto:
+            x.agregar(r, G::I4);
+            ++e;
+            return;
+        default:
+            return;
+    }
+}
+
+// ♭5 / ♯11
+void ReglasIntervalos::intervalo6(LecturaNombrado& r, int& e, int& a) {
+    const EfectosLectura x;
+    auto quintaSegunQuinta = [&] {
+        if (f(7)) {
+            x.agregar(r, G::B5);
+            ++e;
+        } else {
+            x.alterar(r, G::B5);
+            ++a;
+        }
+    };
+    // The note may also be a ♭5, read first: an alteration of the fifth, or an added ♭5 where the
+    // fifth sounds too ("♭5" alone would hide it).
+    auto onceOQuintaBemol = [&](bool conRama) {
+        if (conRama && f(7))
+            rama(r, 7, e + 1, a, [&](LecturaNombrado& c) { x.agregar(c, G::B5); });
+        else if (conRama)
+            rama(r, 7, e, a + 1, [&](LecturaNombrado& c) { x.alterar(c, G::B5); });
+        x.agregar(r, G::S11, Pieza::AddS11Tension);
+        ++e;
+    };
+    switch (r.familia()) {
+        case F::Sexta:
+            if (!f(7)) {
+                x.alterar(r, G::B5);
+                ++a;
+            } else {
+                x.agregar(r, G::S11, Pieza::AddS11Barra);
+                ++e;
+            }
+            return;
+        case F::Decimotercera:
+            if (!f(5)) {
+                x.alterar(r, G::S11);
+                ++a;
+            } else {
+                quintaSegunQuinta();
+            }
+            return;
+        case F::Undecima:
+            quintaSegunQuinta();
+            return;
+        case F::Novena:
+            if (f(5))
+                quintaSegunQuinta();
+            else
+                onceOQuintaBemol(!f(7));
+            return;
+        case F::Septima:
+            // Only a diminished or half-diminished reading has its ♭5 in its quality ("°7", "Ø7");
+            // any other reading must name the note.
+            if (f(7) || !f(3) || !(f(9) || f(10)) || !r.esDisminuido())
+                onceOQuintaBemol(true);
+            else
+                x.marcar(r, G::BB7);
+            return;
+        case F::Quinta:
+        case F::Cuarta:
+        case F::Tercera:
+            x.agregar(r, G::B5);
+            ++e;
+            return;
+        case F::Otros:
+            if (r.esDisminuido()) {
+                x.marcar(r, G::B5);
+            } else if (f(7) || f(8)) {
+                x.agregar(r, G::S11);
+                ++e;
+            } else {
+                x.alterar(r, G::B5);
+                ++a;
+            }
+            return;
+        case F::Incompleto:
+            if (algunoDe(*f_, {2, 3, 4, 5}))
+                return;
+            rama(r, 7, e, a, [&](LecturaNombrado& c) {
+                c.setIntervaloDetalle(G::B5, true);
+                EfectosLectura::comoMayor(c);
+                x.omitir(c, O::No3);
+                x.piezasMayor(c);
+                x.piezasQuintaBemol(c);
+            });
+            rama(r, 7, e, a, [&](LecturaNombrado& c) {
+                c.setIntervaloDetalle(G::B5, true);
+                c.setEsSuspendido(true);
+                EfectosLectura::ninguno(c);
+                x.omitir(c, O::No2);
+                x.piezasSus2(c);
+                x.piezasQuintaBemol(c);
+            });
+            r.setIntervaloDetalle(G::B5, true);
+            r.setEsDisminuido(true);
+            EfectosLectura::ninguno(r);
+            x.omitir(r, O::NoB3);
+            x.piezasDisminuido(r);
+            return;
+        default:
+            return;
+    }
+}
+
+// 5
+void ReglasIntervalos::intervalo7(LecturaNombrado& r, int& e, int&) {
+    const EfectosLectura x;
+    if (r.esDisminuido()) {
+        x.agregar(r, G::I5);
+        ++e;
+    } else {
+        x.marcar(r, G::I5);
+    }
+}
+
+// ♯5 / ♭6 / ♭13
+void ReglasIntervalos::intervalo8(LecturaNombrado& r, int& e, int& a) {
+    const EfectosLectura x;
+    auto aumentadoOAlterado = [&] {
+        if (f(4) && !r.esMenor()) {
+            r.setIntervaloDetalle(G::S5, true);
+            x.aumentado(r);
+        } else {
+            x.alterar(r, G::S5);
+            ++a;
+        }
+    };
+    switch (r.familia()) {
+        case F::Sexta:
+            if (!f(7)) {
+                x.alterar(r, G::S5);
+                ++a;
+            } else {
+                if (r.esMenor())
+                    x.agregar(r, G::B13, Pieza::AddB13Barra);
+                else
+                    x.agregar(r, G::S5, Pieza::AddS5Barra);
+                ++e;
+            }
+            return;
+        case F::Decimotercera:
+            if (!f(7)) {
+                x.alterar(r, G::S5);
+                ++a;
+            } else {
+                x.agregar(r, G::S5);
+                ++e;
+            }
+            return;
+        case F::Undecima:
+        case F::Novena:
+        case F::Septima:
+            if (!f(7)) {
+                aumentadoOAlterado();
+            } else {
+                if (r.esMenor())
+                    x.agregar(r, G::B13, Pieza::AddB13Tension);
+                else
+                    x.agregar(r, G::S5);
+                ++e;
+            }
+            return;
+        case F::Quinta:
+        case F::Cuarta:
+        case F::Tercera:
+            x.agregar(r, G::S5);
+            ++e;
+            return;
+        case F::Otros:
+            r.setIntervaloDetalle(G::S5, true);
+            if (!f(7)) {
+                aumentadoOAlterado();
+                return;
+            }
+            // With a fifth as well, a major reading may also be augmented with an added 5.
+            if (!r.intervaloDetalle(G::B3))
+                rama(r, 9, e + 1, a, [&](LecturaNombrado& c) {
+                    x.aumentado(c);
+                    x.agregar(c, G::I5);
+                });
+            x.agregar(r, G::S5);
+            ++e;
+            return;
+        case F::Incompleto:
+            if (algunoDe(*f_, {2, 3, 4, 5}))
+                return;
+            r.setIntervaloDetalle(G::S5, true);
+            x.aumentado(r);
+            EfectosLectura::ninguno(r);
+            x.omitir(r, O::No3);
+            return;
+        default:
+            return;
+    }
+}
+
+// 6 / 13 / ♭♭7
+void ReglasIntervalos::intervalo9(LecturaNombrado& r, int& e, int& a) {
+    const EfectosLectura x;
+    switch (r.familia()) {
+        case F::Sexta:
+            x.desmarcar(r, G::I13);
+            x.marcar(r, G::I6);
+            return;
+        case F::Decimotercera:
+            x.marcar(r, G::I13);
+            x.desmarcar(r, G::I6);
+            return;
+        case F::Undecima:
+        case F::Novena:
+        case F::Septima:
+            // A diminished seventh names this note as its ♭♭7; any other reading names it as a 13.
+            if (!r.intervaloDetalle(G::BB7) && !r.esDisminuido()) {
+                x.agregar(r, G::I13);
+                ++e;
+            }
+            x.desmarcar(r, G::I6);
+            return;
+        case F::Quinta:
+        case F::Cuarta:
+        case F::Tercera:
+            x.agregar(r, G::I6);
+            ++e;
+            return;
+        case F::Otros:
+            x.agregar(r, !f(3) && !f(6) ? G::I13 : G::I6);
+            ++e;
+            return;
+        case F::Incompleto:
+            if (algunoDe(*f_, {2, 3, 4, 5})) {
+                x.agregar(r, G::I6);
+                ++e;
+                return;
+            }
+            rama(r, 10, e, a, [&](LecturaNombrado& c) {
+                c.principal() = Pieza::Principal6;
+                c.setIntervaloDetalle(G::I6, true);
+                EfectosLectura::comoMayor(c);
+                x.omitir(c, O::No3);
+            });
+            r.principal() = Pieza::Principal6;
+            r.setIntervaloDetalle(G::I6, true);
+            EfectosLectura::comoMenor(r);
+            x.omitir(r, O::NoB3);
+            x.piezasMenor(r);
+            return;
+        default:
+            return;
+    }
+}
+
+// ♭7
+void ReglasIntervalos::intervalo10(LecturaNombrado& r, int& e, int& a) {
+    const EfectosLectura x;
+    switch (r.familia()) {
+        case F::Sexta:
+            x.agregar(r, G::B7, f(3) ? Pieza::AddB7BarraSeptima : Pieza::AddB7Septima);
+            ++e;
+            return;
+        case F::Decimotercera:
+        case F::Undecima:
+        case F::Novena:
+            x.marcar(r, G::B7);
+            return;
+        case F::Septima:
+            if (r.esDisminuido() && f(9)) {
+                // A ♭7 over a diminished seventh is named but not counted.
+                r.setIntervaloDetalle(G::B7, true);
+                r.setAdd(G::B7, true);
+                r.piezaAdd(G::B7) = Pieza::AddB7Septima;
+            } else {
+                x.marcar(r, G::B7);
+            }
+            return;
+        case F::Quinta:
+            x.agregar(r, G::B7);
+            ++e;
+            return;
+        case F::Otros:
+        case F::Cuarta:
+        case F::Tercera:
+            x.agregar(r, G::B7, Pieza::AddB7Septima);
+            ++e;
+            return;
+        case F::Incompleto: {
+            if (algunoDe(*f_, {2, 3, 4, 5}))
+                return;
+            r.setIntervaloDetalle(G::B7, true);
+            if (r.principal() == Pieza::Principal6) {
+                rama(r, 11, e + 1, a, [&](LecturaNombrado& c) {
+                    EfectosLectura::comoMayor(c);
+                    x.omitir(c, O::No3);
+                    x.agregar(c, G::B7);
+                });
+                EfectosLectura::comoMenor(r);
+                x.omitir(r, O::NoB3);
+                x.piezasMenor(r);
+                x.agregar(r, G::B7, Pieza::AddB7Barra);
+                ++e;
+                return;
+            }
+            r.principal() = Pieza::Principal7;
+            rama(r, 11, e, a, [&](LecturaNombrado& c) {
+                EfectosLectura::comoMayor(c);
+                x.omitir(c, O::No3);
+            });
+            rama(r, 11, e, a, [&](LecturaNombrado& c) {
+                EfectosLectura::comoMenor(c);
+                x.omitir(c, O::NoB3);
+                x.piezasMenor(c);
+            });
+            rama(r, 11, e, a, [&](LecturaNombrado& c) {
+                c.setEsSuspendido(true);
+                EfectosLectura::ninguno(c);
+                x.omitir(c, O::No4);
+                x.piezasSus4(c);
+            });
+            r.setEsSuspendido(true);
+            EfectosLectura::ninguno(r);
+            x.omitir(r, O::No2);
+            x.piezasSus2(r);
+            return;
+        }
+        default:
+            return;
+    }
+}
+
+// 7
+void ReglasIntervalos::intervalo11(LecturaNombrado& r, int& e, int& a) {
+    const EfectosLectura x;
+    const bool arpegio = variante_ == VarianteBusqueda::Arpegios;
+    // The chord naming empties the long name's major-seventh suffix where the arpeggio naming keeps it.
+    switch (r.familia()) {
+        case F::Sexta:
+            x.agregar(r, G::I7, !f(10) && (!f(3) || r.add(G::S9)) ? Pieza::Add7Barra : Pieza::Add7);
+            ++e;
+            r.piezaPrefijo(Prefijo::I7) = Pieza::Vacia;
+            r.setSufijoSeptimaMayor(false);
+            return;
+        case F::Decimotercera:
+        case F::Undecima:
+        case F::Novena:
+        case F::Septima:
+            r.setIntervaloDetalle(G::I7, true);
+            if (!f(10) && r.esDisminuido()) {
+                // "°7" already names the ♭♭7: a major seventh over it is an added note, as it is
+                // beside a ♭7 ("°M7" would hide the ♭♭7).
+                x.agregar(r, G::I7);
+                ++e;
+            } else if (!f(10)) {
+                x.septimaMayor(r);
+            } else if (r.esDisminuido()) {
+                r.setIntervaloDetalle(G::B7, true);
+                x.agregar(r, G::I7);
+                ++e;
+            } else {
+                // Both sevenths: a dominant with an added major seventh, or a major seventh with an
+                // added ♭7.
+                rama(r, 12, e + 1, a, [&](LecturaNombrado& c) {
+                    c.setIntervaloDetalle(G::B7, true);
+                    x.agregar(c, G::I7);
+                });
+                r.setIntervaloDetalle(G::B7, true);
+                x.agregar(r, G::B7);
+                r.piezaPrefijo(Prefijo::I7) = Pieza::SeptimaMayor;
+                r.setSufijoSeptimaMayor(arpegio);
+                r.piezaDetalle(G::I7) = Pieza::Vacia;
+                ++e;
+            }
+            return;
+        case F::Quinta:
+        case F::Cuarta:
+        case F::Tercera:
+            x.agregar(r, G::I7);
+            ++e;
+            return;
+        case F::Otros:
+            x.agregar(r, G::I7);
+            ++e;
+            r.piezaPrefijo(Prefijo::I7) = Pieza::Vacia;
+            r.setSufijoSeptimaMayor(arpegio);
+            return;
+        case F::Incompleto: {
+            if (algunoDe(*f_, {2, 3, 4, 5}))
+                return;
+            const bool sexta = r.principal() == Pieza::Principal6;
+            if (!sexta)
+                r.principal() = Pieza::Principal7;
+            if (!f(10)) {
+                if (sexta) {
+                    r.setIntervaloDetalle(G::I7, true);
+                    EfectosLectura::comoMayor(r);
+                    x.agregar(r, G::I7, Pieza::Add7Barra);
+                    x.omitir(r, O::No3);
+                    ++e;
+                    return;
+                }
+                rama(r, 12, e, a, [&](LecturaNombrado& c) {
+                    c.setIntervaloDetalle(G::I7, true);
+                    EfectosLectura::comoMayor(c);
+                    x.piezasSeptimaMayor(c);
+                    x.omitir(c, O::No3);
+                });
+                if (!arpegio)
+                    r.setIntervaloDetalle(G::I7, true);
+                EfectosLectura::comoMenor(r);
+                x.omitir(r, O::NoB3);
+                x.piezasMenor(r);
+                x.piezasSeptimaMayor(r);
+                return;
+            }
+            r.setIntervaloDetalle(G::B7, true);
+            r.setIntervaloDetalle(G::I7, true);
+            if (sexta) {
+                rama(r, 12, e + 2, a, [&](LecturaNombrado& c) {
+                    EfectosLectura::comoMayor(c);
+                    x.agregar(c, G::I7, Pieza::Add7Barra);
+                    x.agregar(c, G::B7);
+                    x.omitir(c, O::No3);
+                });
+                EfectosLectura::comoMenor(r);
+                x.piezasMenor(r);
+                x.agregar(r, G::I7);
+                x.agregar(r, G::B7, Pieza::AddB7Barra);
+                x.omitir(r, O::NoB3);
+                e += 2;
+                return;
+            }
+            rama(r, 12, e + 1, a, [&](LecturaNombrado& c) {
+                EfectosLectura::comoMayor(c);
+                x.agregar(c, G::I7);
+                x.omitir(c, O::No3);
+            });
+            rama(r, 12, e + 1, a, [&](LecturaNombrado& c) {
+                EfectosLectura::comoMenor(c);
+                x.piezasMenor(c);
+                x.agregar(c, G::I7);
+                x.omitir(c, O::NoB3);
+            });
+            rama(r, 12, e + 1, a, [&](LecturaNombrado& c) {
+                EfectosLectura::comoMayor(c);
+                x.agregar(c, G::B7);
+                x.piezasSeptimaMayor(c);
+                x.omitir(c, O::No3);
+            });
+            rama(r, 12, e + 1, a, [&](LecturaNombrado& c) {
+                EfectosLectura::comoMenor(c);
+                x.piezasMenor(c);
+                x.agregar(c, G::B7);
+                x.piezasSeptimaMayor(c);
+                x.omitir(c, O::NoB3);
+            });
+            rama(r, 12, e + 1, a, [&](LecturaNombrado& c) {
+                c.setEsSuspendido(true);
+                EfectosLectura::ninguno(c);
+                x.piezasSus4(c);
+                x.agregar(c, G::I7);
+                x.omitir(c, O::No4);
+            });
+            r.setEsSuspendido(true);
+            EfectosLectura::ninguno(r);
+            x.piezasSus2(r);
+            x.agregar(r, G::I7);
+            x.omitir(r, O::No2);
+            ++e;
+            return;
+        }
         default:
             return;
     }
