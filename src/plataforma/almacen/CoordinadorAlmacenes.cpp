@@ -4,10 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdint>
 #include <cstdlib>
-#include <cstring>
-#include <fstream>
 #include <set>
 #include <system_error>
 #include <vector>
@@ -102,31 +99,6 @@ bool integro(sqlite3* db, std::string& motivo, int& codigo) {
     return false;
 }
 
-// Whether the file is shorter than the pages its header counts: cut short by a copy or a disk that
-// ended early. SQLite reads the missing pages as zeros, and its quick check passes over a long
-// text whose end is gone.
-bool cortado(const fs::path& ruta) {
-    unsigned char c[100] = {};
-    {
-        std::ifstream f(ruta, std::ios::binary);
-        if (!f.read(reinterpret_cast<char*>(c), sizeof c) || std::memcmp(c, "SQLite format 3", 16) != 0)
-            return false;
-    }
-    const auto leer32 = [&](int i) {
-        return (std::uint32_t{c[i]} << 24) | (std::uint32_t{c[i + 1]} << 16) |
-               (std::uint32_t{c[i + 2]} << 8) | c[i + 3];
-    };
-    const std::uintmax_t tamanoPagina =
-        c[16] == 0 && c[17] == 1 ? 65536u : (std::uintmax_t{c[16]} << 8) | c[17];
-    // The count is only kept while the change counter matches its own copy; SQLite goes by the
-    // file's size otherwise, and so does this.
-    if (leer32(24) != leer32(92) || leer32(28) == 0 || tamanoPagina < 512)
-        return false;
-    std::error_code ec;
-    const std::uintmax_t tamano = fs::file_size(ruta, ec);
-    return !ec && tamano < leer32(28) * tamanoPagina;
-}
-
 }  // namespace
 
 CoordinadorAlmacenes::CoordinadorAlmacenes(OpcionesAlmacenes opciones) : opciones_(std::move(opciones)) {}
@@ -171,9 +143,27 @@ bool CoordinadorAlmacenes::abrir() {
     baseDanada_ = false;
     recuperadas_.clear();
     apartado_.clear();
+    guardado_.clear();
     if (!abrirBase())
         return false;
-    return abrirUsuario();
+    const bool bien = abrirUsuario();
+    // The bytes kept before a journal's playback go once the playback is known to have lost nothing.
+    if (!guardado_.empty() && guardado_ != apartado_) {
+        std::error_code ec;
+        fs::remove(guardado_.string() + "-journal", ec);
+        fs::remove(guardado_, ec);
+    }
+    return bien;
+}
+
+bool CoordinadorAlmacenes::diarioPerdioFilas() {
+    sqlite3* antes = nullptr;
+    bool perdio = false;
+    if (sqlite3_open_v2(PropiedadArchivo::uriInmutable(guardado_).c_str(), &antes,
+                        SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK)
+        perdio = RecuperacionFilas::faltanFilas(antes, usuario_);
+    sqlite3_close_v2(antes);
+    return perdio;
 }
 
 bool CoordinadorAlmacenes::abrirBase() {
@@ -291,7 +281,7 @@ bool CoordinadorAlmacenes::conectarUsuario(const std::string& ruta, std::string&
         cerrarUsuario();
         return false;
     }
-    if (cortado(ruta)) {
+    if (PropiedadArchivo::cortado(ruta)) {
         motivo = "damaged: the file ends before its last page";
         codigo = SQLITE_CORRUPT;
         cerrarUsuario();
@@ -436,28 +426,36 @@ bool CoordinadorAlmacenes::conectarSoloLectura(std::string& motivo, int& codigo)
     return true;
 }
 
-bool CoordinadorAlmacenes::copiarLegibles(const fs::path& desde) {
+bool CoordinadorAlmacenes::copiarLegibles(const std::vector<fs::path>& fuentes) {
     recuperadas_.clear();
-    sqlite3* origen = nullptr;
-    if (sqlite3_open_v2(PropiedadArchivo::uriInmutable(desde).c_str(), &origen,
-                        SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
-        sqlite3_close_v2(origen);
-        origen = nullptr;  // its schema cannot be asked: the pages alone are read
-    }
-    configurarConexion(origen, opciones_.esperaOcupadoMs);
+    for (const auto& e : EsquemaModelo::instancia().entidades())
+        if (e.esUsuario())
+            recuperadas_.emplace_back(e.nombre, 0);
     bool bien = ejecutarSql(usuario_, "BEGIN");
-    // Both readers, each keeping what the other missed: SQLite's tree walk first, as it knows which
-    // rows are live, then the pages, which reach leaves a damaged tree no longer leads to. Where
-    // one row has a cell that neither can read, only that row is left out.
-    if (bien) {
-        for (const auto& e : EsquemaModelo::instancia().entidades())
-            if (e.esUsuario())
-                recuperadas_.emplace_back(e.nombre,
-                                          origen ? RecuperacionFilas::porArbol(origen, usuario_, e) : 0);
-        std::vector<std::pair<std::string, int>> porPaginas;
-        if (RecuperacionFilas::porPaginas(desde, origen, usuario_, porPaginas))
-            for (std::size_t i = 0; i < porPaginas.size() && i < recuperadas_.size(); ++i)
-                recuperadas_[i].second += porPaginas[i].second;
+    // Each file in turn: a row already taken from an earlier one (by rowid) is not taken again.
+    for (const fs::path& desde : fuentes) {
+        sqlite3* origen = nullptr;
+        if (sqlite3_open_v2(PropiedadArchivo::uriInmutable(desde).c_str(), &origen,
+                            SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
+                            nullptr) != SQLITE_OK) {
+            sqlite3_close_v2(origen);
+            origen = nullptr;  // its schema cannot be asked: the pages alone are read
+        }
+        configurarConexion(origen, opciones_.esperaOcupadoMs);
+        // Both readers, each keeping what the other missed: SQLite's tree walk first, as it knows which
+        // rows are live, then the pages, which reach leaves a damaged tree no longer leads to. Where
+        // one row has a cell that neither can read, only that row is left out.
+        if (bien) {
+            std::size_t i = 0;
+            for (const auto& e : EsquemaModelo::instancia().entidades())
+                if (e.esUsuario())
+                    recuperadas_[i++].second += origen ? RecuperacionFilas::porArbol(origen, usuario_, e) : 0;
+            std::vector<std::pair<std::string, int>> porPaginas;
+            if (RecuperacionFilas::porPaginas(desde, origen, usuario_, porPaginas))
+                for (std::size_t j = 0; j < porPaginas.size() && j < recuperadas_.size(); ++j)
+                    recuperadas_[j].second += porPaginas[j].second;
+        }
+        sqlite3_close_v2(origen);
     }
     bien = bien && ejecutarSql(usuario_, "COMMIT");
     if (!bien) {
@@ -465,7 +463,6 @@ bool CoordinadorAlmacenes::copiarLegibles(const fs::path& desde) {
         ejecutarSql(usuario_, "ROLLBACK");
         recuperadas_.clear();
     }
-    sqlite3_close_v2(origen);
     return bien;
 }
 
@@ -476,9 +473,13 @@ bool CoordinadorAlmacenes::recuperarUsuario(std::string& motivo) {
     // The damaged file is copied, never moved, until a fresh store holding its rows replaces it:
     // at every moment one of the two is at the store's path, and the copy aside stays.
     // A copy a run ended part-way already made serves: one copy aside per damaged file.
-    const fs::path hecha = CopiaAparte::copiaIgual(ruta);
+    // A store whose hot journal was played back is recovered from its bytes as they were kept
+    // before, with the journal beside them, then from what the playback left.
+    const fs::path hecha = guardado_.empty() ? CopiaAparte::copiaIgual(ruta) : guardado_;
     const fs::path destino = hecha.empty() ? CopiaAparte::rutaApartada(ruta) : hecha;
     const fs::path nuevo = ruta.string() + ".nuevo";
+    const std::vector<fs::path> fuentes =
+        guardado_.empty() ? std::vector<fs::path>{destino} : std::vector<fs::path>{guardado_, ruta};
     int codigo = SQLITE_OK;
     const auto quitarNuevo = [&] {
         cerrarUsuario();
@@ -488,12 +489,13 @@ bool CoordinadorAlmacenes::recuperarUsuario(std::string& motivo) {
     quitarNuevo();
     fallo_ = {};
     if ((!hecha.empty() || CopiaAparte::copiar(ruta, destino, fallo_)) &&
-        conectarUsuario(nuevo.string(), motivo, codigo) && copiarLegibles(destino)) {
+        conectarUsuario(nuevo.string(), motivo, codigo) && copiarLegibles(fuentes)) {
         cerrarUsuario();
         fs::rename(nuevo, ruta, ec);
         if (!ec) {
             // A journal or WAL left by the damaged file belongs to its copy, not to the fresh store.
-            CopiaAparte::apartarLaterales(ruta, destino);
+            if (guardado_.empty())
+                CopiaAparte::apartarLaterales(ruta, destino);
             apartado_ = destino;
             return conectarUsuario(ruta.string(), motivo, codigo);
         }
@@ -507,9 +509,11 @@ bool CoordinadorAlmacenes::recuperarUsuario(std::string& motivo) {
     quitarNuevo();
     if (hecha.empty())
         fs::remove(destino, ec);
+    const std::vector<fs::path> enMemoria = guardado_.empty() ? std::vector<fs::path>{ruta} : fuentes;
+    guardado_.clear();  // bytes kept before a playback that lost rows stay aside
     enMemoria_ = true;
     const std::string porque = motivo;
-    if (!conectarUsuario(":memory:", motivo, codigo) || !copiarLegibles(ruta))
+    if (!conectarUsuario(":memory:", motivo, codigo) || !copiarLegibles(enMemoria))
         return false;
     motivo = porque;
     return true;
@@ -631,9 +635,19 @@ bool CoordinadorAlmacenes::abrirUsuario() {
         // beside it: another program's files must keep every byte.
         if (fs::exists(estado) && PropiedadArchivo::duenoSinTocar(ruta) == Dueno::Ajeno) {
             codigo = kCodigoAjeno;
-        } else if (conectarUsuario(ruta.string(), motivo, codigo)) {
-            comprobarEscritura();
-            return true;
+        } else {
+            // Opening it for writing plays a hot journal back: a damaged journal, or another copy's
+            // beside a restored backup, would cost rows. The bytes are kept first.
+            if (fs::exists(estado) && PropiedadArchivo::diarioCaliente(ruta))
+                guardado_ = CopiaAparte::guardarConDiario(ruta);
+            if (conectarUsuario(ruta.string(), motivo, codigo)) {
+                if (guardado_.empty() || !diarioPerdioFilas()) {
+                    comprobarEscritura();
+                    return true;
+                }
+                motivo = "damaged: playing back the journal lost rows";
+                codigo = SQLITE_CORRUPT;
+            }
         }
         if (codigo == kCodigoAjeno) {
             // Only the name at the store's path moves (a link stays a link): the other program's

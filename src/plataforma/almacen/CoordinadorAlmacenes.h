@@ -36,6 +36,10 @@ struct OpcionesAlmacenes {
 // - one that can be read but not written (a full disk during its migration, a read-only folder or
 //   file) is left untouched and opened read-only: the user sees their tunings, saves fail, and the
 //   user is told at start that changes cannot be saved;
+// - one with a hot journal beside it (a save killed mid-way) is kept aside with its journal, byte for
+//   byte, before the journal is played back; when the playback damages the store or loses rows
+//   the kept bytes hold (a damaged journal, or another copy's journal beside a restored backup),
+//   the rows of both come back in a fresh store and the kept copy stays aside;
 // - one that only fails for now (locked by another connection past the busy timeout) is left where it
 //   is and the session runs on an in-memory store.
 // usuarioApartado() tells where a file was kept aside.
@@ -98,7 +102,8 @@ class CoordinadorAlmacenes {
     bool conectarSoloLectura(std::string& motivo, int& codigo);
     bool apartarUsuario(std::string& motivo);
     bool recuperarUsuario(std::string& motivo);
-    bool copiarLegibles(const std::filesystem::path& desde);
+    bool diarioPerdioFilas();
+    bool copiarLegibles(const std::vector<std::filesystem::path>& desde);
     bool tablasLegibles(std::string& motivo);
     void comprobarEscritura();
     void avisarSoloLectura(int codigo, int errnoSistema);
@@ -125,6 +130,8 @@ class CoordinadorAlmacenes {
     std::string claveCausa_;
     std::vector<std::pair<std::string, int>> recuperadas_;
     std::filesystem::path apartado_;
+    // The store as it lay before its hot journal was played back, with the journal beside it.
+    std::filesystem::path guardado_;
 };
 
 }  // namespace almacen

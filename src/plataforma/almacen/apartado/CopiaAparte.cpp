@@ -174,4 +174,20 @@ bool CopiaAparte::apartarNoRegulares(const fs::path& ruta) {
     return true;
 }
 
+fs::path CopiaAparte::guardarConDiario(const fs::path& ruta) {
+    std::error_code ec;
+    fs::path real = fs::canonical(ruta, ec);
+    if (ec)
+        real = ruta;
+    const fs::path destino = rutaApartada(ruta);
+    FalloArchivo fallo;
+    if (!copiar(real, destino, fallo))
+        return {};
+    if (!copiar(real.string() + "-journal", destino.string() + "-journal", fallo)) {
+        fs::remove(destino, ec);
+        return {};
+    }
+    return destino;
+}
+
 }  // namespace almacen

@@ -36,6 +36,10 @@ class CopiaAparte {
     // Moves aside, unopened, whatever beside `ruta` in a side file's place is not a regular file
     // (a FIFO would block SQLite's look for a journal for ever). False when one cannot be moved.
     static bool apartarNoRegulares(const std::filesystem::path& ruta);
+    // Copies the store at `ruta` (where a link leads) and its journal aside, byte for byte, before
+    // the journal is played back; answers the copy's path (its journal beside it), or an empty
+    // path when either could not be copied (nothing is left then).
+    static std::filesystem::path guardarConDiario(const std::filesystem::path& ruta);
     // Whether two files hold the same bytes.
     static bool mismoContenido(const std::filesystem::path& a, const std::filesystem::path& b);
 };

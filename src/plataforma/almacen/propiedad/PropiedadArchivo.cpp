@@ -1,9 +1,14 @@
 #include "plataforma/almacen/propiedad/PropiedadArchivo.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <cctype>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
 #include <set>
 #include <system_error>
 
@@ -140,6 +145,58 @@ PropiedadArchivo::Dueno PropiedadArchivo::duenoSinTocar(const fs::path& ruta) {
     const Dueno recuperado = copiado ? duenoArchivo(copia.string(), SQLITE_OPEN_READWRITE) : tal;
     fs::remove_all(carpeta, ec);
     return recuperado;
+}
+
+bool PropiedadArchivo::diarioCaliente(const fs::path& ruta) {
+    std::error_code ec;
+    fs::path real = fs::canonical(ruta, ec);
+    if (ec)
+        real = ruta;
+    const fs::path diario = real.string() + "-journal";
+    if (!fs::is_regular_file(diario, ec) || fs::file_size(diario, ec) == 0 || ec ||
+        fs::file_size(real, ec) == 0 || ec)
+        return false;
+    char primero = 0;
+    {
+        std::ifstream f(diario, std::ios::binary);
+        if (!f.get(primero) || primero == 0)
+            return false;  // a journal SQLite emptied: nothing to play back
+    }
+    // A writer holds SQLite's reserved byte while its journal is live (locks of this process are
+    // not seen; its own connections are opened after this look).
+    const int fd = ::open(real.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct flock cerrojo {};
+    cerrojo.l_type = F_WRLCK;
+    cerrojo.l_whence = SEEK_SET;
+    cerrojo.l_start = 0x40000001;  // SQLite's reserved byte: the one after its pending byte
+    cerrojo.l_len = 1;
+    const bool libre = ::fcntl(fd, F_GETLK, &cerrojo) == 0 && cerrojo.l_type == F_UNLCK;
+    ::close(fd);
+    return libre;
+}
+
+bool PropiedadArchivo::cortado(const fs::path& ruta) {
+    unsigned char c[100] = {};
+    {
+        std::ifstream f(ruta, std::ios::binary);
+        if (!f.read(reinterpret_cast<char*>(c), sizeof c) || std::memcmp(c, "SQLite format 3", 16) != 0)
+            return false;
+    }
+    const auto leer32 = [&](int i) {
+        return (std::uint32_t{c[i]} << 24) | (std::uint32_t{c[i + 1]} << 16) |
+               (std::uint32_t{c[i + 2]} << 8) | c[i + 3];
+    };
+    const std::uintmax_t tamanoPagina =
+        c[16] == 0 && c[17] == 1 ? 65536u : (std::uintmax_t{c[16]} << 8) | c[17];
+    // The count is only kept while the change counter matches its own copy; SQLite goes by the
+    // file's size otherwise, and so does this.
+    if (leer32(24) != leer32(92) || leer32(28) == 0 || tamanoPagina < 512)
+        return false;
+    std::error_code ec;
+    const std::uintmax_t tamano = fs::file_size(ruta, ec);
+    return !ec && tamano < leer32(28) * tamanoPagina;
 }
 
 }  // namespace almacen

@@ -327,4 +327,26 @@ bool RecuperacionFilas::porPaginas(const fs::path& ruta, sqlite3* origen, sqlite
     return true;
 }
 
+bool RecuperacionFilas::faltanFilas(sqlite3* origen, sqlite3* destino) {
+    for (const auto& e : EsquemaModelo::instancia().entidades()) {
+        if (!e.esUsuario() || !tablaExiste(origen, e.nombre))
+            continue;
+        const std::string tabla = citarIdentificador(e.nombre);
+        SentenciaSQLite leer(origen, "SELECT rowid FROM " + tabla);
+        SentenciaSQLite buscar(destino, "SELECT 1 FROM " + tabla + " WHERE rowid = ?");
+        if (!leer.valida())
+            continue;
+        if (!buscar.valida())
+            return true;
+        // A damaged page ends the scan: the rows before it are the ones asked about.
+        while (leer.paso() == SQLITE_ROW) {
+            buscar.reiniciar();
+            sqlite3_bind_int64(buscar.get(), 1, sqlite3_column_int64(leer.get(), 0));
+            if (buscar.paso() != SQLITE_ROW)
+                return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace almacen

@@ -23,6 +23,8 @@ class RecuperacionFilas {
     // reads, then halving back to the first rowid from which one does) and goes on from that rowid
     // itself, so the first row after the damage is kept too.
     static int porArbol(sqlite3* origen, sqlite3* destino, const Entidad& e);
+    // Whether a row of a user table that `origen` can read is missing from `destino` (by rowid).
+    static bool faltanFilas(sqlite3* origen, sqlite3* destino);
     // Copies into `destino` every row of the user tables found on the intact table leaves of the
     // file at `ruta`, whether or not its schema and tree still reach them: a leaf reached from a
     // table's root is that table's; any other leaf goes to the one table all its records fit. Pages
