@@ -30,6 +30,13 @@ DisposicionAfinador DisposicionAfinador::calcular(const ui::Dispositivo& d) {
     const double mV = horizontal ? 0.0 : std::max(arriba, 20.0 * f);
     r.ancho = W;
     r.alto = H;
+    // The neck and the waveform end 10f above the window's foot, clear of a bottom inset: both would
+    // otherwise run past it at every size.
+    const double pie = (horizontal ? corto : largo) - d.margenesSeguros.bottom() - 10 * f;
+    auto hastaElPie = [pie](QRectF m) {
+        m.setBottom(std::max(m.top(), std::min(m.bottom(), pie)));
+        return m;
+    };
 
     if (!horizontal) {
         r.home = QRectF(mL + 20 * f, mV + 40 * f, 20 * f, 20 * f);
@@ -40,10 +47,14 @@ DisposicionAfinador DisposicionAfinador::calcular(const ui::Dispositivo& d) {
         r.nota = QRectF(mL, r.panel.bottom() + 25 * f, W, 175 * f);
         r.accesoMicrofono = QRectF(r.nota.x() + 40 * f, r.nota.y() + 40 * f, r.nota.width() - 80 * f,
                                    r.nota.height() - 40 * f);
-        r.grafica = QRectF(mL, r.panel.bottom() + 25 * f, W, 250 * f);
+        r.grafica = hastaElPie(QRectF(mL, r.panel.bottom() + 25 * f, W, 250 * f));
         r.cents = QRectF(mL + (W - 150 * f) / 2, r.nota.bottom() + 10 * f, 150 * f, 20 * f);
         r.demasiado = QRectF(mL + (W - 300 * f) / 2, r.cents.bottom() + 10 * f, 300 * f, 20 * f);
-        r.mastil = QRectF((W - 500 * f) / 2, r.demasiado.bottom() + 40 * f, 500 * f, 500 * f);
+        // The neck is drawn from its open strings down, centred across its frame: a frame kept to the
+        // window's width and cut at its foot shows the same strings, nut and first frets.
+        const double anchoMastil = std::min(500 * f, W);
+        r.mastil = hastaElPie(
+            QRectF(mL + (W - anchoMastil) / 2, r.demasiado.bottom() + 40 * f, anchoMastil, 500 * f));
         r.botonAuto = QRectF(r.panel.right() - 75 * f, r.mastil.y() - 30 * f, 50 * f, 25 * f);
         r.cuerdaIncorrecta = QRectF(mL, H - 60 * f, W, 60 * f);
     } else {
@@ -57,13 +68,16 @@ DisposicionAfinador DisposicionAfinador::calcular(const ui::Dispositivo& d) {
         r.nota = QRectF(mL, r.panel.bottom() + 5 * f, W / 2, 175 * f);
         r.accesoMicrofono = QRectF(r.nota.x() + 20 * f, r.nota.y() + 20 * f, r.nota.width() - 40 * f,
                                    r.nota.height() - 40 * f);
-        r.grafica = QRectF(mL, r.panel.bottom() + 5 * f, W / 2, 300 * f);
+        r.grafica = hastaElPie(QRectF(mL, r.panel.bottom() + 5 * f, W / 2, 300 * f));
         r.cents = QRectF(mL + (W / 2 - 150 * f) / 2, r.nota.bottom(), 150 * f, 20 * f);
         r.demasiado = QRectF(mL + (W / 2 - 300 * f) / 2, r.cents.bottom() + 10 * f, 300 * f, 20 * f);
-        // A tablet's neck ends inside the window, 10f above its foot, drawn smaller if it must.
+        // A tablet's neck ends inside the window, 10f above its foot, drawn smaller if it must; a
+        // phone's keeps the layout's scale and its frame is cut at the foot. Either keeps to the
+        // window's right half.
         const double yMastil = r.nombre.bottom() + 10 * f;
-        const double lado = d.esTableta() ? std::clamp(H - 10 * f - yMastil, 0.0, 500 * f) : 500 * f;
-        r.mastil = QRectF(W / 2 + (W / 2 - lado) / 2, yMastil, lado, lado);
+        const double lado = d.esTableta() ? std::clamp(pie - yMastil, 0.0, 500 * f) : 500 * f;
+        const double anchoMastil = std::min(lado, W / 2);
+        r.mastil = hastaElPie(QRectF(W / 2 + (W / 2 - anchoMastil) / 2, yMastil, anchoMastil, lado));
         r.escalaMastil = lado / 500;
         r.botonAuto = QRectF(W - 70 * f, r.mastil.y() - 30 * f, 50 * f, 25 * f);
         r.cuerdaIncorrecta = QRectF(W / 2, H - 60 * f, W / 2, 60 * f);

@@ -532,6 +532,38 @@ TEST_F(PantallaAfinador, ElMastilSigueAlCambioDeNombresDeNotas) {
     bundle.setLanguage(previo);
 }
 
+// Drawn in the window at every size: the neck and the waveform end inside it, above its foot, and
+// the neck still shows every open string's name whole, with the nut below them.
+TEST_F(PantallaAfinador, ElMastilYLaOndaQuedanDentroDeLaVentana) {
+    const struct {
+        bool tableta;
+        QSize tamano;
+    } casos[] = {{false, {375, 667}}, {false, {667, 375}}, {false, {320, 568}}, {false, {568, 320}},
+                 {false, {414, 896}}, {true, {768, 1024}}, {true, {1024, 768}}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(testing::Message() << caso.tamano.width() << "x" << caso.tamano.height());
+        ui::Dispositivo d = caso.tableta ? ui::Dispositivo::tableta() : ui::Dispositivo::telefono();
+        d.limitesPantalla = caso.tamano;
+        d.orientacion = caso.tamano.width() > caso.tamano.height() ? 3 : 1;
+        d.margenesSeguros = {};
+        comun::DispositivoTemporal dispositivo(d);
+        crear(audio::EstadoPermiso::Concedido, true, caso.tamano);
+        pantalla->show();
+        pulsar(110.0, 12);
+        const QRect ventana = pantalla->rect();
+        auto* onda = hijo<GraficaOndaView>("audioPlot");
+        vistas::MastilDudavuraView* m = pantalla->mastil();
+        ASSERT_TRUE(onda->isVisible());
+        EXPECT_TRUE(ventana.contains(onda->geometry()));
+        EXPECT_TRUE(ventana.contains(m->geometry()));
+        EXPECT_LT(m->geometry().bottom(), ventana.bottom());
+        for (int s = 0; s < 6; ++s) {
+            const QRectF nombre = m->mapFromScene(m->textoAfinacion(s)->sceneBoundingRect()).boundingRect();
+            EXPECT_TRUE(QRectF(m->rect()).contains(nombre)) << "string " << s;
+        }
+    }
+}
+
 }  // namespace
 
 }  // namespace afinador::pantalla
