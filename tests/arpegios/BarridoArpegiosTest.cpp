@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "BaseArpegiosPrueba.h"
 #include "arpegios/GeneradorPosicionesArpegio.h"
 #include "comun/CarpetaTemporal.h"
 #include "escalas/GeneradorPosicionesEscala.h"
@@ -21,54 +22,13 @@ using arpegios::Mastil;
 using arpegios::NotasArpegio;
 using arpegios::PatronCuerdasTrastes;
 
-struct Base {
-    std::vector<std::pair<std::string, std::array<int, 12>>> tipos;  // id, interval slots
-    std::vector<std::pair<std::string, Mastil>> afinaciones;         // six and seven strings only
-
-    static const Base& compartida() {
-        static const Base b = cargar();
-        return b;
-    }
-
-  private:
-    static Base cargar() {
-        Base b;
-        const auto ruta = recursos::rutaRecurso("DudavuQuillfretBase", "sqlite");
-        if (ruta.empty())
-            return b;
-        comun::CarpetaTemporal carpeta("dq_base_arpegios_");
-        almacen::CoordinadorAlmacenes coordinador({ruta, carpeta.ruta(), "Usuario.sqlite"});
-        if (!coordinador.abrir())
-            return b;
-        almacen::ContextoObjetos contexto(coordinador);
-        if (!contexto.cargar())
-            return b;
-        for (const auto& o : contexto.objetosEntidad("Acordes"))
-            if (auto a = std::dynamic_pointer_cast<modelo::Acordes>(o))
-                b.tipos.emplace_back(a->id_acorde(), a->arrayIntervalosEnTipoDeAcorde());
-        for (const auto& o : contexto.objetosEntidad("Afinaciones")) {
-            auto a = std::dynamic_pointer_cast<modelo::Afinaciones>(o);
-            if (!a)
-                continue;
-            Mastil m;
-            m.numeroCuerdas = a->numero_cuerdas().value_or(0);
-            if (m.numeroCuerdas != 6 && m.numeroCuerdas != 7)
-                continue;
-            for (int s = 0; s < Mastil::kMaximoCuerdas; ++s)
-                m.alAire[s] = a->notaCuerda(s);
-            b.afinaciones.emplace_back(a->id_afinacion(), m);
-        }
-        return b;
-    }
-};
-
 class BarridoAfinacion : public ::testing::TestWithParam<std::string> {};
 
 // Every stored chord type on every root with the capo at 0 and 5: each position holds every chord
 // tone and nothing else, each note where the neck sounds it, from its start fret's range between the
 // capo and fret 24, and no two neighbours are alike. A second run gives the identical list.
 TEST_P(BarridoAfinacion, CadaPosicionTieneLosTonosDelAcordeYSoloEllos) {
-    const auto& base = Base::compartida();
+    const auto& base = prueba::BaseArpegios::compartida();
     ASSERT_FALSE(base.tipos.empty()) << "the base store has not been built";
     const Mastil* afinacion = nullptr;
     for (const auto& [id, m] : base.afinaciones)
@@ -114,8 +74,9 @@ TEST_P(BarridoAfinacion, CadaPosicionTieneLosTonosDelAcordeYSoloEllos) {
 
 std::vector<std::string> afinacionesDeSeisYSieteCuerdas() {
     std::vector<std::string> ids;
-    for (const auto& [id, m] : Base::compartida().afinaciones)
-        ids.push_back(id);
+    for (const auto& [id, m] : prueba::BaseArpegios::compartida().afinaciones)
+        if (m.numeroCuerdas == 6 || m.numeroCuerdas == 7)
+            ids.push_back(id);
     return ids;
 }
 
