@@ -3,21 +3,23 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "escalas/GeneradorPosicionesEscala.h"
+#include "escalas/RecorridoMastil.h"
 
 namespace arpegios {
 
 namespace {
 
+using escalas::NotaEnVentana;
+using escalas::RecorridoMastil;
+
 constexpr int kTrastes = PatronCuerdasTrastes::kTrastes;
 constexpr int kUltimo = Mastil::kUltimoTraste;
-constexpr int kCualquiera = -1;
-// A walk places at most three notes per string and leaves each string once; this cap only guards
-// against a fault ever turning it into an endless loop.
-constexpr int kPasosMaximos = PatronCuerdasTrastes::kCuerdas * kTrastes * 2;
 
 enum class Accion { Colocar, Mover, Nada };
 
+// The scale engine's walk over the neck with the arpeggio's own rules: a window that never stops
+// short of fret 25, the next string's tone looked for from the start fret, and positions kept only
+// as the top string's steps close.
 class Generador {
   public:
     Generador(const Mastil& mastil, const NotasArpegio& acorde, PosicionesArpegio& r)
@@ -32,78 +34,43 @@ class Generador {
         if (cuerdaGrave_ < 0 || n_ == 0)
             return;
         PatronCuerdasTrastes G = PatronCuerdasTrastes::vacio();
-        int U = 0, S = cuerdaGrave_, N = -1, k = 0, c = 0;
+        RecorridoMastil r;
+        r.cuerda = cuerdaGrave_;
         std::vector<int> pendientes;  // the top-string steps' counts, in the order the walk made them
-        for (int paso = 0; paso < kPasosMaximos; ++paso) {
-            int W = N == -1 ? kCualquiera : acorde_.siguiente(N);
-            const int E = std::min(std::max(U, T) + 4, 25);
-            const int f0 = k == 0 ? T : U;
-            bool encontrada = false, tope = false;
-            int fa = -1;
-            int parada = f0 > kUltimo ? 0 : kUltimo;
-            for (int f = std::max(f0, 0); f <= kUltimo; ++f) {
-                const int p = completo(S, f);
-                if (p == -1)
-                    continue;
-                if (f > E) {
-                    parada = f;
-                    break;
-                }
-                if (S == 0 && k > 0 && f > T + 4) {
-                    parada = f;
-                    tope = true;
-                    break;
-                }
-                if (W == kCualquiera || p == W) {
-                    encontrada = true;
-                    fa = f;
-                    parada = f;
-                    W = p;
-                    break;
-                }
-            }
+        for (int paso = 0; paso < RecorridoMastil::kPasosMaximos; ++paso) {
+            const int S = r.cuerda, k = r.enCuerda, U = r.ultimoTraste;
+            const int E = r.finVentana(T, 25);
+            const NotaEnVentana a = escalas::buscarEnVentana(r_.completo, S, k == 0 ? T : U, E, T,
+                                                             S == 0 && k > 0, r.buscada(acorde_));
+            const int fa = a.traste, W = a.nota;
             // The highest fret of the window where the next string holds the same tone.
-            int g = -1;
-            if (encontrada && S > 0)
-                for (int f = T; f <= std::min(E, kUltimo); ++f)
-                    if (completo(S - 1, f) == W)
-                        g = f;
+            const int g =
+                a.encontrada && S > 0 ? escalas::trasteMasAltoConNota(r_.completo, S - 1, T, E, W) : -1;
             Accion accion = Accion::Nada;
-            if (encontrada && g != -1) {
+            if (a.encontrada && g != -1) {
                 if (k == 0)
                     accion = fa < g ? Accion::Colocar : Accion::Mover;
                 else if (k == 1)
                     accion = n_ >= 4 && std::abs(U - fa) <= std::abs(U - g) ? Accion::Colocar : Accion::Mover;
                 else
                     accion = Accion::Mover;
-            } else if (encontrada) {
+            } else if (a.encontrada) {
                 accion = k < notasPorCuerda_ ? Accion::Colocar : Accion::Nada;
             }
-            if (S == 0 && accion != Accion::Mover && (k >= notasPorCuerda_ || parada >= E || tope))
-                pendientes.push_back(c);
+            if (S == 0 && accion != Accion::Mover && (k >= notasPorCuerda_ || a.parada >= E || a.tope))
+                pendientes.push_back(r.colocadas);
             if (accion == Accion::Colocar) {
-                G.fijar(S, fa, W);
-                U = fa;
-                N = W;
-                ++k;
-                ++c;
+                r.colocar(G, fa, W);
                 continue;
             }
             if (accion == Accion::Mover) {
-                G.fijar(S - 1, g, W);
-                U = g;
-                --S;
-                N = W;
-                k = 1;
-                ++c;
+                r.mover(G, g, W);
                 continue;
             }
             if (S == 0)
                 break;
             // The next string starts afresh from the start fret, still after the same tone.
-            U = T;
-            --S;
-            k = 0;
+            r.siguienteCuerda(T);
         }
         // Deepest step first, as each step closes after the ones it led to.
         for (auto it = pendientes.rbegin(); it != pendientes.rend(); ++it)
@@ -111,8 +78,6 @@ class Generador {
     }
 
   private:
-    int completo(int s, int f) const { return r_.completo.nota(s, f); }
-
     void conservar(const PatronCuerdasTrastes& G, int c, int T) {
         if (c < n_ || !usaTrasteInicio(G, T, mastil_))
             return;
@@ -147,22 +112,11 @@ int desde(const Mastil& m) {
 
 PosicionesArpegio generarPosicionesArpegios(const Mastil& mastil, const NotasArpegio& acorde) {
     PosicionesArpegio r;
-    for (int s = 0; s < cuerdas(mastil); ++s)
-        for (int f = 0; f <= kUltimo; ++f) {
-            const int nota = mastil.notaEn(s, f);
-            if (acorde.contiene(nota))
-                r.completo.fijar(s, f, nota);
-        }
+    r.completo = escalas::notasEnMastil(mastil, acorde);
     Generador generador(mastil, acorde, r);
     for (int T = desde(mastil); T <= 25; ++T)
         generador.recorrer(T);
-    auto& p = r.posiciones;
-    for (std::size_t i = 1; i < p.size();) {
-        if (escalas::sonIgualesPosicionEscala(p[i], p[i - 1], mastil.numeroCuerdas, mastil.capo))
-            p.erase(p.begin() + static_cast<std::ptrdiff_t>(i));
-        else
-            ++i;
-    }
+    escalas::quitarVecinasIguales(r.posiciones, mastil.numeroCuerdas, mastil.capo);
     return r;
 }
 

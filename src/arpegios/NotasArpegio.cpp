@@ -6,23 +6,12 @@ NotasArpegio NotasArpegio::desdeIntervalos(const std::array<int, 12>& intervalos
     NotasArpegio a;
     if (tonica < 0 || tonica > 11)
         return a;
+    // A pitch class present in both octaves is one tone, placed where it first appears.
     for (int valor : {1, 2})
-        for (int i = 0; i < 12; ++i) {
-            const int nota = (tonica + i) % 12;
-            // A pitch class present in both octaves is one tone, placed where it first appears.
-            if (intervalos[i] != valor || a.miembro_[nota] != 0)
-                continue;
-            a.miembro_[nota] = valor;
-            a.orden_.push_back(nota);
-        }
+        for (int i = 0; i < 12; ++i)
+            if (intervalos[i] == valor)
+                a.agregar((tonica + i) % 12);
     return a;
-}
-
-int NotasArpegio::siguiente(int nota) const {
-    for (std::size_t i = 0; i < orden_.size(); ++i)
-        if (orden_[i] == nota)
-            return orden_[(i + 1) % orden_.size()];
-    return -1;
 }
 
 }  // namespace arpegios

@@ -5,16 +5,14 @@
 #include <cstdlib>
 #include <set>
 
+#include "escalas/RecorridoMastil.h"
+
 namespace escalas {
 
 namespace {
 
 constexpr int kTrastes = PatronCuerdasTrastes::kTrastes;
 constexpr int kUltimo = Mastil::kUltimoTraste;
-constexpr int kCualquiera = -1;
-// A walk places at most one note per cell and changes string at most six times; anything longer
-// is a fault, and the walk is dropped rather than left to run.
-constexpr int kPasosMaximos = PatronCuerdasTrastes::kCuerdas * kTrastes * 2;
 
 struct Recorrido {
     const PatronCuerdasTrastes& completo;
@@ -30,14 +28,17 @@ struct Recorrido {
 
     // Three notes per string: the first note W at or after f0 within reach of the last fret used.
     bool tresNotas(int T, bool& conservar, PatronCuerdasTrastes& G) const {
-        int U = 0, S = cuerdaGrave, N = -1, k = 0, Tc = T;
-        for (int paso = 0; paso < kPasosMaximos; ++paso) {
-            const int W = N == -1 ? kCualquiera : escala.siguiente(N);
-            const int f0 = k > 0 ? U : (S == cuerdaGrave ? Tc : std::max(Tc - 1, 0));
+        RecorridoMastil r;
+        r.cuerda = cuerdaGrave;
+        int Tc = T;
+        for (int paso = 0; paso < RecorridoMastil::kPasosMaximos; ++paso) {
+            const int W = r.buscada(escala);
+            const int U = r.ultimoTraste;
+            const int f0 = r.enCuerda > 0 ? U : (r.cuerda == cuerdaGrave ? Tc : std::max(Tc - 1, 0));
             int f = -1;
             for (int t = f0; t <= kUltimo; ++t) {
-                const int p = celda(S, t);
-                if (p == -1 || (W != kCualquiera && p != W))
+                const int p = celda(r.cuerda, t);
+                if (p == -1 || (W != RecorridoMastil::kCualquiera && p != W))
                     continue;
                 if (U >= 1 && (t < U - 7 || t > U + 5))
                     continue;
@@ -45,35 +46,27 @@ struct Recorrido {
                 break;
             }
             if (f >= 0) {
-                const int P = celda(S, f);
-                if (k < 3) {
-                    G.fijar(S, f, P);
-                    U = f;
-                    N = P;
-                    ++k;
+                if (r.enCuerda < 3) {
+                    r.colocar(G, f, celda(r.cuerda, f));
                     continue;
                 }
-                if (S == 0) {
+                if (r.cuerda == 0) {
                     conservar = true;
                     return true;
                 }
                 // The fourth note starts the next string: it is not written here, and the reach
                 // there is measured from it.
                 Tc = mastil.capo;
-                U = f;
-                --S;
-                k = 0;
+                r.siguienteCuerda(f);
                 continue;
             }
-            if (S == 0) {
+            if (r.cuerda == 0) {
                 conservar = true;
                 return true;
             }
-            if (k == 3) {
+            if (r.enCuerda == 3) {
                 Tc = mastil.capo;
-                U = 25;
-                --S;
-                k = 0;
+                r.siguienteCuerda(25);
                 continue;
             }
             return true;  // a lower string short of three notes: no position
@@ -84,60 +77,27 @@ struct Recorrido {
     // Box rules (CAGED and adaptive): notes inside a window a hand spans, moving to the next string
     // early when the note lies better there.
     bool caja(int T, bool PP, bool& conservar, PatronCuerdasTrastes& G) const {
-        int U = 0, S = cuerdaGrave, N = -1, k = 0, c = 0;
+        RecorridoMastil r;
+        r.cuerda = cuerdaGrave;
         const int L = T < 19 ? T + 6 : 25;
-        for (int paso = 0; paso < kPasosMaximos; ++paso) {
-            const int W = N == -1 ? kCualquiera : escala.siguiente(N);
+        for (int paso = 0; paso < RecorridoMastil::kPasosMaximos; ++paso) {
+            const int S = r.cuerda, k = r.enCuerda, U = r.ultimoTraste;
             const int f0 = k > 0 ? U : (S == cuerdaGrave ? T : std::max(T - 1, 0));
-            const int E = std::min(std::max(U, T) + 4, L);
+            const int E = r.finVentana(T, L);
             const int B = (k > 0 && T > 0 && G.nota(S, T - 1) != -1) ? 1 : 0;
-
-            bool encontrada = false, topeArriba = false;
-            int fa = -1, parada = f0 > kUltimo ? 0 : kUltimo;
-            for (int f = f0; f <= kUltimo; ++f) {
-                const int p = celda(S, f);
-                if (p == -1)
-                    continue;
-                if (f > E) {
-                    parada = f;
-                    break;
-                }
-                if (S == 0 && k > 0 && f > T + 4) {
-                    parada = f;
-                    topeArriba = true;
-                    break;
-                }
-                if (W == kCualquiera || p == W) {
-                    encontrada = true;
-                    fa = f;
-                    parada = f;
-                    break;
-                }
-            }
-            const int P = encontrada ? celda(S, fa) : W;
-
-            bool siguienteEncontrada = false;
-            int g = -1;
-            if (encontrada && S > 0) {
-                for (int f = std::max(T - 1, 0); f <= kUltimo; ++f) {
-                    const int p = celda(S - 1, f);
-                    if (p == -1)
-                        continue;
-                    if (f > E)
-                        break;
-                    if (P == kCualquiera || p == P) {
-                        g = f;  // the highest such fret
-                        siguienteEncontrada = true;
-                    }
-                }
-            }
+            const NotaEnVentana a =
+                buscarEnVentana(completo, S, f0, E, T, S == 0 && k > 0, r.buscada(escala));
+            const int fa = a.traste, P = a.nota;
+            // The next string's search starts a fret below the start fret (an arpeggio's at it).
+            const int g = a.encontrada && S > 0 ? trasteMasAltoConNota(completo, S - 1, T - 1, E, P) : -1;
 
             // The keep test reads this step's own counts and window.
-            const bool cumple = S == 0 && (k >= notasPorCuerda || parada >= E || topeArriba) && c >= n;
+            const bool cumple =
+                S == 0 && (k >= notasPorCuerda || a.parada >= E || a.tope) && r.colocadas >= n;
             enum { Colocar, Mover, Nada } accion;
             if (S == 0 && k >= notasPorCuerda)
                 accion = Nada;
-            else if (encontrada && siguienteEncontrada) {
+            else if (a.encontrada && g != -1) {
                 if (k == 0)
                     accion = Colocar;
                 else if (k >= notasPorCuerda)
@@ -147,7 +107,7 @@ struct Recorrido {
                     accion = Mover;
                 else
                     accion = Colocar;
-            } else if (encontrada)
+            } else if (a.encontrada)
                 accion = Colocar;
             else
                 accion = Nada;
@@ -158,27 +118,16 @@ struct Recorrido {
 
             switch (accion) {
                 case Colocar:
-                    G.fijar(S, fa, P);
+                    r.colocar(G, fa, P);
                     conservar = conservar || cumple;
-                    U = fa;
-                    N = P;
-                    ++k;
-                    ++c;
                     continue;
                 case Mover:
-                    G.fijar(S - 1, g, P);
-                    U = g;
-                    --S;
-                    N = P;
-                    k = 1;
-                    ++c;
+                    r.mover(G, g, P);
                     continue;
                 case Nada:
                     if (S > 0) {
                         // The same note is still wanted, afresh on the next string.
-                        U = T;
-                        --S;
-                        k = 0;
+                        r.siguienteCuerda(T);
                         continue;
                     }
                     conservar = conservar || cumple;
@@ -206,13 +155,8 @@ struct Recorrido {
 PosicionesEscala generarPosicionesEscalas(const Mastil& mastil, const NotasEscala& escala, int tonica,
                                           ModoPatron modo) {
     PosicionesEscala r;
+    r.completo = notasEnMastil(mastil, escala);
     const int cuerdas = std::clamp(mastil.numeroCuerdas, 0, Mastil::kMaximoCuerdas);
-    for (int s = 0; s < cuerdas; ++s)
-        for (int f = 0; f <= kUltimo; ++f) {
-            const int nota = mastil.notaEn(s, f);
-            if (escala.contiene(nota))
-                r.completo.fijar(s, f, nota);
-        }
     const int n = escala.numeroNotas();
     if (cuerdas == 0 || n == 0)
         return r;
@@ -229,14 +173,7 @@ PosicionesEscala generarPosicionesEscalas(const Mastil& mastil, const NotasEscal
         }
         recorrido.recorrer(T, false, r.posiciones);
     }
-
-    auto& p = r.posiciones;
-    for (std::size_t i = 1; i < p.size();) {
-        if (sonIgualesPosicionEscala(p[i], p[i - 1], cuerdas, mastil.capo))
-            p.erase(p.begin() + static_cast<std::ptrdiff_t>(i));
-        else
-            ++i;
-    }
+    quitarVecinasIguales(r.posiciones, cuerdas, mastil.capo);
     return r;
 }
 

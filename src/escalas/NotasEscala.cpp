@@ -6,14 +6,17 @@ NotasEscala NotasEscala::desdeIntervalos(const std::array<int, 12>& intervalos, 
     NotasEscala e;
     if (tonica < 0 || tonica > 11)
         return e;
-    for (int i = 0; i < 12; ++i) {
-        if (intervalos[i] == 0)
-            continue;
-        const int nota = (tonica + i) % 12;
-        e.miembro_[nota] = 1;
-        e.orden_.push_back(nota);
-    }
+    for (int i = 0; i < 12; ++i)
+        if (intervalos[i] != 0)
+            e.agregar((tonica + i) % 12);
     return e;
+}
+
+void NotasEscala::agregar(int nota) {
+    if (nota < 0 || nota > 11 || miembro_[nota])
+        return;
+    miembro_[nota] = true;
+    orden_.push_back(nota);
 }
 
 int NotasEscala::siguiente(int nota) const {
