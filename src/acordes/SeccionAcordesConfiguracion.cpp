@@ -59,9 +59,11 @@ void SeccionAcordesViewController::ActualizarConfiguracionDesdeOtroControlador(
     // A screen that never loaded keeps what it was given for its load, and touches no widget.
     if (!vistaCargada())
         return;
-    refrescarTrasConfiguracion(c.reinicializar, reconstruir, reejecutar);
+    // Advanced mode changes what the chord lists offer: the screen starts again.
+    const bool reinicializar = c.reinicializar || c.avanzado;
+    refrescarTrasConfiguracion(reinicializar, reconstruir, reejecutar);
     // A search on view starts again on what the settings changed; one they left alone keeps its taps.
-    if (!c.reinicializar && estadoConmutadorModoBusqueda_ && (reconstruir || reejecutar))
+    if (!reinicializar && estadoConmutadorModoBusqueda_ && (reconstruir || reejecutar))
         limpiarDiapason();
     ajustarBotonConfiguracion();
     ajustarInterfaz(orientacionActual());

@@ -238,11 +238,12 @@ void PantallaPatrones::terminarMarcosPatrones(const MarcosSeccion& d, QWidget* b
     // The bar's frames overlap on a tablet; the buttons that act lie above the inert one.
     botonSobreInerte->raise();
     botonAyuda_->raise();
-    // The search overlay covers the upper part while it is on; the banners lie over it, and each
-    // shadow keeps itself over what it frames.
-    superposicionBusqueda_.elevar();
+    // The banners lie over what they replace, and the search overlay over everything of the upper
+    // part while it is on, banners included: a tap on its title, buttons or rows never reaches a
+    // banner under it. Each shadow keeps itself over what it frames.
     for (QWidget* b : banners)
         b->raise();
+    superposicionBusqueda_.elevar();
     ajustarDecoraciones();
 }
 

@@ -223,7 +223,6 @@ PantallaSeccion::CambiosConfiguracion PantallaSeccion::tomarConfiguracion(
     if (d.modoAvanzado && *d.modoAvanzado != modoAvanzado_) {
         modoAvanzado_ = *d.modoAvanzado;
         c.avanzado = true;
-        c.reinicializar = true;
     }
     c.alerta = modoAvanzado_ ? QStringLiteral("modo avanzado activado")
                              : QStringLiteral("modo avanzado desactivado");
@@ -640,6 +639,8 @@ bool PantallaSeccion::hayNotasBusqueda() const {
 
 void PantallaSeccion::mostrarSuperposicionBusqueda(bool hayNotas) {
     superposicionBusqueda_.mostrar(hayNotas);
+    // Over a banner raised since the last layout.
+    superposicionBusqueda_.elevar();
 }
 
 void PantallaSeccion::ocultarSuperposicionBusqueda() {
@@ -653,6 +654,9 @@ void PantallaSeccion::alConmutarBusqueda(bool activa) {
     }
     activarBotonesNota();
     marcarTonicaSeleccionada();
+    // The row followed the search's tonic; the tonic of what is on view comes back into view.
+    if (esTelefono())
+        mostrarNotaSeleccionadaCompletaEnScroll(true);
     deletrearTipoEnVista();
 }
 

@@ -283,12 +283,12 @@ class PantallaSeccion : public ui::ViewController,
 
     // What a dictionary passed on by another screen asks of this one, once its entries are copied.
     struct CambiosConfiguracion {
-        bool reinicializar = false;  // basic or advanced mode, or the note names, changed
+        bool reinicializar = false;  // basic mode or the note names changed
         bool reconstruir = false;    // the capo or the hand changed: the fretboard is built again
         bool afinacion = false;      // another tuning (and its string count): the screen decides
         bool capo = false;           // the capo moved
         bool zurdo = false;          // the hand changed; a loaded fretboard takes it
-        bool avanzado = false;       // advanced mode was turned on or off
+        bool avanzado = false;       // advanced mode was turned on or off: the screen decides
         bool opciones = false;       // a chord-position option changed
         QString alerta;              // the debug text
     };

@@ -329,7 +329,7 @@ class FixturaPaseo : public FixturaPantallaSeccion<Pantalla> {
         return f.str();
     }
 
-    // Each reload a user can cause (the interface language, basic or advanced mode, the note names),
+    // Each reload a user can cause (the interface language, basic mode, the note names),
     // made in search mode after `tocarUnaNota` chose a note, ends search mode with every tonic free.
     void recargarEnModoBusqueda(const std::function<void()>& tocarUnaNota) {
         const std::function<void()> recargas[] = {
@@ -337,11 +337,6 @@ class FixturaPaseo : public FixturaPantallaSeccion<Pantalla> {
             [this] {
                 auto d = ajustes();
                 d.modo = !*d.modo;
-                desdeHome(d);
-            },
-            [this] {
-                auto d = ajustes();
-                d.modoAvanzado = !*d.modoAvanzado;
                 desdeHome(d);
             },
             [this] {

@@ -185,6 +185,9 @@ void SeccionArpegiosViewController::ActualizarConfiguracionDesdeOtroControlador(
     mostrarAlerta(c.alerta);
     // A new tuning keeps the request: the arpeggio is generated again on the new strings.
     const bool reconstruir = c.reconstruir || c.afinacion;
+    // Advanced mode alone changes which types the list offers, never the arpeggio on view.
+    if (c.avanzado && !c.reinicializar && vistaCargada())
+        relistarConservandoTipo();
     refrescarTrasConfiguracion(c.reinicializar, reconstruir,
                                reconstruir && tipoAcordeSeleccionado_ != nullptr);
 }

@@ -161,8 +161,22 @@ void SeccionArpegiosViewController::seleccionarCategoriaAcorde(int fila) {
     categoriasTableView_->seleccionarFila(
         {0, fila}, false,
         fila == 0 ? ui::PosicionDesplazamiento::Arriba : ui::PosicionDesplazamiento::Ninguna);
+    listarTiposCategoria();
+    if (!tablaTipos_.vacia()) {
+        seleccionarTipoAcorde(0);
+        // Row 0 goes to the top; once a reading was taken over it is brought into view with the least
+        // movement instead.
+        tiposTableView_->desplazarAFila(
+            tablaTipos_.filas().front().ruta,
+            modoFiltroCompatibles_ ? ui::PosicionDesplazamiento::Ninguna : ui::PosicionDesplazamiento::Arriba,
+            false);
+    }
+}
+
+void SeccionArpegiosViewController::listarTiposCategoria() {
     // Advanced mode lists every type; otherwise only the basic ones. A category above 0 narrows it;
     // category 0 lists them all, under a header per category.
+    const int id = categoriaSeleccionadaId_;
     filaTipoSeleccionada_ = -1;
     tablaTipos_.vaciar(id == 0);
     for (const auto& a : todosLosAcordes_) {
@@ -173,15 +187,20 @@ void SeccionArpegiosViewController::seleccionarCategoriaAcorde(int fila) {
         tablaTipos_.anadirAgrupando(a->categoria(), a);
     }
     tiposTableView_->recargarDatos();
-    if (!tablaTipos_.vacia()) {
-        seleccionarTipoAcorde(0);
-        // Row 0 goes to the top; once a reading was taken over it is brought into view with the least
-        // movement instead.
-        tiposTableView_->desplazarAFila(
-            tablaTipos_.filas().front().ruta,
-            modoFiltroCompatibles_ ? ui::PosicionDesplazamiento::Ninguna : ui::PosicionDesplazamiento::Arriba,
-            false);
-    }
+}
+
+void SeccionArpegiosViewController::relistarConservandoTipo() {
+    const auto* anterior = tablaTipos_.fila(filaTipoSeleccionada_);
+    const auto tipo = anterior ? anterior->tipo : nullptr;
+    listarTiposCategoria();
+    // The arpeggio on view stays; its row is chosen again while the list still holds it.
+    for (int i = 0; tipo && i < static_cast<int>(tablaTipos_.filas().size()); ++i)
+        if (tablaTipos_.filas()[static_cast<std::size_t>(i)].tipo == tipo) {
+            filaTipoSeleccionada_ = i;
+            tiposTableView_->seleccionarFila(tablaTipos_.filas()[static_cast<std::size_t>(i)].ruta, false,
+                                             ui::PosicionDesplazamiento::Ninguna);
+            break;
+        }
 }
 
 void SeccionArpegiosViewController::seleccionarTipoAcorde(int fila) {

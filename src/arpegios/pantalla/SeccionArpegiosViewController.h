@@ -128,6 +128,10 @@ class SeccionArpegiosViewController : public secciones::PantallaPatrones,
     void actualizarPanelFiltroBusqueda();
     void aplicarDisposicion();
     void deletrear(modelo::InterfazTipoAcorde& tipo, int tonica);
+    // The types of the chosen category under the current mode; no row chosen.
+    void listarTiposCategoria();
+    // The same, with the row of the type on view chosen again when the list still holds it.
+    void relistarConservandoTipo();
 
     motorAcordes::BusquedaTiposAcorde busqueda_;
 

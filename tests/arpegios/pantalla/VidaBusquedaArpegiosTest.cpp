@@ -5,8 +5,12 @@
 #include <sstream>
 
 #include "arpegios/pantalla/SeccionArpegiosViewController.h"
+#include "comun/ClicReal.h"
+#include "comun/Cubrimiento.h"
+#include "comun/DispositivoOrientado.h"
 #include "comun/PaseoPantallaSeccion.h"
 #include "plataforma/ui/GridView.h"
+#include "secciones/FilasTablaSeccion.h"
 #include "vistas/mastil/ModoMastil.h"
 
 namespace {
@@ -15,7 +19,7 @@ using arpegios::pantalla::SeccionArpegiosViewController;
 
 class VidaBusquedaArpegios : public comun::FixturaPaseo<SeccionArpegiosViewController> {
   protected:
-    VidaBusquedaArpegios() : FixturaPaseo(ui::Dispositivo::telefono()) {}
+    explicit VidaBusquedaArpegios(ui::Dispositivo d = ui::Dispositivo::telefono()) : FixturaPaseo(d) {}
     const char* nombreCerrar() const override { return "botonCerrarBusquedaTiposAcorde"; }
     const char* nombreResultados() const override { return "tiposAcordeBusquedaTableView"; }
     const char* nombreCategorias() const override { return "categoriasAcordeTableView"; }
@@ -31,14 +35,14 @@ class VidaBusquedaArpegios : public comun::FixturaPaseo<SeccionArpegiosViewContr
     }
 };
 
-// A reload with search mode on (the interface language, basic or advanced mode, the note names) ends
+// A reload with search mode on (the interface language, basic mode, the note names) ends
 // search mode: every tonic button takes a tap again, not only those of the notes tapped.
 TEST_F(VidaBusquedaArpegios, UnaRecargaEnModoBusquedaDejaTodasLasTonicasActivas) {
     cargar();
     recargarEnModoBusqueda([this] { tocar({2}); });
 }
 
-// A reload (basic or advanced mode, the note names) while the neck is up at the position on view: the
+// A reload (basic mode, the note names) while the neck is up at the position on view: the
 // reload's slide to the nut and the position shown again end with that position in view.
 TEST_F(VidaBusquedaArpegios, UnaRecargaConElCuelloArribaDejaLaPosicionEnVista) {
     cargar();
@@ -65,11 +69,11 @@ TEST_F(VidaBusquedaArpegios, UnaRecargaConElCuelloArribaDejaLaPosicionEnVista) {
     for (int vez = 0; vez < 2; ++vez) {
         auto d = ajustes();
         if (vez == 0)
-            d.modoAvanzado = !*d.modoAvanzado;
+            d.modo = !*d.modo;
         else
             d.idiomaNotas = !*d.idiomaNotas;
         desdeHome(d);
-        EXPECT_EQ(fueraDeVista(), "") << (vez == 0 ? "advanced mode" : "note names");
+        EXPECT_EQ(fueraDeVista(), "") << (vez == 0 ? "basic mode" : "note names");
     }
 }
 
@@ -176,6 +180,84 @@ TEST_F(VidaBusquedaArpegios, TrasGirarElGridBajaAlMenosUnaCelda) {
     girar();
     comun::terminarAnimaciones(pantalla.get());
     EXPECT_GE(grid->offsetContenido().y(), p().tamanoCeldas().alto - 0.5);
+}
+
+}  // namespace
+
+namespace {
+
+// The search overlay, opened over the banner of a reading taken over, lies over it on every device
+// and in both modes: the banner takes no tap meant for the overlay's title, buttons or first rows.
+class SuperposicionSobreBanner : public VidaBusquedaArpegios,
+                                 public ::testing::WithParamInterface<std::tuple<bool, bool, bool>> {
+  protected:
+    SuperposicionSobreBanner()
+        : VidaBusquedaArpegios(
+              comun::dispositivoOrientado(std::get<0>(GetParam()), std::get<1>(GetParam()))) {}
+    std::string bannerTomaToques() {
+        return comun::alcanzaDebajo(
+            hijo("panelFiltroBusqueda"),
+            {hijo("panelAtrasTablaBusqueda"), tabla(nombreResultados()), hijo("labelBusqueda"),
+             hijo(nombreCerrar()), hijo("botonLimpiarDiapason")});
+    }
+};
+
+TEST_P(SuperposicionSobreBanner, ElBannerDeLaLecturaTomadaQuedaDebajo) {
+    prefs.escribirEntero("configModo", std::get<2>(GetParam()) ? 1 : 0);
+    cargar();
+    pulsar("botonBuscar");
+    tocar({2, 6, 9, 0});
+    auto* resultados = tabla(nombreResultados());
+    ASSERT_GT(resultados->numeroFilas(0), 0);
+    resultados->desplazarAFila({0, 0}, ui::PosicionDesplazamiento::Ninguna, false);
+    QTest::mouseClick(secciones::flechaDeCelda(resultados->celdaEnRuta({0, 0})), Qt::LeftButton);
+    ASSERT_TRUE(visible(hijo("panelFiltroBusqueda")));
+    const int tonica = p().tonicaSeleccionadaInt();
+    pulsar("botonBuscar");
+    EXPECT_EQ(bannerTomaToques(), "");
+    // The finger on Close closes the search and leaves the reading on view.
+    EXPECT_EQ(comun::clicEnCentro(hijo(nombreCerrar())), hijo(nombreCerrar()));
+    EXPECT_FALSE(p().estadoConmutadorModoBusqueda());
+    EXPECT_TRUE(p().modoFiltroBusqueda());
+    EXPECT_EQ(p().tonicaSeleccionadaInt(), tonica);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dispositivos, SuperposicionSobreBanner,
+                         ::testing::Combine(::testing::Bool(), ::testing::Bool(), ::testing::Bool()),
+                         [](const auto& i) {
+                             return std::string(std::get<0>(i.param) ? "Tableta" : "Telefono") +
+                                    (std::get<1>(i.param) ? "Horizontal" : "Vertical") +
+                                    (std::get<2>(i.param) ? "Basico" : "Avanzado");
+                         });
+
+}  // namespace
+
+namespace {
+
+// Advanced mode turned either way keeps the arpeggio on view: its root, its signs, the type and the
+// position chosen, its row still chosen.
+TEST_F(VidaBusquedaArpegios, ElModoAvanzadoNoCambiaElArpegioEnVista) {
+    cargar();
+    pulsar("botonNota2");
+    auto* tipos = tabla("tiposTableView");
+    clickFila(tipos, 1);
+    pulsar("botonSelectorBemolSostenido");
+    ASSERT_FALSE(p().sostenidos());
+    p().celdaDeGridPulsadaEnIndice(2);
+    const auto simbolo = p().tipoAcordeSeleccionado()->simbolo_largo_principal();
+    for (bool avanzado : {true, false}) {
+        auto d = ajustes();
+        d.modoAvanzado = avanzado;
+        desdeHome(d);
+        EXPECT_EQ(p().modoAvanzado(), avanzado);
+        EXPECT_EQ(p().tonicaSeleccionadaInt(), 2);
+        EXPECT_FALSE(p().sostenidos());
+        ASSERT_TRUE(p().tipoAcordeSeleccionado());
+        EXPECT_EQ(p().tipoAcordeSeleccionado()->simbolo_largo_principal(), simbolo);
+        EXPECT_EQ(p().indicePosicionArpegioSeleccionadaEnGrid(), 2);
+        EXPECT_EQ(comprobarTonica(2, false), "");
+        EXPECT_GE(filaSeleccionadaPlana(tipos), 0);
+    }
 }
 
 }  // namespace

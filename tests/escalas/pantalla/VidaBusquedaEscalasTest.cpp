@@ -6,11 +6,15 @@
 #include <set>
 #include <sstream>
 
+#include "comun/ClicReal.h"
+#include "comun/Cubrimiento.h"
+#include "comun/DispositivoOrientado.h"
 #include "comun/PaseoPantallaSeccion.h"
 #include "escalas/pantalla/SeccionEscalasViewController.h"
 #include "modelo/Acordes.h"
 #include "modelo/Escalas.h"
 #include "modelo/NotaNatural.h"
+#include "secciones/FilasTablaSeccion.h"
 #include "vistas/celdas/PanelFiltroView.h"
 #include "vistas/mastil/ElementoCirculo.h"
 #include "vistas/mastil/ModoMastil.h"
@@ -22,7 +26,7 @@ using escalas::pantalla::SeccionEscalasViewController;
 
 class VidaBusquedaEscalas : public comun::FixturaPaseo<SeccionEscalasViewController> {
   protected:
-    VidaBusquedaEscalas() : FixturaPaseo(ui::Dispositivo::telefono()) {}
+    explicit VidaBusquedaEscalas(ui::Dispositivo d = ui::Dispositivo::telefono()) : FixturaPaseo(d) {}
     const char* nombreCerrar() const override { return "botonCerrarBusquedaTiposEscala"; }
     const char* nombreResultados() const override { return "tiposEscalaBusquedaTableView"; }
     const char* nombreCategorias() const override { return "categoriasEscalaTableView"; }
@@ -42,7 +46,7 @@ class VidaBusquedaEscalas : public comun::FixturaPaseo<SeccionEscalasViewControl
     QString textoBanner() { return hijo<vistas::PanelFiltroView>("panelFiltro")->etiquetaTexto()->text(); }
 };
 
-// A reload with search mode on (the interface language, basic or advanced mode, the note names) ends
+// A reload with search mode on (the interface language, basic mode, the note names) ends
 // search mode: every tonic button takes a tap again, not only those of the notes tapped.
 TEST_F(VidaBusquedaEscalas, UnaRecargaEnModoBusquedaDejaTodasLasTonicasActivas) {
     cargar();
@@ -160,7 +164,7 @@ TEST_F(VidaBusquedaEscalas, TrasUnaRecargaElFiltroCompatibleSigueConSuBanner) {
     filtrarCon("mayor", 9);
     ASSERT_TRUE(visible(hijo("panelFiltro")));
     auto d = ajustes();
-    d.modoAvanzado = true;
+    d.idiomaNotas = !*d.idiomaNotas;
     desdeHome(d);
     EXPECT_EQ(p().modoFiltroCompatibles(), visible(hijo("panelFiltro")));
     EXPECT_TRUE(p().modoFiltroCompatibles());
@@ -174,6 +178,109 @@ TEST_F(VidaBusquedaEscalas, ElBannerCompatibleSigueLosSignos) {
     EXPECT_TRUE(textoBanner().contains(QStringLiteral("C♯"))) << textoBanner().toStdString();
     pulsar("botonSelectorBemolSostenido");
     EXPECT_TRUE(textoBanner().contains(QStringLiteral("D♭"))) << textoBanner().toStdString();
+}
+
+// The search overlay, opened over a filter's banner, lies over it on every device: the banner
+// takes no tap meant for the overlay's title, buttons or first rows.
+class SuperposicionSobreBanners : public VidaBusquedaEscalas,
+                                  public ::testing::WithParamInterface<std::pair<bool, bool>> {
+  protected:
+    SuperposicionSobreBanners()
+        : VidaBusquedaEscalas(comun::dispositivoOrientado(GetParam().first, GetParam().second)) {}
+    std::string bannerTomaToques(const char* banner) {
+        return comun::alcanzaDebajo(
+            hijo(banner), {hijo("panelAtrasTablaBusqueda"), tabla(nombreResultados()), hijo("labelBusqueda"),
+                           hijo(nombreCerrar()), hijo("botonLimpiarDiapason")});
+    }
+};
+
+TEST_P(SuperposicionSobreBanners, ElFiltroCompatibleQuedaDebajo) {
+    cargar();
+    filtrarCon("mayor", 2);
+    ASSERT_TRUE(visible(hijo("panelFiltro")));
+    pulsar("botonBuscar");
+    tocar({2, 6, 9});
+    ASSERT_TRUE(visible(hijo("botonLimpiarDiapason")));
+    EXPECT_EQ(bannerTomaToques("panelFiltro"), "");
+    // The finger on Close closes the search and leaves the filter as it was.
+    EXPECT_EQ(comun::clicEnCentro(hijo(nombreCerrar())), hijo(nombreCerrar()));
+    EXPECT_FALSE(p().estadoConmutadorModoBusqueda());
+    EXPECT_TRUE(p().modoFiltroCompatibles());
+    EXPECT_EQ(p().tonicaSeleccionadaInt(), 2);
+}
+
+// The banner of a scale taken over shows in basic mode.
+TEST_P(SuperposicionSobreBanners, ElBannerDeUnaEscalaTomadaQuedaDebajo) {
+    prefs.escribirEntero("configModo", 1);
+    cargar();
+    pulsar("botonBuscar");
+    tocar({2, 6, 9});
+    auto* resultados = tabla(nombreResultados());
+    ASSERT_GT(resultados->numeroFilas(0), 0);
+    resultados->desplazarAFila({0, 0}, ui::PosicionDesplazamiento::Ninguna, false);
+    QTest::mouseClick(secciones::flechaDeCelda(resultados->celdaEnRuta({0, 0})), Qt::LeftButton);
+    ASSERT_TRUE(visible(hijo("panelFiltroBusqueda")));
+    pulsar("botonBuscar");
+    EXPECT_EQ(bannerTomaToques("panelFiltroBusqueda"), "");
+    // Also after a turn lays the screen out again.
+    girar();
+    EXPECT_EQ(bannerTomaToques("panelFiltroBusqueda"), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Dispositivos, SuperposicionSobreBanners,
+                         ::testing::Values(std::pair{false, false}, std::pair{false, true},
+                                           std::pair{true, false}, std::pair{true, true}),
+                         [](const auto& i) {
+                             return std::string(i.param.first ? "Tableta" : "Telefono") +
+                                    (i.param.second ? "Horizontal" : "Vertical");
+                         });
+
+}  // namespace
+
+namespace {
+
+// The tonic row follows the search's own tonic while the search is on; when it closes, the tonic of
+// the scale on view comes back into view.
+TEST_F(VidaBusquedaEscalas, AlCerrarLaBusquedaLaTonicaVuelveALaVista) {
+    cargar();
+    pulsar("botonBuscar");
+    tocar({11, 3, 6});
+    auto* scroll = hijo<ui::ScrollView>("selectorNotasScroll");
+    scroll->mostrarRectangulo(QRectF(hijo("botonNota11")->geometry()), false);
+    pulsar("botonNota11");
+    pulsar(nombreCerrar());
+    comun::terminarAnimaciones(pantalla.get());
+    EXPECT_EQ(comprobarTonica(p().tonicaSeleccionadaInt(), false), "");
+}
+
+}  // namespace
+
+namespace {
+
+// Advanced mode turned either way keeps the scale on view: its tonic, its signs, the scale and its
+// row, the position chosen.
+TEST_F(VidaBusquedaEscalas, ElModoAvanzadoNoCambiaLaEscalaEnVista) {
+    cargar();
+    pulsar("botonNota2");
+    auto* tipos = tabla("tiposTableView");
+    clickFila(tipos, 5);
+    pulsar("botonSelectorBemolSostenido");
+    ASSERT_FALSE(p().sostenidos());
+    p().celdaDeGridPulsadaEnIndice(2);
+    const auto nombre = p().tipoEscalaSeleccionada()->nombreEscala();
+    for (bool avanzado : {true, false}) {
+        auto d = ajustes();
+        d.modoAvanzado = avanzado;
+        desdeHome(d);
+        EXPECT_EQ(p().modoAvanzado(), avanzado);
+        EXPECT_EQ(p().tonicaSeleccionadaInt(), 2);
+        EXPECT_FALSE(p().sostenidos());
+        ASSERT_TRUE(p().tipoEscalaSeleccionada());
+        EXPECT_EQ(p().tipoEscalaSeleccionada()->nombreEscala(), nombre);
+        EXPECT_EQ(filaSeleccionadaPlana(tipos), 5);
+        EXPECT_EQ(p().indicePosicionEscalaSeleccionadaEnGrid(), 2);
+        EXPECT_EQ(comprobarTonica(2, false), "");
+    }
 }
 
 }  // namespace
