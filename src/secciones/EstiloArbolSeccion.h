@@ -16,6 +16,8 @@ constexpr double kOpacidadHome = 0.6;
 inline const QColor kEncabezadoBanner{240, 240, 245};
 // The tonic panel reaches this far below the tonic buttons: room for its notch.
 constexpr double kMargenFondoSelector = 4;
+// A position's notes count as on view with this much of the neck beyond their circles.
+constexpr double kMargenNotaEnVista = 5;
 
 // A row that scrolls fades into what lies behind it over this width where it goes on.
 constexpr double kAnchoDesvanecido = 28;

@@ -232,6 +232,37 @@ void PantallaPatrones::aplicarMarcosPatrones(const MarcosSeccion& d, const Metri
         aplicarMarco(botonConfiguracion_, d.barra.configuracion);
 }
 
+void PantallaPatrones::mostrarPosicionEntera(const guitarra::PatronCuerdasTrastes* posicion, bool animado) {
+    auto* m = mastil();
+    if (!m || !posicion)
+        return;
+    int lo = guitarra::PatronCuerdasTrastes::kTrastes, hi = -1;
+    for (int s = 0; s < guitarra::PatronCuerdasTrastes::kCuerdas; ++s)
+        for (int f = 0; f < guitarra::PatronCuerdasTrastes::kTrastes; ++f)
+            if (posicion->nota(s, f) != -1) {
+                lo = std::min(lo, f);
+                hi = std::max(hi, f);
+            }
+    if (hi < 0)
+        return;
+    // A note shows whole with a few points to spare beyond its circle.
+    const double margen = m->radius() + estiloArbol::kMargenNotaEnVista;
+    const double izquierda = m->obtenerCoordenadaCentroTraste(lo) - margen;
+    const double derecha = m->obtenerCoordenadaCentroTraste(hi) + margen;
+    const double ancho = m->tamanoBounds().width();
+    if (derecha - izquierda > ancho)
+        return;
+    const QPointF final = m->origenFinal();
+    double x = final.x();
+    if (derecha > x + ancho)
+        x = derecha - ancho;
+    if (izquierda < x)
+        x = izquierda;
+    x = std::clamp(x, 0.0, m->limiteOrigen().x());
+    if (std::abs(x - final.x()) > 0.5)
+        m->setContentOffset({x, final.y()}, animado);
+}
+
 void PantallaPatrones::terminarMarcosPatrones(const MarcosSeccion& d, QWidget* botonSobreInerte,
                                               std::initializer_list<QWidget*> banners) {
     aplicarMarco(botonAyuda_, d.barra.ayuda);

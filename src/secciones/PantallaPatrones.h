@@ -117,8 +117,9 @@ class PantallaPatrones : public PantallaSeccion,
     // with terminarMarcosPatrones.
     void aplicarMarcosPatrones(const MarcosSeccion& d, const MetricasSeccion& x);
     // The help button's frame, then the stacking: `botonSobreInerte` (the bar button that overlaps
-    // this screen's own, inert one on a tablet) and help over the bar, the overlay over everything
-    // but `banners`, which lie above it in that order; then the shadows and the tonic panel follow.
+    // this screen's own, inert one on a tablet) and help over the bar, `banners` in that order over
+    // what they replace, and the search overlay over everything; then the shadows and the tonic panel
+    // follow.
     void terminarMarcosPatrones(const MarcosSeccion& d, QWidget* botonSobreInerte,
                                 std::initializer_list<QWidget*> banners);
 
@@ -135,6 +136,11 @@ class PantallaPatrones : public PantallaSeccion,
     EstiloCabeceraTipos estiloCabeceraTipos() const override {
         return {rasgos_.altoCabeceraTipos, rasgos_.posicionCabeceraTipos, rasgos_.tamanoCabeceraTipos};
     }
+
+    // When the neck's view is wide enough for the whole of `posicion`, brings both its ends into view
+    // with the least movement. The fretboard starts a position's view a fret before it, which can
+    // leave the far end of a position that fits off the edge.
+    void mostrarPosicionEntera(const guitarra::PatronCuerdasTrastes* posicion, bool animado);
 
     // The box that draws `patron` in a grid cell.
     virtual QWidget* cajaPosicion(std::shared_ptr<const guitarra::PatronCuerdasTrastes> patron) = 0;

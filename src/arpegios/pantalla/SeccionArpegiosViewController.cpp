@@ -308,6 +308,8 @@ void SeccionArpegiosViewController::actualizarContenidoMastilDudavura(bool despu
                                                 mostrarDedosNotasOIntervalos_, tipoAcordeSeleccionado_,
                                                 nullptr, nombresNotas_, tonicaSeleccionadaInt_, conAnimacion,
                                                 despuesRotacion, forzarNoDesplazamiento);
+        if (!forzarNoDesplazamiento)
+            mostrarPosicionEntera(seleccionGrid_.seleccionada().get(), conAnimacion);
         return;
     }
     auto r = busqueda_.tipoAcordeSeleccionadoEnModoBusqueda;

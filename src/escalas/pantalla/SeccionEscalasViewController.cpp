@@ -456,6 +456,8 @@ void SeccionEscalasViewController::actualizarContenidoMastilDudavura(bool despue
                                                mostrarDedosNotasOIntervalos_, tipoEscalaSeleccionada_,
                                                nombresNotas_, tonicaSeleccionadaInt_, conAnimacion,
                                                despuesRotacion, forzarNoDesplazamiento);
+        if (!forzarNoDesplazamiento)
+            mostrarPosicionEntera(seleccionGrid_.seleccionada().get(), conAnimacion);
         return;
     }
     if (std::count(notasBusqueda_.begin(), notasBusqueda_.end(), 1) == 0 || filaBusquedaSeleccionada_ < 0) {

@@ -284,3 +284,51 @@ TEST_F(VidaBusquedaEscalas, ElModoAvanzadoNoCambiaLaEscalaEnVista) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each position of a scale, once chosen, lies wholly on the neck's view when the view is wide enough
+// for it, whichever position was on view before. On a phone with the capo on fret 1, Locrian ♮2 on E
+// by three notes a string has a position from fret 1 to fret 7 that fits yet ended half off the edge.
+TEST_F(VidaBusquedaEscalas, CadaPosicionQueCabeSeVeEntera) {
+    cargar();
+    auto d = ajustes();
+    d.trasteCapo = 1;
+    desdeHome(d);
+    QTest::mouseClick(hijo<QAbstractButton>("segmentoTresNotas"), Qt::LeftButton);
+    pulsar("botonNota4");
+    auto* categorias = tabla(nombreCategorias());
+    clickFila(categorias, filaCon(categorias, QStringLiteral("Melodic minor modes")));
+    auto* tipos = tabla("tiposTableView");
+    const int fila = filaCon(tipos, QStringLiteral("Locrian ♮2"));
+    ASSERT_GE(fila, 0);
+    clickFila(tipos, fila);
+    const auto& lista = p().posiciones().posiciones;
+    ASSERT_GT(lista.size(), 3u);
+    const int n = static_cast<int>(lista.size());
+    const double margen = mastil()->radius() + 5;
+    int caben = 0;
+    for (int k : {1, n, 2, n - 1, 1, 3, 2, 4}) {
+        p().celdaDeGridPulsadaEnIndice(k);
+        comun::terminarAnimaciones(pantalla.get());
+        int lo = 99, hi = -1;
+        for (int c = 0; c < guitarra->numeroCuerdas(); ++c)
+            for (int t = 0; t <= 24; ++t)
+                if (lista[static_cast<std::size_t>(k - 1)].nota(c, t) >= 0) {
+                    lo = std::min(lo, t);
+                    hi = std::max(hi, t);
+                }
+        const double izquierda = mastil()->obtenerCoordenadaCentroTraste(lo) - margen;
+        const double derecha = mastil()->obtenerCoordenadaCentroTraste(hi) + margen;
+        const QRectF b = mastil()->bounds();
+        if (derecha - izquierda > b.width())
+            continue;
+        ++caben;
+        EXPECT_TRUE(izquierda >= b.left() - 0.5 && derecha <= b.right() + 0.5)
+            << "position " << k << ", frets " << lo << ".." << hi << " at " << izquierda << ".." << derecha
+            << ", view " << b.left() << ".." << b.right();
+    }
+    EXPECT_GT(caben, 0);
+}
+
+}  // namespace
