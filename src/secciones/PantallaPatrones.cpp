@@ -298,6 +298,7 @@ void PantallaPatrones::procesarPatron() {
                       .arg(n)
                       .arg(n)
                       .arg(static_cast<double>(cronometro.nsecsElapsed()) / 1e9, 0, 'f', 6));
+    actualizarBotonCompatibles();
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -19,6 +19,7 @@
 #include "secciones/AvisoSinSonido.h"
 #include "secciones/CabeceraCategoriaView.h"
 #include "secciones/DesplazamientoSeleccion.h"
+#include "secciones/EstiloArbolSeccion.h"
 #include "secciones/EstiloBotonesSeccion.h"
 #include "secciones/EstiloVistaAyuda.h"
 #include "secciones/SeleccionGridPosiciones.h"
@@ -462,6 +463,22 @@ void PantallaSeccion::ActualizarConfiguracion(const DiccionarioConfiguracion& d)
 
 void PantallaSeccion::mostrarFondoBlur() {
     mostrarFondoBlurBajo(botonConfiguracion_);
+}
+
+void PantallaSeccion::actualizarBotonCompatibles() {
+    auto* b = botonSeccionCompatibles_;
+    if (!b)
+        return;
+    const bool puede = hayTipoParaCompatibles();
+    if (puede) {
+        if (!b->isEnabled())
+            b->setOpacidad(opacidadCompatibles_);
+    } else {
+        if (b->isEnabled())
+            opacidadCompatibles_ = b->opacidad();
+        b->setOpacidad(opacidadCompatibles_ * estiloArbol::kAtenuacionSinTipo);
+    }
+    b->setEnabled(puede);
 }
 
 std::array<IndiceSeccion, 2> PantallaSeccion::seccionesVecinas() const {

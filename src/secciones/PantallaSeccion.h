@@ -397,6 +397,11 @@ class PantallaSeccion : public ui::ViewController,
     // The two other section screens, in tab order: a rotation and a settings change are forwarded to
     // them.
     virtual std::array<IndiceSeccion, 2> seccionesVecinas() const;
+    // Whether the screen shows a type its compatible jump can filter on.
+    virtual bool hayTipoParaCompatibles() const { return true; }
+    // The compatible jump takes taps only while there is a type to filter on, and looks dimmed
+    // otherwise rather than doing nothing.
+    void actualizarBotonCompatibles();
 
     // What the application gives the screen: the object store, the shared instrument, the languages.
     ContextoSeccion contexto_;
@@ -539,6 +544,8 @@ class PantallaSeccion : public ui::ViewController,
     vistas::BotonConPanDelegate* botonSeccionArpegios_ = nullptr;
     vistas::BotonConPanDelegate* botonSeccionEscalas_ = nullptr;
     vistas::BotonConPanDelegate* botonSeccionCompatibles_ = nullptr;
+    // Its look while it takes taps, kept while it is dimmed.
+    double opacidadCompatibles_ = 1.0;
     vistas::BotonConfiguracionView* botonConfiguracion_ = nullptr;
     vistas::BotonVectorView* botonAyuda_ = nullptr;
 

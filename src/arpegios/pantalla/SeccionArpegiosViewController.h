@@ -122,6 +122,8 @@ class SeccionArpegiosViewController : public secciones::PantallaPatrones,
     RecorridoSeccion recorridoSeccion() const override { return {10, 6, 8, 9}; }
     secciones::PasoAyuda pasoPropioAyuda(int paso) const override;
 
+    bool hayTipoParaCompatibles() const override { return tipoAcordeSeleccionado_ != nullptr; }
+
   private:
     void construirArbol();
     void recargarTablaBusqueda();

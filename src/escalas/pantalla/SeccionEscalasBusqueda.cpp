@@ -352,6 +352,7 @@ void SeccionEscalasViewController::vaciarPeticion() {
                                     modoBasico_ ? 1 : 0);
     superposicionBusqueda_.sinResultados()->setVisible(!estadoConmutadorModoBusqueda_);
     actualizarSelectorNotas();
+    actualizarBotonCompatibles();
 }
 
 void SeccionEscalasViewController::salirDeModoEscalasCompatibles() {

@@ -152,6 +152,8 @@ class SeccionEscalasViewController : public secciones::PantallaPatrones,
     RecorridoSeccion recorridoSeccion() const override { return {12, 0, 10, 11}; }
     secciones::PasoAyuda pasoPropioAyuda(int paso) const override;
 
+    bool hayTipoParaCompatibles() const override { return tipoEscalaSeleccionada_ != nullptr; }
+
   private:
     void construirArbol();
     void configurarControlPatron();

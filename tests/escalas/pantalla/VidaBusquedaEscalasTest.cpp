@@ -15,6 +15,7 @@
 #include "modelo/Escalas.h"
 #include "modelo/NotaNatural.h"
 #include "secciones/FilasTablaSeccion.h"
+#include "vistas/botones/BotonDibujado.h"
 #include "vistas/celdas/PanelFiltroView.h"
 #include "vistas/mastil/ElementoCirculo.h"
 #include "vistas/mastil/ModoMastil.h"
@@ -329,6 +330,37 @@ TEST_F(VidaBusquedaEscalas, CadaPosicionQueCabeSeVeEntera) {
             << ", view " << b.left() << ".." << b.right();
     }
     EXPECT_GT(caben, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// With no scale on view there is nothing to find chords for: "Compatible chords" looks dimmed and
+// takes no tap, and it is itself again once a scale shows.
+TEST_F(VidaBusquedaEscalas, SinEscalaAcordesCompatiblesSeVeApagadoYNoSeToca) {
+    comun::SeccionFalsa acordes(secciones::IndiceSeccion::Acordes, navegador.registro);
+    navegador.acordes = &acordes;
+    navegador.otras[secciones::IndiceSeccion::Acordes] = &acordes;
+    prefs.escribirEntero("configModo", 1);
+    cargar();
+    auto* boton = hijo<vistas::BotonDibujado>("botonSeccionAcordesCompatibles");
+    const double normal = boton->opacidad();
+    ASSERT_TRUE(boton->isEnabled());
+    filtrarCon("aug", 0);
+    ASSERT_FALSE(p().tipoEscalaSeleccionada());
+    EXPECT_FALSE(boton->isEnabled());
+    EXPECT_LT(boton->opacidad(), normal / 2);
+    navegador.registro.clear();
+    comun::clicEnCentro(boton);
+    EXPECT_TRUE(navegador.registro.isEmpty()) << navegador.registro.join(", ").toStdString();
+    pulsar("panelFiltro");
+    ASSERT_TRUE(p().tipoEscalaSeleccionada());
+    EXPECT_TRUE(boton->isEnabled());
+    EXPECT_DOUBLE_EQ(boton->opacidad(), normal);
+    comun::clicEnCentro(boton);
+    EXPECT_TRUE(navegador.registro.contains(QStringLiteral("tab 1")))
+        << navegador.registro.join(", ").toStdString();
 }
 
 }  // namespace
