@@ -29,6 +29,14 @@ AvisoSinSonido::AvisoSinSonido(QWidget* padre) : QLabel(padre) {
     setStyleSheet(QStringLiteral("color: white; background: rgba(37, 37, 41, 230); border-radius: 8px;"
                                  " padding: %1px;")
                       .arg(kRelleno / 2));
+    temporizador_ = new QTimer(this);
+    temporizador_->setObjectName(QStringLiteral("temporizadorAvisoSinSonido"));
+    temporizador_->setSingleShot(true);
+    temporizador_->setInterval(kMilisegundosVisible);
+    connect(temporizador_, &QTimer::timeout, this, [this] {
+        leido_ = true;
+        refrescar();
+    });
     hide();
 }
 
@@ -56,8 +64,28 @@ void AvisoSinSonido::dejarDeSeguir() {
 }
 
 void AvisoSinSonido::actualizar(bool sonidoActivado) {
+    if (sonidoActivado && !sonidoActivado_)
+        leido_ = false;
     sonidoActivado_ = sonidoActivado;
     refrescar();
+}
+
+void AvisoSinSonido::avisar() {
+    leido_ = false;
+    refrescar();
+    if (isVisible())
+        temporizador_->start(kMilisegundosVisible);
+}
+
+void AvisoSinSonido::showEvent(QShowEvent* e) {
+    QLabel::showEvent(e);
+    temporizador_->start(kMilisegundosVisible);
+}
+
+void AvisoSinSonido::hideEvent(QHideEvent* e) {
+    QLabel::hideEvent(e);
+    // Hidden with its screen before it was read, it has its whole time again when it shows.
+    temporizador_->stop();
 }
 
 void AvisoSinSonido::colocar(const QRect& zona, double factor) {
@@ -70,7 +98,11 @@ void AvisoSinSonido::colocar(const QRect& zona, double factor) {
 
 void AvisoSinSonido::refrescar() {
     const auto g = guitarra_.lock();
-    const bool mostrar = sonidoActivado_ && g && !g->salidaSonidoDisponible() && !text().isEmpty();
+    const bool haySalida = !g || g->salidaSonidoDisponible();
+    if (habiaSalida_ && !haySalida)
+        leido_ = false;
+    habiaSalida_ = haySalida;
+    const bool mostrar = sonidoActivado_ && !haySalida && !leido_ && !text().isEmpty();
     if (mostrar && zona_.isValid()) {
         const int maximo = std::max(zona_.width() - 2 * kMargen, 1);
         const int ancho = std::min(maximo, fontMetrics().horizontalAdvance(text()) + 2 * kRelleno);

@@ -688,6 +688,12 @@ void PantallaSeccion::tocarPatron() {
     if (!vistaCargada() || !s || !s->seleccionada() || !g)
         return;
     g->tocarPatron(s->seleccionada().get());
+    avisarSiNoSuena();
+}
+
+void PantallaSeccion::avisarSiNoSuena() {
+    if (avisoSinSonido_)
+        avisoSinSonido_->avisar();
 }
 
 void PantallaSeccion::pulsarCeldaPatron(int i) {

@@ -402,6 +402,8 @@ class PantallaSeccion : public ui::ViewController,
     // The compatible jump takes taps only while there is a type to filter on, and looks dimmed
     // otherwise rather than doing nothing.
     void actualizarBotonCompatibles();
+    // A sound was asked for: the no-output notice shows again while none can be heard.
+    void avisarSiNoSuena();
 
     // What the application gives the screen: the object store, the shared instrument, the languages.
     ContextoSeccion contexto_;

@@ -1,5 +1,6 @@
 #include <QCheckBox>
 #include <QLabel>
+#include <QTimer>
 
 #include <set>
 
@@ -220,6 +221,37 @@ TEST_F(SeccionAcordes, SinSalidaDeSonidoLaPantallaLoDiceHastaQueApareceUna) {
     EXPECT_EQ(pantalla->findChildren<QLabel*>("avisoSinSonido").size(), 1);
     salida->fijarSinSalida(false);
     EXPECT_FALSE(aviso->isVisibleTo(pantalla.get()));
+}
+
+// The notice stands only for its time on view, so that it covers no diagram for good: it goes once
+// read, comes back for as long when a voicing is tapped, and counts only while its screen shows.
+TEST_F(SeccionAcordes, ElAvisoSinSalidaSeVaTrasLeerseYVuelveAlPedirUnSonido) {
+    salida->fijarSinSalida(true);
+    cargar();
+    auto* aviso = hijo<QLabel>("avisoSinSonido");
+    auto* reloj = aviso->findChild<QTimer*>("temporizadorAvisoSinSonido");
+    ASSERT_NE(reloj, nullptr);
+    const auto dejarPasarSuTiempo = [&] {
+        ASSERT_TRUE(reloj->isActive());
+        EXPECT_GE(reloj->interval(), 3000);
+        reloj->start(0);
+        QTest::qWait(5);
+    };
+    ASSERT_TRUE(aviso->isVisible());
+    dejarPasarSuTiempo();
+    EXPECT_FALSE(aviso->isVisibleTo(pantalla.get()));
+    pantalla->celdaDeGridPulsadaEnIndice(0);
+    EXPECT_TRUE(aviso->isVisible());
+    // Hidden with its screen, it does not count; shown again, it has its whole time.
+    pantalla->hide();
+    EXPECT_FALSE(reloj->isActive());
+    pantalla->show();
+    dejarPasarSuTiempo();
+    EXPECT_FALSE(aviso->isVisibleTo(pantalla.get()));
+    // An output that comes and goes again brings it back.
+    salida->fijarSinSalida(false);
+    salida->fijarSinSalida(true);
+    EXPECT_TRUE(aviso->isVisible());
 }
 
 TEST_F(SeccionAcordes, NotaMasBajaOMasAguda) {
