@@ -75,13 +75,24 @@ QFont fuente(const char* nombre, double tamano, double k) {
 }
 
 // Shrinks a text until it fits its box, never above its own size, as a field that adjusts its
-// font to its width: sound names and time signatures such as 12/16 are wider than the box.
-void ajustarAlAncho(QPushButton* b, const char* nombre, double tamano, double k) {
+// font to its width: sound names and time signatures such as 12/16 are wider than the box. Its ink,
+// centred as the button centres its line, must fit the height too: the slash of "4/4" descends
+// below the digits and was cut flat at the button's foot.
+void ajustarAlMarco(QPushButton* b, const char* nombre, double tamano, double k) {
     const double margen = 8;
     const double ancho = b->width() - margen;
+    const double alto = b->height();
+    const auto cabe = [&](const QFont& f) {
+        const QFontMetricsF m(f);
+        if (m.horizontalAdvance(b->text()) > ancho)
+            return false;
+        const QRectF tinta = m.tightBoundingRect(b->text());
+        const double base = (alto - m.height()) / 2 + m.ascent();
+        return base + tinta.top() >= 1 && base + tinta.bottom() <= alto - 1;
+    };
     double t = std::max(1.0, std::round(tamano * k));
     QFont f = ui::Fuentes::fuente(QString::fromLatin1(nombre), t);
-    while (ancho > 0 && t > 8 && QFontMetricsF(f).horizontalAdvance(b->text()) > ancho) {
+    while (ancho > 0 && t > 8 && !cabe(f)) {
         t -= 1;
         f = ui::Fuentes::fuente(QString::fromLatin1(nombre), t);
     }
@@ -319,8 +330,8 @@ void MetronomoViewController::aplicarFuentes() {
     tapButton_->setFont(fuente(estilo::kFuenteTap, estilo::kTamanoTap, k_));
     botonMas_->setFont(fuente(estilo::kFuenteMasMenos, estilo::kTamanoMasMenos, k_));
     botonMenos_->setFont(fuente(estilo::kFuenteMasMenos, estilo::kTamanoMasMenos, k_));
-    ajustarAlAncho(textoMeter_, estilo::kFuenteMeter, estilo::kTamanoMeter, k_);
-    ajustarAlAncho(textoSonido_, estilo::kFuenteSonido, estilo::kTamanoSonido, k_);
+    ajustarAlMarco(textoMeter_, estilo::kFuenteMeter, estilo::kTamanoMeter, k_);
+    ajustarAlMarco(textoSonido_, estilo::kFuenteSonido, estilo::kTamanoSonido, k_);
 }
 
 void MetronomoViewController::viewWillAppear(bool animado) {
@@ -372,8 +383,8 @@ void MetronomoViewController::ajustarInterfaz() {
     // The play icon is a disc as large as the button, so its round border in the same colour is
     // the disc's own edge.
     playButton_->autoAjustar();
-    ajustarAlAncho(textoMeter_, estilo::kFuenteMeter, estilo::kTamanoMeter, k_);
-    ajustarAlAncho(textoSonido_, estilo::kFuenteSonido, estilo::kTamanoSonido, k_);
+    ajustarAlMarco(textoMeter_, estilo::kFuenteMeter, estilo::kTamanoMeter, k_);
+    ajustarAlMarco(textoSonido_, estilo::kFuenteSonido, estilo::kTamanoSonido, k_);
     botonHome_->setGeometry(redondear(d.home));
     botonHome_->autoAjustar();
     // The knob and its texts sit above the shadow, which sits above the knob's face.
@@ -476,7 +487,7 @@ void MetronomoViewController::actualizarSonido() {
     const int fila = std::clamp(selectorSonido_->filaSeleccionada(0), 0, Metronome::kNumSonidos - 1);
     selectorSonido_->cerrar();
     textoSonido_->setText(sonidosPickerDatos_.value(fila));
-    ajustarAlAncho(textoSonido_, estilo::kFuenteSonido, estilo::kTamanoSonido, k_);
+    ajustarAlMarco(textoSonido_, estilo::kFuenteSonido, estilo::kTamanoSonido, k_);
     preferencias::Preferencias& p = preferencias();
     p.escribirEntero(QString::fromLatin1(Metronome::kClaveIndiceSonido), fila);
     p.sincronizar();
@@ -491,7 +502,7 @@ void MetronomoViewController::actualizarCompas() {
     const QString texto = textosMeter().value(filaMeter);
     const QString unidad = textosUnidad().value(filaUnidad);
     textoMeter_->setText(textoCompas(texto, unidad));
-    ajustarAlAncho(textoMeter_, estilo::kFuenteMeter, estilo::kTamanoMeter, k_);
+    ajustarAlMarco(textoMeter_, estilo::kFuenteMeter, estilo::kTamanoMeter, k_);
     aplicarAcentos(texto, arrayDeTicks_);
     metronomo_->setArrayDeTicks(arrayDeTicks_);
     metronomo_->setMeter(meterDeTexto(texto));

@@ -463,3 +463,68 @@ TEST(PantallaMetronomo, RespondeAlShellPorNombre) {
 
 }  // namespace
 }  // namespace metronomo::pantalla::prueba
+
+namespace metronomo::pantalla::prueba {
+namespace {
+
+// Ink on a pixel row or column of the screen's picture: a pixel much lighter than the dark backdrop.
+bool hayTinta(const QImage& img, QRect tira) {
+    for (int y = tira.top(); y <= tira.bottom(); ++y)
+        for (int x = tira.left(); x <= tira.right(); ++x)
+            if (QColor(img.pixel(x, y)).lightness() > 128)
+                return true;
+    return false;
+}
+
+// The meter and the sound name are drawn whole inside their buttons: a glyph cut by the button's edge
+// leaves ink on its first or last row or column (the slash of "4/4" was cut flat at its foot).
+TEST(PantallaMetronomo, LosTextosDeCompasYSonidoCabenEnSusBotones) {
+    const ui::Dispositivo previo = ui::Dispositivo::actual();
+    ui::Dispositivo pequeno = ui::Dispositivo::telefono();
+    pequeno.limitesPantalla = QSizeF(320, 568);
+    const struct {
+        const char* nombre;
+        ui::Dispositivo d;
+    } dispositivos[] = {{"phone", ui::Dispositivo::telefono()},
+                        {"small phone", pequeno},
+                        {"tablet", ui::Dispositivo::tableta()}};
+    const struct {
+        const char* meter;
+        int unidad;
+    } compases[] = {{"4", 2}, {"12 (3+3+3+3)", 4}, {"32", 2}, {"7 (3+4)", 3}};
+    for (const auto& disp : dispositivos) {
+        for (const bool tumbado : {false, true}) {
+            ui::Dispositivo d = disp.d;
+            if (tumbado) {
+                d.orientacion = 3;
+                d.limitesPantalla = d.limitesPantalla.transposed();
+            }
+            ui::Dispositivo::establecer(d);
+            BancoPantallaMetronomo b(d.limitesPantalla.toSize());
+            for (const auto& c : compases) {
+                b.elegirCompas(filaMeter(c.meter), c.unidad);
+                const QImage img = b.pantalla.grab().toImage();
+                const qreal escala = img.devicePixelRatio();
+                for (const char* nombre : {"textoMeter", "textoSonido"}) {
+                    SCOPED_TRACE(std::string(disp.nombre) + (tumbado ? " sideways " : " upright ") + c.meter +
+                                 " " + nombre);
+                    const QRect r = b.control(nombre)->geometry();
+                    const QRect p = QRectF(QPointF(r.topLeft()) * escala, QSizeF(r.size()) * escala).toRect();
+                    // The sound button's border and its round corners are drawn on its edge: look
+                    // two pixels inside it, and along the straight stretch of each side.
+                    const bool sonido = std::string(nombre) == "textoSonido";
+                    const QRect d = sonido ? p.adjusted(2, 2, -2, -2) : p;
+                    const int e = sonido ? static_cast<int>((estilo::kRadioSonido + 1) * escala) : 0;
+                    EXPECT_FALSE(hayTinta(img, {d.left() + e, d.top(), d.width() - 2 * e, 1})) << "top";
+                    EXPECT_FALSE(hayTinta(img, {d.left() + e, d.bottom(), d.width() - 2 * e, 1})) << "foot";
+                    EXPECT_FALSE(hayTinta(img, {d.left(), d.top() + e, 1, d.height() - 2 * e})) << "left";
+                    EXPECT_FALSE(hayTinta(img, {d.right(), d.top() + e, 1, d.height() - 2 * e})) << "right";
+                }
+            }
+        }
+    }
+    ui::Dispositivo::establecer(previo);
+}
+
+}  // namespace
+}  // namespace metronomo::pantalla::prueba
