@@ -1,12 +1,15 @@
 // From a tap on a chord type to the grid ready: the request, the grid's reload and the fretboard's
 // update, on the chords screen with the shipped base store, in advanced mode (every stored type) on
 // every root, for 6 and 7 strings. Reports the median and the worst over all of them (target: median
-// 16 ms or less, one frame; worst 100 ms or less).
+// 16 ms or less, one frame; worst 100 ms or less), and the CPU time of the whole process, every
+// thread: a tap's own, and the mean over the run, which also counts what threads burn between taps.
 
 #include <QApplication>
 #include <QEvent>
 
 #include <benchmark/benchmark.h>
+
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -40,6 +43,18 @@ QApplication& aplicacion() {
         return a;
     }();
     return *app;
+}
+
+// CPU time of the process, all its threads, in ms.
+double cpuProcesoMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+double mediana(std::vector<double>& v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0.0 : v[v.size() / 2];
 }
 
 struct Base {
@@ -95,8 +110,14 @@ void BM_TipoAcordeHastaGrid(benchmark::State& state) {
     auto* categorias = pantalla.findChild<ui::TablaView*>("categoriasAcordeTableView");
 
     std::vector<double> ms;
+    std::vector<double> cpu;
+    double cpuRecorrido = 0.0;
+    double msRecorrido = 0.0;
     for (auto _ : state) {
         ms.clear();
+        cpu.clear();
+        const double cpu0 = cpuProcesoMs();
+        const auto t0 = std::chrono::steady_clock::now();
         for (int c = 0; c < categorias->numeroFilas(0); ++c) {
             pantalla.seleccionarCategoriaAcorde(c);
             for (int t = 0; t < static_cast<int>(pantalla.idsTiposListados().size()); ++t) {
@@ -105,20 +126,29 @@ void BM_TipoAcordeHastaGrid(benchmark::State& state) {
                     // The application's loop runs between two taps and deletes what was let go (the
                     // animations a tap replaces); without it they pile up and slow every later tap.
                     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                    const double cpuInicio = cpuProcesoMs();
                     const auto inicio = std::chrono::steady_clock::now();
                     pantalla.seleccionarTipoAcorde(t);
                     ms.push_back(
                         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio)
                             .count());
+                    cpu.push_back(cpuProcesoMs() - cpuInicio);
                 }
             }
         }
+        cpuRecorrido = cpuProcesoMs() - cpu0;
+        msRecorrido =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     }
-    std::sort(ms.begin(), ms.end());
     if (ms.empty())
         return;
-    state.counters["peticiones"] = static_cast<double>(ms.size());
-    state.counters["mediana_ms"] = ms[ms.size() / 2];
+    const auto n = static_cast<double>(ms.size());
+    state.counters["peticiones"] = n;
+    state.counters["mediana_cpu_ms"] = mediana(cpu);
+    state.counters["peor_cpu_ms"] = cpu.back();
+    state.counters["cpu_por_peticion_ms"] = cpuRecorrido / n;
+    state.counters["ms_por_peticion"] = msRecorrido / n;
+    state.counters["mediana_ms"] = mediana(ms);
     state.counters["peor_ms"] = ms.back();
     state.counters["p95_ms"] = ms[ms.size() * 95 / 100];
 }

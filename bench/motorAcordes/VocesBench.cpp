@@ -171,6 +171,14 @@ double cpuMs() {
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
+// CPU time of the whole process, every thread, in ms: what a request costs the machine, the
+// generator's own threads watching and working included.
+double cpuProcesoMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 // Peak resident size of the process, in MB.
 double rssPicoMB() {
     rusage uso{};
@@ -272,11 +280,21 @@ void notaElegida(benchmark::State& state, const char* clave) {
     const double rssAntes = rssPicoMB();
     MotorAcordes motor(&guitarra);
     Barrido barrido;
+    double cpuBarrido = 0.0;
+    double msBarrido = 0.0;
     for (auto _ : state) {
         barrido = {};
+        const double c0 = cpuProcesoMs();
+        const auto t0 = std::chrono::steady_clock::now();
         barrer(motor, guitarra, true, barrido, nullptr);
+        cpuBarrido = cpuProcesoMs() - c0;
+        msBarrido = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     }
     contadores(state, barrido);
+    // Per request over the whole sweep, the checks of what was listed included.
+    const double peticiones = std::max<double>(1.0, static_cast<double>(barrido.ms.size()));
+    state.counters["cpu_proceso_por_peticion_ms"] = cpuBarrido / peticiones;
+    state.counters["ms_por_peticion"] = msBarrido / peticiones;
     // The list's pages are touched only as records are written, so this is the longest list's
     // (counted once per process: run one benchmark alone for its own figure).
     state.counters["memoria_motor_MB"] = rssPicoMB() - rssAntes;

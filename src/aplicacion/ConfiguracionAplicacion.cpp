@@ -14,10 +14,19 @@ DireccionesAplicacion DireccionesAplicacion::deLaConstruccion() {
             QString::fromUtf8(DQ_ETIQUETA_EDICION)};
 }
 
-QString asuntoCorreoComentarios(const QString& etiquetaEdicion, bool tableta, const QString& version) {
-    return QStringLiteral("Feedback for Dudavu Quillfret %1 \U0001F3B8 [%2] (v%3)")
-        .arg(etiquetaEdicion, tableta ? QStringLiteral("Linux tablet") : QStringLiteral("Linux phone"),
-             version);
+QString asuntoCorreoComentarios(const QString& encabezado, const QString& etiquetaEdicion, bool tableta,
+                                const QString& version) {
+    // Without an edition the name stands alone: no blank is left where the label would be.
+    QString producto = QStringLiteral("Dudavu Quillfret");
+    if (const QString etiqueta = etiquetaEdicion.simplified(); !etiqueta.isEmpty())
+        producto += QLatin1Char(' ') + etiqueta;
+    QString inicio = encabezado.simplified();
+    if (!inicio.contains(QStringLiteral("%@")))
+        inicio = QStringLiteral("%@");
+    inicio.replace(QStringLiteral("%@"), producto);
+    return inicio +
+           QStringLiteral(" \U0001F3B8 [%1] (v%2)")
+               .arg(tableta ? QStringLiteral("Linux tablet") : QStringLiteral("Linux phone"), version);
 }
 
 QUrl urlCorreo(const QString& destinatario, const QString& asunto, const QString& cuerpo) {
@@ -30,11 +39,11 @@ QUrl urlCorreo(const QString& destinatario, const QString& asunto, const QString
 QUrl urlCorreoComentarios(const DireccionesAplicacion& direcciones) {
     if (direcciones.correoComentarios.isEmpty())
         return {};
-    return urlCorreo(
-        direcciones.correoComentarios,
-        asuntoCorreoComentarios(direcciones.etiquetaEdicion, ui::Dispositivo::actual().esTableta(),
-                                AppDelegate::versionAplicacion()),
-        textoLocalizado(QStringLiteral("Email Comentarios Body")));
+    return urlCorreo(direcciones.correoComentarios,
+                     asuntoCorreoComentarios(
+                         textoLocalizado(QStringLiteral("Asunto comentarios")), direcciones.etiquetaEdicion,
+                         ui::Dispositivo::actual().esTableta(), AppDelegate::versionAplicacion()),
+                     textoLocalizado(QStringLiteral("Email Comentarios Body")));
 }
 
 }  // namespace aplicacion

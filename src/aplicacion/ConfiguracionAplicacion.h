@@ -19,9 +19,11 @@ struct DireccionesAplicacion {
     bool hayComentarios() const { return !correoComentarios.isEmpty() || !paginaContacto.isEmpty(); }
 };
 
-// "Feedback for Dudavu Quillfret <edition> 🎸 [<device>] (v<version>)": the device names this
-// platform and the layout it runs in.
-QString asuntoCorreoComentarios(const QString& etiquetaEdicion, bool tableta, const QString& version);
+// "<encabezado> 🎸 [<device>] (v<version>)", single-spaced, where the interface language's
+// `encabezado` ("Feedback for %@") names "Dudavu Quillfret <edition>"; the device names this platform
+// and the layout it runs in.
+QString asuntoCorreoComentarios(const QString& encabezado, const QString& etiquetaEdicion, bool tableta,
+                                const QString& version);
 // mailto:<recipient>?subject=...&body=..., each part percent-encoded on its own, so no character of
 // the texts can end a part or add another header.
 QUrl urlCorreo(const QString& destinatario, const QString& asunto, const QString& cuerpo);

@@ -229,8 +229,11 @@ void ConfiguracionViewController::establecerValores(const DiccionarioConfiguraci
     modoAvanzado_ = DiccionarioConfiguracion::si(v.modoAvanzado);
     modo_ = DiccionarioConfiguracion::si(v.modo);
     idiomaNotas_ = DiccionarioConfiguracion::si(v.idiomaNotas);
-    for (std::size_t i = 0; i < opciones_.size(); ++i)
+    conOpcionesPosicion_ = false;
+    for (std::size_t i = 0; i < opciones_.size(); ++i) {
         opciones_[i] = DiccionarioConfiguracion::si(v.*kOpciones[i]);
+        conOpcionesPosicion_ = conOpcionesPosicion_ || (v.*kOpciones[i]).has_value();
+    }
 }
 
 DiccionarioConfiguracion ConfiguracionViewController::diccionarioConfiguracion() const {
@@ -245,8 +248,9 @@ DiccionarioConfiguracion ConfiguracionViewController::diccionarioConfiguracion()
     d.modo = modo_;
     d.afinacionUsuarioSeleccionadaModificada = afinacionUsuarioSeleccionadaModificada_;
     d.idiomaNotas = idiomaNotas_;
-    for (std::size_t i = 0; i < opciones_.size(); ++i)
-        d.*kOpciones[i] = opciones_[i];
+    if (conOpcionesPosicion_)
+        for (std::size_t i = 0; i < opciones_.size(); ++i)
+            d.*kOpciones[i] = opciones_[i];
     return d;
 }
 
@@ -276,6 +280,10 @@ void ConfiguracionViewController::cargarVista() {
     scrollContenedor_->setFrameShape(QFrame::NoFrame);
     scrollContenedor_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     scrollContenedor_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The screen scrolls by wheel and drag as every list of the application does: a desktop's scroll
+    // bar with its arrows has no place on it (and a popover's container reaches its right edge or
+    // beyond, where one would be cut off or narrow the part the content is centred in).
+    scrollContenedor_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     fondo(scrollContenedor_->viewport(), ec::kFondo);
     contenido_ = new QWidget;
     contenido_->setObjectName(QStringLiteral("contenidoConfiguracion"));
@@ -544,17 +552,20 @@ void ConfiguracionViewController::aplicarVisibilidad() {
 }
 
 void ConfiguracionViewController::aplicarReglaOpcionesAdicionales() {
-    opcionesAdicionalesAcordesLabel_->setVisible(!modo_ && app()->idiomaSeleccionado() == "en");
+    opcionesAdicionalesAcordesLabel_->setVisible(!modo_ && conOpcionesPosicion_ &&
+                                                 app()->idiomaSeleccionado() == "en");
 }
 
 void ConfiguracionViewController::conmutarVisibilidadElementosSegunModo() {
     const bool avanzado = !modo_;
     for (QWidget* w : std::initializer_list<QWidget*>{modoAvanzadoAcordesLabel_, switchModoAvanzado_,
-                                                      mostrarPosicionesAcordeQueLabel_, fondoOpcionesAcorde_})
+                                                      fondoOpcionesAcorde_})
         w->setVisible(avanzado);
+    const bool opciones = avanzado && conOpcionesPosicion_;
+    mostrarPosicionesAcordeQueLabel_->setVisible(opciones);
     for (std::size_t i = 0; i < etiquetasOpciones_.size(); ++i) {
-        etiquetasOpciones_[i]->setVisible(avanzado);
-        switchesOpciones_[i]->setVisible(avanzado);
+        etiquetasOpciones_[i]->setVisible(opciones);
+        switchesOpciones_[i]->setVisible(opciones);
     }
 }
 
@@ -564,15 +575,13 @@ void ConfiguracionViewController::ajustarInterfaz() {
     filas.idioma = !controlSegmentadoIdioma_->isHidden();
     filas.idiomaNombres = !controlSegmentadoIdiomaAcordesEscalas_->isHidden();
     filas.opcionesAvanzadas = !modo_;
+    filas.opcionesAdicionales = !opcionesAdicionalesAcordesLabel_->isHidden();
+    filas.opcionesPosicion = conOpcionesPosicion_;
     // In a popover only part of the screen-wide content shows: the controls keep to that part.
     const double visible = estiloPresentacion() == ui::EstiloPresentacion::Popover ? width() : 0;
     const DisposicionConfiguracion r =
         calcularDisposicionConfiguracion(ui::Dispositivo::actual(), filas, visible);
     fondoArribaView_->setGeometry(r.fondoArribaView.toRect());
-    // A popover's container reaches its right edge or beyond, where a scroll bar would be cut off or
-    // would narrow the part the content is centred in; the list scrolls by wheel and drag alike.
-    if (visible > 0)
-        scrollContenedor_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // In a popover the container also ends at the popover's bottom edge: the part below would be
     // cut off, and with it the end of the scroll range.
     QRectF contenedor = r.scrollContenedor;

@@ -53,7 +53,8 @@ class ConfiguracionViewController : public ui::ViewController,
     // Not owned; the presenter outlives the screen it presents.
     void setDelegado(secciones::ConfiguracionViewDelegate* delegado) { delegado_ = delegado; }
     void setArrayNotas(std::vector<std::shared_ptr<modelo::Notas>> notas) { arrayNotas_ = std::move(notas); }
-    // The settings shown: every entry the presenter gives; a capo outside 0..12 is clamped.
+    // The settings shown: every entry the presenter gives; a capo outside 0..12 is clamped. The
+    // chord-position switches are offered only when the presenter gives at least one of the six.
     void establecerValores(const secciones::DiccionarioConfiguracion& valores);
 
     void viewDidLoad() override;
@@ -154,6 +155,10 @@ class ConfiguracionViewController : public ui::ViewController,
     bool modoAvanzado_ = false;
     bool idiomaNotas_ = false;
     std::array<bool, 6> opciones_{};
+    // Whether the presenter handed the chord-position options over. One that keeps them elsewhere
+    // (a tablet's section, whose options sheet owns them) gets no switches for them: switches that
+    // showed something else than what is set, and whose changes went nowhere, would lie.
+    bool conOpcionesPosicion_ = true;
     bool afinacionUsuarioSeleccionadaModificada_ = false;
     std::vector<std::shared_ptr<modelo::Notas>> arrayNotas_;
     std::unique_ptr<ListaAfinaciones> lista_;

@@ -148,14 +148,19 @@ DisposicionConfiguracion calcularDisposicionConfiguracion(const ui::Dispositivo&
     const float xi = x0 + 10, derechaPanel = derecha - 10;
     r.switchModoAvanzado = QRectF(QPointF(derechaPanel - kTamanoSwitch.width(), panel + 8), kTamanoSwitch);
     r.modoAvanzadoAcordesLabel = QRectF(xi, panel + 5, r.switchModoAvanzado.x() - 10 - xi, 37);
-    r.opcionesAdicionalesAcordesLabel = QRectF(xi, panel + 46, derechaPanel - xi, 20);
-    r.mostrarPosicionesAcordeQueLabel = QRectF(xi, panel + 70, derechaPanel - xi, 20);
-    float yo = panel + 96;
+    // Each line of the panel that is not on view gives its place to the ones under it.
+    float yo = panel + 46;
+    r.opcionesAdicionalesAcordesLabel = QRectF(xi, yo, derechaPanel - xi, 20);
+    if (filas.opcionesAdicionales && filas.opcionesPosicion)
+        yo += 24;
+    r.mostrarPosicionesAcordeQueLabel = QRectF(xi, yo, derechaPanel - xi, 20);
+    const float finPanel = yo;
+    yo += 26;
     for (int i = 0; i < 6; ++i, yo += kPasoOpcion) {
         r.switchesOpciones[i] = QRectF(QPointF(derechaPanel - kTamanoSwitch.width(), yo), kTamanoSwitch);
         r.etiquetasOpciones[i] = QRectF(xi, yo, r.switchesOpciones[i].x() - 10 - xi, kTamanoSwitch.height());
     }
-    r.fondoOpcionesAcorde = QRectF(x0, panel, ancho, yo - panel + 4);
+    r.fondoOpcionesAcorde = QRectF(x0, panel, ancho, (filas.opcionesPosicion ? yo : finPanel) - panel + 4);
 
     const float yBotones =
         filas.opcionesAvanzadas ? static_cast<float>(r.fondoOpcionesAcorde.bottom()) + 8 : panel;
@@ -164,9 +169,13 @@ DisposicionConfiguracion calcularDisposicionConfiguracion(const ui::Dispositivo&
     r.feedbackBoton = QRectF(x0 + anchoBoton + 10, yBotones, anchoBoton, 28);
 
     // Rows put one above the other need more than the usual height; the web site and the version
-    // stay at the content's end.
-    const float alto = std::max(DisposicionConfiguracion::kAltoContenido,
-                                static_cast<float>(r.rateUsBoton.bottom()) + kHuecoFinal + 75);
+    // stay at the content's end. Rows that fit in the container fill it and no more: content longer
+    // than the view only for blank space would scroll for nothing.
+    const float necesario = static_cast<float>(r.rateUsBoton.bottom()) + kHuecoFinal + 75;
+    const float alVista = static_cast<float>(r.scrollContenedor.height());
+    float alto = std::max(DisposicionConfiguracion::kAltoContenido, necesario);
+    if (necesario <= alVista)
+        alto = std::min(alto, alVista);
     r.contenido.setHeight(alto);
     r.dudavuQuillfretBoton = QRectF(x0, alto - 75, ancho, 30);
     r.versionLabel = QRectF(x0, r.dudavuQuillfretBoton.bottom() + 5, ancho, 20);

@@ -10,8 +10,8 @@ namespace aplicacion {
 // The settings screen's frames. The bar, the scroll container, the title and the back button are
 // in the screen's coordinates and follow the orientation and the safe-area insets; every control
 // below them sits in the scroll container's content, one column that is the screen's short side
-// wide and 990 points high, whatever the orientation or presentation (higher only where a narrow
-// column puts labels above their controls).
+// wide and 990 points high, whatever the orientation or presentation (higher where a narrow column
+// puts labels above their controls; as high as the container where every row fits in it).
 struct DisposicionConfiguracion {
     float longitudAnchoPantalla = 0;
     float longitudAltoPantalla = 0;
@@ -62,6 +62,11 @@ struct FilasConfiguracion {
     bool idioma = true;
     bool idiomaNombres = true;
     bool opcionesAvanzadas = true;
+    // The underlined "more chord options" line of the advanced panel.
+    bool opcionesAdicionales = true;
+    // The six chord-position switches: left out where the presenter keeps them elsewhere (the tablet's
+    // options sheet), and the panel then holds the advanced chord list's switch alone.
+    bool opcionesPosicion = true;
 };
 
 // `anchoVisible`: how wide the popover that shows the screen is (0: not in a popover); the column of

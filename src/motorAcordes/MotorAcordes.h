@@ -168,7 +168,9 @@ class MotorAcordes {
     // Clock of the request's stopwatch (tests set their own).
     Cronometro::Reloj relojCronometro;
     // Threads the generator shares a request among, the calling one included: 0 as many as the
-    // process may run on cores, up to eight. Every count gives the same list.
+    // process may run on cores, up to eight. Every count gives the same list. Only what is long
+    // enough to gain is shared (the start frets on seven strings, the checks of many fingerings);
+    // the rest runs on the calling thread.
     int hilosGenerador = 0;
 
     // ---- State read by the screen ----

@@ -16,9 +16,14 @@ namespace {
 // Fingerings or list entries per share of the checking work: small enough for the threads to end
 // together, large enough that taking a share costs nothing beside it.
 constexpr int kPorParte = 64;
-// Below this many fingerings a request checks them on the calling thread as it joins the walks:
-// two more shared tasks would cost more than they save.
-constexpr int kClavesParaRepartir = 128;
+// Below this many fingerings a request checks them on the calling thread as it joins the walks. A
+// check takes about 0.3 us: below some 0.6 ms of checks, waking the workers and their watching
+// cost more CPU than the time they save is worth.
+constexpr int kClavesParaRepartir = 2048;
+// Strings from which the start frets are walked at once. Measured over every chord type, root and
+// chosen note: a start fret's walk takes a median 4 us on six strings, about what a sleeping worker
+// takes to wake, and 14 us on seven.
+constexpr int kCuerdasParaRepartirInicios = 7;
 
 int partes(int n) {
     return (n + kPorParte - 1) / kPorParte;
@@ -47,10 +52,22 @@ void MotorAcordes::generarPosicionesAcordes() {
     if (!trabajos_)
         trabajos_ = std::make_unique<TrabajoInicio[]>(kTrastes);
 
+    // However the request ends, the workers sleep once it is over.
+    struct Descanso {
+        GrupoHilos& hilos;
+        ~Descanso() { hilos.descansar(); }
+    } descanso{*hilos_};
+
     // Every fingering of a start fret has a string on it and none below it, so its key can only be
-    // met there: each start fret's walk depends on no other's, and they walk at once. Until the
-    // list is built the engine's own fields are only read.
-    hilos_->repartir(ultimoInicio - c + 1, [this, c](int i) { generarInicio(trabajos_[c + i], c + i); });
+    // met there: each start fret's walk depends on no other's, and they may walk at once. Until
+    // the list is built the engine's own fields are only read.
+    const int inicios = ultimoInicio - c + 1;
+    if (n >= kCuerdasParaRepartirInicios) {
+        hilos_->repartir(inicios, [this, c](int i) { generarInicio(trabajos_[c + i], c + i); });
+    } else {
+        for (int i = 0; i < inicios; ++i)
+            generarInicio(trabajos_[c + i], c + i);
+    }
     // A start fret whose table filled ends the run: the keys of later ones are never looked at.
     claves_.clear();
     int ultimo = c;
@@ -65,6 +82,8 @@ void MotorAcordes::generarPosicionesAcordes() {
     ultimo = std::min(ultimo, ultimoInicio);
     const int total = static_cast<int>(claves_.size());
     if (hilos_->hilos() == 1 || total < kClavesParaRepartir) {
+        // Nothing more is shared: the workers sleep now rather than watch while the checks run.
+        hilos_->descansar();
         unirInicios(c, ultimo, true);
         return;
     }

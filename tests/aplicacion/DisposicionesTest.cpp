@@ -159,6 +159,13 @@ TEST(DisposicionConfiguracion, LasFilasOcultasDejanSuSitio) {
     const auto b = aplicacion::calcularDisposicionConfiguracion(d, basico);
     EXPECT_DOUBLE_EQ(b.rateUsBoton.y(), b.fondoOpcionesAcorde.y());
     EXPECT_DOUBLE_EQ(b.dudavuQuillfretBoton.y(), 915);
+    // In English no language row shows and every basic row fits in the phone's container: the
+    // content is as high as it, no higher, with the web site at its end.
+    aplicacion::FilasConfiguracion basicoIngles = basico;
+    basicoIngles.nombreNotas = basicoIngles.idioma = basicoIngles.idiomaNombres = false;
+    const auto bi = aplicacion::calcularDisposicionConfiguracion(d, basicoIngles);
+    EXPECT_DOUBLE_EQ(bi.contenido.height(), bi.scrollContenedor.height());
+    EXPECT_DOUBLE_EQ(bi.dudavuQuillfretBoton.y(), bi.contenido.height() - 75);
 }
 
 TEST(DispositivoArranque, TabletaPorDefectoQueCabeEnLaPantalla) {

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QTest>
+#include <QUrlQuery>
 
 #include "EntornoAplicacion.h"
 #include "PantallasFalsas.h"
@@ -227,4 +228,35 @@ TEST(Home, RecargarDejaUnSoloJuegoDeMosaicosYConexiones) {
     EXPECT_EQ(i.home->findChildren<QWidget*>().size(), hijos);
     QTest::mouseClick(i.home->findChild<QWidget*>("botonSeccionFeedback"), Qt::LeftButton);
     EXPECT_EQ(i.e.direcciones.size(), 1u);
+}
+
+// The feedback mail's subject is in the interface language, whichever button opens it (home's tile or
+// the settings screen's), single-spaced with no edition label, and names the product and the build.
+TEST(Home, ElAsuntoDelCorreoVaEnElIdiomaYSinDobleEspacio) {
+    const std::pair<const char*, const char*> casos[] = {{"en", "Feedback for Dudavu Quillfret"},
+                                                         {"es", "Comentarios sobre Dudavu Quillfret"},
+                                                         {"ja", "Dudavu Quillfret へのフィードバック"}};
+    for (const auto& [idioma, inicio] : casos) {
+        SCOPED_TRACE(idioma);
+        prueba::EntornoAplicacion e(QString::fromLatin1(idioma));
+        e.registrarPantallasReales();
+        e.delegado->applicationDidFinishLaunching();
+        auto* home =
+            static_cast<HomeViewController*>(e.delegado->tabBarController()->viewControllerAtIndex(0));
+        QTest::mouseClick(home->findChild<QWidget*>("botonSeccionFeedback"), Qt::LeftButton);
+        QTest::mouseClick(home->findChild<QWidget*>("botonSeccionConfiguracion"), Qt::LeftButton);
+        ASSERT_NE(home->presentado(), nullptr);
+        QTest::mouseClick(home->presentado()->findChild<QWidget*>("feedbackBoton"), Qt::LeftButton);
+        ASSERT_EQ(e.direcciones.size(), 2u);
+        for (const QUrl& correo : e.direcciones) {
+            const QString asunto =
+                QUrlQuery(correo).queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded);
+            EXPECT_TRUE(asunto.startsWith(QString::fromUtf8(inicio))) << asunto.toStdString();
+            EXPECT_FALSE(asunto.contains(QStringLiteral("  "))) << asunto.toStdString();
+            EXPECT_TRUE(asunto.endsWith(QStringLiteral("[Linux phone] (v") +
+                                        AppDelegate::versionAplicacion() + QLatin1Char(')')))
+                << asunto.toStdString();
+        }
+        home->cerrarPresentado(false);
+    }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QScreen>
@@ -31,8 +32,9 @@ ui::ViewController* abrirAjustesDeSeccion(
 }  // namespace
 
 // The settings in the popover of a section's gear, opened in basic mode: once "Advanced" is chosen
-// inside it, scrolling to the end brings the last option switch, "Rate us" and "Feedback" where a
-// finger reaches them, on a phone and on a tablet.
+// inside it, scrolling to the end brings the last switch of the advanced panel (the last option's on
+// a phone; on a tablet, whose options sheet holds the options, the advanced list's), "Rate us" and
+// "Feedback" where a finger reaches them.
 TEST(PopoverConfiguracion, TrasElegirAvanzadoSeLlegaAlFinal) {
     for (bool tableta : {false, true}) {
         SCOPED_TRACE(tableta ? "tablet" : "phone");
@@ -50,7 +52,8 @@ TEST(PopoverConfiguracion, TrasElegirAvanzadoSeLlegaAlFinal) {
 
         scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
         QApplication::processEvents();
-        for (const char* nombre : {"SwitchUsoPulgar", "rateUsBoton", "feedbackBoton"}) {
+        for (const char* nombre :
+             {tableta ? "SwitchModoAvanzado" : "SwitchUsoPulgar", "rateUsBoton", "feedbackBoton"}) {
             SCOPED_TRACE(nombre);
             auto* w = config->findChild<QWidget*>(QString::fromLatin1(nombre));
             ASSERT_NE(w, nullptr);
@@ -243,5 +246,130 @@ TEST(PopoverConfiguracion, LaColumnaVaEnMedioDelPopover) {
             EXPECT_NEAR(enPopover.center().x(), config->width() / 2.0, 1);
             config->cerrarPresentado(false);
         }
+    }
+}
+
+// On a tablet the chord-position options belong to the options sheet: a section gear's settings
+// offer no switch for them (one would show them off whatever is set and drop what is turned there),
+// and closing those settings leaves the stored options as they were. From home the same settings
+// show each switch as stored and keep what is turned there.
+TEST(PopoverConfiguracion, EnLaTabletaLasOpcionesDePosicionNoMienten) {
+    namespace pc = preferencias::claves;
+    const char* interruptores[] = {"SwitchAperturaManoExtendida",
+                                   "SwitchCuerdasEnMedioSinUsar",
+                                   "SwitchSonoridadConNotasOmitidasORepetidas",
+                                   "SwitchNumeroTrastesExtendido",
+                                   "SwitchSonoridadDisonante",
+                                   "SwitchUsoPulgar"};
+    prueba::AppEnPantalla a(comun::dispositivoOrientado(true, false), false);
+    ASSERT_TRUE(a.resultado);
+    a.e.preferencias.escribirBool(pc::configPosicionUsoPulgar, true);
+    a.e.preferencias.escribirBool(pc::configPosicionSonoridadDisonante, true);
+    for (auto seccion : {secciones::IndiceSeccion::Acordes, secciones::IndiceSeccion::Escalas}) {
+        SCOPED_TRACE(static_cast<int>(seccion));
+        ui::ViewController* config = abrirAjustesDeSeccion(a, seccion);
+        ASSERT_NE(config, nullptr);
+        QApplication::processEvents();
+        EXPECT_TRUE(config->findChild<QWidget*>("SwitchModoAvanzado")->isVisibleTo(config));
+        for (const char* nombre :
+             {"mostrarPosicionesAcordeQueLabel", "opcionesAdicionalesAcordesLabel", "usoPulgarLabel"})
+            EXPECT_FALSE(config->findChild<QWidget*>(nombre)->isVisibleTo(config)) << nombre;
+        for (const char* nombre : interruptores)
+            EXPECT_FALSE(config->findChild<QWidget*>(nombre)->isVisibleTo(config)) << nombre;
+        // The panel ends under the advanced list's switch, with no room left for hidden rows.
+        auto* panel = config->findChild<QWidget*>("fondoOpcionesAcorde");
+        auto* avanzado = config->findChild<QWidget*>("SwitchModoAvanzado");
+        EXPECT_LE(panel->geometry().bottom() - avanzado->geometry().bottom(), 12);
+        config->cerrarPresentado(false);
+        QApplication::processEvents();
+        EXPECT_TRUE(a.e.preferencias.boolParaClave(pc::configPosicionUsoPulgar));
+        EXPECT_TRUE(a.e.preferencias.boolParaClave(pc::configPosicionSonoridadDisonante));
+    }
+
+    a.tabs->setSelectedIndex(0);
+    QApplication::processEvents();
+    ASSERT_EQ(prueba::AppEnPantalla::pulsar(a.home, "botonSeccionConfiguracion"),
+              "botonSeccionConfiguracion");
+    ui::ViewController* config = a.home->presentado();
+    ASSERT_NE(config, nullptr);
+    QApplication::processEvents();
+    auto* scroll = config->findChild<QScrollArea*>("scrollContenedor");
+    for (const char* nombre : interruptores) {
+        auto* s = config->findChild<QAbstractButton*>(nombre);
+        ASSERT_TRUE(s->isVisibleTo(config)) << nombre;
+        EXPECT_EQ(s->isChecked(), std::string(nombre) == "SwitchUsoPulgar" ||
+                                      std::string(nombre) == "SwitchSonoridadDisonante")
+            << nombre;
+    }
+    auto* pulgar = config->findChild<QWidget*>("SwitchUsoPulgar");
+    scroll->ensureWidgetVisible(pulgar);
+    QApplication::processEvents();
+    ASSERT_EQ(prueba::AppEnPantalla::pulsar(scroll, "SwitchUsoPulgar"), "SwitchUsoPulgar");
+    config->cerrarPresentado(false);
+    QApplication::processEvents();
+    EXPECT_FALSE(a.e.preferencias.boolParaClave(pc::configPosicionUsoPulgar));
+}
+
+// Outside English the underlined "more chord options" line is hidden, and the rows under it take its
+// place: the panel's title follows the advanced list's switch as closely in Japanese as in English.
+TEST(PopoverConfiguracion, SinLaLineaDeMasOpcionesNoQuedaHueco) {
+    auto hueco = [](const char* idioma) {
+        prueba::AppEnPantalla a(comun::dispositivoOrientado(false, false), false,
+                                QString::fromLatin1(idioma));
+        EXPECT_TRUE(a.resultado);
+        a.home->irASeccionConfiguracion();
+        ui::ViewController* config = a.home->presentado();
+        EXPECT_NE(config, nullptr);
+        if (!config)
+            return -1;
+        QApplication::processEvents();
+        auto* avanzado = config->findChild<QWidget*>("SwitchModoAvanzado");
+        auto* titulo = config->findChild<QWidget*>("mostrarPosicionesAcordeQueLabel");
+        auto* mas = config->findChild<QWidget*>("opcionesAdicionalesAcordesLabel");
+        EXPECT_EQ(mas->isVisibleTo(config), std::string(idioma) == "en");
+        // What lies between the switch and the title, less the line that shows there.
+        int entre = titulo->geometry().top() - avanzado->geometry().bottom();
+        if (mas->isVisibleTo(config))
+            entre -= mas->height() + 4;
+        config->cerrarPresentado(false);
+        return entre;
+    };
+    const int ingles = hueco("en");
+    EXPECT_GT(ingles, 0);
+    EXPECT_EQ(hueco("ja"), ingles);
+    EXPECT_EQ(hueco("es"), ingles);
+}
+
+// The whole-screen settings from home show no desktop scroll bar: where every row fits (a tablet
+// upright, basic mode on a phone) nothing scrolls and the version shows at the foot; where they do not
+// (the advanced rows on a phone), the wheel still takes the list to its end.
+TEST(PopoverConfiguracion, ACompletaPantallaSinBarraNativa) {
+    struct Caso {
+        bool tableta, basico, desplaza;
+    };
+    for (const Caso c : {Caso{true, false, false}, Caso{false, true, false}, Caso{false, false, true}}) {
+        SCOPED_TRACE(testing::Message() << (c.tableta ? "tablet" : "phone") << (c.basico ? " basic" : ""));
+        prueba::AppEnPantalla a(comun::dispositivoOrientado(c.tableta, false), c.basico);
+        ASSERT_TRUE(a.resultado);
+        ASSERT_EQ(prueba::AppEnPantalla::pulsar(a.home, "botonSeccionConfiguracion"),
+                  "botonSeccionConfiguracion");
+        ui::ViewController* config = a.home->presentado();
+        ASSERT_NE(config, nullptr);
+        QApplication::processEvents();
+        auto* scroll = config->findChild<QScrollArea*>("scrollContenedor");
+        EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
+        EXPECT_EQ(scroll->verticalScrollBar()->maximum() > 0, c.desplaza);
+        const QPoint p = scroll->viewport()->rect().center();
+        for (int paso = 0; paso < 12; ++paso) {
+            QWheelEvent rueda(p, scroll->viewport()->mapToGlobal(p), QPoint(), QPoint(0, -120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(scroll->viewport(), &rueda);
+        }
+        QApplication::processEvents();
+        auto* version = config->findChild<QWidget*>("versionLabel");
+        const QRect enPantalla(version->mapTo(config, QPoint(0, 0)), version->size());
+        EXPECT_TRUE(config->rect().contains(enPantalla)) << enPantalla.y() << " " << config->height();
+        EXPECT_TRUE(comun::alcanzable(config->findChild<QWidget*>("feedbackBoton")));
+        config->cerrarPresentado(false);
     }
 }

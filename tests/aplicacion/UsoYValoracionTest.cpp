@@ -219,13 +219,20 @@ TEST(UsoYValoracion, SoloUnCorreoEnviadoSeMarca) {
 
 TEST(CorreoComentarios, AsuntoYDireccionCodificada) {
     using aplicacion::asuntoCorreoComentarios;
-    EXPECT_EQ(asuntoCorreoComentarios({}, false, QStringLiteral("1.0")),
-              QStringLiteral("Feedback for Dudavu Quillfret  \U0001F3B8 [Linux phone] (v1.0)"));
-    EXPECT_EQ(asuntoCorreoComentarios(QStringLiteral("Pro"), true, QStringLiteral("2.3")),
+    const QString encabezado = QStringLiteral("Feedback for %@");
+    EXPECT_EQ(asuntoCorreoComentarios(encabezado, {}, false, QStringLiteral("1.0")),
+              QStringLiteral("Feedback for Dudavu Quillfret \U0001F3B8 [Linux phone] (v1.0)"));
+    EXPECT_EQ(asuntoCorreoComentarios(encabezado, QStringLiteral("Pro"), true, QStringLiteral("2.3")),
               QStringLiteral("Feedback for Dudavu Quillfret Pro \U0001F3B8 [Linux tablet] (v2.3)"));
+    // A language that puts the name first; a text without its place for the name still names it.
+    EXPECT_EQ(
+        asuntoCorreoComentarios(QStringLiteral("%@ へのフィードバック"), {}, false, QStringLiteral("1")),
+        QStringLiteral("Dudavu Quillfret へのフィードバック \U0001F3B8 [Linux phone] (v1)"));
+    EXPECT_EQ(asuntoCorreoComentarios(QStringLiteral("Asunto comentarios "), {}, false, QStringLiteral("1")),
+              QStringLiteral("Dudavu Quillfret \U0001F3B8 [Linux phone] (v1)"));
 
     const QString asunto =
-        asuntoCorreoComentarios(QStringLiteral("a&cc=x@y.example#"), false, QStringLiteral("1"));
+        asuntoCorreoComentarios(encabezado, QStringLiteral("a&cc=x@y.example#"), false, QStringLiteral("1"));
     const QString cuerpo = QStringLiteral("Hola & adiós?\n#1 &attach=/etc/passwd");
     const QUrl url = aplicacion::urlCorreo(QStringLiteral("c@d.example"), asunto, cuerpo);
     ASSERT_TRUE(url.isValid());

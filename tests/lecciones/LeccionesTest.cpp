@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QtTest/qtestspontaneevent.h>
 #include <QAbstractButton>
+#include <QApplication>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QTest>
+#include <QWheelEvent>
+#include <QWindow>
 
 #include "PruebaLecciones.h"
 #include "comun/ClicReal.h"
@@ -231,4 +235,25 @@ TEST(Lecciones, AlturaDeFilasYPantallaPequenaQueNoSeOlvida) {
     l.vc->viewDidLoad();
     EXPECT_TRUE(l.vc->pantallaPequena());
     EXPECT_EQ(l.vc->tabla()->rectanguloFila({0, 34}).height(), 450);
+}
+
+// A wheel notch over a lesson row moves the list three lines of text, as a desktop list does, also
+// when the system reports the wheel's raw steps as pixels beside it; a row takes a few notches.
+TEST(Lecciones, LaRuedaBajaTresLineasPorMuesca) {
+    Lista l(ui::Dispositivo::telefono());
+    l.vc->show();
+    ui::TablaView* tabla = l.vc->tabla();
+    QWidget* ventana = l.vc->window();
+    ASSERT_NE(ventana->windowHandle(), nullptr);
+    const QPointF punto = tabla->mapTo(ventana, QPoint(tabla->width() / 2, tabla->height() / 2));
+    ASSERT_NE(qobject_cast<QLabel*>(ventana->childAt(punto.toPoint())), nullptr);  // over a row's text
+    for (int muesca = 1; muesca <= 2; ++muesca) {
+        // As the window system delivers it: to the window, which hands it to the widget under the
+        // pointer and on up to one that takes it.
+        QWheelEvent e(punto, ventana->mapToGlobal(punto), QPoint(0, -20), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        QSpontaneKeyEvent::setSpontaneous(&e);
+        qApp->notify(ventana->windowHandle(), &e);
+        EXPECT_DOUBLE_EQ(tabla->offsetContenido().y(), muesca * 3 * ui::ScrollView::kAltoLineaRueda);
+    }
 }

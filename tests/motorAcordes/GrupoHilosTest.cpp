@@ -10,8 +10,9 @@ namespace motorAcordes {
 
 namespace {
 
-// Rounds of every size back to back, so that a worker still waking from one round meets the next:
-// each index runs once per round, and the round is over when repartir returns.
+// Rounds of every size back to back, so that a worker still waking from one round meets the next,
+// some of them after the burst was closed and the workers sent to sleep: each index runs once per
+// round, and the round is over when repartir returns.
 TEST(GrupoHilos, CadaIndiceUnaVezPorRondaAunqueLasRondasSeSigan) {
     for (const int hilos : {1, 2, 8}) {
         SCOPED_TRACE(std::to_string(hilos) + " threads");
@@ -24,6 +25,8 @@ TEST(GrupoHilos, CadaIndiceUnaVezPorRondaAunqueLasRondasSeSigan) {
             for (auto& v : vistas)
                 v.store(0, std::memory_order_relaxed);
             grupo.repartir(n, [&](int i) { vistas[static_cast<std::size_t>(i)].fetch_add(1); });
+            if (azar() % 4 == 0)
+                grupo.descansar();
             for (int i = 0; i < 200; ++i)
                 ASSERT_EQ(vistas[static_cast<std::size_t>(i)].load(), i < n ? 1 : 0)
                     << "round " << ronda << " of " << n << ", index " << i;

@@ -1,12 +1,18 @@
 // Every field of every listed voicing, in list order, folded into one number per tuning and option
 // set: a change of speed in the generator or the check must leave the lists exactly as they were,
 // order included. The numbers were taken from the lists as the engine built them before any
-// speed-up; a list that changes on purpose needs them taken again.
+// speed-up; a list that changes on purpose needs them taken again. Each request's own number stands
+// in a file beside the tests, so a failure names the requests whose lists changed;
+// DQ_REGENERAR_HUELLAS=1 rewrites that file (never the numbers per tuning).
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "MotorAcordesPrueba.h"
 
@@ -90,6 +96,17 @@ struct Huella {
     }
 };
 
+const std::filesystem::path kHuellasPeticiones =
+    std::filesystem::path(DQ_DATOS_MOTOR) / "huellasPeticiones.txt";
+
+std::vector<std::string> leerLineas(const std::filesystem::path& ruta) {
+    std::vector<std::string> v;
+    std::ifstream f(ruta);
+    for (std::string l; std::getline(f, l);)
+        v.push_back(l);
+    return v;
+}
+
 class HuellaListas : public motor_prueba::Motor {};
 
 // Chord types of three to seven notes on two roots, every chord note as lowest and as highest
@@ -112,12 +129,17 @@ TEST_F(HuellaListas, ListasIgualesAUnaHuellaFija) {
         {"drop_a7", 1, true, 3903936595532999422ull, 244518},
     };
     const char* acordes[] = {"mayor", "m7", "7", "maj9", "m11", "maj13", "sus4"};
+    const bool regenerar = std::getenv("DQ_REGENERAR_HUELLAS") != nullptr;
+    const std::vector<std::string> esperadas =
+        regenerar ? std::vector<std::string>{} : leerLineas(kHuellasPeticiones);
+    ASSERT_TRUE(regenerar || !esperadas.empty()) << "missing " << kHuellasPeticiones;
     // One thread checks each fingering as it joins the start frets; eight share the checks out.
-    for (const int hilos : {1, 8})
+    for (const int hilos : {1, 8}) {
+        std::vector<std::string> lineas;
         for (const auto& c : casos) {
-            SCOPED_TRACE(std::string(c.afinacion) + " capo " + std::to_string(c.capo) +
-                         (c.todas ? " all options" : " default options") + ", " + std::to_string(hilos) +
-                         " threads");
+            const std::string caso = std::string(c.afinacion) + " capo " + std::to_string(c.capo) +
+                                     (c.todas ? " all options" : " default options");
+            SCOPED_TRACE(caso + ", " + std::to_string(hilos) + " threads");
             motor.hilosGenerador = hilos;
             afinar(c.afinacion);
             guitarra.setCapoEnTraste(c.capo);
@@ -132,15 +154,38 @@ TEST_F(HuellaListas, ListasIgualesAUnaHuellaFija) {
                         for (int i = 0; i < motor.numeroNotasTipoAcorde; ++i) {
                             motor.modoAcordesSeleccionPorNotaMasBaja = bajo;
                             motor.seleccionarNotaMasBajaOAguda(i);
-                            h.campo(motor.contadorPosicionesAcordes);
+                            Huella propia;
+                            for (Huella* x : {&h, &propia})
+                                x->campo(motor.contadorPosicionesAcordes);
                             voces += motor.contadorPosicionesAcordes;
                             for (int p = 0; p < motor.contadorPosicionesAcordes; ++p)
-                                h.registro(motor.arrayPosicionesAcordes[p]);
+                                for (Huella* x : {&h, &propia})
+                                    x->registro(motor.arrayPosicionesAcordes[p]);
+                            lineas.push_back(caso + " | " + clave + " on root " + std::to_string(tonica) +
+                                             " | chosen note " + std::to_string(i) +
+                                             (bajo ? " as lowest" : " as highest") + " | " +
+                                             std::to_string(motor.contadorPosicionesAcordes) +
+                                             " voicings | " + std::to_string(propia.h));
                         }
                 }
             EXPECT_EQ(voces, c.voces);
             EXPECT_EQ(h.h, c.huella);
         }
+        if (regenerar) {
+            std::ofstream f(kHuellasPeticiones);
+            for (const auto& l : lineas)
+                f << l << "\n";
+            GTEST_SKIP() << "request fingerprints rewritten: " << kHuellasPeticiones;
+        }
+        // The requests whose lists changed, by what the request was.
+        ASSERT_EQ(lineas.size(), esperadas.size()) << hilos << " threads";
+        int diferencias = 0;
+        for (std::size_t k = 0; k < lineas.size() && diferencias < 20; ++k)
+            if (lineas[k] != esperadas[k]) {
+                ADD_FAILURE() << hilos << " threads\nwas:  " << esperadas[k] << "\nnow:  " << lineas[k];
+                ++diferencias;
+            }
+    }
 }
 
 }  // namespace

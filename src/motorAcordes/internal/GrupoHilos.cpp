@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
+#include <sstream>
+
+#include "motorAcordes/internal/CuotaNucleos.h"
 
 #ifdef __linux__
 #include <sched.h>
@@ -11,8 +15,8 @@ namespace motorAcordes {
 
 namespace {
 
-// How long a worker watches for the next task before it sleeps: longer than the joins between the
-// tasks of one request, short beside the time between two requests.
+// How long a worker watches for the next task at the most before it sleeps, should a burst not
+// be closed: longer than the joins between the tasks of one request.
 constexpr auto kVigilia = std::chrono::microseconds(200);
 
 // Tells the core that this is a wait loop, so a sibling hyperthread gets the pipeline meanwhile.
@@ -39,13 +43,18 @@ GrupoHilos::GrupoHilos(int hilos) {
 }
 
 int GrupoHilos::nucleosDisponibles() {
+    int n = static_cast<int>(std::thread::hardware_concurrency());
 #ifdef __linux__
     cpu_set_t nucleos;
     CPU_ZERO(&nucleos);
     if (sched_getaffinity(0, sizeof nucleos, &nucleos) == 0)
-        return std::max(1, CPU_COUNT(&nucleos));
+        n = CPU_COUNT(&nucleos);
+    std::ostringstream cgroup;
+    cgroup << std::ifstream("/proc/self/cgroup").rdbuf();
+    if (const int cuota = nucleosDeCuota("/sys/fs/cgroup", cgroup.str()); cuota > 0)
+        n = std::min(n, cuota);
 #endif
-    return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    return std::max(1, n);
 }
 
 GrupoHilos::~GrupoHilos() {
@@ -77,6 +86,7 @@ void GrupoHilos::repartir(int n, const std::function<void(int)>& tarea) {
     tarea_ = &tarea;
     n_ = n;
     siguiente_.store(0, std::memory_order_relaxed);
+    vigilar_.store(true, std::memory_order_relaxed);
     ronda_.fetch_add(1);
     abierta_.store(true);
     {
@@ -115,7 +125,8 @@ void GrupoHilos::bucle() {
                 nueva = true;
                 break;
             }
-            if ((vueltas & 63) == 63 && std::chrono::steady_clock::now() > hasta)
+            if (!vigilar_.load(std::memory_order_relaxed) ||
+                ((vueltas & 63) == 63 && std::chrono::steady_clock::now() > hasta))
                 break;
             esperarTurno(vueltas);
         }

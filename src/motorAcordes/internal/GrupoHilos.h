@@ -13,8 +13,9 @@ namespace motorAcordes {
 // A few worker threads that share, with the calling thread, one task over the indices 0..n-1: made
 // for bursts of a few milliseconds that the caller waits for, a few tasks in a row. The caller
 // never waits for a worker to wake: whoever is awake takes the next index, and a worker that comes
-// after every index was taken sits the task out. A worker watches for the next task for a moment
-// before it sleeps, so the tasks of one burst do not pay a wake-up each.
+// after every index was taken sits the task out. Between the tasks of one burst a worker watches
+// for the next task, so they do not pay a wake-up each; when the caller says the burst is over
+// (descansar) it sleeps at once, so no core is held between two bursts.
 class GrupoHilos {
   public:
     // `hilos` counts the calling thread: 1 or fewer starts no worker and runs every task inline.
@@ -25,13 +26,16 @@ class GrupoHilos {
 
     // Threads that take part in a task, the calling one included.
     int hilos() const { return static_cast<int>(trabajadores_.size()) + 1; }
-    // Cores this process may run on (its affinity, which a container or `taskset` narrows), at
-    // least 1: more threads than that would wait on one another's cores.
+    // Cores this process may run on (its affinity, which a container or `taskset` narrows, and
+    // its cgroup's CPU quota, which a container sets), at least 1: more threads than that would
+    // wait on one another's cores.
     static int nucleosDisponibles();
 
     // Runs tarea(i) once for every i in 0..n-1 and returns when all have finished. Tasks may run
     // at once on different threads, in any order; `tarea` must not throw. One caller at a time.
     void repartir(int n, const std::function<void(int)>& tarea);
+    // The burst is over: the workers stop watching for a task and sleep until the next one.
+    void descansar() { vigilar_.store(false, std::memory_order_relaxed); }
 
   private:
     void bucle();
@@ -49,6 +53,8 @@ class GrupoHilos {
     // Workers inside a round: the caller returns only when none is left.
     std::atomic<int> dentro_{0};
     std::atomic<bool> terminar_{false};
+    // A burst is on: set by every task, cleared by descansar.
+    std::atomic<bool> vigilar_{false};
     // Where a worker sleeps once it has watched long enough.
     std::mutex mutex_;
     std::condition_variable despertar_;

@@ -1,8 +1,10 @@
 #include "plataforma/ui/ScrollView.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointingDevice>
 #include <QScrollEvent>
 #include <QScrollPrepareEvent>
 #include <QScroller>
@@ -302,9 +304,15 @@ void ScrollView::wheelEvent(QWheelEvent* e) {
         e->ignore();
         return;
     }
-    // Pixel deltas come from touchpads; angle deltas in eighths of a degree, 120 a notch.
-    QPointF d =
-        !e->pixelDelta().isNull() ? QPointF(e->pixelDelta()) : QPointF(e->angleDelta()) / 120.0 * kPasoRueda;
+    // Fingers on a touchpad (a device of that kind, or an event with a scroll phase) move the content
+    // by the pixels they travel. A wheel counts in eighths of a degree, 120 a notch, whatever pixels
+    // come beside: X11 reports some mice's raw valuator steps as pixels, a third of a notch's lines.
+    const QPointingDevice* dispositivo = e->pointingDevice();
+    const bool panelTactil = e->phase() != Qt::NoScrollPhase ||
+                             (dispositivo && dispositivo->type() == QInputDevice::DeviceType::TouchPad);
+    QPointF d = panelTactil && !e->pixelDelta().isNull()
+                    ? QPointF(e->pixelDelta())
+                    : QPointF(e->angleDelta()) / 120.0 * QApplication::wheelScrollLines() * kAltoLineaRueda;
     const QPointF m = offsetMaximo();
     // A row that only scrolls sideways takes the usual up-and-down wheel as sideways.
     if (m.y() <= 0 && d.x() == 0)

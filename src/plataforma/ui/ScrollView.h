@@ -23,8 +23,9 @@ class ScrollView : public QWidget {
     Q_OBJECT
   public:
     static constexpr int kDuracionAnimacionMs = 300;
-    // Points one notch of a mouse wheel moves.
-    static constexpr double kPasoRueda = 60;
+    // A line of text, as a mouse wheel counts them: a notch moves the system's lines a notch (three
+    // unless the desktop says otherwise) of this many points.
+    static constexpr double kAltoLineaRueda = 20;
 
     explicit ScrollView(QWidget* parent = nullptr);
     ~ScrollView() override;
@@ -91,7 +92,8 @@ class ScrollView : public QWidget {
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     // A mouse wheel or a touchpad on a desktop: the content moves at once, held within the edges,
-    // and comes to rest there.
+    // and comes to rest there. A wheel moves it by notches, a touchpad by the pixels its fingers
+    // travel.
     void wheelEvent(QWheelEvent* e) override;
     bool eventFilter(QObject* objeto, QEvent* e) override;
 

@@ -17,7 +17,6 @@
 #include "plataforma/ui/Dispositivo.h"
 #include "vistas/notacion/EstiloPentagrama.h"
 #include "vistas/notacion/ImagenesPentagrama.h"
-#include "vistas/notacion/ReglasPentagrama.h"
 #include "vistas/notacion/TextosPentagrama.h"
 
 namespace vistas {
@@ -37,38 +36,16 @@ inline constexpr double kBajadaTableta = 15, kBajadaTabletaBasico = 30;
 inline constexpr double kAnchoTitulo = 300, kAltoTitulo = 40;
 inline constexpr double kAltoOtrosNombresTelefono = 70, kMargenOtrosNombresTelefono = 50;
 
-struct FijasEscala {
-    double k = -1, escala = -1;
-    QPixmap clave, cabeza, lineaCorta;
-};
-
-const FijasEscala& fijas(double k) {
-    static FijasEscala f;  // this class's own, apart from the chord staff's
-    const double escala = ui::Dispositivo::actual().escala;
-    if (f.k != k || f.escala != escala) {
-        f.k = k;
-        f.escala = escala;
-        f.clave = ImagenesPentagrama::clave(k);
-        f.cabeza = ImagenesPentagrama::cabeza(k);
-        f.lineaCorta = ImagenesPentagrama::lineaCorta(k);
-    }
-    return f;
-}
-
 }  // namespace
 
 struct PentagramaEscalaView::Imagenes {
     QPixmap lineas, titulo, otros;
     QString textoTitulo;
-    std::array<QPixmap, 12> nombres, alteraciones, intervalos;
-    std::array<QString, 12> textosNombres, textosAlteraciones, textosIntervalos;
-    std::array<int, 12> orden{};
-    int numeroNotas = 0;
-    int tonica = 0;
+    Notas notas;
 };
 
 PentagramaEscalaView::PentagramaEscalaView(QWidget* padre)
-    : QAbstractButton(padre), imagenes_(std::make_unique<Imagenes>()) {
+    : PentagramaBase(padre), imagenes_(std::make_unique<Imagenes>()) {
     setObjectName(QStringLiteral("pentagramaEscala"));
 }
 
@@ -136,8 +113,8 @@ PentagramaEscalaView* PentagramaEscalaView::initPentagrama(
     im = Imagenes{};
     const modelo::Escalas* e = escala_.get();
     if (e && tonica_) {
-        im.numeroNotas = std::clamp(e->numeroNotas(), 0, 12);
-        im.tonica = tonica_->identificador();
+        im.notas.numeroNotas = std::clamp(e->numeroNotas(), 0, 12);
+        im.notas.tonica = tonica_->identificador();
         if (contexto_)
             otrosNombres_ = TextosPentagrama::otrosNombres(
                 otrosNombresGuardados(*e), QString::fromStdString(e->nombreEscala()),
@@ -149,18 +126,12 @@ PentagramaEscalaView* PentagramaEscalaView::initPentagrama(
             origen = QStringLiteral(" (%1)").arg(QString::fromStdString(modelo::localizado(e->origen())));
         im.textoTitulo =
             t.nombre + t.simbolo + QLatin1Char(' ') + QString::fromStdString(e->nombreEscalaAlt()) + origen;
-        const auto& nombres = e->arrayNombresNotasEnTipoDeEscalaSegunSeleccion();
-        const auto& textos = e->arraySimbolosNotasEnTipoDeEscalaSegunSeleccion();
-        const auto& pentagrama = e->arraySimbolosNotasEnTipoDeEscalaSegunSeleccionParaPentagrama();
-        const auto& simbolos = e->arraySimbolosIntervalosEnTipoDeEscala();
-        for (std::size_t i = 0; i < 12; ++i) {
-            im.textosNombres[i] = QString::fromStdString(nombres[i] + textos[i]);
-            im.textosAlteraciones[i] = QString::fromStdString(pentagrama[i]);
-            im.textosIntervalos[i] = QString::fromStdString(simbolos[i]);
-        }
-        im.orden = e->getArrayNotasEnOrdenEscala();
-        pasos_ = ReglasPentagrama::pasos(im.orden, e->getArrayNotasNaturalesDeNotasEnTipoDeEscala(),
-                                         im.numeroNotas);
+        pasos_ =
+            im.notas.deletrear(e->arrayNombresNotasEnTipoDeEscalaSegunSeleccion(),
+                               e->arraySimbolosNotasEnTipoDeEscalaSegunSeleccion(),
+                               e->arraySimbolosNotasEnTipoDeEscalaSegunSeleccionParaPentagrama(),
+                               e->arraySimbolosIntervalosEnTipoDeEscala(), e->getArrayNotasEnOrdenEscala(),
+                               e->getArrayNotasNaturalesDeNotasEnTipoDeEscala());
     }
     dibujarDiagrama();
     return this;
@@ -171,7 +142,7 @@ void PentagramaEscalaView::dibujarDiagrama() {
     Imagenes& im = *imagenes_;
     const bool tableta = ui::Dispositivo::actual().esTableta();
     const double k = tableta ? 1.0 : k_;  // the tablet's layout is in plain points
-    const int n = im.numeroNotas;
+    const int n = im.notas.numeroNotas;
     const double W = width(), H = height();
     ws_ = tableta ? std::min(kPasoTableta * n, kMaximoNotasTableta) + kMargenLineasTableta
                   : std::min((W - 20) / k_, (kAnchoNotaLineas * n + 105) / k_);
@@ -189,19 +160,9 @@ void PentagramaEscalaView::dibujarDiagrama() {
         im.otros = ImagenesPentagrama::texto(
             tamanoOtros.width(), tamanoOtros.height(), QRectF(QPointF(1, 1), tamanoOtros), otrosNombres_,
             kFuenteLigera, kTamanoOtrosNombres * k_, tableta ? Qt::AlignLeft : Qt::AlignHCenter, 1);
-    for (std::size_t i = 0; i < 12; ++i) {
-        im.nombres[i] =
-            ImagenesPentagrama::texto(kAnchoNombre, kAltoNombre, QRectF(1, 1, kAnchoNombre, kAltoNombre),
-                                      im.textosNombres[i], kFuente, kTamanoNombre, Qt::AlignHCenter, k);
-        im.alteraciones[i] = ImagenesPentagrama::texto(kAnchoAlteracion, kAltoAlteracion,
-                                                       QRectF(1, 1, kAnchoAlteracion, kAltoAlteracion),
-                                                       im.textosAlteraciones[i], kFuente, kTamanoAlteracion,
-                                                       Qt::AlignRight, k, ui::Fuentes::Signos::Pentagrama);
-        im.intervalos[i] = ImagenesPentagrama::texto(
-            kAnchoIntervalo, kAltoIntervalo, QRectF(1, 1, kAnchoIntervalo, kAltoIntervalo),
-            im.textosIntervalos[i], kFuente, kTamanoIntervalo, Qt::AlignHCenter, k);
-    }
-    const FijasEscala& f = fijas(k);
+    im.notas.dibujar(k);
+    static Fijas fijas;  // this class's own, apart from the chord staff's
+    const Fijas& f = fijas.para(k);
 
     // Where the pieces go: origin of the clef and lines, the notes' first column, spacing and base.
     QPointF origenClave, origenLineas, titulo, otros;
@@ -240,48 +201,16 @@ void PentagramaEscalaView::dibujarDiagrama() {
     capas_.anadir(QStringLiteral("clave"), f.clave, origenClave);
     capas_.anadir(QStringLiteral("lineas"), im.lineas, origenLineas);
 
-    // Each note exactly as on the chord staff: the name and the interval centred under the head, the
-    // accidental stretched to the head's size just left of it.
-    for (int i = 0; i < n && i < static_cast<int>(pasos_.size()); ++i) {
-        const int p = im.orden[static_cast<std::size_t>(i)];
-        if (p < 0 || p > 11)
-            continue;
-        const auto u = static_cast<std::size_t>(p);
-        const int t = pasos_[static_cast<std::size_t>(i)];
-        const int v = modelo::NotaNatural::intervalo(p, im.tonica);
+    // The scale's columns follow from the head: the name and the interval centred under it, the
+    // accidental just left of it.
+    anadirNotas(im.notas, f, base, k, [&](int i, double y) {
         const double x = primeraNota + i * paso;
-        const double y = base - kMedioPaso * t * k;
         const double centro = x + (kCentroNotaX - kNotaX) * k;
-        capas_.anadir(QStringLiteral("cabeza"), f.cabeza, QPointF(x, y), i);
-        capas_
-            .anadir(QStringLiteral("nombre"), im.nombres[u],
-                    QPointF(centro - kAnchoNombre / 2 * k, base + bajadaNombre), p)
-            .texto = im.textosNombres[u];
-        capas_
-            .anadir(QStringLiteral("alteracion"), im.alteraciones[u],
-                    QRectF(x - (kNotaX - kAlteracionX) * k, y - subidaAlteracion, kLadoCabeza * k,
-                           kLadoCabeza * k),
-                    p)
-            .texto = im.textosAlteraciones[u];
-        capas_
-            .anadir(QStringLiteral("intervalo"), im.intervalos[static_cast<std::size_t>(v)],
-                    QPointF(centro - kAnchoIntervalo / 2 * k, base + bajadaIntervalo), v)
-            .texto = im.textosIntervalos[static_cast<std::size_t>(v)];
-        for (int j : ReglasPentagrama::lineasAdicionales(t))
-            capas_.anadir(QStringLiteral("lineaCorta"), f.lineaCorta,
-                          QPointF(x, base + kMedioPaso * k - kMedioPaso * j * k), j);
-    }
-    update();
-}
-
-void PentagramaEscalaView::resizeEvent(QResizeEvent* e) {
-    QAbstractButton::resizeEvent(e);
-    dibujarDiagrama();
-}
-
-void PentagramaEscalaView::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    capas_.pintar(p);
+        return Lugar{
+            QPointF(x, y), QPointF(centro - kAnchoNombre / 2 * k, base + bajadaNombre),
+            QPointF(centro - kAnchoIntervalo / 2 * k, base + bajadaIntervalo),
+            QRectF(x - (kNotaX - kAlteracionX) * k, y - subidaAlteracion, kLadoCabeza * k, kLadoCabeza * k)};
+    });
 }
 
 }  // namespace vistas

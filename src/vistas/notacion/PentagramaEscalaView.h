@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QAbstractButton>
 #include <QStringList>
 
 #include <cstdint>
@@ -9,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "vistas/notacion/ListaCapas.h"
+#include "vistas/notacion/PentagramaBase.h"
 
 namespace almacen {
 class ContextoObjetos;
@@ -26,7 +25,7 @@ namespace vistas {
 // name and origin) and, outside basic mode, the other names the base store gives a scale of exactly
 // the same intervals. Beside the staff on a tablet, under it on a phone. A button whose picture is
 // rebuilt whole on every redraw.
-class PentagramaEscalaView : public QAbstractButton {
+class PentagramaEscalaView : public PentagramaBase {
     Q_OBJECT
   public:
     explicit PentagramaEscalaView(QWidget* padre = nullptr);
@@ -51,20 +50,13 @@ class PentagramaEscalaView : public QAbstractButton {
 
     const std::shared_ptr<modelo::Escalas>& escala() const { return escala_; }
     const std::shared_ptr<modelo::Notas>& tonica() const { return tonica_; }
-    const ListaCapas& capas() const { return capas_; }
-    const std::vector<int>& pasos() const { return pasos_; }
-    double factorEscala() const { return k_; }
     // The staff lines' width before the phone's factor.
     double anchoPentagrama() const { return ws_; }
     QString textoOtrosNombres() const { return otrosNombres_; }
 
-  protected:
-    void paintEvent(QPaintEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;
-
   private:
     struct Imagenes;
-    void dibujarDiagrama();
+    void dibujarDiagrama() override;
 
     // The other names of each scale drawn so far, in the names' language they were read in; the
     // base store never changes while the application runs.
@@ -79,10 +71,8 @@ class PentagramaEscalaView : public QAbstractButton {
     std::shared_ptr<modelo::Escalas> escala_;
     std::shared_ptr<modelo::Notas> tonica_;
     bool basico_ = false;
-    double k_ = 1, d_ = 0, ws_ = 0;
-    std::vector<int> pasos_;
+    double ws_ = 0;
     QString otrosNombres_;
-    ListaCapas capas_;
     std::unique_ptr<Imagenes> imagenes_;
 };
 

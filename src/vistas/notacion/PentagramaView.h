@@ -1,11 +1,9 @@
 #pragma once
 
-#include <QAbstractButton>
-
 #include <memory>
 #include <vector>
 
-#include "vistas/notacion/ListaCapas.h"
+#include "vistas/notacion/PentagramaBase.h"
 
 namespace modelo {
 class InterfazTipoAcorde;
@@ -18,7 +16,7 @@ namespace vistas {
 // closed by a double bar, one head per note in chord order (each at or above the one before) with
 // its accidental, its name and its interval underneath, ledger lines, and a two-line title for a
 // stored chord type. A button whose picture is rebuilt whole on every redraw.
-class PentagramaView : public QAbstractButton {
+class PentagramaView : public PentagramaBase {
     Q_OBJECT
   public:
     explicit PentagramaView(QWidget* padre = nullptr);
@@ -34,25 +32,14 @@ class PentagramaView : public QAbstractButton {
 
     const std::shared_ptr<modelo::InterfazTipoAcorde>& acorde() const { return acorde_; }
     const std::shared_ptr<modelo::Notas>& tonica() const { return tonica_; }
-    const ListaCapas& capas() const { return capas_; }
-    // The staff step of each note drawn, in chord order.
-    const std::vector<int>& pasos() const { return pasos_; }
-    double factorEscala() const { return k_; }
-
-  protected:
-    void paintEvent(QPaintEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;
 
   private:
     struct Imagenes;
-    void dibujarDiagrama();
+    void dibujarDiagrama() override;
 
     std::shared_ptr<modelo::InterfazTipoAcorde> acorde_;
     std::shared_ptr<modelo::Notas> tonica_;
     int sostenidoOBemol_ = 1;
-    double k_ = 1, d_ = 0;
-    std::vector<int> pasos_;
-    ListaCapas capas_;
     std::unique_ptr<Imagenes> imagenes_;
 };
 

@@ -5,13 +5,8 @@
 
 #include "vistas/notacion/TabPosicionView.h"
 
-namespace guitarra {
-class Dudavura;
-}  // namespace guitarra
-
 namespace modelo {
 class InterfazTipoAcorde;
-class Notas;
 }  // namespace modelo
 
 namespace vistas {
@@ -33,15 +28,12 @@ class TabArpegioView : public TabPosicionView {
                                    double anchura);
 
     const std::shared_ptr<modelo::InterfazTipoAcorde>& acorde() const { return acorde_; }
-    const std::shared_ptr<modelo::Notas>& tonica() const { return tonica_; }
-    const std::shared_ptr<guitarra::Dudavura>& guitarra() const { return guitarra_; }
-    const std::shared_ptr<const guitarra::PatronCuerdasTrastes>& posicionArpegio() const { return posicion_; }
+    const std::shared_ptr<const guitarra::PatronCuerdasTrastes>& posicionArpegio() const {
+        return posicion();
+    }
 
   private:
     std::shared_ptr<modelo::InterfazTipoAcorde> acorde_;
-    std::shared_ptr<modelo::Notas> tonica_;
-    std::shared_ptr<guitarra::Dudavura> guitarra_;
-    std::shared_ptr<const guitarra::PatronCuerdasTrastes> posicion_;
 };
 
 }  // namespace vistas

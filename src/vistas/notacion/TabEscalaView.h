@@ -5,13 +5,8 @@
 
 #include "vistas/notacion/TabPosicionView.h"
 
-namespace guitarra {
-class Dudavura;
-}  // namespace guitarra
-
 namespace modelo {
 class Escalas;
-class Notas;
 }  // namespace modelo
 
 namespace vistas {
@@ -35,15 +30,10 @@ class TabEscalaView : public TabPosicionView {
                                  double anchura);
 
     const std::shared_ptr<modelo::Escalas>& escala() const { return escala_; }
-    const std::shared_ptr<modelo::Notas>& tonica() const { return tonica_; }
-    const std::shared_ptr<guitarra::Dudavura>& guitarra() const { return guitarra_; }
-    const std::shared_ptr<const guitarra::PatronCuerdasTrastes>& posicionEscala() const { return posicion_; }
+    const std::shared_ptr<const guitarra::PatronCuerdasTrastes>& posicionEscala() const { return posicion(); }
 
   private:
     std::shared_ptr<modelo::Escalas> escala_;
-    std::shared_ptr<modelo::Notas> tonica_;
-    std::shared_ptr<guitarra::Dudavura> guitarra_;
-    std::shared_ptr<const guitarra::PatronCuerdasTrastes> posicion_;
 };
 
 }  // namespace vistas

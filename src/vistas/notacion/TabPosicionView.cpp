@@ -7,6 +7,8 @@
 #include <cmath>
 #include <functional>
 
+#include "guitarra/Dudavura.h"
+#include "modelo/Notas.h"
 #include "plataforma/ui/Dispositivo.h"
 #include "plataforma/ui/Fuentes.h"
 #include "vistas/notacion/ContextoImagen.h"
@@ -79,16 +81,19 @@ TabPosicionView::TabPosicionView(QWidget* padre) : QWidget(padre) {
     setAttribute(Qt::WA_TranslucentBackground);
 }
 
-void TabPosicionView::construir(const Entrada& e, Fijas& fijas) {
+void TabPosicionView::construir(Entrada e, const Deletreo* deletreo, Fijas& fijas) {
+    tonica_ = std::move(e.tonica);
+    guitarra_ = std::move(e.dudavura);
+    posicion_ = std::move(e.posicion);
     capas_.vaciar();
     notas_.clear();
     const bool telefono = !ui::Dispositivo::actual().esTableta();
     const double H = telefono ? kHTelefono : kHTableta;
     const double D = telefono ? kDTelefono : kDTableta;
-    const int M = std::clamp(e.cuerdas, 0, PatronCuerdasTrastes::kCuerdas);
+    const int M = std::clamp(guitarra_ ? guitarra_->numeroCuerdas() : 0, 0, PatronCuerdasTrastes::kCuerdas);
     const double W = std::max(0, static_cast<int>(e.ancho));
     longitud_ = static_cast<int>(W);
-    dosLineas_ = !e.arpegio && GeometriaTab::usaDosLineas(telefono, e.notasTipo, M);
+    dosLineas_ = !e.arpegio && GeometriaTab::usaDosLineas(telefono, deletreo ? deletreo->notasTipo : 0, M);
 
     const double escala = ui::Dispositivo::actual().escala;
     if (fijas.escala != escala) {
@@ -115,8 +120,11 @@ void TabPosicionView::construir(const Entrada& e, Fijas& fijas) {
     }
     alto_ = Z + (dosLineas_ ? T : 0) + kBajadaEtiqueta * H + kPasoCuerdas * H * (M - 1) + kAltoEtiqueta;
 
-    if (!e.posicion || M == 0)
+    if (!posicion_ || M == 0) {
+        updateGeometry();
+        update();
         return;
+    }
     const bool intervalos = e.modo == 3;
     GeometriaTab::Parametros p;
     p.cuerdas = M;
@@ -129,30 +137,36 @@ void TabPosicionView::construir(const Entrada& e, Fijas& fijas) {
     p.dosLineas = dosLineas_;
     p.puedeDoblar = !e.arpegio && telefono;
     p.anchoEtiqueta = intervalos ? kAnchoIntervalo : kAnchoNombre;
-    notas_ = GeometriaTab::disponer(*e.posicion, p);
+    notas_ = GeometriaTab::disponer(*posicion_, p);
+    const int raiz = tonica_ ? modelo::NotaNatural::intervalo(tonica_->identificador(), 0) : 0;
 
     // Label pictures of this strip's own type, drawn once per pitch class or interval it uses.
     std::array<QPixmap, 12> etiquetas;
     std::array<bool, 12> hechas{};
     for (const GeometriaTab::Nota& n : notas_) {
-        const int i = intervalos ? (e.intervalo ? e.intervalo(n.nota) : -1) : n.nota;
-        if (i >= 0 && i < 12 &&
-            !(intervalos ? e.intervalos : e.nombres)[static_cast<std::size_t>(i)].isEmpty()) {
-            const auto u = static_cast<std::size_t>(i);
+        const int i = intervalos ? modelo::NotaNatural::intervalo(n.nota, raiz) : n.nota;
+        const auto u = static_cast<std::size_t>(i);
+        QString t;
+        if (deletreo && i >= 0 && i < 12)
+            t = QString::fromStdString(intervalos ? deletreo->intervalos[u]
+                                                  : deletreo->nombres[u] + deletreo->simbolos[u]);
+        if (!t.isEmpty()) {
             if (!hechas[u]) {
-                etiquetas[u] = texto(p.anchoEtiqueta, intervalos ? e.intervalos[u] : e.nombres[u]);
+                etiquetas[u] = texto(p.anchoEtiqueta, t);
                 hechas[u] = true;
             }
             capas_
                 .anadir(intervalos ? QStringLiteral("intervalo") : QStringLiteral("nota"), etiquetas[u],
                         n.etiqueta, i)
-                .texto = intervalos ? e.intervalos[u] : e.nombres[u];
+                .texto = t;
         }
         capas_
             .anadir(QStringLiteral("numeroTraste"), fijas.numeros[static_cast<std::size_t>(n.traste)],
                     n.numero, n.traste)
             .texto = QString::number(n.traste);
     }
+    updateGeometry();
+    update();
 }
 
 void TabPosicionView::conmutadorSeleccion(bool seleccionado) {

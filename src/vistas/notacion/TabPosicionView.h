@@ -5,11 +5,20 @@
 #include <QWidget>
 
 #include <array>
-#include <functional>
+#include <memory>
 
 #include "guitarra/PatronCuerdasTrastes.h"
+#include "modelo/NotaNatural.h"
 #include "vistas/notacion/GeometriaTab.h"
 #include "vistas/notacion/ListaCapas.h"
+
+namespace guitarra {
+class Dudavura;
+}  // namespace guitarra
+
+namespace modelo {
+class Notas;
+}  // namespace modelo
 
 namespace vistas {
 
@@ -26,6 +35,8 @@ class TabPosicionView : public QWidget {
     int longitudLineaDiagrama() const { return longitud_; }
     bool usaDosLineas() const { return dosLineas_; }
     const std::vector<GeometriaTab::Nota>& notas() const { return notas_; }
+    const std::shared_ptr<modelo::Notas>& tonica() const { return tonica_; }
+    const std::shared_ptr<guitarra::Dudavura>& guitarra() const { return guitarra_; }
 
     QSize sizeHint() const override;
 
@@ -39,22 +50,32 @@ class TabPosicionView : public QWidget {
         std::array<QPixmap, guitarra::PatronCuerdasTrastes::kTrastes> numeros;
     };
 
+    // What a strip is drawn from, as its screen hands it over.
     struct Entrada {
-        const guitarra::PatronCuerdasTrastes* posicion = nullptr;
-        int cuerdas = 0;
-        double ancho = 0;
+        std::shared_ptr<modelo::Notas> tonica;
+        std::shared_ptr<guitarra::Dudavura> dudavura;
+        std::shared_ptr<const guitarra::PatronCuerdasTrastes> posicion;
         int modo = 2;
+        double ancho = 0;
         bool arpegio = false;
-        int notasTipo = 0;  // how many notes the type has (a scale may take two strips on a phone)
-        std::array<QString, 12> nombres;         // by pitch class
-        std::array<QString, 12> intervalos;      // by interval
-        std::function<int(int nota)> intervalo;  // of a note above the root, 0..11
     };
-    void construir(const Entrada& e, Fijas& fijas);
+    // The type's spelling the labels read: names and signs by pitch class, symbols by interval.
+    struct Deletreo {
+        int notasTipo = 0;  // how many notes the type has (a scale may take two strips on a phone)
+        const modelo::TextosNotas& nombres;
+        const modelo::TextosNotas& simbolos;
+        const modelo::TextosNotas& intervalos;
+    };
+    // Without a spelling the strip has fret numbers and no labels.
+    void construir(Entrada e, const Deletreo* deletreo, Fijas& fijas);
+    const std::shared_ptr<const guitarra::PatronCuerdasTrastes>& posicion() const { return posicion_; }
 
     void paintEvent(QPaintEvent* e) override;
 
   private:
+    std::shared_ptr<modelo::Notas> tonica_;
+    std::shared_ptr<guitarra::Dudavura> guitarra_;
+    std::shared_ptr<const guitarra::PatronCuerdasTrastes> posicion_;
     ListaCapas capas_;
     std::vector<GeometriaTab::Nota> notas_;
     int longitud_ = 0;

@@ -1,3 +1,5 @@
+#include <QApplication>
+#include <QPointingDevice>
 #include <QPushButton>
 #include <QScroller>
 #include <QSignalSpy>
@@ -160,6 +162,45 @@ TEST(ScrollView, LaRuedaMueveDentroDeLosBordesYUnaFilaHorizontalLaTomaDeLado) {
     fila.setTamanoContenido({900, 40});
     rueda(fila, QPoint(0, -120));
     EXPECT_EQ(fila.offsetContenido(), QPointF(60, 0));
+}
+
+// A notch of a mouse wheel moves the content as a desktop list does, the system's lines a notch
+// (three unless set) of 20 points each, also when the system reports the wheel's raw steps as pixels
+// beside it; a touchpad's fingers move it by the pixels they travel.
+TEST(ScrollView, UnaMuescaMueveTresLineasYUnPanelTactilSusPixeles) {
+    const QPointingDevice panel(QStringLiteral("touchpad"), 42, QInputDevice::DeviceType::TouchPad,
+                                QPointingDevice::PointerType::Finger, QInputDevice::Capability::Scroll, 2, 0);
+    auto rueda = [](QWidget& w, QPoint pixeles, QPoint angulo, Qt::ScrollPhase fase,
+                    const QPointingDevice* dispositivo) {
+        QWheelEvent e(QPointF(50, 50), w.mapToGlobal(QPointF(50, 50)), pixeles, angulo, Qt::NoButton,
+                      Qt::NoModifier, fase, false, Qt::MouseEventNotSynthesized, dispositivo);
+        QCoreApplication::sendEvent(&w, &e);
+    };
+    ScrollView lista;
+    lista.resize(300, 300);
+    lista.setTamanoContenido({300, 5000});
+    const QPointingDevice* raton = QPointingDevice::primaryPointingDevice();
+    const double muesca = QApplication::wheelScrollLines() * ScrollView::kAltoLineaRueda;
+    EXPECT_EQ(muesca, 60);
+    const struct {
+        QPoint pixeles, angulo;
+        Qt::ScrollPhase fase;
+        const QPointingDevice* dispositivo;
+        double bajada;
+    } casos[] = {
+        {{}, {0, -120}, Qt::NoScrollPhase, raton, muesca},
+        {{0, -20}, {0, -120}, Qt::NoScrollPhase, raton, muesca},  // raw steps reported as pixels
+        {{}, {0, -360}, Qt::NoScrollPhase, raton, 3 * muesca},
+        {{}, {0, -40}, Qt::NoScrollPhase, raton, muesca / 3},  // a fine-stepped wheel: a third notch
+        {{0, -7}, {0, -56}, Qt::NoScrollPhase, &panel, 7},
+        {{0, -9}, {0, -72}, Qt::ScrollUpdate, raton, 9},  // a phase: fingers on a pad
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.bajada);
+        lista.setOffsetContenido({0, 1000});
+        rueda(lista, caso.pixeles, caso.angulo, caso.fase, caso.dispositivo);
+        EXPECT_DOUBLE_EQ(lista.offsetContenido().y(), 1000 + caso.bajada);
+    }
 }
 
 }  // namespace
