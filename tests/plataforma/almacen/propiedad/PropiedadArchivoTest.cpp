@@ -3,6 +3,8 @@
 #include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <optional>
@@ -14,6 +16,7 @@
 #include "plataforma/almacen/ContextoObjetos.h"
 #include "plataforma/almacen/ControladorResultados.h"
 #include "plataforma/almacen/CoordinadorAlmacenes.h"
+#include "plataforma/almacen/propiedad/PropiedadArchivo.h"
 
 using namespace almacen;
 
@@ -68,4 +71,57 @@ TEST(CoordinadorAlmacenes, UnArchivoSQLiteDeOtroProgramaNoSeTocaYSeDice) {
         EXPECT_EQ(versionDe(p.rutaUsuario()), CoordinadorAlmacenes::versionUsuario()) << caso.nombre;
         EXPECT_FALSE(c.usuarioEnMemoria()) << caso.nombre;
     }
+}
+
+TEST(PropiedadArchivo, UnDiarioEsPendienteSoloSiNadieEscribeElAlmacen) {
+    AlmacenesPrueba p;
+    p.escribirBase();
+    escribirAlmacenConFilas(p, 300, 1);
+    EXPECT_FALSE(PropiedadArchivo::diarioCaliente(p.rutaUsuario()));  // no journal at all
+    // Another process in the middle of a save: its journal is live, not left behind.
+    int aviso[2], fin[2];
+    ASSERT_EQ(pipe(aviso), 0);
+    ASSERT_EQ(pipe(fin), 0);
+    const pid_t hijo = fork();
+    ASSERT_GE(hijo, 0);
+    if (hijo == 0) {
+        sqlite3* db = nullptr;
+        sqlite3_open(p.rutaUsuario().c_str(), &db);
+        // A cache of one page spills the save's pages into the store before it ends: the journal is
+        // then synced and marked as one to play back.
+        sqlite3_exec(db,
+                     "PRAGMA cache_size = 1; BEGIN IMMEDIATE; UPDATE AfinacionesUsuario SET nombre_usuario = "
+                     "'a medias ' || rowid || printf('%.300c', 'm')",
+                     nullptr, nullptr, nullptr);
+        char c = 'x';
+        if (write(aviso[1], &c, 1) != 1 || read(fin[0], &c, 1) != 1)
+            _exit(1);
+        _exit(0);  // killed mid-save: the journal stays
+    }
+    char c = 0;
+    ASSERT_EQ(read(aviso[0], &c, 1), 1);
+    ASSERT_TRUE(std::filesystem::exists(p.rutaUsuario().string() + "-journal"));
+    EXPECT_FALSE(PropiedadArchivo::diarioCaliente(p.rutaUsuario()));
+    ASSERT_EQ(write(fin[1], &c, 1), 1);
+    int estado = 0;
+    waitpid(hijo, &estado, 0);
+    for (int f : {aviso[0], aviso[1], fin[0], fin[1]})
+        close(f);
+    // Its process gone, the journal is a save left half done.
+    EXPECT_TRUE(PropiedadArchivo::diarioCaliente(p.rutaUsuario()));
+    {
+        // Played back, it gives the store as it was before that save, without a word or a copy.
+        CoordinadorAlmacenes c(p.opciones());
+        ASSERT_TRUE(c.abrir()) << c.error();
+        EXPECT_TRUE(c.aviso().empty()) << c.aviso();
+        ContextoObjetos ctx(c);
+        ASSERT_TRUE(ctx.cargar()) << ctx.ultimoError();
+        ASSERT_EQ(ctx.objetosEntidad("AfinacionesUsuario").size(), 300u);
+        for (const auto& t : ctx.objetosEntidad("AfinacionesUsuario"))
+            EXPECT_EQ(t->texto("nombre_usuario").substr(0, 10), "Afinación");
+        EXPECT_EQ(archivosApartados(p.carpetaUsuario()), 0);
+    }
+    // A journal SQLite emptied holds nothing to play back.
+    AlmacenesPrueba::escribirArchivo(p.rutaUsuario().string() + "-journal", std::string(512, '\0'));
+    EXPECT_FALSE(PropiedadArchivo::diarioCaliente(p.rutaUsuario()));
 }
