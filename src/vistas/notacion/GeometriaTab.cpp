@@ -9,8 +9,8 @@ namespace vistas {
 
 using namespace estiloTab;
 
-double GeometriaTab::bajada(double H) {
-    return std::floor(kBajada * H);
+double GeometriaTab::bajada(double H, double D) {
+    return std::floor(kBajada * H) + kHolguraNumeros - D;
 }
 
 double GeometriaTab::altoEstribo(double H) {
@@ -49,7 +49,7 @@ std::vector<GeometriaTab::Nota> GeometriaTab::disponer(const guitarra::PatronCue
     if (n == 0)
         return notas;
     const double o = paso(p, n);
-    const double Z = bajada(p.H);
+    const double Z = bajada(p.H, p.D);
     const double T = p.dosLineas ? altoEstribo(p.H) : 0;
     const double yEtiqueta = Z + kBajadaEtiqueta * p.H + kPasoCuerdas * p.H * (M - 1);
     int k = 0, k0 = -1;

@@ -44,7 +44,10 @@ class GeometriaTab {
     // instrument of 7 strings or more.
     static bool usaDosLineas(bool telefono, int notasTipo, int cuerdas);
 
-    static double bajada(double H);       // Z: where the strips' pictures start
+    // Z: where the strips' pictures start. The fret numbers stand up from their lines, higher on a
+    // phone by its offset D: the strips start that much lower and some more, so that the top
+    // string's numbers keep clear of the box's edge.
+    static double bajada(double H, double D);
     static double altoEstribo(double H);  // the height of one strip's picture
     static int pasoLineas(double H);      // whole points between string lines
 };

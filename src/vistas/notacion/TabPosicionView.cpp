@@ -1,5 +1,6 @@
 #include "vistas/notacion/TabPosicionView.h"
 
+#include <QFontMetricsF>
 #include <QHash>
 #include <QPainter>
 
@@ -93,7 +94,23 @@ void TabPosicionView::construir(Entrada e, const Deletreo* deletreo, Fijas& fija
     const int M = std::clamp(guitarra_ ? guitarra_->numeroCuerdas() : 0, 0, PatronCuerdasTrastes::kCuerdas);
     const double W = std::max(0, static_cast<int>(e.ancho));
     longitud_ = static_cast<int>(W);
-    dosLineas_ = !e.arpegio && GeometriaTab::usaDosLineas(telefono, deletreo ? deletreo->notasTipo : 0, M);
+    const bool intervalos = e.modo == 3;
+    const int raiz = tonica_ ? modelo::NotaNatural::intervalo(tonica_->identificador(), 0) : 0;
+    // A note's label (empty without a spelling) and the slot of its picture: pitch class or interval.
+    auto indice = [&](int nota) { return intervalos ? modelo::NotaNatural::intervalo(nota, raiz) : nota; };
+    auto etiqueta = [&](int nota) {
+        const int i = indice(nota);
+        if (!deletreo || i < 0 || i >= 12)
+            return QString();
+        const auto u = static_cast<std::size_t>(i);
+        return QString::fromStdString(intervalos ? deletreo->intervalos[u]
+                                                 : deletreo->nombres[u] + deletreo->simbolos[u]);
+    };
+    // A long scale may take a second strip on a phone, but a position is read as one run: it stays
+    // on one strip wherever its notes fit there side by side, and goes on to the second only where
+    // the step would make neighbouring numbers or labels touch.
+    dosLineas_ = !e.arpegio && GeometriaTab::usaDosLineas(telefono, deletreo ? deletreo->notasTipo : 0, M) &&
+                 posicion_ && !cabeEnUnaLinea(*posicion_, M, W, etiqueta);
 
     const double escala = ui::Dispositivo::actual().escala;
     if (fijas.escala != escala) {
@@ -107,7 +124,7 @@ void TabPosicionView::construir(Entrada e, const Deletreo* deletreo, Fijas& fija
         }
     }
 
-    const double Z = GeometriaTab::bajada(H);
+    const double Z = GeometriaTab::bajada(H, D);
     const double T = GeometriaTab::altoEstribo(H);
     const QPixmap sel = seleccion(W, H, M);
     capas_.anadir(QStringLiteral("fondoSeleccionado"), sel, QPointF(0, Z)).oculta = true;
@@ -125,7 +142,6 @@ void TabPosicionView::construir(Entrada e, const Deletreo* deletreo, Fijas& fija
         update();
         return;
     }
-    const bool intervalos = e.modo == 3;
     GeometriaTab::Parametros p;
     p.cuerdas = M;
     p.ancho = W;
@@ -138,18 +154,14 @@ void TabPosicionView::construir(Entrada e, const Deletreo* deletreo, Fijas& fija
     p.puedeDoblar = !e.arpegio && telefono;
     p.anchoEtiqueta = intervalos ? kAnchoIntervalo : kAnchoNombre;
     notas_ = GeometriaTab::disponer(*posicion_, p);
-    const int raiz = tonica_ ? modelo::NotaNatural::intervalo(tonica_->identificador(), 0) : 0;
 
     // Label pictures of this strip's own type, drawn once per pitch class or interval it uses.
     std::array<QPixmap, 12> etiquetas;
     std::array<bool, 12> hechas{};
     for (const GeometriaTab::Nota& n : notas_) {
-        const int i = intervalos ? modelo::NotaNatural::intervalo(n.nota, raiz) : n.nota;
+        const int i = indice(n.nota);
         const auto u = static_cast<std::size_t>(i);
-        QString t;
-        if (deletreo && i >= 0 && i < 12)
-            t = QString::fromStdString(intervalos ? deletreo->intervalos[u]
-                                                  : deletreo->nombres[u] + deletreo->simbolos[u]);
+        const QString t = etiqueta(n.nota);
         if (!t.isEmpty()) {
             if (!hechas[u]) {
                 etiquetas[u] = texto(p.anchoEtiqueta, t);
@@ -167,6 +179,22 @@ void TabPosicionView::construir(Entrada e, const Deletreo* deletreo, Fijas& fija
     }
     updateGeometry();
     update();
+}
+
+bool TabPosicionView::cabeEnUnaLinea(const PatronCuerdasTrastes& posicion, int cuerdas, double ancho,
+                                     const std::function<QString(int nota)>& etiqueta) {
+    const int n = GeometriaTab::contarNotas(posicion, cuerdas);
+    if (n == 0)
+        return true;
+    const QFontMetricsF numeros(ui::Fuentes::fuente(kFuente, kTamanoNumero));
+    const QFontMetricsF etiquetas(ui::Fuentes::fuente(kFuente, kTamanoEtiqueta));
+    double mayor = 0;
+    for (int s = 0; s < cuerdas; ++s)
+        for (int f = 0; f < PatronCuerdasTrastes::kTrastes; ++f)
+            if (const int nota = posicion.nota(s, f); nota != -1)
+                mayor = std::max({mayor, numeros.horizontalAdvance(QString::number(f)),
+                                  etiquetas.horizontalAdvance(etiqueta(nota))});
+    return std::min((ancho - kRestaLinea) / n, kPasoMaximo) >= mayor + kHuecoEntreNotas;
 }
 
 void TabPosicionView::conmutadorSeleccion(bool seleccionado) {

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "guitarra/PatronCuerdasTrastes.h"
@@ -73,6 +74,10 @@ class TabPosicionView : public QWidget {
     void paintEvent(QPaintEvent* e) override;
 
   private:
+    // Whether a position's notes fit on one strip `ancho` wide with room between neighbours.
+    static bool cabeEnUnaLinea(const guitarra::PatronCuerdasTrastes& posicion, int cuerdas, double ancho,
+                               const std::function<QString(int nota)>& etiqueta);
+
     std::shared_ptr<modelo::Notas> tonica_;
     std::shared_ptr<guitarra::Dudavura> guitarra_;
     std::shared_ptr<const guitarra::PatronCuerdasTrastes> posicion_;

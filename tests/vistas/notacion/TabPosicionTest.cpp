@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "comun/DispositivoTemporal.h"
 #include "comun/FixturaNotacion.h"
@@ -100,14 +101,16 @@ TEST(GeometriaTab, PasoYSaltoALaSegundaLinea) {
         if (k0 < 0 && o * k >= 155)
             k0 = k;
     ASSERT_EQ(k0, 9);
+    // The strips start at Z = floor(10H) + 4 - D: the phone's raised fret numbers get room above.
+    const double Z = 7 + 4 + 3;
     for (int k = 0; k < 17; ++k) {
         const auto& n = notas[static_cast<std::size_t>(k)];
         const bool segunda = k >= k0;
         EXPECT_EQ(n.linea, segunda ? 1 : 0) << k;
         EXPECT_NEAR(n.etiqueta.x(), 10 - 12.5 + o * (segunda ? k - k0 : k), 1e-9) << k;
-        EXPECT_NEAR(n.etiqueta.y(), (segunda ? 112.5 : 0) + 7 + 7.5 + 11.25 * 5, 1e-9) << k;
+        EXPECT_NEAR(n.etiqueta.y(), (segunda ? 112.5 : 0) + Z + 7.5 + 11.25 * 5, 1e-9) << k;
         EXPECT_NEAR(n.numero.x(), n.etiqueta.x() + 12.5 - 15, 1e-9) << k;
-        EXPECT_NEAR(n.numero.y(), (segunda ? 112.5 : 0) + 7 + 6 + 11.25 * (n.cuerda - 1) - 3, 1e-9) << k;
+        EXPECT_NEAR(n.numero.y(), (segunda ? 112.5 : 0) + Z + 6 + 11.25 * (n.cuerda - 1) - 3, 1e-9) << k;
     }
     // Playing order: the lowest string first, frets rising within it.
     EXPECT_EQ(notas.front().cuerda, 5);
@@ -274,4 +277,85 @@ TEST(TabPosicionView, ImagenesDeReferencia) {
     v->conmutadorSeleccion(true);
     EXPECT_TRUE(comun::referencias::comparar(comun::referencias::renderizar(*v), kReferencias,
                                              QStringLiteral("tab_escala_re_mayor_dos_lineas_telefono")));
+}
+
+TEST(TabPosicionView, LosNumerosDeLaCuerdaMasAltaDejanSitioBajoElBordeDeLaCaja) {
+    struct Caso {
+        bool tableta, arpegio;
+        int cuerdas;
+    };
+    for (const Caso& c : {Caso{true, false, 6}, Caso{true, true, 7}, Caso{false, false, 6},
+                          Caso{false, true, 6}, Caso{false, false, 7}}) {
+        SCOPED_TRACE(std::string(c.tableta ? "tablet" : "phone") + (c.arpegio ? " arpeggio " : " scale ") +
+                     std::to_string(c.cuerdas));
+        DispositivoTemporal t(c.tableta ? ui::Dispositivo::tableta() : ui::Dispositivo::telefono());
+        std::unique_ptr<vistas::TabPosicionView> v;
+        if (c.arpegio)
+            v = arpegio(comun::tipoAcorde("1 3 5", 0), posicion(c.cuerdas, {0, 4, 7}, 0, 7, 10), c.cuerdas,
+                        420);
+        else
+            v = escala("1 2 4 5 6", posicion(c.cuerdas, {0, 2, 5, 7, 9}, 0, 7, 10), c.cuerdas, 420);
+        ASSERT_FALSE(v->usaDosLineas());
+        // The strip as drawn: the first row with ink in it.
+        const QImage img = comun::referencias::renderizar(*v, Qt::white, 2);
+        int primera = -1;
+        for (int y = 0; y < img.height() && primera < 0; ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (qGray(img.pixel(x, y)) < 160) {
+                    primera = y;
+                    break;
+                }
+        ASSERT_GE(primera, 0);
+        EXPECT_GE(primera / 2.0, 8) << "the top string's fret numbers touch the strip's top edge";
+        // It is the top string's numbers that come highest, and the whole strip still fits the view.
+        double arriba = 1e9;
+        for (const CapaImagen* n : v->capas().conRol("numeroTraste"))
+            arriba = std::min(arriba, comun::tinta::deCapa(*n).top());
+        EXPECT_NEAR(arriba, primera / 2.0, 1);
+        for (const CapaImagen& capa : v->capas().todas())
+            EXPECT_TRUE(comun::tinta::dentro(capa, QRectF(QPointF(0, 0), v->size())))
+                << capa.rol.toStdString();
+    }
+}
+
+TEST(TabEscalaView, EnTelefonoUnaPosicionQueCabeSeLeeEnUnaSolaLinea) {
+    struct Caso {
+        const char* nombre;
+        int cuerdas, desde, hasta;
+        double ancho;
+        int modo;
+        bool dos;
+    };
+    // The phone's scales grid gives a box as wide as the screen less 20 points: 355 on a 375-point
+    // phone, 300 on the smallest. The first CAGED position of C major takes frets 7 to 10.
+    for (const Caso& c : {Caso{"C major, frets 7-10", 6, 7, 10, 355, 2, false},
+                          Caso{"C major, frets 7-10, intervals", 6, 7, 10, 300, 3, false},
+                          Caso{"seven strings, frets 7-10", 7, 7, 10, 355, 2, false},
+                          Caso{"too long for one strip", 6, 2, 5, 170, 2, true}}) {
+        SCOPED_TRACE(c.nombre);
+        auto v = escala(kMayor, posicion(c.cuerdas, {0, 2, 4, 5, 7, 9, 11}, 0, c.desde, c.hasta), c.cuerdas,
+                        c.ancho, c.modo);
+        EXPECT_EQ(v->usaDosLineas(), c.dos);
+        EXPECT_EQ(v->capas().conRol("fondo").size(), c.dos ? 2u : 1u);
+        v->conmutadorSeleccion(true);
+        EXPECT_EQ(bandas(v->capas()), c.dos ? 2 : 1);
+        for (const auto& n : v->notas()) {
+            if (!c.dos) {
+                EXPECT_EQ(n.linea, 0) << "string " << n.cuerda << " fret " << n.traste;
+            }
+        }
+        // Side by side, no two labels and no two fret numbers of a string touch.
+        const QString rolEtiqueta = c.modo == 3 ? QStringLiteral("intervalo") : QStringLiteral("nota");
+        for (const QString& rol : {rolEtiqueta, QStringLiteral("numeroTraste")}) {
+            const auto capas = v->capas().conRol(rol);
+            for (std::size_t i = 0; i + 1 < capas.size(); ++i)
+                for (std::size_t j = i + 1; j < capas.size(); ++j)
+                    EXPECT_FALSE(comun::tinta::deCapa(*capas[i]).intersects(comun::tinta::deCapa(*capas[j])))
+                        << rol.toStdString() << " " << capas[i]->texto.toStdString() << " and "
+                        << capas[j]->texto.toStdString();
+        }
+        const QRectF area(QPointF(0, 0), v->size());
+        for (const CapaImagen& capa : v->capas().todas())
+            EXPECT_TRUE(comun::tinta::dentro(capa, area)) << capa.rol.toStdString();
+    }
 }
