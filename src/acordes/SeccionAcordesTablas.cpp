@@ -254,6 +254,7 @@ void SeccionAcordesViewController::aplicarDisposicion() {
     aplicarMarco(botonSeccionEscalas_, d.barra.escalas);
     aplicarMarco(botonSeccionCompatibles_, d.barra.escalasCompatibles);
     aplicarMarco(botonAyuda_, d.barra.ayuda);
+    apartarTituloDeAyuda();
     // The bar's frames overlap; the buttons that act lie above the one of the section on view.
     botonSeccionArpegios_->raise();
     botonAyuda_->raise();

@@ -12,6 +12,8 @@ inline constexpr double kTamanoTituloSeccion = 12;
 constexpr double kRadioCeldas = 18;
 // The home button's white, as faint as the section buttons' titles.
 constexpr double kOpacidadHome = 0.6;
+// What a bar title keeps clear before the help button.
+constexpr int kHuecoAyuda = 8;
 // A bar button that cannot act keeps this share of its look.
 constexpr double kAtenuacionSinTipo = 0.35;
 // The first run of a banner's text.

@@ -266,6 +266,7 @@ void PantallaPatrones::mostrarPosicionEntera(const guitarra::PatronCuerdasTraste
 void PantallaPatrones::terminarMarcosPatrones(const MarcosSeccion& d, QWidget* botonSobreInerte,
                                               std::initializer_list<QWidget*> banners) {
     aplicarMarco(botonAyuda_, d.barra.ayuda);
+    apartarTituloDeAyuda();
     // The bar's frames overlap on a tablet; the buttons that act lie above the inert one.
     botonSobreInerte->raise();
     botonAyuda_->raise();

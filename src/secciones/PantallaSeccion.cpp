@@ -691,6 +691,22 @@ void PantallaSeccion::tocarPatron() {
     avisarSiNoSuena();
 }
 
+void PantallaSeccion::apartarTituloDeAyuda() {
+    auto* b = botonSeccionCompatibles_;
+    if (!b || !botonAyuda_)
+        return;
+    const QRect marco = b->geometry();
+    const int libre = botonAyuda_->geometry().left() - estiloArbol::kHuecoAyuda - marco.left();
+    if (marco.right() < marco.left() + libre) {
+        b->setAlineacionTitulo(Qt::AlignCenter);
+        return;
+    }
+    // Centred in the room left of help: the title's right end stands (room - text) / 2 before it.
+    const int texto = b->fontMetrics().horizontalAdvance(b->text());
+    const double margen = marco.width() - libre + std::max(0, libre - texto) / 2.0;
+    b->setAlineacionTitulo(Qt::AlignRight, margen);
+}
+
 void PantallaSeccion::avisarSiNoSuena() {
     if (avisoSinSonido_)
         avisoSinSonido_->avisar();

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "comun/PruebaPantallaSeccion.h"
+#include "plataforma/idiomas/BundleLocalization.h"
 #include "plataforma/preferencias/ClavesPreferencias.h"
 #include "plataforma/ui/BlurView.h"
 #include "plataforma/ui/Dispositivo.h"
@@ -191,7 +192,48 @@ TYPED_TEST_P(AspectoSeccion, ElFondoBorrosoCubreTodoMenosElEngranaje) {
     }
 }
 
+// The compatible section's title keeps clear of the help button beside it in every language: in the
+// bar's band, a few points of dark bar lie between its last letter and the "?" circle.
+TYPED_TEST_P(AspectoSeccion, ElTituloDeCompatiblesNoTocaLaAyuda) {
+    auto& bundle = idiomas::BundleLocalization::sharedInstance();
+    struct Ingles {
+        ~Ingles() { idiomas::BundleLocalization::sharedInstance().setLanguage(QStringLiteral("en")); }
+    } alSalir;
+    for (const char* idioma : {"es", "ja", "en"}) {
+        SCOPED_TRACE(idioma);
+        bundle.setLanguage(QString::fromLatin1(idioma));
+        this->cargar();
+        auto* p = this->pantalla.get();
+        QWidget* titulo = nullptr;
+        for (const char* n : {"botonSeccionEscalasCompatibles", "botonSeccionAcordesCompatibles"})
+            if (!titulo)
+                titulo = this->template hijo(n);
+        QWidget* ayuda = this->template hijo("botonAyuda");
+        ASSERT_TRUE(titulo && ayuda);
+        const QImage foto = p->grab().toImage();
+        const QRect t = titulo->geometry(), a = ayuda->geometry();
+        const int arriba = std::max(t.top(), a.top()), abajo = std::min(t.bottom(), a.bottom());
+        const auto claro = [&](int x) {
+            for (int y = arriba; y <= abajo; ++y)
+                if (foto.pixelColor(x, y).lightness() > 110)
+                    return true;
+            return false;
+        };
+        // The circle's first column, then the widest dark run before it back to the title's text.
+        int circulo = a.right();
+        for (int x = a.left(); x <= a.right(); ++x)
+            if (claro(x)) {
+                circulo = x;
+                break;
+            }
+        int hueco = 0;
+        for (int x = circulo - 1; x >= t.left() && !claro(x); --x)
+            ++hueco;
+        EXPECT_GE(hueco, 6) << "the title ends " << hueco << " points before the circle at " << circulo;
+    }
+}
+
 REGISTER_TYPED_TEST_SUITE_P(AspectoSeccion, SombrasPanelDeTonicasBannersYBotonesJuntoAlMastil,
-                            ElFondoBorrosoCubreTodoMenosElEngranaje);
+                            ElFondoBorrosoCubreTodoMenosElEngranaje, ElTituloDeCompatiblesNoTocaLaAyuda);
 
 }  // namespace comun
