@@ -1,18 +1,10 @@
 #include "aplicacion/ConfiguracionViewController.h"
 
-#include <QAction>
-#include <QCoreApplication>
-#include <QIcon>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSlider>
-#include <QStyle>
-#include <QStyleOptionSlider>
-#include <QUrl>
 
 #include <algorithm>
 
@@ -20,31 +12,31 @@
 #include "aplicacion/AppDelegate.h"
 #include "aplicacion/ConfiguracionAplicacion.h"
 #include "aplicacion/ControlSegmentado.h"
+#include "aplicacion/DeslizadorCapo.h"
 #include "aplicacion/DisposicionConfiguracion.h"
 #include "aplicacion/EstiloConfiguracion.h"
 #include "aplicacion/EtiquetaNotasAfinacion.h"
 #include "aplicacion/Interruptor.h"
+#include "aplicacion/PopoverTextoAyuda.h"
+#include "aplicacion/internal/PinturaConfiguracion.h"
 #include "guitarra/Dudavura.h"
 #include "plataforma/idiomas/BundleLocalization.h"
 #include "plataforma/preferencias/ClavesPreferencias.h"
 #include "plataforma/preferencias/Preferencias.h"
 #include "plataforma/ui/Dispositivo.h"
-#include "plataforma/ui/EtiquetaElidida.h"
 #include "plataforma/ui/Fuentes.h"
-#include "plataforma/ui/Iconos.h"
 #include "plataforma/ui/RegistroPantallas.h"
-#include "plataforma/ui/TextoConNegritas.h"
 #include "secciones/FilasTablaSeccion.h"
-#include "vistas/botones/BotonEditarView.h"
-#include "vistas/botones/BotonFavoritoView.h"
 #include "vistas/botones/BotonVectorView.h"
 #include "vistas/botones/BotonVolverView.h"
-#include "vistas/celdas/CeldaAfinacionView.h"
 
 namespace aplicacion {
 
 namespace ec = estilo_configuracion;
 namespace pc = preferencias::claves;
+using internal::fondo;
+using internal::fuente;
+using internal::texto;
 using secciones::DiccionarioConfiguracion;
 
 namespace {
@@ -60,151 +52,22 @@ std::optional<bool> DiccionarioConfiguracion::*const kOpciones[6] = {
 constexpr const char* kClavesOpciones[6] = {
     "Apertura mano extendida",     "Cuerdas en medio sin usar", "Sonoridad con notas omitidas o repetidas",
     "Numero de trastes extendido", "Sonoridad disonante",       "Uso Pulgar"};
-constexpr const char* kNombresOpciones[6] = {"SwitchAperturaManoExtendida",
-                                             "SwitchCuerdasEnMedioSinUsar",
-                                             "SwitchSonoridadConNotasOmitidasORepetidas",
-                                             "SwitchNumeroTrastesExtendido",
-                                             "SwitchSonoridadDisonante",
-                                             "SwitchUsoPulgar"};
-constexpr const char* kNombresEtiquetasOpciones[6] = {
-    "aperturaManoExtendidaLabel",  "cuerdasEnMedioSinUsarLabel", "sonoridadConNotasOmitidasORepetidasLabel",
-    "numeroTrastesExtendidoLabel", "sonoridadDisonanteLabel",    "usoPulgarLabel"};
-
-QString texto(const char* clave) {
-    return textoLocalizado(QString::fromUtf8(clave));
-}
-
-QFont fuente(const char* nombre, double tamano) {
-    return ui::Fuentes::fuente(QString::fromLatin1(nombre), tamano);
-}
-
-QLabel* etiqueta(QWidget* padre, const char* nombre, double tamano = ec::kTamanoEtiqueta,
-                 const char* familia = ec::kFuenteLigera) {
-    auto* l = new QLabel(padre);
-    l->setObjectName(QString::fromLatin1(nombre));
-    l->setFont(fuente(familia, tamano));
-    l->setStyleSheet(QStringLiteral("color: white; background: transparent"));
-    l->setWordWrap(true);
-    return l;
-}
-
-void fondo(QWidget* w, const QColor& color) {
-    w->setAutoFillBackground(true);
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, color);
-    w->setPalette(p);
-}
-
-// The magnifier at the start of the search field, faint.
-QIcon iconoLupa() {
-    const double escala = ui::Dispositivo::actual().escala;
-    QImage img = ui::Iconos::plantilla(QStringLiteral("lupa"), QSize(18, 18) * escala);
-    if (img.isNull())
-        return {};
-    QPainter p(&img);
-    p.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    p.fillRect(img.rect(), QColor(0, 0, 0, qRound(255 * ec::kAlfaLupa)));
-    p.end();
-    img.setDevicePixelRatio(escala);
-    return QIcon(QPixmap::fromImage(img));
-}
-
-// The magnifier shows only while the field is not being edited.
-class LupaSegunFoco : public QObject {
-  public:
-    LupaSegunFoco(QAction* lupa, QObject* padre) : QObject(padre), lupa_(lupa) {}
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut)
-            lupa_->setVisible(e->type() == QEvent::FocusOut);
-        return QObject::eventFilter(o, e);
-    }
-
-  private:
-    QAction* lupa_;
-};
-
-// The 2-point strip in a section header's colour that runs across the table at the header's top,
-// from 1 point above it, over the separator line of the row above. It lies beside the header, in
-// the table's content, and follows the header wherever the table places it.
-class FranjaCabecera : public QWidget {
-  public:
-    explicit FranjaCabecera(QWidget* cabecera) : cabecera_(cabecera) {
-        setObjectName(QStringLiteral("franjaCabecera"));
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        fondo(this, ec::kCabeceraTabla);
-        cabecera->installEventFilter(this);
-        connect(cabecera, &QObject::destroyed, this, &QObject::deleteLater);
-    }
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (o == cabecera_) {
-            switch (e->type()) {
-                case QEvent::ParentChange:
-                    setParent(cabecera_->parentWidget());
-                    seguir();
-                    break;
-                case QEvent::Move:
-                case QEvent::Resize:
-                case QEvent::Show:
-                case QEvent::Hide:
-                case QEvent::ZOrderChange:
-                    seguir();
-                    break;
-                default:
-                    break;
-            }
-        }
-        return QWidget::eventFilter(o, e);
-    }
-
-  private:
-    void seguir() {
-        if (!cabecera_ || !parentWidget())
-            return;
-        const QRect c = cabecera_->geometry();
-        setGeometry(c.x(), c.y() - 1, c.width(), 2);
-        setVisible(cabecera_->isVisible());
-        raise();
-    }
-
-    QPointer<QWidget> cabecera_;
-};
-
-// The mode help: a blue popover with the help text, bold runs applied.
-class AyudaModo : public ui::ViewController {
-  public:
-    AyudaModo() {
-        setObjectName(QStringLiteral("popoverAyuda"));
-        fondo(this, ec::kFondoAyuda);
-        texto_ = new QLabel(this);
-        texto_->setObjectName(QStringLiteral("textoAyuda"));
-        texto_->setWordWrap(true);
-        texto_->setTextFormat(Qt::RichText);
-        texto_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        texto_->setStyleSheet(QStringLiteral("color: white; background: transparent"));
-        texto_->setFont(fuente(ec::kFuente, ec::kTamanoAyuda));
-    }
-    void viewDidLoad() override {
-        ui::ViewController::viewDidLoad();
-        texto_->setText(ui::TextoConNegritas::desdeMarcado(texto("Ayuda seleccion modo")).html());
-    }
-
-  protected:
-    void resizeEvent(QResizeEvent* e) override {
-        ui::ViewController::resizeEvent(e);
-        texto_->setGeometry(10, 5, width() - 20, height() - 10);
-    }
-
-  private:
-    QLabel* texto_;
-};
 
 }  // namespace
 
-ConfiguracionViewController::ConfiguracionViewController(QWidget* parent) : ui::ViewController(parent) {
+ConfiguracionViewController::ConfiguracionViewController(QWidget* parent)
+    : ui::ViewController(parent),
+      filas_(this, {[this](const std::shared_ptr<modelo::Afinaciones>& a) { mostrarEditarAfinacion(a); },
+                    [this](const std::shared_ptr<modelo::Afinaciones>& a) { return conmutarFavorito(a); }}) {
     setObjectName(QStringLiteral("configuracion"));
+    filas_.setArrayNotas(&arrayNotas_);
 }
 
-ConfiguracionViewController::~ConfiguracionViewController() = default;
+ConfiguracionViewController::~ConfiguracionViewController() {
+    // The table goes with the widget's children, after the rows' source.
+    if (afinacionesTableView_)
+        afinacionesTableView_->setDataSource(nullptr);
+}
 
 AppDelegate* ConfiguracionViewController::app() const {
     return AppDelegate::compartido();
@@ -259,185 +122,6 @@ void ConfiguracionViewController::actualizarConfiguracionDelegado() {
         delegado_->ActualizarConfiguracion(diccionarioConfiguracion());
 }
 
-// ---- Building ----
-
-void ConfiguracionViewController::cargarVista() {
-    fondo(this, ec::kFondo);
-    fondoArribaView_ = new QWidget(this);
-    fondoArribaView_->setObjectName(QStringLiteral("fondoArribaView"));
-    fondo(fondoArribaView_, ec::kBarra);
-    configuracionLabel_ = etiqueta(this, "configuracionLabel", ec::kTamanoTitulo, ec::kFuente);
-    configuracionLabel_->setAlignment(Qt::AlignCenter);
-    // The arrow in its own face, the word a little above its baseline, the two centred in the
-    // button's frame, as the tuning editor's back button is.
-    botonVolver_ = new vistas::BotonVolverView(this);
-    botonVolver_->setObjectName(QStringLiteral("botonVolver"));
-    connect(botonVolver_, &QAbstractButton::clicked, this,
-            &ConfiguracionViewController::volverDeConfiguracion);
-
-    scrollContenedor_ = new QScrollArea(this);
-    scrollContenedor_->setObjectName(QStringLiteral("scrollContenedor"));
-    scrollContenedor_->setFrameShape(QFrame::NoFrame);
-    scrollContenedor_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    scrollContenedor_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // The screen scrolls by wheel and drag as every list of the application does: a desktop's scroll
-    // bar with its arrows has no place on it (and a popover's container reaches its right edge or
-    // beyond, where one would be cut off or narrow the part the content is centred in).
-    scrollContenedor_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    fondo(scrollContenedor_->viewport(), ec::kFondo);
-    contenido_ = new QWidget;
-    contenido_->setObjectName(QStringLiteral("contenidoConfiguracion"));
-    fondo(contenido_, ec::kFondo);
-    scrollContenedor_->setWidget(contenido_);
-    QWidget* c = contenido_;
-
-    afinacionLabel_ = etiqueta(c, "afinacionLabel");
-    campoTextoBusqueda_ = new QLineEdit(c);
-    campoTextoBusqueda_->setObjectName(QStringLiteral("campoTextoBusqueda"));
-    campoTextoBusqueda_->setClearButtonEnabled(true);
-    campoTextoBusqueda_->setFont(fuente(ec::kFuenteLigera, ec::kTamanoEtiqueta));
-    campoTextoBusqueda_->setStyleSheet(
-        QStringLiteral("QLineEdit { background: %1; color: black; border-radius: 6px;"
-                       " padding-left: 4px; }")
-            .arg(ec::kFondoBusqueda.name()));
-    connect(campoTextoBusqueda_, &QLineEdit::textChanged, this,
-            &ConfiguracionViewController::buscarAfinacion);
-    lupa_ = campoTextoBusqueda_->addAction(iconoLupa(), QLineEdit::LeadingPosition);
-    lupa_->setObjectName(QStringLiteral("lupa"));
-    campoTextoBusqueda_->installEventFilter(new LupaSegunFoco(lupa_, campoTextoBusqueda_));
-    // Return only puts the keyboard away.
-    connect(campoTextoBusqueda_, &QLineEdit::returnPressed, campoTextoBusqueda_,
-            [this] { campoTextoBusqueda_->clearFocus(); });
-    botonNuevaAfinacion_ = new vistas::BotonVectorView(c);
-    botonNuevaAfinacion_->setObjectName(QStringLiteral("botonNuevaAfinacion"));
-    botonNuevaAfinacion_->setImagenVector(QStringLiteral("mas2"));
-    botonNuevaAfinacion_->setModoFondoClaro(false);
-    botonNuevaAfinacion_->cambiarEstado(false);
-    botonNuevaAfinacion_->setOpacidad(ec::kAlfaNuevaAfinacion);
-    connect(botonNuevaAfinacion_, &QAbstractButton::clicked, this,
-            &ConfiguracionViewController::mostrarCrearNuevaAfinacion);
-    afinacionesTableView_ = new ui::TablaView(c);
-    afinacionesTableView_->setObjectName(QStringLiteral("afinacionesTableView"));
-    afinacionesTableView_->setDataSource(this);
-    afinacionesTableView_->setDelegate(this);
-    afinacionesTableView_->setColorFondo(ec::kFondoTabla);
-    afinacionesTableView_->setColorSeparador(ec::kSeparadorTabla);
-    afinacionesTableView_->setAlturaFila(ui::Dispositivo::actual().esTableta() ? ec::kAltoFilaTableta
-                                                                               : ec::kAltoFilaTelefono);
-    afinacionesTableView_->setAttribute(Qt::WA_StyledBackground);
-    afinacionesTableView_->setStyleSheet(QStringLiteral("#afinacionesTableView { border: 1px solid %1;"
-                                                        " border-radius: 4px; }")
-                                             .arg(ec::kBordeTabla.name()));
-
-    capoEnTrasteLabel_ = etiqueta(c, "capoEnTrasteLabel");
-    capoEnTrasteSlider_ = new QSlider(Qt::Horizontal, c);
-    capoEnTrasteSlider_->setObjectName(QStringLiteral("capoEnTrasteSlider"));
-    capoEnTrasteSlider_->setRange(0, AppDelegate::kTrasteCapoMaximo);
-    capoEnTrasteSlider_->setPageStep(1);
-    connect(capoEnTrasteSlider_, &QSlider::valueChanged, this,
-            &ConfiguracionViewController::configurarCapoEntraste);
-    numeroTrasteLabel_ = etiqueta(c, "numeroTrasteLabel", ec::kTamanoTraste, ec::kFuente);
-    numeroTrasteLabel_->setAlignment(Qt::AlignCenter);
-    numeroTrasteLabel_->setWordWrap(false);
-    numeroTrasteLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
-
-    auto interruptor = [&](const char* nombre, void (ConfiguracionViewController::*accion)(bool)) {
-        auto* s = new Interruptor(c);
-        s->setObjectName(QString::fromLatin1(nombre));
-        connect(s, &QAbstractButton::clicked, this, accion);
-        return s;
-    };
-    modoZurdoLabel_ = etiqueta(c, "modoZurdoLabel");
-    modoZurdoSwitch_ = interruptor("modoZurdoSwitch", &ConfiguracionViewController::cambiarModoZurdo);
-    mostrarSimbolosDoblesLabel_ = etiqueta(c, "mostrarSimbolosDoblesLabel");
-    mostrarSimbolosDoblesSwitch_ = interruptor("mostrarSimbolosDoblesSwitch",
-                                               &ConfiguracionViewController::cambiarMostrarSimbolosDobles);
-
-    auto segmentado = [&](const char* nombre) {
-        auto* s = new ControlSegmentado(c);
-        s->setObjectName(QString::fromLatin1(nombre));
-        s->setFont(fuente(ec::kFuenteLigera, ec::kTamanoEtiqueta));
-        s->setTinte(ec::kTinteSegmentos);
-        return s;
-    };
-    modoLabel_ = etiqueta(c, "modoLabel");
-    controlSegmentadoModo_ = segmentado("controlSegmentadoModo");
-    connect(controlSegmentadoModo_, &ControlSegmentado::segmentoElegido, this,
-            &ConfiguracionViewController::seleccionarModo);
-    botonAyuda_ = new vistas::BotonVectorView(c);
-    botonAyuda_->setObjectName(QStringLiteral("botonAyuda"));
-    botonAyuda_->setImagenVector(QStringLiteral("ayudaconfig"));
-    botonAyuda_->setModoFondoClaro(false);
-    botonAyuda_->cambiarEstado(false);
-    botonAyuda_->setOpacidad(ec::kAlfaAyuda);
-    connect(botonAyuda_, &QAbstractButton::clicked, this, &ConfiguracionViewController::mostrarAyuda);
-    nombreNotasLabel_ = etiqueta(c, "nombreNotasLabel");
-    controlSegmentadoIdiomaNotas_ = segmentado("controlSegmentadoIdiomaNotas");
-    connect(controlSegmentadoIdiomaNotas_, &ControlSegmentado::segmentoElegido, this,
-            &ConfiguracionViewController::seleccionarIdiomaNotas);
-    idiomaLabel_ = etiqueta(c, "idiomaLabel");
-    controlSegmentadoIdioma_ = segmentado("controlSegmentadoIdioma");
-    connect(controlSegmentadoIdioma_, &ControlSegmentado::segmentoElegido, this,
-            &ConfiguracionViewController::cambiarIdioma);
-    idiomaAcordesEscalasLabel_ = etiqueta(c, "idiomaAcordesEscalasLabel");
-    controlSegmentadoIdiomaAcordesEscalas_ = segmentado("controlSegmentadoIdiomaAcordesEscalas");
-    connect(controlSegmentadoIdiomaAcordesEscalas_, &ControlSegmentado::segmentoElegido, this,
-            [this](int s) { cambiarIdiomaAcordesEscalas(s, false); });
-
-    fondoOpcionesAcorde_ = new QWidget(c);
-    fondoOpcionesAcorde_->setObjectName(QStringLiteral("fondoOpcionesAcorde"));
-    fondoOpcionesAcorde_->setAttribute(Qt::WA_StyledBackground);
-    fondoOpcionesAcorde_->setStyleSheet(
-        QStringLiteral("#fondoOpcionesAcorde { background: %1; border: 1px solid %2;"
-                       " border-radius: %3px; }")
-            .arg(ec::kFondoOpciones.name(), ec::kBordeOpciones.name())
-            .arg(ec::kRadioOpciones));
-    modoAvanzadoAcordesLabel_ = etiqueta(c, "modoAvanzadoAcordesLabel");
-    switchModoAvanzado_ =
-        interruptor("SwitchModoAvanzado", &ConfiguracionViewController::cambiarModoAvanzadoAcodes);
-    opcionesAdicionalesAcordesLabel_ = etiqueta(c, "opcionesAdicionalesAcordesLabel");
-    QFont subrayada = opcionesAdicionalesAcordesLabel_->font();
-    subrayada.setUnderline(true);
-    opcionesAdicionalesAcordesLabel_->setFont(subrayada);
-    mostrarPosicionesAcordeQueLabel_ = etiqueta(c, "mostrarPosicionesAcordeQueLabel");
-    for (int i = 0; i < 6; ++i) {
-        const auto u = static_cast<std::size_t>(i);
-        etiquetasOpciones_[u] = etiqueta(c, kNombresEtiquetasOpciones[i], ec::kTamanoOpcion);
-        auto* s = new Interruptor(c);
-        s->setObjectName(QString::fromLatin1(kNombresOpciones[i]));
-        connect(s, &QAbstractButton::clicked, this, [this, i](bool v) { cambiarOpcion(i, v); });
-        switchesOpciones_[u] = s;
-    }
-
-    auto botonTienda = [&](const char* nombre, void (ConfiguracionViewController::*accion)()) {
-        auto* b = new QPushButton(c);
-        b->setObjectName(QString::fromLatin1(nombre));
-        b->setFont(fuente(ec::kFuente, ec::kTamanoBotonesTienda));
-        // Without its address in this build the button stays, faded, and takes no clicks.
-        QColor apagado = ec::kBotonesTienda;
-        apagado.setAlphaF(0.35f);
-        b->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: 1px solid %1; border-radius: %2px;"
-                                        " background: transparent; }"
-                                        " QPushButton:disabled { color: %3; border-color: %3; }")
-                             .arg(ec::kBotonesTienda.name())
-                             .arg(ec::kRadioBotonesTienda)
-                             .arg(apagado.name(QColor::HexArgb)));
-        connect(b, &QPushButton::clicked, this, accion);
-        return b;
-    };
-    rateUsBoton_ = botonTienda("rateUsBoton", &ConfiguracionViewController::irARateUs);
-    feedbackBoton_ = botonTienda("feedbackBoton", &ConfiguracionViewController::mosrtrarEmail);
-    dudavuQuillfretBoton_ = new QPushButton(QStringLiteral("Dudavu Quillfret"), c);
-    dudavuQuillfretBoton_->setObjectName(QStringLiteral("dudavuQuillfretBoton"));
-    dudavuQuillfretBoton_->setFlat(true);
-    dudavuQuillfretBoton_->setFont(fuente(ec::kFuente, ec::kTamanoEtiqueta));
-    dudavuQuillfretBoton_->setStyleSheet(
-        QStringLiteral("color: white; border: none; background: transparent"));
-    connect(dudavuQuillfretBoton_, &QPushButton::clicked, this, &ConfiguracionViewController::irASitioWeb);
-    versionLabel_ = etiqueta(c, "versionLabel", ec::kTamanoOpcion, ec::kFuente);
-    versionLabel_->setAlignment(Qt::AlignCenter);
-}
-
 // ---- Loading ----
 
 void ConfiguracionViewController::viewDidLoad() {
@@ -457,6 +141,7 @@ void ConfiguracionViewController::inicializar() {
     if (!lista_)
         lista_ = std::make_unique<ListaAfinaciones>(d->managedObjectContext(),
                                                     [d] { return d->guardarContexto(); });
+    filas_.setLista(lista_.get());
     if (arrayNotas_.empty()) {
         // A presenter that gave no notes: the rows still name theirs.
         almacen::ControladorResultados<modelo::Notas> notas(
@@ -715,108 +400,17 @@ void ConfiguracionViewController::seleccionarAfinacion() {
     afinacionesTableView_->desplazarAFila(ruta, ui::PosicionDesplazamiento::Centro, false);
 }
 
-int ConfiguracionViewController::numberOfSectionsInTableView(ui::TablaView&) {
-    return lista_ ? lista_->numeroSecciones() : 0;
-}
-
-int ConfiguracionViewController::tableViewNumberOfRowsInSection(ui::TablaView&, int seccion) {
-    return lista_ ? lista_->numeroFilas(seccion) : 0;
-}
-
 double ConfiguracionViewController::tableViewHeightForHeaderInSection(ui::TablaView&, int seccion) {
-    return lista_ ? lista_->alturaCabecera(seccion) : 0;
+    return filas_.alturaCabecera(seccion);
 }
 
 QWidget* ConfiguracionViewController::tableViewViewForHeaderInSection(ui::TablaView& tabla, int seccion) {
-    if (!lista_ || lista_->alturaCabecera(seccion) <= 0)
-        return nullptr;
-    auto* cabecera = new QWidget;
-    cabecera->setObjectName(QStringLiteral("cabeceraSeccion%1").arg(seccion));
-    fondo(cabecera, ec::kCabeceraTabla);
-    cabecera->resize(tabla.width(), 20);
-    auto* l = new QLabel(cabecera);
-    l->setObjectName(QStringLiteral("textoCabecera"));
-    l->setTextFormat(Qt::PlainText);
-    l->setText(lista_->textoCabecera(seccion));
-    l->setFont(fuente(ec::kFuente, 14));
-    l->setStyleSheet(QStringLiteral("color: white; background: transparent"));
-    l->setGeometry(5, 5, tabla.width(), 20);
-    new FranjaCabecera(cabecera);
-    return cabecera;
+    return filas_.vistaCabecera(tabla, seccion);
 }
 
 std::vector<EtiquetaNotasAfinacion::Cuerda> ConfiguracionViewController::cuerdasFila(
     const modelo::Afinaciones& a) const {
-    std::vector<EtiquetaNotasAfinacion::Cuerda> r;
-    const int cuerdas = a.numero_cuerdas().value_or(0);
-    for (int cuerda = cuerdas - 1; cuerda >= 0; --cuerda)
-        r.push_back({QString::fromStdString(a.nombreNotaAfinacionUsuarioEnCuerda(cuerda, arrayNotas_)),
-                     a.octavaCuerda(cuerda)});
-    return r;
-}
-
-ui::CeldaTabla* ConfiguracionViewController::tableViewCellForRowAtIndexPath(ui::TablaView& tabla,
-                                                                            ui::RutaIndice ruta) {
-    auto afinacion = lista_ ? lista_->afinacion({ruta.seccion, ruta.fila}) : nullptr;
-    auto* celda = new vistas::CeldaAfinacionView;
-    celda->setObjectName(QStringLiteral("fila_%1_%2").arg(ruta.seccion).arg(ruta.fila));
-    if (!afinacion)
-        return celda;
-    const bool tableta = ui::Dispositivo::actual().esTableta();
-    const double ancho = tabla.width();
-    const double alto = tabla.alturaFila();
-    const double medio = alto / 2;
-    QWidget* contenido = celda->contentView();
-    // The separator under the row and the shadow the chosen row casts on the next one.
-    celda->decorar(QSizeF(ancho, alto), 10);
-
-    const bool deUsuario = afinacion->categoria().value_or(-1) == 1;
-    // The user names their tunings: shown as typed, never as markup, on one line that shrinks to a
-    // readable size and then ends in an ellipsis, short of the pencil and the star.
-    auto* nombre = new ui::EtiquetaElidida(contenido);
-    nombre->setObjectName(QStringLiteral("nombreAfinacion"));
-    nombre->setProperty(vistas::CeldaColoreada::kPropiedadTag, 1);
-    const std::string& propio = afinacion->nombre_usuario();
-    nombre->setText(QString::fromStdString(propio.empty() ? afinacion->nombreAfinacion() : propio));
-    const double finNombre = ancho - (deUsuario ? 65 : 35) - 5;
-    nombre->setGeometry(10, qRound(tableta ? medio - 5 : 5),
-                        int(std::clamp(finNombre - 10, 0.0, ec::kAnchoNombreFila)), 21);
-    nombre->setFuentes(fuente(ec::kFuenteLigera, ec::kTamanoNombreFila), int(ec::kTamanoMinimoNombreFila));
-
-    if (afinacion->numero_cuerdas().value_or(0) > 0) {
-        auto* notas = new EtiquetaNotasAfinacion(contenido);
-        notas->setObjectName(QStringLiteral("notasAfinacion"));
-        notas->setProperty(vistas::CeldaColoreada::kPropiedadTag, 2);
-        notas->setCuerdas(cuerdasFila(*afinacion), fuente(ec::kFuenteLigera, ec::kTamanoNotasFila),
-                          fuente(ec::kFuenteLigera, ec::kTamanoOctavaFila), ec::kBajadaOctavaFila);
-        if (tableta) {
-            notas->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            notas->setGeometry(deUsuario ? 223 : 250, qRound(medio - 5), 200, 21);
-        } else {
-            notas->setGeometry(10, 25, 200, 21);
-        }
-    }
-    const int yBoton = qRound(medio - (tableta ? 7 : 11));
-    if (deUsuario) {
-        auto* lapiz = new vistas::BotonEditarView(contenido);
-        lapiz->setObjectName(QStringLiteral("botonEditar"));
-        lapiz->setGeometry(qRound(ancho - 65), yBoton, 22, 22);
-        connect(lapiz, &QAbstractButton::clicked, this,
-                [this, afinacion] { mostrarEditarAfinacion(afinacion); });
-    }
-    auto* estrella = new vistas::BotonFavoritoView(contenido);
-    estrella->setObjectName(QStringLiteral("botonFavorito"));
-    estrella->setImagenVector(QStringLiteral("estrella"));
-    estrella->cambiarEstado(lista_->esFavorita(*afinacion));
-    estrella->setGeometry(qRound(ancho - 35), yBoton, 22, 22);
-    // Each star knows its own tuning, so no lookup by position can pick a neighbouring row.
-    QPointer<vistas::BotonFavoritoView> guardada(estrella);
-    connect(estrella, &QAbstractButton::clicked, this, [this, afinacion, guardada] {
-        const bool ahora = conmutarFavorito(afinacion);
-        if (guardada)
-            guardada->cambiarEstado(ahora);
-    });
-    return celda;
+    return filas_.cuerdasFila(a);
 }
 
 void ConfiguracionViewController::tableViewDidSelectRowAtIndexPath(ui::TablaView&, ui::RutaIndice ruta) {
@@ -894,8 +488,7 @@ void ConfiguracionViewController::volverDeConfiguracion() {
 }
 
 void ConfiguracionViewController::ajustarSliderCapo() {
-    const QSignalBlocker b(capoEnTrasteSlider_);
-    capoEnTrasteSlider_->setValue(trasteSeleccionadoParaCapo_);
+    capo_->mostrar(trasteSeleccionadoParaCapo_);
 }
 
 void ConfiguracionViewController::configurarCapoEntraste(int valor) {
@@ -907,45 +500,8 @@ void ConfiguracionViewController::configurarCapoEntraste(int valor) {
 }
 
 void ConfiguracionViewController::ajustarPosicionLabelCapoNumeroTraste(bool sobrePulgar) {
-    if (!capoEnTrasteSlider_)
-        return;
-    QStyleOptionSlider o;
-    o.initFrom(capoEnTrasteSlider_);
-    o.orientation = Qt::Horizontal;
-    o.minimum = capoEnTrasteSlider_->minimum();
-    o.maximum = capoEnTrasteSlider_->maximum();
-    o.sliderPosition = capoEnTrasteSlider_->value();
-    o.sliderValue = capoEnTrasteSlider_->value();
-    const QRect pulgar = capoEnTrasteSlider_->style()->subControlRect(
-        QStyle::CC_Slider, &o, QStyle::SC_SliderHandle, capoEnTrasteSlider_);
-    numeroTrasteLabel_->setGeometry(
-        DisposicionConfiguracion::numeroTrasteLabel(capoEnTrasteSlider_->geometry(), pulgar, sobrePulgar)
-            .toRect());
-    numeroTrasteLabel_->setFont(fuente(ec::kFuente, ec::kTamanoTraste));
-    numeroTrasteLabel_->raise();
-    actualizarNumeroTrasteLabel(trasteSeleccionadoParaCapo_);
-    ajustarColorThumbSlider();
-}
-
-void ConfiguracionViewController::actualizarNumeroTrasteLabel(int traste) {
-    numeroTrasteLabel_->setText(traste > 0 ? QString::number(traste) : QString());
-}
-
-void ConfiguracionViewController::ajustarColorThumbSlider() {
-    const QString verde = ec::kPulgarCapo.name();
-    QString hoja = QStringLiteral(
-                       "QSlider::sub-page:horizontal { background: %1; border-radius: 2px; }"
-                       " QSlider::groove:horizontal { height: 4px; background: rgb(120,120,128);"
-                       " border-radius: 2px; }")
-                       .arg(verde);
-    const QString pulgar = trasteSeleccionadoParaCapo_ != 0 ? verde : QStringLiteral("white");
-    hoja += QStringLiteral(
-                " QSlider::handle:horizontal { background: %1; width: 26px; margin: -11px 0;"
-                " border-radius: 13px; }")
-                .arg(pulgar);
-    if (capoEnTrasteSlider_->styleSheet() != hoja)
-        capoEnTrasteSlider_->setStyleSheet(hoja);
-    capoEnTrasteSlider_->setProperty("pulgarVerde", trasteSeleccionadoParaCapo_ != 0);
+    if (capo_)
+        capo_->colocar(trasteSeleccionadoParaCapo_, sobrePulgar);
 }
 
 void ConfiguracionViewController::cambiarModoZurdo(bool zurdo) {
@@ -1045,7 +601,10 @@ void ConfiguracionViewController::recargarTrasCambioDeIdioma() {
 void ConfiguracionViewController::mostrarAyuda() {
     if (popoverAyuda_)
         cerrarPresentado(false);
-    auto* ayuda = new AyudaModo;
+    auto* ayuda =
+        new PopoverTextoAyuda({"popoverAyuda", "textoAyuda", ec::kFondoAyuda, Qt::white, Qt::transparent,
+                               Qt::AlignLeft | Qt::AlignVCenter, ec::kFuente, ec::kTamanoAyuda},
+                              QStringLiteral("Ayuda seleccion modo"));
     ayuda->setEstiloPresentacion(ui::EstiloPresentacion::Popover);
     ayuda->setTamanoContenidoPreferido(tamanoAyudaConfiguracion(ui::Dispositivo::actual()));
     auto& p = ayuda->controladorPopover();

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "afinador/pantalla/EdicionAfinacionViewDelegate.h"
+#include "aplicacion/DeslizadorCapo.h"
 #include "aplicacion/EtiquetaNotasAfinacion.h"
+#include "aplicacion/FilasAfinaciones.h"
 #include "aplicacion/ListaAfinaciones.h"
 #include "modelo/Afinaciones.h"
 #include "modelo/Notas.h"
@@ -41,7 +43,6 @@ class Interruptor;
 // once) and hands everything to its delegate as one dictionary: when a tuning row is chosen,
 // before the tuning editor opens, after a saved edit, and when it disappears.
 class ConfiguracionViewController : public ui::ViewController,
-                                    public ui::TablaViewDataSource,
                                     public ui::TablaViewDelegate,
                                     public afinador::pantalla::EdicionAfinacionViewDelegate {
     Q_OBJECT
@@ -104,10 +105,7 @@ class ConfiguracionViewController : public ui::ViewController,
     // The selected row, if its tuning is listed.
     std::optional<ListaAfinaciones::IndexPath> filaSeleccionada() const { return filaSeleccionada_; }
 
-    // ---- The table ----
-    int numberOfSectionsInTableView(ui::TablaView& tabla) override;
-    int tableViewNumberOfRowsInSection(ui::TablaView& tabla, int seccion) override;
-    ui::CeldaTabla* tableViewCellForRowAtIndexPath(ui::TablaView& tabla, ui::RutaIndice ruta) override;
+    // ---- The table (its rows: FilasAfinaciones) ----
     double tableViewHeightForHeaderInSection(ui::TablaView& tabla, int seccion) override;
     QWidget* tableViewViewForHeaderInSection(ui::TablaView& tabla, int seccion) override;
     void tableViewDidSelectRowAtIndexPath(ui::TablaView& tabla, ui::RutaIndice ruta) override;
@@ -140,8 +138,6 @@ class ConfiguracionViewController : public ui::ViewController,
     void seleccionarAfinacion();
     void ajustarSliderCapo();
     void ajustarPosicionLabelCapoNumeroTraste(bool sobrePulgar);
-    void actualizarNumeroTrasteLabel(int traste);
-    void ajustarColorThumbSlider();
     void recargarTrasCambioDeIdioma();
     AppDelegate* app() const;
 
@@ -162,6 +158,7 @@ class ConfiguracionViewController : public ui::ViewController,
     bool afinacionUsuarioSeleccionadaModificada_ = false;
     std::vector<std::shared_ptr<modelo::Notas>> arrayNotas_;
     std::unique_ptr<ListaAfinaciones> lista_;
+    FilasAfinaciones filas_;
     std::optional<ListaAfinaciones::IndexPath> filaSeleccionada_;
     // The list's width when its rows were last made; -1 before the first.
     int anchoFilas_ = -1;
@@ -183,6 +180,7 @@ class ConfiguracionViewController : public ui::ViewController,
     QLabel* capoEnTrasteLabel_ = nullptr;
     QSlider* capoEnTrasteSlider_ = nullptr;
     QLabel* numeroTrasteLabel_ = nullptr;
+    std::unique_ptr<DeslizadorCapo> capo_;
     QLabel* modoZurdoLabel_ = nullptr;
     Interruptor* modoZurdoSwitch_ = nullptr;
     QLabel* mostrarSimbolosDoblesLabel_ = nullptr;

@@ -15,6 +15,7 @@
 #include "aplicacion/DisposicionHome.h"
 #include "aplicacion/EstiloHome.h"
 #include "aplicacion/ImagenesAplicacion.h"
+#include "aplicacion/PopoverTextoAyuda.h"
 #include "guitarra/Dudavura.h"
 #include "plataforma/almacen/ControladorResultados.h"
 #include "plataforma/almacen/FalloFatal.h"
@@ -26,7 +27,6 @@
 #include "plataforma/ui/Fuentes.h"
 #include "plataforma/ui/RegistroPantallas.h"
 #include "plataforma/ui/TabBarController.h"
-#include "plataforma/ui/TextoConNegritas.h"
 #include "secciones/ContratoSeccion.h"
 #include "vistas/botones/BotonVectorColorView.h"
 
@@ -69,39 +69,6 @@ std::optional<bool> secciones::DiccionarioConfiguracion::*const kOpcionesDiccion
     &secciones::DiccionarioConfiguracion::numeroTrastesExtendido,
     &secciones::DiccionarioConfiguracion::sonoridadDisonante,
     &secciones::DiccionarioConfiguracion::usoPulgar};
-
-// The basic-mode hint: a white popover with the help text, bold runs applied.
-class IndicadorModo : public ui::ViewController {
-  public:
-    IndicadorModo() {
-        setObjectName(QStringLiteral("indicadorModo"));
-        setAutoFillBackground(true);
-        QPalette p = palette();
-        p.setColor(QPalette::Window, Qt::white);
-        setPalette(p);
-        texto_ = new QLabel(this);
-        texto_->setObjectName(QStringLiteral("textoIndicadorModo"));
-        texto_->setWordWrap(true);
-        texto_->setAlignment(Qt::AlignCenter);
-        texto_->setTextFormat(Qt::RichText);
-        texto_->setStyleSheet(QStringLiteral("color: black; background: white"));
-        texto_->setFont(ui::Fuentes::fuente(QString::fromLatin1(eh::kFuenteIndicador), eh::kTamanoIndicador));
-    }
-    void viewDidLoad() override {
-        ui::ViewController::viewDidLoad();
-        texto_->setText(
-            ui::TextoConNegritas::desdeMarcado(textoLocalizado(QStringLiteral("App en modo básico"))).html());
-    }
-
-  protected:
-    void resizeEvent(QResizeEvent* e) override {
-        ui::ViewController::resizeEvent(e);
-        texto_->setGeometry(10, 5, width() - 20, height() - 10);
-    }
-
-  private:
-    QLabel* texto_;
-};
 
 }  // namespace
 
@@ -253,7 +220,10 @@ void HomeViewController::viewWillTransitionToSize(QSizeF tamano, ui::Coordinador
 void HomeViewController::mostrarIndicadorModo() {
     if (popoverIndicador_)
         cerrarPresentado(false);
-    auto* indicador = new IndicadorModo;
+    auto* indicador =
+        new PopoverTextoAyuda({"indicadorModo", "textoIndicadorModo", Qt::white, Qt::black, Qt::white,
+                               Qt::AlignCenter, eh::kFuenteIndicador, eh::kTamanoIndicador},
+                              QStringLiteral("App en modo básico"));
     indicador->setEstiloPresentacion(ui::EstiloPresentacion::Popover);
     indicador->setTamanoContenidoPreferido(QSizeF(eh::kAnchoIndicador, eh::kAltoIndicador));
     auto& popover = indicador->controladorPopover();
