@@ -98,8 +98,10 @@ void SeccionAcordesViewController::ActualizarOpcionesPosicionesAcorde(
     const auto anteriores = opciones_;
     const bool cambio = !(o == opciones_);
     opciones_ = o;
-    escribirOpcionesPosicion();
-    preferencias().sincronizar();
+    // Through the one path, as every writer of settings: it stores them and tells every screen.
+    DiccionarioConfiguracion d;
+    ponerOpcionesPosicion(d);
+    caminoConfiguracion().aplicar(d);
     if (!cambio || !tipoAcordeSeleccionado_)
         return;
     sincronizarMotor();

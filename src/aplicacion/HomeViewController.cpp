@@ -266,9 +266,8 @@ void HomeViewController::irAAfinador() {
 }
 
 void HomeViewController::irASeccionConfiguracion() {
-    // Fresh copies first: every settings change reaches home, but the tablet's options sheet writes
-    // the chord-position options straight to the defaults, and handing over (then writing back) stale
-    // ones would undo them.
+    // Fresh copies first: every settings change reaches home along the path, but handing over (then
+    // writing back) stale ones would undo one made since its last load.
     leerCopias();
     auto* vc = delegado()->pantallas().instanciar(ui::RegistroPantallas::storyboardDispositivo(false),
                                                   QStringLiteral("configuracion"));

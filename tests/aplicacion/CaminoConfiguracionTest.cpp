@@ -1,12 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QPushButton>
+#include <QTest>
 
 #include <algorithm>
 
 #include "AppEnUso.h"
+#include "EntornoAplicacion.h"
+#include "PantallasFalsas.h"
 #include "afinador/Tuner.h"
+#include "comun/ClicReal.h"
+#include "comun/DispositivoOrientado.h"
+#include "plataforma/preferencias/ClavesPreferencias.h"
 #include "plataforma/ui/GridView.h"
+#include "plataforma/ui/TabBarController.h"
 
 using afinador::pantalla::AfinadorViewController;
 using secciones::DiccionarioConfiguracion;
@@ -136,4 +144,53 @@ TEST(CaminoConfiguracion, TomaLoQueRecibeYNadaMas) {
     // Neither the mode nor the tuning was in it.
     EXPECT_TRUE(app.e.preferencias.boolParaClave(pc::configModoAvanzado));
     EXPECT_EQ(app.guitarra().afinacion()->id_afinacion(), "standard");
+}
+
+// The tablet's chord-position options sheet writes its options through the one path for settings,
+// as every other writer does: the screens that show settings learn the options it sent, and the
+// options are stored.
+TEST(CaminoConfiguracion, LaHojaDeOpcionesDeLaTabletaVaPorElCamino) {
+    namespace pc = preferencias::claves;
+    prueba::EntornoAplicacion e(QStringLiteral("en"), comun::dispositivoOrientado(true, false));
+    e.registrarPantallasReales();
+    QStringList registro;
+    // Fakes in the scales' and the tuner's places record what reaches them.
+    for (int i : {3, 4}) {
+        const auto [storyboard, id] = aplicacion::AppDelegate::pantallaDeSeccion(IndiceSeccion(i), true);
+        e.registro.registrar(storyboard, id,
+                             [i, &registro] { return new prueba::PantallaFalsa(i, registro); });
+    }
+    e.preferencias.escribirBool(pc::configModo, false);
+    for (const char* k : {pc::indicadorAyudaMostrado, pc::indicadorBuscadorAcordesMostrado})
+        e.preferencias.escribirBool(k, true);
+    ASSERT_TRUE(e.delegado->applicationDidFinishLaunching());
+    e.delegado->window()->show();
+    ui::TabBarController* tabs = e.delegado->tabBarController();
+    tabs->setSelectedIndex(static_cast<int>(IndiceSeccion::Acordes));
+    QApplication::processEvents();
+    auto* acordes = qobject_cast<ui::ViewController*>(tabs->selectedViewController());
+    ASSERT_NE(acordes, nullptr);
+    QWidget* boton = acordes->findChild<QWidget*>("botonOpcionesPosicionesAcorde");
+    ASSERT_NE(boton, nullptr);
+    QWidget* tomo = comun::clicEnCentro(boton);
+    ASSERT_TRUE(tomo == boton || boton->isAncestorOf(tomo)) << tomo->objectName().toStdString();
+    QApplication::processEvents();
+    ui::ViewController* hoja = acordes->presentado();
+    ASSERT_NE(hoja, nullptr);
+    auto* pulgar = hoja->findChild<QAbstractButton*>("SwitchUsoPulgar");
+    ASSERT_NE(pulgar, nullptr);
+    registro.clear();
+    QTest::mouseClick(pulgar, Qt::LeftButton, {}, QPoint(6, pulgar->height() / 2));
+    ASSERT_TRUE(pulgar->isChecked());
+    hoja->cerrarPresentado(false);
+    QApplication::processEvents();
+    EXPECT_TRUE(e.preferencias.boolParaClave(pc::configPosicionUsoPulgar));
+    auto* escalas = dynamic_cast<prueba::PantallaFalsa*>(tabs->viewControllerAtIndex(3));
+    ASSERT_NE(escalas, nullptr);
+    EXPECT_TRUE(registro.contains("3:configuracion")) << registro.join(' ').toStdString();
+    EXPECT_TRUE(registro.contains("4:configuracion")) << registro.join(' ').toStdString();
+    EXPECT_EQ(escalas->ultimoDiccionario.usoPulgar, true);
+    // Only the options travel: nothing else the sheet does not own is handed on as changed.
+    EXPECT_EQ(escalas->ultimoDiccionario.afinacion, nullptr);
+    EXPECT_FALSE(escalas->ultimoDiccionario.modo.has_value());
 }
