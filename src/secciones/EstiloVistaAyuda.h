@@ -12,5 +12,7 @@ inline constexpr double kTamanoFlechaAyuda = 20;
 // equal steps of its opacity each way (about eight a second) read as a fade, not as a blink.
 inline constexpr int kDuracionPulsoAyudaMs = 600;
 inline constexpr int kPasosPulsoAyuda = 5;
+// The "Tap ? for a tour" hint stays this long, then goes by itself.
+inline constexpr int kMilisegundosIndicadorAyuda = 6000;
 
 }  // namespace secciones::estilo

@@ -2,6 +2,8 @@
 
 #include <QFontMetricsF>
 #include <QPalette>
+#include <QPointer>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -397,11 +399,13 @@ VistaAyuda* PantallaSeccion::mostrarAyudaEnPopover(QWidget* origen, QPointF ancl
                                                    bool adelante) {
     if (!origen)
         return nullptr;
-    auto* vista = new VistaAyuda(idiomas::BundleLocalization::sharedInstance().texto(clave), forma);
+    const QString texto = idiomas::BundleLocalization::sharedInstance().texto(clave);
+    auto* vista = new VistaAyuda(texto, forma);
     vista->clave = clave;
     vista->setProperty("paso", paso);
     vista->setEstiloPresentacion(ui::EstiloPresentacion::Popover);
-    vista->setTamanoContenidoPreferido(QSizeF(tamano));
+    // As large as its text in the language on view, so that it covers no more than it says.
+    vista->setTamanoContenidoPreferido(QSizeF(VistaAyuda::tamanoParaTexto(texto, forma, tamano)));
     auto& c = vista->controladorPopover();
     c.vistaOrigen = origen;
     c.rectanguloOrigen = QRectF(ancla, QSizeF(0, 0));
@@ -420,8 +424,20 @@ void PantallaSeccion::mostrarIndicadorAyuda() {
     if (!vistaCargada() || !botonAyuda_)
         return;
     const AnclaAyuda a{AnclaAyuda::Horizontal::Medio, 0, AnclaAyuda::Vertical::Arriba, 0};
-    mostrarAyudaEnPopover(botonAyuda_, a.en(botonAyuda_->size()), QSize(150, 100), FlechaAyuda::Abajo,
-                          QStringLiteral("Indicador ayuda"), VistaAyuda::Forma::IndicadorAyuda);
+    VistaAyuda* vista =
+        mostrarAyudaEnPopover(botonAyuda_, a.en(botonAyuda_->size()), QSize(150, 100), FlechaAyuda::Abajo,
+                              QStringLiteral("Indicador ayuda"), VistaAyuda::Forma::IndicadorAyuda);
+    if (!vista)
+        return;
+    // Read, it goes by itself: it stands over the buttons beside the neck.
+    auto* reloj = new QTimer(vista);
+    reloj->setObjectName(QStringLiteral("temporizadorIndicadorAyuda"));
+    reloj->setSingleShot(true);
+    connect(reloj, &QTimer::timeout, this, [this, v = QPointer<VistaAyuda>(vista)] {
+        if (v && presentado() == v)
+            cerrarPresentado(true);
+    });
+    reloj->start(estilo::kMilisegundosIndicadorAyuda);
 }
 
 QSizeF PantallaSeccion::tamanoPopoverConfiguracion() const {

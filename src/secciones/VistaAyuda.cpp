@@ -162,6 +162,40 @@ void VistaAyuda::setFlechas(bool atras, bool adelante, std::function<void()> alA
     });
 }
 
+QSize VistaAyuda::tamanoParaTexto(const QString& textoMarcado, Forma forma, QSize propuesto) {
+    const QMargins m = margenes(forma);
+    const int lados = m.left() + m.right(), arribaYAbajo = m.top() + m.bottom();
+    QLabel medida;
+    medida.setWordWrap(true);
+    medida.setTextFormat(Qt::RichText);
+    medida.setFont(ui::Fuentes::fuente(QStringLiteral("HelveticaNeue"), estilo::kTamanoAyuda));
+    medida.setText(ui::TextoConNegritas::desdeMarcado(textoMarcado).html());
+    int ancho = propuesto.width();
+    if (forma != Forma::Paso) {
+        // A short hint takes the width of its one line.
+        QLabel linea;
+        linea.setTextFormat(Qt::RichText);
+        linea.setFont(medida.font());
+        linea.setText(medida.text());
+        ancho = std::min(ancho, linea.sizeHint().width() + lados);
+    }
+    const int alto = medida.heightForWidth(std::max(1, ancho - lados)) + arribaYAbajo;
+    return {ancho, alto};
+}
+
+QMargins VistaAyuda::margenes(Forma forma) {
+    switch (forma) {
+        case Forma::IndicadorAyuda:
+            return {10, 5, 10, 5};
+        case Forma::IndicadorBuscador:
+            return {15, 5, 15, 5};
+        case Forma::Paso:
+            break;
+    }
+    // Room under the text for the arrows, which stand 10 above the bottom.
+    return {10, 5, 10, 32};
+}
+
 void VistaAyuda::resizeEvent(QResizeEvent* e) {
     ui::ViewController::resizeEvent(e);
     colocar();
@@ -171,17 +205,7 @@ void VistaAyuda::colocar() {
     if (!etiqueta_)
         return;
     const int W = width(), H = height();
-    switch (forma_) {
-        case Forma::IndicadorAyuda:
-            etiqueta_->setGeometry(10, 5, W - 20, H - 10);
-            break;
-        case Forma::IndicadorBuscador:
-            etiqueta_->setGeometry(15, 5, W - 30, H - 10);
-            break;
-        case Forma::Paso:
-            etiqueta_->setGeometry(10, 5, W - 20, H - 25);
-            break;
-    }
+    etiqueta_->setGeometry(QRect(0, 0, W, H) - margenes(forma_));
     adelante_->setGeometry(W - 60, H - 30, 50, 20);
     atras_->setGeometry(10, H - 30, 50, 20);
 }

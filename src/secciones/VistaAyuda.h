@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QMargins>
 #include <QPointer>
+#include <QSize>
 
 #include <functional>
 
@@ -26,6 +28,9 @@ class VistaAyuda : public ui::ViewController {
 
     void setFlechas(bool atras, bool adelante, std::function<void()> alAtras,
                     std::function<void()> alAdelante);
+    // The size that holds `textoMarcado` in `forma` without empty room: no wider than `propuesto`
+    // (a step keeps its width, its arrows need it), as tall as the wrapped text needs.
+    static QSize tamanoParaTexto(const QString& textoMarcado, Forma forma, QSize propuesto);
     QLabel* etiqueta() const { return etiqueta_; }
     QPushButton* flechaAtras() const { return atras_; }
     QPushButton* flechaAdelante() const { return adelante_; }
@@ -44,6 +49,8 @@ class VistaAyuda : public ui::ViewController {
     static constexpr const char* kClavePulso = "pulso";
 
     void colocar();
+    // Between the popover's edges and its text.
+    static QMargins margenes(Forma forma);
     void fijarOpacidadTexto(double opacidad);
 
     QString marcado_;

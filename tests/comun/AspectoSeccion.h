@@ -7,16 +7,20 @@
 #include <QAbstractButton>
 #include <QImage>
 #include <QTest>
+#include <QTimer>
 
 #include <string>
 #include <vector>
 
+#include "comun/ClicReal.h"
+#include "comun/PaseoSeccion.h"
 #include "comun/PruebaPantallaSeccion.h"
 #include "plataforma/idiomas/BundleLocalization.h"
 #include "plataforma/preferencias/ClavesPreferencias.h"
 #include "plataforma/ui/BlurView.h"
 #include "plataforma/ui/Dispositivo.h"
 #include "plataforma/ui/TablaView.h"
+#include "secciones/VistaAyuda.h"
 #include "vistas/botones/BotonConfiguracionView.h"
 #include "vistas/botones/BotonDibujado.h"
 #include "vistas/celdas/FondoSelectorView.h"
@@ -233,7 +237,43 @@ TYPED_TEST_P(AspectoSeccion, ElTituloDeCompatiblesNoTocaLaAyuda) {
     }
 }
 
+// The help popovers are as large as what they say: the tour's first step holds its lines with room
+// for its arrows only, and the first-visit hint, which stands over the buttons beside the neck,
+// goes by itself once read and leaves them to the finger.
+TYPED_TEST_P(AspectoSeccion, LaAyudaOcupaLoQueDiceYElIndicadorSeVaSolo) {
+    this->cargar();
+    auto* p = this->pantalla.get();
+    const auto vista = [&] {
+        return p->window()->template findChild<secciones::VistaAyuda*>("popoverAyuda");
+    };
+    p->viewDidAppear(false);
+    ASSERT_TRUE(vista());
+    auto* reloj = vista()->template findChild<QTimer*>("temporizadorIndicadorAyuda");
+    ASSERT_NE(reloj, nullptr);
+    EXPECT_TRUE(reloj->isActive());
+    EXPECT_GE(reloj->interval(), 3000);
+    const auto* texto = vista()->etiqueta();
+    EXPECT_LE(vista()->height(), texto->heightForWidth(texto->width()) + 12);
+    QWidget* buscar = this->template hijo("botonBuscar");
+    EXPECT_FALSE(alcanzable(buscar));
+    reloj->start(0);
+    QTest::qWait(5);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    comun::terminarAnimaciones(p->window());
+    EXPECT_EQ(p->presentado(), nullptr);
+    EXPECT_TRUE(alcanzable(buscar));
+
+    QTest::mouseClick(this->template hijo<QAbstractButton>("botonAyuda"), Qt::LeftButton);
+    ASSERT_TRUE(vista());
+    ASSERT_EQ(p->recorridoAyuda().pasoActual(), 1);
+    texto = vista()->etiqueta();
+    // The text, its margin above and the arrows' row below.
+    EXPECT_LE(vista()->height(), texto->heightForWidth(texto->width()) + 40);
+    EXPECT_GE(texto->height(), texto->heightForWidth(texto->width()));
+}
+
 REGISTER_TYPED_TEST_SUITE_P(AspectoSeccion, SombrasPanelDeTonicasBannersYBotonesJuntoAlMastil,
-                            ElFondoBorrosoCubreTodoMenosElEngranaje, ElTituloDeCompatiblesNoTocaLaAyuda);
+                            ElFondoBorrosoCubreTodoMenosElEngranaje, ElTituloDeCompatiblesNoTocaLaAyuda,
+                            LaAyudaOcupaLoQueDiceYElIndicadorSeVaSolo);
 
 }  // namespace comun
