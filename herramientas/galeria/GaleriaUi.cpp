@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -234,9 +235,16 @@ class HojaOpciones : public ui::ViewController {
         if (!titulo_)
             return;
         const double k = width() / 450.0;
-        titulo_->setGeometry(QRectF(10 * k, 10 * k, width() - 20 * k, 30 * k).toRect());
-        for (size_t i = 0; i < opciones_.size(); ++i)
-            opciones_[i]->setGeometry(QRectF(20 * k, (50 + 30 * i) * k, width() - 40 * k, 24 * k).toRect());
+        // A phone's half-size sheet takes smaller type, never less than three quarters, and rows as
+        // tall as their type.
+        const double t = std::max(k, 0.75);
+        titulo_->setFont(ui::Fuentes::fuente(QStringLiteral("HelveticaNeue"), 15 * t));
+        titulo_->setGeometry(QRectF(10 * k, 10 * k, width() - 20 * k, std::max(30 * k, 18.0)).toRect());
+        for (size_t i = 0; i < opciones_.size(); ++i) {
+            opciones_[i]->setFont(ui::Fuentes::fuente(QStringLiteral("HelveticaNeue"), 13 * t));
+            opciones_[i]->setGeometry(
+                QRectF(20 * k, (50 + 30 * i) * k, width() - 40 * k, std::max(24 * k, 14.0)).toRect());
+        }
     }
 
   private:

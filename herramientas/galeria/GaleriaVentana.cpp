@@ -1,7 +1,9 @@
 // The window around the screens: every tab screen at three window sizes per idiom (the smallest the
 // window allows, the start size and a large one of the other shape), each screen loaded at the start
 // size and laid out again by the resize, as a user dragging the window sees it; and the alerts of the
-// rating flow drawn over the screen they interrupt, on phone and tablet.
+// rating flow drawn over the screen they interrupt, on phone and tablet. And every screen in English,
+// Spanish and Japanese, on phone and tablet, in both orientations, at the device's size, a small one
+// and a wide desktop window, on a machine with no sound output ("pantallas-<language>-<idiom>").
 
 #include <QCoreApplication>
 
@@ -9,6 +11,7 @@
 
 #include "Galeria.h"
 #include "aplicacion/AppDelegate.h"
+#include "aplicacion/HomeViewController.h"
 #include "aplicacion/Pantallas.h"
 #include "aplicacion/UsoYValoracion.h"
 #include "aplicacion/VentanaDispositivo.h"
@@ -16,6 +19,7 @@
 #include "comun/DispositivoOrientado.h"
 #include "plataforma/audio/DispositivoNulo.h"
 #include "plataforma/despacho/DespachadorVirtual.h"
+#include "plataforma/idiomas/BundleLocalization.h"
 #include "plataforma/llavero/LlaveroMemoria.h"
 #include "plataforma/preferencias/ClavesPreferencias.h"
 #include "plataforma/preferencias/PreferenciasMemoria.h"
@@ -29,7 +33,10 @@ namespace pc = preferencias::claves;
 
 // One launched application on a throw-away user store, its window on view.
 struct App {
-    explicit App(const ui::Dispositivo& d) {
+    // `idioma`: the interface language, as a system set to it gives every screen.
+    explicit App(const ui::Dispositivo& d, const QString& idioma = QStringLiteral("en"))
+        : idiomaPrevio(idiomas::BundleLocalization::sharedInstance().language()) {
+        idiomas::BundleLocalization::sharedInstance().setLanguage(idioma);
         // The tuner and the usage timers run on the main run loop; here, one that never moves.
         despacho::instalarDespachadorPrincipal(&reloj);
         ui::Dispositivo::establecer(d);
@@ -56,6 +63,7 @@ struct App {
         delegado.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         despacho::instalarDespachadorPrincipal(nullptr);
+        idiomas::BundleLocalization::sharedInstance().setLanguage(idiomaPrevio);
     }
     bool guardar(const QString& ruta) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -64,6 +72,7 @@ struct App {
     }
 
     despacho::DespachadorVirtual reloj;
+    QString idiomaPrevio;
     comun::CarpetaTemporal carpeta{"dq_galeria_ventana_"};
     preferencias::PreferenciasMemoria prefs;
     llavero::LlaveroMemoria llavero;
@@ -140,6 +149,52 @@ void pintarTamanos(const QString& carpeta, int& fallos) {
     }
 }
 
+// Every screen of one language and idiom, in both orientations, at the device's size, a small one
+// and a wide desktop window; each loaded at the start size and laid out again by the resize.
+int pintarPantallas(const QString& carpeta, const char* idioma, bool tableta) {
+    static const char* const kPantallas[] = {"home",     "acordes",   "arpegios", "escalas",
+                                             "afinador", "metronomo", "lecciones"};
+    const ui::Dispositivo previo = ui::Dispositivo::actual();
+    int fallos = 0;
+    for (bool horizontal : {false, true}) {
+        const ui::Dispositivo d = comun::dispositivoOrientado(tableta, horizontal);
+        const QSize propio = d.limitesPantalla.toSize();
+        const QSize pequeno = tableta ? aplicacion::VentanaDispositivo::tamanoMinimo(true, horizontal)
+                                      : (horizontal ? QSize(568, 320) : QSize(320, 568));
+        const QSize ancho = tableta ? QSize(1770, 1000) : QSize(1900, 1000);
+        for (const QSize tamano : {propio, pequeno, ancho}) {
+            App app(d, QString::fromLatin1(idioma));
+            auto* tabs = app.delegado->tabBarController();
+            for (int i = 1; i <= 7; ++i)
+                tabs->setSelectedIndex(i % 7);
+            QWidget* ventana = app.delegado->window();
+            ventana->setMinimumSize(1, 1);
+            ventana->resize(tamano);
+            app.delegado->ventanaDispositivo()->asentar();
+            const QString n = QStringLiteral("%1-%2-%3x%4")
+                                  .arg(tableta ? "tableta" : "telefono")
+                                  .arg(horizontal ? "horizontal" : "vertical")
+                                  .arg(tamano.width())
+                                  .arg(tamano.height());
+            const auto ruta = [&](const char* pantalla) {
+                return carpeta + QLatin1Char('/') + QString::fromLatin1(pantalla) + QLatin1Char('-') + n +
+                       QStringLiteral(".png");
+            };
+            for (int i = 0; i < 7; ++i) {
+                tabs->setSelectedIndex(i);
+                fallos += !app.guardar(ruta(kPantallas[i]));
+            }
+            tabs->setSelectedIndex(0);
+            if (auto* home = dynamic_cast<aplicacion::HomeViewController*>(tabs->viewControllerAtIndex(0))) {
+                home->irASeccionConfiguracion();
+                fallos += !app.guardar(ruta("configuracion"));
+            }
+        }
+    }
+    ui::Dispositivo::establecer(previo);
+    return fallos;
+}
+
 int pintarVentana(const QString& carpeta) {
     const ui::Dispositivo previo = ui::Dispositivo::actual();
     int fallos = 0;
@@ -150,5 +205,17 @@ int pintarVentana(const QString& carpeta) {
 }
 
 const galeria::Registro registro("ventana", pintarVentana);
+const galeria::Registro enTelefono("pantallas-en-telefono",
+                                   [](const QString& c) { return pintarPantallas(c, "en", false); });
+const galeria::Registro enTableta("pantallas-en-tableta",
+                                  [](const QString& c) { return pintarPantallas(c, "en", true); });
+const galeria::Registro esTelefono("pantallas-es-telefono",
+                                   [](const QString& c) { return pintarPantallas(c, "es", false); });
+const galeria::Registro esTableta("pantallas-es-tableta",
+                                  [](const QString& c) { return pintarPantallas(c, "es", true); });
+const galeria::Registro jaTelefono("pantallas-ja-telefono",
+                                   [](const QString& c) { return pintarPantallas(c, "ja", false); });
+const galeria::Registro jaTableta("pantallas-ja-tableta",
+                                  [](const QString& c) { return pintarPantallas(c, "ja", true); });
 
 }  // namespace
