@@ -3,12 +3,15 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include <cstdio>
 #include <map>
+#include <set>
 #include <string>
 
+#include "Cobertura.h"
 #include "modelo/Localizador.h"
 #include "plataforma/idiomas/BundleLocalization.h"
 #include "plataforma/preferencias/ClavesPreferencias.h"
@@ -23,6 +26,37 @@ namespace {
 std::map<std::string, Pintor>& familias() {
     static std::map<std::string, Pintor> f;
     return f;
+}
+
+// A check run: the findings each picture may have, and what was found.
+struct Revision {
+    bool activa = false;
+    QString carpeta;  // the pictures are named from here: "<family>/<picture>"
+    HallazgosConocidos conocidos;
+    int imagenes = 0;
+    int nuevos = 0;
+    int tolerados = 0;
+};
+
+Revision& revision() {
+    static Revision r;
+    return r;
+}
+
+void revisar(QWidget& w, const QString& ruta) {
+    Revision& r = revision();
+    QString imagen = ruta.mid(r.carpeta.size() + 1);
+    if (imagen.endsWith(QStringLiteral(".png")))
+        imagen.chop(4);
+    ++r.imagenes;
+    for (const Hallazgo& h : buscarHallazgos(w)) {
+        if (r.conocidos.tolera(imagen, h) >= 0) {
+            ++r.tolerados;
+            continue;
+        }
+        ++r.nuevos;
+        std::printf("%s: %s\n", qPrintable(imagen), qPrintable(describir(h)));
+    }
 }
 
 }  // namespace
@@ -56,6 +90,10 @@ void ComoUnUsuario::terminar() {
 }
 
 bool guardar(QWidget& w, const QString& ruta, qreal escala) {
+    if (revision().activa) {
+        revisar(w, ruta);
+        return true;
+    }
     QImage img(w.size() * escala, QImage::Format_ARGB32_Premultiplied);
     img.setDevicePixelRatio(escala);
     img.fill(QColor(30, 30, 34));
@@ -78,18 +116,61 @@ int main(int argc, char** argv) {
     ui::EstiloTactil::instalar();
     ui::Fuentes::cargarArchivos();
     modelo::establecerLocalizador(idiomas::funcionLocalizacion());
-    const QString carpeta = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("galeria");
+    if (argc > 1 && qstrcmp(argv[1], "--familias") == 0) {
+        // The families named must be the gallery's, all of them: the check's list keeps up with it.
+        std::set<std::string> nombradas(argv + 2, argv + argc), registradas;
+        for (const auto& [nombre, pintor] : galeria::familias())
+            registradas.insert(nombre);
+        for (const auto& n : registradas)
+            if (!nombradas.count(n))
+                std::printf("family not named: %s\n", n.c_str());
+        for (const auto& n : nombradas)
+            if (!registradas.count(n))
+                std::printf("no such family: %s\n", n.c_str());
+        return nombradas == registradas ? 0 : 1;
+    }
+    galeria::Revision& revision = galeria::revision();
+    revision.activa = argc > 1 && qstrcmp(argv[1], "--comprobar") == 0;
+    int primeraFamilia = 2;
+    QTemporaryDir temporal;
+    QString carpeta = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("galeria");
+    if (revision.activa) {
+        QString error;
+        if (argc < 3 || !revision.conocidos.cargar(QString::fromLocal8Bit(argv[2]), &error)) {
+            std::fprintf(stderr, "galeria --comprobar <known findings> [family...]: %s\n", qPrintable(error));
+            return 2;
+        }
+        carpeta = temporal.path();
+        revision.carpeta = carpeta;
+        primeraFamilia = 3;
+    }
     QDir().mkpath(carpeta);
+    for (int i = primeraFamilia; i < argc; ++i)
+        if (!galeria::familias().count(argv[i])) {
+            std::fprintf(stderr, "no such family: %s\n", argv[i]);
+            return 2;
+        }
     int fallos = 0;
+    std::vector<std::string> hechas;
     for (const auto& [nombre, pintor] : galeria::familias()) {
-        bool elegida = argc <= 2;
-        for (int i = 2; i < argc; ++i)
+        bool elegida = argc <= primeraFamilia;
+        for (int i = primeraFamilia; i < argc; ++i)
             elegida = elegida || nombre == argv[i];
         if (!elegida)
             continue;
         const QString sub = carpeta + "/" + QString::fromStdString(nombre);
         QDir().mkpath(sub);
         fallos += pintor(sub);
+        hechas.push_back(nombre);
     }
-    return fallos == 0 ? 0 : 1;
+    if (!revision.activa)
+        return fallos == 0 ? 0 : 1;
+    // Entries of the families checked that nothing matched any more: their mends have landed.
+    for (const QString& linea : revision.conocidos.noVistas())
+        for (const std::string& f : hechas)
+            if (linea.startsWith(QString::fromStdString(f) + QLatin1Char('/')))
+                std::printf("no longer found, to remove from the table: %s\n", qPrintable(linea));
+    std::printf("%d pictures checked, %d findings tolerated, %d new\n", revision.imagenes, revision.tolerados,
+                revision.nuevos);
+    return fallos == 0 && revision.nuevos == 0 ? 0 : 1;
 }

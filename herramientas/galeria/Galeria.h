@@ -2,6 +2,9 @@
 
 // The gallery: each family of views registers a function that writes its pictures into a folder.
 // Usage: galeria [output folder] [family...]   (default folder ./galeria, every family)
+//        galeria --comprobar <known findings> [family...]   checks each picture's widgets instead of
+//        writing it (Cobertura.h): every finding the table does not tolerate is printed and fails.
+//        galeria --familias <family...>   fails unless the families named are all the gallery has.
 
 #include <QString>
 
@@ -29,7 +32,7 @@ struct Registro {
 };
 
 // Renders `w` at `escala` times its point size over `fondo` and saves it as PNG; false (with a message
-// on stderr) when the file cannot be written.
+// on stderr) when the file cannot be written. In a check, searches `w` instead and writes nothing.
 bool guardar(QWidget& w, const QString& ruta, qreal escala = 2);
 
 // A screen's picture as a user who has been there before sees it. Made before the screen loads, it

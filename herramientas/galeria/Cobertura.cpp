@@ -1,0 +1,875 @@
+#include "Cobertura.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QFile>
+#include <QFontMetricsF>
+#include <QGraphicsEllipseItem>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsRectItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QHash>
+#include <QImage>
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QSet>
+#include <QTextItem>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "plataforma/ui/ScrollView.h"
+#include "plataforma/ui/TablaView.h"
+#include "vistas/mastil/ElementoCirculo.h"
+#include "vistas/mastil/ElementoCuerda.h"
+#include "vistas/mastil/ElementoTexto.h"
+#include "vistas/notacion/DiagramaPosicionAcordeView.h"
+#include "vistas/notacion/ListaCapas.h"
+#include "vistas/notacion/PentagramaEscalaView.h"
+#include "vistas/notacion/PentagramaView.h"
+#include "vistas/notacion/TabPosicionView.h"
+
+namespace galeria {
+namespace {
+
+// Below this opacity a drawing neither covers nor must be read.
+constexpr double kOpacidadMinima = 0.2;
+// A picture's pixel covers when it is more than this opaque (of 255).
+constexpr int kAlfaOpaco = 64;
+// Overlaps and overruns thinner than this, in points, are antialiasing, not a fault.
+constexpr double kTolerancia = 1.0;
+
+bool solapan(const QRectF& a, const QRectF& b) {
+    const QRectF i = a.intersected(b);
+    return i.width() > kTolerancia && i.height() > kTolerancia;
+}
+
+// One drawing of the recorded paint, in the painted widget's window coordinates.
+struct Trazo {
+    QWidget* widget = nullptr;
+    QRectF marco;
+    QRectF visible;  // the part its widget shows, which is what it covers
+    bool esTexto = false;
+    QString texto;
+    // A text's baseline start and advance, to tell a run continued on its line from an overlap.
+    QPointF origen;
+    double avance = 0;
+    // A picture drawn upright: its pixels, the part of them drawn and where; it covers only where
+    // its pixels are opaque.
+    QImage imagen;
+    QRectF origenImagen;
+    // A filled shape other than a rectangle covers only inside its outline.
+    QPainterPath camino;
+};
+
+// Whether a picture's opaque pixels cover part of `r` (both in window coordinates): two points'
+// worth of them, and a twentieth of the part they share.
+bool cubreImagen(const Trazo& t, const QRectF& r) {
+    if (!solapan(r, t.visible))
+        return false;
+    if (!t.camino.isEmpty()) {
+        QPainterPath p;
+        p.addRect(r);
+        const QRectF comun = t.camino.intersected(p).boundingRect();
+        return comun.width() > kTolerancia && comun.height() > kTolerancia;
+    }
+    if (t.imagen.isNull())
+        return true;
+    const QRectF comun = r.intersected(t.marco);
+    const double ex = t.origenImagen.width() / t.marco.width(),
+                 ey = t.origenImagen.height() / t.marco.height();
+    const QRect px =
+        QRectF(t.origenImagen.x() + (comun.x() - t.marco.x()) * ex,
+               t.origenImagen.y() + (comun.y() - t.marco.y()) * ey, comun.width() * ex, comun.height() * ey)
+            .toAlignedRect()
+            .intersected(t.imagen.rect());
+    if (px.isEmpty())
+        return false;
+    int opacos = 0;
+    for (int y = px.top(); y <= px.bottom(); ++y)
+        for (int x = px.left(); x <= px.right(); ++x)
+            opacos += qAlpha(t.imagen.pixel(x, y)) > 2 * kAlfaOpaco;
+    const double porPunto = ex * ey;
+    return opacos / porPunto >= 2 && opacos >= 0.05 * px.width() * px.height();
+}
+
+double alfaPincel(const QBrush& b) {
+    switch (b.style()) {
+        case Qt::NoBrush:
+            return 0;
+        case Qt::LinearGradientPattern:
+        case Qt::RadialGradientPattern:
+        case Qt::ConicalGradientPattern: {
+            double a = 0;
+            if (const QGradient* g = b.gradient())
+                for (const auto& parada : g->stops())
+                    a = std::max(a, static_cast<double>(parada.second.alphaF()));
+            return a;
+        }
+        case Qt::TexturePattern:
+            return 1;
+        default:
+            return b.color().alphaF();
+    }
+}
+
+// The part of a picture where its pixels are opaque, in its own pixels; kept per picture.
+QRect parteOpaca(const QImage& imagen, qint64 clave) {
+    static QHash<qint64, QRect> memoria;
+    if (auto it = memoria.constFind(clave); it != memoria.constEnd())
+        return *it;
+    QRect r;
+    if (!imagen.hasAlphaChannel()) {
+        r = imagen.rect();
+    } else {
+        const QImage im = imagen.convertToFormat(QImage::Format_ARGB32);
+        int x0 = im.width(), y0 = im.height(), x1 = -1, y1 = -1;
+        for (int y = 0; y < im.height(); ++y) {
+            const auto* fila = reinterpret_cast<const QRgb*>(im.constScanLine(y));
+            for (int x = 0; x < im.width(); ++x)
+                if (qAlpha(fila[x]) > kAlfaOpaco) {
+                    x0 = std::min(x0, x);
+                    x1 = std::max(x1, x);
+                    y0 = std::min(y0, y);
+                    y1 = std::max(y1, y);
+                }
+        }
+        if (x1 >= 0)
+            r = QRect(QPoint(x0, y0), QPoint(x1, y1));
+    }
+    if (memoria.size() > 4096)
+        memoria.clear();
+    memoria.insert(clave, r);
+    return r;
+}
+
+// Keeps every text, fill and picture drawn, in order, with the widget whose paint drew it.
+class MotorRegistro final : public QPaintEngine {
+  public:
+    MotorRegistro() : QPaintEngine(QPaintEngine::AllFeatures) {}
+
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    Type type() const override { return QPaintEngine::User; }
+
+    void updateState(const QPaintEngineState& s) override {
+        const auto f = s.state();
+        if (f & DirtyTransform)
+            transformacion_ = s.transform();
+        if (f & DirtyOpacity)
+            opacidad_ = s.opacity();
+        if (f & DirtyBrush)
+            pincel_ = s.brush();
+        if (f & DirtyPen)
+            pluma_ = s.pen();
+    }
+
+    void drawPixmap(const QRectF& r, const QPixmap& pm, const QRectF& sr) override {
+        if (!pm.isNull())
+            imagen(r, pm.toImage(), pm.cacheKey(), sr);
+    }
+    void drawImage(const QRectF& r, const QImage& im, const QRectF& sr, Qt::ImageConversionFlags) override {
+        imagen(r, im, im.cacheKey(), sr);
+    }
+    void drawTiledPixmap(const QRectF& r, const QPixmap& pm, const QPointF&) override {
+        if (!pm.isNull() && opacidad_ >= kOpacidadMinima)
+            anotarRelleno(r);
+    }
+    void drawPath(const QPainterPath& camino) override {
+        if (!cubrePincel())
+            return;
+        anotarRelleno(camino.boundingRect());
+        const QPainterPath enVentana = transformacion_.map(camino);
+        if (!trazos.empty() && trazos.back().marco.isValid() && enVentana.elementCount() > 5)
+            trazos.back().camino = enVentana;
+    }
+    void drawPolygon(const QPointF* puntos, int n, PolygonDrawMode modo) override {
+        if (modo == PolylineMode || !cubrePincel())
+            return;
+        anotarRelleno(QPolygonF(QList<QPointF>(puntos, puntos + n)).boundingRect());
+    }
+    void drawPolygon(const QPoint* puntos, int n, PolygonDrawMode modo) override {
+        QList<QPointF> p;
+        for (int i = 0; i < n; ++i)
+            p.append(puntos[i]);
+        drawPolygon(p.constData(), n, modo);
+    }
+    void drawTextItem(const QPointF& p, const QTextItem& ti) override {
+        const QString texto = ti.text();
+        if (texto.trimmed().isEmpty() ||
+            static_cast<double>(pluma_.color().alphaF()) * opacidad_ < kOpacidadMinima)
+            return;
+        const QFontMetricsF fm(ti.font());
+        const QRectF tinta = fm.tightBoundingRect(texto).translated(p);
+        if (tinta.isEmpty())
+            return;
+        Trazo t;
+        t.widget = actual;
+        t.marco = transformacion_.mapRect(tinta);
+        t.esTexto = true;
+        t.texto = texto;
+        t.origen = transformacion_.map(p);
+        t.avance = transformacion_.mapRect(QRectF(p, QSizeF(ti.width(), 1))).width();
+        trazos.push_back(t);
+    }
+
+    QWidget* actual = nullptr;
+    std::vector<Trazo> trazos;
+
+  private:
+    // A gradient is a fade (a scrolled strip's edges, a shadow): it shows that more lies beyond and
+    // covers nothing.
+    bool cubrePincel() const {
+        return pincel_.gradient() == nullptr && alfaPincel(pincel_) * opacidad_ >= kOpacidadMinima;
+    }
+    void imagen(const QRectF& r, const QImage& im, qint64 clave, const QRectF& sr) {
+        if (opacidad_ < kOpacidadMinima || im.isNull() || sr.isEmpty())
+            return;
+        const QRectF opaca = QRectF(parteOpaca(im, clave)).intersected(sr);
+        if (opaca.isEmpty())
+            return;
+        const double ex = r.width() / sr.width(), ey = r.height() / sr.height();
+        anotarRelleno(QRectF(r.x() + (opaca.x() - sr.x()) * ex, r.y() + (opaca.y() - sr.y()) * ey,
+                             opaca.width() * ex, opaca.height() * ey));
+        // Upright pictures keep their pixels, so that only their opaque part covers.
+        if (!trazos.empty() && trazos.back().imagen.isNull() &&
+            transformacion_.type() <= QTransform::TxScale && im.hasAlphaChannel()) {
+            Trazo& t = trazos.back();
+            t.imagen = im;
+            t.origenImagen = opaca;
+        }
+    }
+    void anotarRelleno(const QRectF& r) {
+        Trazo t;
+        t.widget = actual;
+        t.marco = transformacion_.mapRect(r);
+        if (!t.marco.isEmpty())
+            trazos.push_back(t);
+    }
+
+    QTransform transformacion_;
+    double opacidad_ = 1;
+    QBrush pincel_;
+    QPen pluma_;
+};
+
+class DispositivoRegistro final : public QPaintDevice {
+  public:
+    explicit DispositivoRegistro(QSize tamano) : tamano_(tamano) {}
+    QPaintEngine* paintEngine() const override { return &motor; }
+    mutable MotorRegistro motor;
+
+  protected:
+    int metric(PaintDeviceMetric m) const override {
+        const QScreen* pantalla = QGuiApplication::primaryScreen();
+        const int ppp = pantalla ? qRound(pantalla->logicalDotsPerInch()) : 96;
+        switch (m) {
+            case PdmWidth:
+                return tamano_.width();
+            case PdmHeight:
+                return tamano_.height();
+            case PdmWidthMM:
+                return tamano_.width() * 254 / (10 * ppp);
+            case PdmHeightMM:
+                return tamano_.height() * 254 / (10 * ppp);
+            case PdmNumColors:
+                return 0;
+            case PdmDepth:
+                return 32;
+            case PdmDpiX:
+            case PdmDpiY:
+            case PdmPhysicalDpiX:
+            case PdmPhysicalDpiY:
+                return ppp;
+            case PdmDevicePixelRatio:
+                return 1;
+            case PdmDevicePixelRatioScaled:
+                return static_cast<int>(QPaintDevice::devicePixelRatioFScale());
+        }
+        return 0;
+    }
+
+  private:
+    QSize tamano_;
+};
+
+// Tells the recording engine whose paint it is recording: every paint event of the tree is sent on
+// from here, so that both its start and its end are known; what is drawn between two paint events
+// (a widget's background) belongs to the next one.
+class Atribucion final : public QObject {
+  public:
+    explicit Atribucion(MotorRegistro& motor) : motor_(motor) {}
+
+    struct Tramo {
+        std::size_t desde = 0, hasta = 0;
+    };
+    QHash<QWidget*, Tramo> tramos;
+
+  protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::Paint || !o->isWidgetType() || o == reenviando_)
+            return false;
+        auto* w = static_cast<QWidget*>(o);
+        for (std::size_t i = pendientes_; i < motor_.trazos.size(); ++i)
+            if (!motor_.trazos[i].widget)
+                motor_.trazos[i].widget = w;
+        QWidget* previo = motor_.actual;
+        QObject* reenviandoPrevio = reenviando_;
+        motor_.actual = w;
+        reenviando_ = o;
+        const std::size_t desde = motor_.trazos.size();
+        QCoreApplication::sendEvent(o, e);
+        reenviando_ = reenviandoPrevio;
+        motor_.actual = previo;
+        auto& t = tramos[w];
+        if (t.hasta == 0)
+            t.desde = desde;
+        t.hasta = motor_.trazos.size();
+        pendientes_ = motor_.trazos.size();
+        return true;
+    }
+
+  private:
+    MotorRegistro& motor_;
+    QObject* reenviando_ = nullptr;
+    std::size_t pendientes_ = 0;
+};
+
+QRectF marcoEn(const QWidget* w, const QWidget& raiz) {
+    return QRectF(QPointF(w->mapTo(&raiz, QPoint(0, 0))), QSizeF(w->size()));
+}
+
+// A shadow cast around a panel reaches softly past it, and past the window's edge with it.
+bool esDecoracion(const QWidget* w) {
+    const QString c = QString::fromLatin1(w->metaObject()->className());
+    return c.contains(QLatin1String("Sombra"));
+}
+
+// A table's section header pinned at its top: the rows scroll under it by design.
+bool esCabeceraFija(const QWidget* w) {
+    for (const QWidget* t = w; t; t = t->parentWidget())
+        if (auto* tabla = qobject_cast<const ui::TablaView*>(t)) {
+            for (const QWidget* c = w; c && c != tabla; c = c->parentWidget())
+                for (int s = 0; s < 64; ++s)
+                    if (tabla->cabeceraEnSeccion(s) == c)
+                        return true;
+            return false;
+        }
+    return false;
+}
+
+// A scrolled area's window on its content: it cuts what it scrolls.
+bool esVisor(const QWidget* w) {
+    if (qobject_cast<const ui::ScrollView*>(w))
+        return true;
+    const auto* area = qobject_cast<const QAbstractScrollArea*>(w->parentWidget());
+    return area && area->viewport() == w;
+}
+
+// What the reader is told a widget is: its class, and its name when it has one. A scrolled area's
+// viewport is named after its area.
+QString nombre(const QWidget* w) {
+    if (!w)
+        return QStringLiteral("?");
+    if (esVisor(w) && qobject_cast<const QAbstractScrollArea*>(w->parentWidget()))
+        return nombre(w->parentWidget());
+    QString n = QString::fromLatin1(w->metaObject()->className());
+    n = n.mid(n.lastIndexOf(QLatin1Char(':')) + 1);
+    if (!w->objectName().isEmpty())
+        n += QLatin1Char('#') + w->objectName();
+    return n;
+}
+
+QString citado(const QString& texto) {
+    QString t = texto.simplified();
+    if (t.size() > 40)
+        t = t.left(39) + QChar(0x2026);
+    return QLatin1Char('"') + t + QLatin1Char('"');
+}
+
+bool contiene(const QRectF& caja, const QRectF& r) {
+    return r.left() >= caja.left() - kTolerancia && r.top() >= caja.top() - kTolerancia &&
+           r.right() <= caja.right() + kTolerancia && r.bottom() <= caja.bottom() + kTolerancia;
+}
+
+bool esAncestro(const QWidget* a, const QWidget* w) {
+    for (const QWidget* p = w; p; p = p->parentWidget())
+        if (p == a)
+            return true;
+    return false;
+}
+
+// An overlay's backdrop or a page: a drawing over at least this share of the window hides by design
+// whatever lies beneath it.
+constexpr double kParteCapa = 0.25;
+
+// A widget drawn over a text inside a layer as large as the text's whole branch below their common
+// ancestor: a page or a presented screen over the one beneath, which is not meant to show.
+bool esPaginaSobre(const QWidget* v, const QWidget* w, const QWidget& raiz) {
+    if (!v || !w || esAncestro(w, v) || esAncestro(v, w))
+        return false;
+    const QWidget* rama = w;
+    while (rama->parentWidget() && !esAncestro(rama->parentWidget(), v))
+        rama = rama->parentWidget();
+    const QWidget* comun = rama->parentWidget();
+    const QRectF marcoRama = marcoEn(rama, raiz);
+    for (const QWidget* c = v; c && c != comun; c = c->parentWidget())
+        if (contiene(marcoEn(c, raiz), marcoRama))
+            return true;
+    return false;
+}
+
+struct TextoVisto {
+    QWidget* widget;  // the widget whose paint drew it (a view's viewport for its scene)
+    QString que;
+    QString texto;
+    QRectF marco;
+    std::size_t despuesDe;  // drawings recorded from this index on lie above it
+    std::size_t indice;     // its own drawing, for a recorded text; SIZE_MAX otherwise
+};
+
+class Comprobacion {
+  public:
+    Comprobacion(QWidget& raiz, MotorRegistro& motor, const Atribucion& atribucion)
+        : raiz_(raiz), motor_(motor), atribucion_(atribucion) {}
+
+    std::vector<Hallazgo> hallazgos;
+
+    // What of a widget can show: its rectangle within every ancestor's, in window coordinates.
+    QRectF visibleDe(const QWidget* w) {
+        if (auto it = visibles_.constFind(w); it != visibles_.constEnd())
+            return *it;
+        QRectF r = marcoEn(w, raiz_);
+        for (const QWidget* p = w->parentWidget(); p && r.isValid(); p = p->parentWidget()) {
+            r &= marcoEn(p, raiz_);
+            if (p == &raiz_)
+                break;
+        }
+        visibles_.insert(w, r);
+        return r;
+    }
+
+    // Every drawing is clipped to what its widget shows.
+    void recortarTrazos() {
+        for (Trazo& t : motor_.trazos)
+            if (t.widget)
+                t.visible = t.marco & visibleDe(t.widget);
+    }
+
+    void textosDibujados() {
+        const auto& trazos = motor_.trazos;
+        for (std::size_t i = 0; i < trazos.size(); ++i) {
+            const Trazo& t = trazos[i];
+            if (!t.esTexto || !t.widget)
+                continue;
+            TextoVisto v{
+                t.widget, nombre(t.widget) + QLatin1Char(' ') + citado(t.texto), t.texto, t.marco, i + 1, i};
+            if (bajoCapa(v))
+                continue;
+            cortado(v);
+            elidido(v);
+            cubiertoPorDibujos(v);
+        }
+    }
+
+    void vistasConEscena() {
+        for (auto* vista : raiz_.findChildren<QGraphicsView*>()) {
+            if (!vista->isVisibleTo(&raiz_) || !vista->scene())
+                continue;
+            QWidget* visor = vista->viewport();
+            const auto tramo = atribucion_.tramos.value(visor);
+            const QList<QGraphicsItem*> items = vista->scene()->items(Qt::AscendingOrder);
+            for (int i = 0; i < items.size(); ++i) {
+                auto* texto = dynamic_cast<vistas::ElementoTexto*>(items[i]);
+                if (!texto || !visible(texto) || texto->texto().trimmed().isEmpty())
+                    continue;
+                const QPolygonF enEscena = texto->mapToScene(tintaElemento(*texto));
+                const QRectF marco = enVentana(*vista, enEscena.boundingRect());
+                // What the neck scrolls out of view is not read.
+                if (!solapan(marco, visibleDe(visor)))
+                    continue;
+                TextoVisto v{visor,          nombre(vista) + QLatin1Char(' ') + citado(texto->texto()),
+                             texto->texto(), marco,
+                             tramo.hasta,    SIZE_MAX};
+                cubiertoPorDibujos(v);
+                // One finding for each kind of item over the text.
+                QSet<QString> vistos;
+                for (int j = i + 1; j < items.size(); ++j) {
+                    QGraphicsItem* encima = items[j];
+                    if (!cubre(encima) || encima->isAncestorOf(texto) || vistos.contains(nombreItem(*encima)))
+                        continue;
+                    QPainterPath forma = encima->mapToScene(formaDe(*encima));
+                    QPainterPath propio;
+                    propio.addPolygon(enEscena);
+                    const QRectF comun = forma.intersected(propio).boundingRect();
+                    if (comun.width() <= kTolerancia || comun.height() <= kTolerancia)
+                        continue;
+                    vistos.insert(nombreItem(*encima));
+                    anotar(Hallazgo::Tipo::Cubierto, v,
+                           nombre(vista) + QLatin1Char(' ') + nombreItem(*encima),
+                           enVentana(*vista, forma.boundingRect()));
+                }
+            }
+        }
+    }
+
+    void vistasConCapas() {
+        for (auto* w : raiz_.findChildren<QWidget*>()) {
+            if (!w->isVisibleTo(&raiz_))
+                continue;
+            const vistas::ListaCapas* capas = nullptr;
+            if (auto* d = dynamic_cast<vistas::DiagramaPosicionAcordeView*>(w))
+                capas = &d->capas();
+            else if (auto* p = dynamic_cast<vistas::PentagramaEscalaView*>(w))
+                capas = &p->capas();
+            else if (auto* p2 = dynamic_cast<vistas::PentagramaView*>(w))
+                capas = &p2->capas();
+            else if (auto* t = dynamic_cast<vistas::TabPosicionView*>(w))
+                capas = &t->capas();
+            if (!capas)
+                continue;
+            const auto tramo = atribucion_.tramos.value(w);
+            const QRectF origen = marcoEn(w, raiz_);
+            // A layer's picture stretched to its frame; what it shows is its opaque part.
+            const auto tinta = [&](const vistas::CapaImagen& c) {
+                const QImage im = c.imagen.toImage();
+                const QRectF o = parteOpaca(im, c.imagen.cacheKey());
+                if (im.isNull() || o.isEmpty())
+                    return QRectF();
+                const double ex = c.marco.width() / im.width(), ey = c.marco.height() / im.height();
+                return QRectF(c.marco.x() + o.x() * ex, c.marco.y() + o.y() * ey, o.width() * ex,
+                              o.height() * ey)
+                    .translated(origen.topLeft());
+            };
+            const auto& todas = capas->todas();
+            for (std::size_t i = 0; i < todas.size(); ++i) {
+                const auto& c = todas[i];
+                if (c.oculta || c.texto.trimmed().isEmpty())
+                    continue;
+                const QRectF marco = tinta(c);
+                if (marco.isEmpty())
+                    continue;
+                TextoVisto v{
+                    w,           nombre(w) + QLatin1Char(' ') + c.rol + QLatin1Char(' ') + citado(c.texto),
+                    c.texto,     marco,
+                    tramo.hasta, SIZE_MAX};
+                if (bajoCapa(v))
+                    continue;
+                cortado(v);
+                cubiertoPorDibujos(v);
+                for (std::size_t j = i + 1; j < todas.size(); ++j) {
+                    const auto& e = todas[j];
+                    if (e.oculta || e.imagen.isNull())
+                        continue;
+                    const QRectF m = tinta(e);
+                    if (solapan(v.marco, m))
+                        anotar(Hallazgo::Tipo::Cubierto, v,
+                               nombre(w) + QLatin1Char(' ') + e.rol +
+                                   (e.texto.isEmpty() ? QString() : QLatin1Char(' ') + citado(e.texto)),
+                               m);
+                }
+            }
+        }
+    }
+
+    // What a widget draws reaching past the window's edge; a scrolled area's content is judged by
+    // what its viewport shows, and a widget whose parent reaches out is told once, with its parent.
+    void fueraDeLaVentana() {
+        const QRectF ventana(QPointF(0, 0), QSizeF(raiz_.size()));
+        QHash<const QWidget*, QRectF> dibujado;
+        for (const Trazo& t : motor_.trazos) {
+            if (!t.widget)
+                continue;
+            QRectF r = t.marco;
+            for (const QWidget* p = t.widget; p && p != &raiz_ && r.isValid(); p = p->parentWidget())
+                if (esVisor(p))
+                    r &= marcoEn(p, raiz_);
+            if (r.isValid() && !r.isEmpty())
+                dibujado[t.widget] |= r;
+        }
+        QSet<const QWidget*> fuera;
+        for (auto* w : raiz_.findChildren<QWidget*>()) {
+            const QRectF d = dibujado.value(w);
+            if (d.isEmpty() || contiene(ventana, d) || esDecoracion(w))
+                continue;
+            fuera.insert(w);
+        }
+        for (const QWidget* w : fuera) {
+            bool padreFuera = false;
+            for (const QWidget* p = w->parentWidget(); p && !padreFuera; p = p->parentWidget())
+                padreFuera = fuera.contains(p);
+            if (!padreFuera)
+                hallazgos.push_back(
+                    {Hallazgo::Tipo::Fuera, nombre(w), dibujado.value(w), QStringLiteral("window"), ventana});
+        }
+    }
+
+  private:
+    static bool visible(const QGraphicsItem* i) {
+        return i->isVisible() && i->effectiveOpacity() >= kOpacidadMinima;
+    }
+
+    // The ink of a scene text in its own coordinates, laid out as the text item lays it out.
+    static QPolygonF tintaElemento(const vistas::ElementoTexto& t) {
+        double ancho = 0, ascenso = 0;
+        for (const auto& tr : t.tramos()) {
+            const QFontMetricsF fm(tr.fuente);
+            ancho += fm.horizontalAdvance(tr.texto);
+            ascenso = std::max(ascenso, fm.ascent());
+        }
+        double x = t.marco().center().x() - ancho * 0.5;
+        const double lineaBase = t.marco().top() + ascenso;
+        QRectF tinta;
+        for (const auto& tr : t.tramos()) {
+            const QFontMetricsF fm(tr.fuente);
+            tinta |= fm.tightBoundingRect(tr.texto).translated(x, lineaBase - tr.desplazamientoLineaBase);
+            x += fm.horizontalAdvance(tr.texto);
+        }
+        return QPolygonF(tinta);
+    }
+
+    // What in a scene may lie over a text: note circles and barres, texts, strings, the fret
+    // marks; groups and the board's pictures beneath everything do not count.
+    static bool cubre(const QGraphicsItem* i) {
+        if (!visible(i))
+            return false;
+        if (dynamic_cast<const vistas::ElementoCirculo*>(i) || dynamic_cast<const vistas::ElementoCuerda*>(i))
+            return true;
+        if (auto* t = dynamic_cast<const vistas::ElementoTexto*>(i))
+            return !t->texto().trimmed().isEmpty();
+        if (auto* e = dynamic_cast<const QAbstractGraphicsShapeItem*>(i))
+            return alfaPincel(e->brush()) >= kOpacidadMinima;
+        return false;
+    }
+
+    static QPainterPath formaDe(const QGraphicsItem& i) {
+        QPainterPath p;
+        if (auto* c = dynamic_cast<const vistas::ElementoCirculo*>(&i)) {
+            p.addRoundedRect(c->marco(), c->radioEsquina(), c->radioEsquina());
+            return p;
+        }
+        if (auto* t = dynamic_cast<const vistas::ElementoTexto*>(&i)) {
+            p.addPolygon(tintaElemento(*t));
+            return p;
+        }
+        // A string's shadow falls softly across the neck; its line is its picture.
+        if (auto* c = dynamic_cast<const vistas::ElementoCuerda*>(&i)) {
+            p.addRect(c->marcoImagen());
+            return p;
+        }
+        return i.shape();
+    }
+
+    static QString nombreItem(const QGraphicsItem& i) {
+        if (auto* t = dynamic_cast<const vistas::ElementoTexto*>(&i))
+            return QStringLiteral("text ") + citado(t->texto());
+        if (dynamic_cast<const vistas::ElementoCirculo*>(&i))
+            return QStringLiteral("circle");
+        if (dynamic_cast<const vistas::ElementoCuerda*>(&i))
+            return QStringLiteral("string");
+        return QStringLiteral("mark");
+    }
+
+    QRectF enVentana(const QGraphicsView& vista, const QRectF& enEscena) const {
+        const QPolygon p = vista.mapFromScene(enEscena);
+        return QRectF(p.boundingRect()).translated(marcoEn(vista.viewport(), raiz_).topLeft());
+    }
+
+    void anotar(Hallazgo::Tipo tipo, const TextoVisto& v, const QString& sobre, const QRectF& marcoSobre) {
+        hallazgos.push_back({tipo, v.que, v.marco, sobre, marcoSobre});
+    }
+
+    // Its ink leaves its widget or an ancestor. A scrolled area's viewport cuts what it scrolls.
+    void cortado(const TextoVisto& v) {
+        for (const QWidget* c = v.widget; c; c = c->parentWidget()) {
+            const QRectF caja = marcoEn(c, raiz_);
+            if (!contiene(caja, v.marco)) {
+                if (!esVisor(c))
+                    anotar(Hallazgo::Tipo::Cortado, v, nombre(c), caja);
+                return;
+            }
+            if (c == &raiz_)
+                return;
+        }
+    }
+
+    void elidido(const TextoVisto& v) {
+        const QChar elipsis(0x2026);
+        if (!v.texto.contains(elipsis))
+            return;
+        const QVariant propio = v.widget->property("text");
+        if (propio.isValid() && !propio.toString().contains(elipsis) &&
+            !v.widget->inherits("ui::EtiquetaElidida") &&
+            !QString::fromLatin1(v.widget->metaObject()->className())
+                 .endsWith(QLatin1String("EtiquetaElidida")))
+            anotar(Hallazgo::Tipo::Cortado, v, nombre(v.widget) + QStringLiteral(" elided"),
+                   marcoEn(v.widget, raiz_));
+    }
+
+    // A text under an overlay's backdrop or a page is not meant to show.
+    bool bajoCapa(const TextoVisto& v) const {
+        const double ventana = double(raiz_.width()) * raiz_.height();
+        const auto& trazos = motor_.trazos;
+        for (std::size_t j = v.despuesDe; j < trazos.size(); ++j) {
+            const Trazo& e = trazos[j];
+            if (!e.widget || !cubreImagen(e, v.marco) || esAncestro(v.widget, e.widget))
+                continue;
+            if ((!e.esTexto && e.visible.width() * e.visible.height() >= kParteCapa * ventana) ||
+                esPaginaSobre(e.widget, v.widget, raiz_))
+                return true;
+        }
+        return false;
+    }
+
+    void cubiertoPorDibujos(TextoVisto v) {
+        // Only what shows of a text can be covered.
+        v.marco &= visibleDe(v.widget);
+        if (v.marco.isEmpty() || bajoCapa(v))
+            return;
+        const auto& trazos = motor_.trazos;
+        const Trazo* propio = v.indice < trazos.size() ? &trazos[v.indice] : nullptr;
+        for (std::size_t j = v.despuesDe; j < trazos.size(); ++j) {
+            const Trazo& e = trazos[j];
+            if (!e.widget || !cubreImagen(e, v.marco))
+                continue;
+            // A scene's or a layer list's own drawings are judged item by item; nothing an
+            // ancestor draws lies over its children.
+            if ((!propio && e.widget == v.widget) ||
+                (e.widget != v.widget && esAncestro(e.widget, v.widget)) || esCabeceraFija(e.widget))
+                continue;
+            // The same line's next run (another font for other characters) is no overlap.
+            if (propio && e.esTexto && e.widget == propio->widget &&
+                std::abs(e.origen.y() - propio->origen.y()) < 0.5 &&
+                e.origen.x() >= propio->origen.x() + propio->avance - kTolerancia)
+                continue;
+            anotar(Hallazgo::Tipo::Cubierto, v,
+                   nombre(e.widget) + (e.esTexto ? QLatin1Char(' ') + citado(e.texto) : QString()),
+                   e.visible);
+        }
+    }
+
+    QWidget& raiz_;
+    MotorRegistro& motor_;
+    const Atribucion& atribucion_;
+    QHash<const QWidget*, QRectF> visibles_;
+};
+
+QString rect(const QRectF& r) {
+    return QStringLiteral("[%1,%2 %3x%4]")
+        .arg(std::round(r.x()))
+        .arg(std::round(r.y()))
+        .arg(std::round(r.width()))
+        .arg(std::round(r.height()));
+}
+
+}  // namespace
+
+std::vector<Hallazgo> buscarHallazgos(QWidget& ventana) {
+    DispositivoRegistro dispositivo(ventana.size());
+    Atribucion atribucion(dispositivo.motor);
+    qApp->installEventFilter(&atribucion);
+    ventana.render(&dispositivo);
+    qApp->removeEventFilter(&atribucion);
+    Comprobacion c(ventana, dispositivo.motor, atribucion);
+    c.recortarTrazos();
+    c.textosDibujados();
+    c.vistasConEscena();
+    c.vistasConCapas();
+    c.fueraDeLaVentana();
+    // One finding per pair: a text drawn in two runs over the same drawing is one fault.
+    std::vector<Hallazgo> unicos;
+    for (auto& h : c.hallazgos) {
+        const bool repetido = std::any_of(unicos.begin(), unicos.end(), [&](const Hallazgo& u) {
+            return u.tipo == h.tipo && u.que == h.que && u.sobre == h.sobre && u.marcoSobre == h.marcoSobre &&
+                   u.marco.intersects(h.marco);
+        });
+        if (!repetido)
+            unicos.push_back(std::move(h));
+    }
+    return unicos;
+}
+
+const char* nombreTipo(Hallazgo::Tipo t) {
+    switch (t) {
+        case Hallazgo::Tipo::Cortado:
+            return "cut";
+        case Hallazgo::Tipo::Cubierto:
+            return "covered";
+        case Hallazgo::Tipo::Fuera:
+            return "outside";
+    }
+    return "?";
+}
+
+QString describir(const Hallazgo& h) {
+    return QStringLiteral("%1: %2 %3 <- %4 %5")
+        .arg(QLatin1String(nombreTipo(h.tipo)), h.que, rect(h.marco), h.sobre, rect(h.marcoSobre));
+}
+
+bool coincide(const QString& patron, const QString& texto) {
+    QString re;
+    for (const QChar c : patron)
+        re += c == QLatin1Char('*') ? QStringLiteral(".*") : QRegularExpression::escape(QString(c));
+    return QRegularExpression(QStringLiteral("\\A(?:") + re + QStringLiteral(")\\z"),
+                              QRegularExpression::DotMatchesEverythingOption)
+        .match(texto)
+        .hasMatch();
+}
+
+bool HallazgosConocidos::cargar(const QString& ruta, QString* error) {
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        if (error)
+            *error = QStringLiteral("cannot read %1").arg(ruta);
+        return false;
+    }
+    int n = 0;
+    while (!f.atEnd()) {
+        ++n;
+        const QString linea = QString::fromUtf8(f.readLine()).trimmed();
+        if (linea.isEmpty() || linea.startsWith(QLatin1Char('#')))
+            continue;
+        const int comentario = linea.indexOf(QStringLiteral("  #"));
+        const QStringList campos = (comentario < 0 ? linea : linea.left(comentario)).split(QLatin1Char('|'));
+        if (campos.size() != 4) {
+            if (error)
+                *error = QStringLiteral("%1:%2: four fields separated by | expected").arg(ruta).arg(n);
+            return false;
+        }
+        Entrada e;
+        e.linea = linea;
+        for (int i = 0; i < 4; ++i)
+            e.campos[i] = campos[i].trimmed();
+        entradas_.push_back(std::move(e));
+    }
+    return true;
+}
+
+int HallazgosConocidos::tolera(const QString& imagen, const Hallazgo& h) {
+    for (std::size_t i = 0; i < entradas_.size(); ++i) {
+        auto& e = entradas_[i];
+        if (coincide(e.campos[0], imagen) && coincide(e.campos[1], QLatin1String(nombreTipo(h.tipo))) &&
+            coincide(e.campos[2], h.que) && coincide(e.campos[3], h.sobre)) {
+            e.vista = true;
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+std::vector<QString> HallazgosConocidos::noVistas() const {
+    std::vector<QString> r;
+    for (const auto& e : entradas_)
+        if (!e.vista)
+            r.push_back(e.linea);
+    return r;
+}
+
+}  // namespace galeria
