@@ -94,6 +94,12 @@ bool guardar(QWidget& w, const QString& ruta, qreal escala) {
         revisar(w, ruta);
         return true;
     }
+    return guardarSinComprobar(w, ruta, escala);
+}
+
+bool guardarSinComprobar(QWidget& w, const QString& ruta, qreal escala) {
+    if (revision().activa)
+        return true;
     QImage img(w.size() * escala, QImage::Format_ARGB32_Premultiplied);
     img.setDevicePixelRatio(escala);
     img.fill(QColor(30, 30, 34));

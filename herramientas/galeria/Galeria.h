@@ -34,6 +34,9 @@ struct Registro {
 // Renders `w` at `escala` times its point size over `fondo` and saves it as PNG; false (with a message
 // on stderr) when the file cannot be written. In a check, searches `w` instead and writes nothing.
 bool guardar(QWidget& w, const QString& ruta, qreal escala = 2);
+// The same picture, written outside a check and skipped in one: for the windows the check itself is
+// tried on.
+bool guardarSinComprobar(QWidget& w, const QString& ruta, qreal escala = 2);
 
 // A screen's picture as a user who has been there before sees it. Made before the screen loads, it
 // holds Qt's animation clock and marks the one-time hints as seen; aparecer() shows the screen and
