@@ -171,11 +171,16 @@ int main(int argc, char** argv) {
     }
     if (!revision.activa)
         return fallos == 0 ? 0 : 1;
-    // Entries of the families checked that nothing matched any more: their mends have landed.
-    for (const QString& linea : revision.conocidos.noVistas())
+    // Entries that nothing matched any more: their mends have landed. An entry of any family is
+    // told only when every family was checked.
+    const bool todas = hechas.size() == galeria::familias().size();
+    for (const QString& linea : revision.conocidos.noVistas()) {
+        bool deEstas = todas;
         for (const std::string& f : hechas)
-            if (linea.startsWith(QString::fromStdString(f) + QLatin1Char('/')))
-                std::printf("no longer found, to remove from the table: %s\n", qPrintable(linea));
+            deEstas = deEstas || linea.startsWith(QString::fromStdString(f) + QLatin1Char('/'));
+        if (deEstas)
+            std::printf("no longer found, to remove from the table: %s\n", qPrintable(linea));
+    }
     std::printf("%d pictures checked, %d findings tolerated, %d new\n", revision.imagenes, revision.tolerados,
                 revision.nuevos);
     return fallos == 0 && revision.nuevos == 0 ? 0 : 1;

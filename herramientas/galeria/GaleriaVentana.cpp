@@ -3,9 +3,11 @@
 // size and laid out again by the resize, as a user dragging the window sees it; and the alerts of the
 // rating flow drawn over the screen they interrupt, on phone and tablet. And every screen in English,
 // Spanish and Japanese, on phone and tablet, in both orientations, at the device's size, a small one
-// and a wide desktop window, on a machine with no sound output ("pantallas-<language>-<idiom>").
+// and a wide desktop window, on a machine with no sound output once its notice has been read
+// ("pantallas-<language>-<idiom>").
 
 #include <QCoreApplication>
+#include <QTimer>
 
 #include <memory>
 
@@ -149,6 +151,16 @@ void pintarTamanos(const QString& carpeta, int& fallos) {
     }
 }
 
+// The screen as a user sees it once a notice has been read: the "No sound output" notice goes after
+// its time, which here runs out at once.
+void pasarAvisos(QWidget& ventana) {
+    QCoreApplication::processEvents();
+    for (auto* t : ventana.findChildren<QTimer*>(QStringLiteral("temporizadorAvisoSinSonido")))
+        if (t->isActive())
+            t->start(0);
+    QCoreApplication::processEvents();
+}
+
 // Every screen of one language and idiom, in both orientations, at the device's size, a small one
 // and a wide desktop window; each loaded at the start size and laid out again by the resize.
 int pintarPantallas(const QString& carpeta, const char* idioma, bool tableta) {
@@ -182,6 +194,7 @@ int pintarPantallas(const QString& carpeta, const char* idioma, bool tableta) {
             };
             for (int i = 0; i < 7; ++i) {
                 tabs->setSelectedIndex(i);
+                pasarAvisos(*ventana);
                 fallos += !app.guardar(ruta(kPantallas[i]));
             }
             tabs->setSelectedIndex(0);
