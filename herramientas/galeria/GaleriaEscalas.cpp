@@ -1,8 +1,8 @@
 // The scales screen, as a user sees it once it has appeared, in its four arrangements (phone and tablet,
 // portrait and landscape), in basic mode, with a position chosen and shown in intervals, in search from notes
-// with results, and with the compatible filter of a C major chord (and of C aug in basic mode, which no
-// scale of the list fits), and G♯ harmonic minor named with double signs, on the shipped base store with a
-// silent instrument.
+// with results, and with the compatible filter of a C major chord (also with the search opened over its
+// banner) and of C aug in basic mode, which no scale of the list fits, and G♯ harmonic minor named with
+// double signs, on the shipped base store with a silent instrument.
 #include <filesystem>
 #include <memory>
 #include <random>
@@ -28,6 +28,7 @@ enum class Estado {
     PosicionIntervalos,
     Busqueda,
     Compatibles,
+    CompatiblesBusqueda,  // the compatible filter's banner up, then the search from notes opened
     SinCompatibles,
     SimbolosDobles,
     Zurdo
@@ -75,6 +76,8 @@ int pintarEscalas(const QString& carpeta) {
         {"telefono-vertical-busqueda", false, false, false, Estado::Busqueda},
         {"tableta-vertical-basico-compatibles", true, false, true, Estado::Compatibles},
         {"telefono-horizontal-compatibles", false, true, false, Estado::Compatibles},
+        {"telefono-vertical-compatibles-busqueda", false, false, false, Estado::CompatiblesBusqueda},
+        {"tableta-horizontal-compatibles-busqueda", true, true, false, Estado::CompatiblesBusqueda},
         {"telefono-vertical-basico-sin-compatibles", false, false, true, Estado::SinCompatibles},
         {"tableta-horizontal-basico-sin-compatibles", true, true, true, Estado::SinCompatibles},
         {"tableta-vertical-simbolos-dobles", true, false, false, Estado::SimbolosDobles},
@@ -100,7 +103,8 @@ int pintarEscalas(const QString& carpeta) {
         secciones::ContextoSeccion c{&contexto, g, [] { return std::string("en"); }, [] { return 1; }};
         escalas::pantalla::SeccionEscalasViewController pantalla(c);
         pantalla.setPreferencias(&prefs);
-        if (const auto& acorde = v.estado == Estado::Compatibles      ? mayor
+        const bool compatibles = v.estado == Estado::Compatibles || v.estado == Estado::CompatiblesBusqueda;
+        if (const auto& acorde = compatibles                          ? mayor
                                  : v.estado == Estado::SinCompatibles ? aumentado
                                                                       : nullptr) {
             acorde->obtenerNotasAcorde(0, modelo::NotaNatural::listaDeNotas({}), 1);
@@ -119,6 +123,8 @@ int pintarEscalas(const QString& carpeta) {
         } else if (v.estado == Estado::SimbolosDobles && menorArmonica) {
             // G♯ harmonic minor: its seventh is F♯♯.
             pantalla.seleccionarTipoEscalaConTonica(menorArmonica, 8);
+        } else if (v.estado == Estado::CompatiblesBusqueda) {
+            pantalla.conmutadorModoBusquedaEscalas();
         } else if (v.estado == Estado::Busqueda) {
             pantalla.conmutadorModoBusquedaEscalas();
             std::array<int, 12> tocadas{};
