@@ -323,22 +323,31 @@ void MastilDudavuraView::aplicarGeometria() {
     }
 }
 
-void MastilDudavuraView::cubrirMarcas() {
-    std::vector<const ElementoCirculo*> notas;
-    auto anadir = [&notas](const ElementoCirculo* c) {
-        if (c && c->isVisible() && c->opacity() > 0)
-            notas.push_back(c);
-    };
+template <class F>
+void MastilDudavuraView::recorrerNotas(F f) const {
     for (int s = 0; s < 7; ++s) {
-        anadir(circulosAcorde_[s]);
-        anadir(tonicasAcorde_[s]);
-        anadir(circulosAfinacion_[s]);
-        anadir(anillosAfinacion_[s]);
-        for (int f = 0; f < 25; ++f) {
-            anadir(circulosEscala_[s][f]);
-            anadir(tonicasEscala_[s][f]);
+        f(circulosAcorde_[s]);
+        f(tonicasAcorde_[s]);
+        f(textosAcorde_[s]);
+        f(circulosAfinacion_[s]);
+        f(anillosAfinacion_[s]);
+        f(textosAfinacion_[s]);
+        for (int t = 0; t < 25; ++t) {
+            f(circulosEscala_[s][t]);
+            f(tonicasEscala_[s][t]);
+            f(textosEscala_[s][t]);
         }
     }
+}
+
+void MastilDudavuraView::cubrirMarcas() {
+    std::vector<const ElementoCirculo*> notas;
+    recorrerNotas([&notas](auto* elemento) {
+        if constexpr (std::is_same_v<std::remove_pointer_t<decltype(elemento)>, ElementoCirculo>) {
+            if (elemento && elemento->isVisible() && elemento->opacity() > 0)
+                notas.push_back(elemento);
+        }
+    });
     for (int i = 0; i < 10; ++i) {
         if (!circulosTrastes_[i])
             continue;
@@ -365,27 +374,14 @@ void MastilDudavuraView::prepararImagenes(bool grande) {
 }
 
 void MastilDudavuraView::moverContenido(double dy) {
-    auto mover = [dy](auto* elemento) {
+    recorrerNotas([dy](auto* elemento) {
         if (!elemento)
             return;
         if constexpr (std::is_same_v<std::remove_pointer_t<decltype(elemento)>, ElementoCirculo>)
             elemento->fijarMarco(elemento->marco().translated(0, dy), elemento->radioEsquina());
         else
             elemento->fijarMarco(elemento->marco().translated(0, dy));
-    };
-    for (int s = 0; s < 7; ++s) {
-        mover(circulosAcorde_[s]);
-        mover(tonicasAcorde_[s]);
-        mover(textosAcorde_[s]);
-        mover(circulosAfinacion_[s]);
-        mover(anillosAfinacion_[s]);
-        mover(textosAfinacion_[s]);
-        for (int f = 0; f < 25; ++f) {
-            mover(circulosEscala_[s][f]);
-            mover(tonicasEscala_[s][f]);
-            mover(textosEscala_[s][f]);
-        }
-    }
+    });
 }
 
 // ---------------------------------------------------------------- accessors

@@ -211,6 +211,9 @@ class MastilDudavuraView : public QGraphicsView, public ui::PanDelegate, public 
     // geometry its size asks for.
     void actualizarGeometriaAlTamano();
     void aplicarTransformacionRaiz();
+    // Calls f with every note piece, of every family (circles, rings and labels; null before they exist).
+    template <class F>
+    void recorrerNotas(F f) const;
     void moverContenido(double dy);
     // A note lies over a fret marker: the marker it covers, even in part, is hidden, so no number
     // shows half under a note; the others stay.
