@@ -5,9 +5,11 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 
 #include "aplicacion/AppDelegate.h"
@@ -78,6 +80,51 @@ class LupaSegunFoco : public QObject {
     QAction* lupa_;
 };
 
+// A drag on the content's own ground (its labels, the space between rows) scrolls it, as a finger
+// does on a phone: the screen has no scroll bar, and the mouse or a touch screen without a wheel
+// must still reach its end. A control under the press (a switch, a button, the slider, the list) takes
+// the press itself and is left to it.
+class ArrastreContenido : public QObject {
+  public:
+    ArrastreContenido(QScrollArea* area, QObject* padre) : QObject(padre), area_(area) {}
+    bool eventFilter(QObject* o, QEvent* e) override {
+        switch (e->type()) {
+            case QEvent::MouseButtonPress: {
+                auto* m = static_cast<QMouseEvent*>(e);
+                if (m->button() != Qt::LeftButton)
+                    break;
+                arrastrando_ = true;
+                inicioY_ = m->globalPosition().y();
+                inicioValor_ = area_->verticalScrollBar()->value();
+                return true;
+            }
+            case QEvent::MouseMove: {
+                auto* m = static_cast<QMouseEvent*>(e);
+                if (!arrastrando_ || !(m->buttons() & Qt::LeftButton))
+                    break;
+                area_->verticalScrollBar()->setValue(inicioValor_ -
+                                                     qRound(m->globalPosition().y() - inicioY_));
+                return true;
+            }
+            case QEvent::MouseButtonRelease:
+                if (arrastrando_ && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+                    arrastrando_ = false;
+                    return true;
+                }
+                break;
+            default:
+                break;
+        }
+        return QObject::eventFilter(o, e);
+    }
+
+  private:
+    QScrollArea* area_;
+    bool arrastrando_ = false;
+    double inicioY_ = 0;
+    int inicioValor_ = 0;
+};
+
 }  // namespace
 
 void ConfiguracionViewController::cargarVista() {
@@ -108,6 +155,7 @@ void ConfiguracionViewController::cargarVista() {
     contenido_->setObjectName(QStringLiteral("contenidoConfiguracion"));
     fondo(contenido_, ec::kFondo);
     scrollContenedor_->setWidget(contenido_);
+    contenido_->installEventFilter(new ArrastreContenido(scrollContenedor_, contenido_));
     QWidget* c = contenido_;
 
     afinacionLabel_ = etiqueta(c, "afinacionLabel");

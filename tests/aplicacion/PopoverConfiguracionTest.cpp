@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QFontMetricsF>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -372,4 +373,42 @@ TEST(PopoverConfiguracion, ACompletaPantallaSinBarraNativa) {
         EXPECT_TRUE(comun::alcanzable(config->findChild<QWidget*>("feedbackBoton")));
         config->cerrarPresentado(false);
     }
+}
+
+// With no scroll bar, a drag on the settings' ground (a row's label) scrolls them, as a finger or a
+// mouse without a wheel would, and leaves every control as it was; a control under the press still
+// takes its own tap.
+TEST(PopoverConfiguracion, ArrastrarElFondoDesplazaLosAjustes) {
+    prueba::AppEnPantalla a(comun::dispositivoOrientado(false, false), false);
+    ASSERT_TRUE(a.resultado);
+    a.home->irASeccionConfiguracion();
+    ui::ViewController* config = a.home->presentado();
+    ASSERT_NE(config, nullptr);
+    QApplication::processEvents();
+    auto* scroll = config->findChild<QScrollArea*>("scrollContenedor");
+    auto* etiqueta = config->findChild<QWidget*>("modoZurdoLabel");
+    auto* zurdo = config->findChild<QAbstractButton*>("modoZurdoSwitch");
+    ASSERT_EQ(scroll->verticalScrollBar()->value(), 0);
+    ASSERT_GT(scroll->verticalScrollBar()->maximum(), 0);
+    // Where a finger on the label lands.
+    const QPoint enVentana = etiqueta->mapTo(config->window(), etiqueta->rect().center());
+    QWidget* bajo = config->window()->childAt(enVentana);
+    ASSERT_TRUE(bajo == etiqueta || etiqueta->isAncestorOf(bajo)) << bajo->objectName().toStdString();
+    auto raton = [&](QEvent::Type tipo, QPoint p, Qt::MouseButtons botones) {
+        const QPoint local = bajo->mapFrom(config->window(), p);
+        QMouseEvent e(tipo, QPointF(local), QPointF(bajo->mapToGlobal(local)), Qt::LeftButton, botones,
+                      Qt::NoModifier);
+        QApplication::sendEvent(bajo, &e);
+    };
+    raton(QEvent::MouseButtonPress, enVentana, Qt::LeftButton);
+    for (int dy = 20; dy <= 200; dy += 20)
+        raton(QEvent::MouseMove, enVentana - QPoint(0, dy), Qt::LeftButton);
+    raton(QEvent::MouseButtonRelease, enVentana - QPoint(0, 200), Qt::NoButton);
+    EXPECT_EQ(scroll->verticalScrollBar()->value(), std::min(200, scroll->verticalScrollBar()->maximum()));
+    EXPECT_FALSE(zurdo->isChecked());
+    scroll->ensureWidgetVisible(zurdo);
+    QApplication::processEvents();
+    ASSERT_EQ(prueba::AppEnPantalla::pulsar(scroll, "modoZurdoSwitch"), "modoZurdoSwitch");
+    EXPECT_TRUE(zurdo->isChecked());
+    config->cerrarPresentado(false);
 }
