@@ -182,8 +182,10 @@ int RecuperacionFilas::porArbol(sqlite3* origen, sqlite3* destino, const Entidad
     const std::string tablaCitada = citarIdentificador(e.nombre);
     SentenciaSQLite leer(
         origen, "SELECT rowid" + lista + " FROM " + tablaCitada + " WHERE rowid >= ? ORDER BY rowid");
-    SentenciaSQLite sondear(origen,
-                            "SELECT rowid FROM " + tablaCitada + " WHERE rowid >= ? ORDER BY rowid LIMIT 1");
+    // The probe reads the row's values as the scan does: a row whose own cell or overflow chain is
+    // damaged is then passed over at once, not reached again from every rowid before it.
+    SentenciaSQLite sondear(
+        origen, "SELECT rowid" + lista + " FROM " + tablaCitada + " WHERE rowid >= ? ORDER BY rowid LIMIT 1");
     SentenciaSQLite escribir(
         destino, "INSERT OR IGNORE INTO " + tablaCitada + " (rowid" + lista + ") VALUES (?" + marcas + ")");
     if (!leer.valida() || !sondear.valida() || !escribir.valida())

@@ -20,8 +20,8 @@ class RecuperacionFilas {
     // Copies every row of `e` that `origen` can still read through its tree into the same table of
     // `destino`, with the columns the old table has, and returns how many were copied. A damaged
     // page ends a scan in rowid order; the scan then seeks past it (doubling the jump until a seek
-    // reads, then halving back to the first rowid from which one does) and goes on from that rowid
-    // itself, so the first row after the damage is kept too.
+    // reads a whole row, then halving back to the first rowid from which one does) and goes on from that
+    // rowid itself, so the first row after the damage is kept too.
     static int porArbol(sqlite3* origen, sqlite3* destino, const Entidad& e);
     // Whether a row of a user table that `origen` can read is missing from `destino` (by rowid).
     static bool faltanFilas(sqlite3* origen, sqlite3* destino);

@@ -15,6 +15,9 @@
 #include "plataforma/almacen/ContextoObjetos.h"
 #include "plataforma/almacen/ControladorResultados.h"
 #include "plataforma/almacen/CoordinadorAlmacenes.h"
+#include "plataforma/almacen/Esquema.h"
+#include "plataforma/almacen/SqlEsquema.h"
+#include "plataforma/almacen/recuperacion/RecuperacionFilas.h"
 
 using namespace almacen;
 
@@ -181,4 +184,51 @@ TEST(RecuperacionFilas, UnAlmacenCortadoNoRecuperaFilasQueNoTenia) {
         EXPECT_EQ(c.filasRecuperadas("AfinacionesFavoritas"), static_cast<int>(favoritas.size())) << cortados;
         EXPECT_EQ(c.filasRecuperadas("AfinacionesUsuario"), 200) << cortados;
     }
+}
+
+TEST(RecuperacionFilas, UnaFilaIlegibleLejosDeLaAnteriorNoCuestaLasQueLaSiguen) {
+    // Rowids far apart, as a store edited for years can hold them; the middle row's long name has
+    // a damaged overflow page, so its own cell reads while its value does not.
+    AlmacenesPrueba p;
+    p.escribirBase();
+    escribirAlmacenConFilas(p, 0, 0);
+    {
+        sqlite3* db = nullptr;
+        sqlite3_open(p.rutaUsuario().c_str(), &db);
+        for (const auto& [rowid, largo] : std::vector<std::pair<long long, int>>{
+                 {1, 10}, {2, 10}, {3000000, 20000}, {3000001, 10}, {6000000, 10}}) {
+            const std::string sql = "INSERT INTO AfinacionesUsuario (rowid, nombre_usuario) VALUES (" +
+                                    std::to_string(rowid) + ", 'Afinación " + std::to_string(rowid) + " " +
+                                    std::string(static_cast<std::size_t>(largo), 'x') + "')";
+            ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        }
+        sqlite3_close(db);
+    }
+    const auto cadenas = comun::cadenasDesborde(p.rutaUsuario(), "AfinacionesUsuario");
+    ASSERT_EQ(cadenas.size(), 1u);
+    comun::danarPagina(p.rutaUsuario(), cadenas[0][1]);
+    // SQLite's walk alone, as the page reader would find the same rows and hide a walk that stops.
+    sqlite3* origen = nullptr;
+    sqlite3* destino = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(("file:" + p.rutaUsuario().string() + "?immutable=1").c_str(), &origen,
+                              SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr),
+              SQLITE_OK);
+    sqlite3_open(":memory:", &destino);
+    const Entidad& entidad = *EsquemaModelo::instancia().entidad("AfinacionesUsuario");
+    ASSERT_EQ(sqlite3_exec(destino, sqlCrearTabla(entidad).c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_EQ(RecuperacionFilas::porArbol(origen, destino, entidad), 4);
+    std::vector<std::string> nombres;
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(destino, "SELECT substr(nombre_usuario, 1, 17) FROM AfinacionesUsuario ORDER BY rowid",
+                       -1, &st, nullptr);
+    while (sqlite3_step(st) == SQLITE_ROW)
+        nombres.push_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    sqlite3_finalize(st);
+    sqlite3_close(destino);
+    sqlite3_close(origen);
+    std::vector<std::string> esperados;
+    for (const long long rowid : {1LL, 2LL, 3000001LL, 6000000LL})
+        esperados.push_back(
+            ("Afinación " + std::to_string(rowid) + " " + std::string(10, 'x')).substr(0, 18));
+    EXPECT_EQ(nombres, esperados);
 }
