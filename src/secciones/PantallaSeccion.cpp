@@ -380,8 +380,13 @@ void PantallaSeccion::rotacionDesdeOtroControladorDelTabController() {
 void PantallaSeccion::reubicar(bool visible) {
     if (!vistaCargada())
         return;
-    // A window can change its size, and with it whether the small phone's layout is the one to take.
-    pantallaPequena_ = esPantallaPequena();
+    // A window can change its size, and with it whether the small phone's layout is the one to take,
+    // its bar titles included.
+    const bool pequena = esPantallaPequena();
+    const bool cambia = pequena != pantallaPequena_;
+    pantallaPequena_ = pequena;
+    if (cambia)
+        fijarFuenteTitulosBarra();
     ajustarInterfaz(orientacionActual());
     if (visible && navegador_)
         navegador_->ocultarMoreNavigationController();

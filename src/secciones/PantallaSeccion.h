@@ -508,6 +508,8 @@ class PantallaSeccion : public ui::ViewController,
     // search overlay's three texts by their keys.
     void fijarTextosBarraYBusqueda(const char* claveCompatibles, const char* claveTitulo,
                                    const char* claveTituloResultado, const char* claveSinResultados);
+    // The bar titles' type, the small phone's smaller one while the window is that small.
+    void fijarFuenteTitulosBarra();
     // The shadow `s` frames `objetivo`: it follows its frame, visibility and stacking.
     void enmarcar(Sombra s, QWidget* objetivo);
     // A banner's text as the three screens write it: what the filter is, in light grey, and under

@@ -66,14 +66,20 @@ void PantallaSeccion::fijarTextosBarraYBusqueda(const char* claveCompatibles, co
     const double f = factorTamanoSeccion();
     superposicionBusqueda_.fijarTextos(texto(claveTitulo), texto(claveTituloResultado),
                                        texto(claveSinResultados), f);
-    const double tituloSeccion = estiloArbol::kTamanoTituloSeccion * f * (pantallaPequena() ? 0.8 : 1.0);
     botonSeccionAcordes_->setText(texto("Acordes").toUpper());
     botonSeccionArpegios_->setText(texto("Arpegios").toUpper());
     botonSeccionEscalas_->setText(texto("Escalas").toUpper());
     botonSeccionCompatibles_->setText(texto(claveCompatibles).toUpper());
+    fijarFuenteTitulosBarra();
+}
+
+void PantallaSeccion::fijarFuenteTitulosBarra() {
+    const double tituloSeccion =
+        estiloArbol::kTamanoTituloSeccion * factorTamanoSeccion() * (pantallaPequena() ? 0.8 : 1.0);
     for (vistas::BotonConPanDelegate* b :
          {botonSeccionAcordes_, botonSeccionArpegios_, botonSeccionEscalas_, botonSeccionCompatibles_})
-        b->setFont(ui::Fuentes::fuente(QStringLiteral("HelveticaNeue-Light"), tituloSeccion));
+        if (b)
+            b->setFont(ui::Fuentes::fuente(QStringLiteral("HelveticaNeue-Light"), tituloSeccion));
 }
 
 void PantallaSeccion::construirArbolComun(const OpcionesArbol& o) {

@@ -272,8 +272,37 @@ TYPED_TEST_P(AspectoSeccion, LaAyudaOcupaLoQueDiceYElIndicadorSeVaSolo) {
     EXPECT_GE(texto->height(), texto->heightForWidth(texto->width()));
 }
 
+// A window that changes size while the screen runs takes the bar titles of the size it has: a phone
+// narrowed to 320 by 568 has the small phone's smaller titles, as one loaded at that size, and its
+// own again once widened.
+TYPED_TEST_P(AspectoSeccion, LosTitulosDeLaBarraSiguenElTamanoDeLaVentana) {
+    this->cargar();
+    auto* p = this->pantalla.get();
+    auto* titulo = this->template hijo("botonSeccionAcordes");
+    const ui::Dispositivo inicial = ui::Dispositivo::actual();
+    const auto llevarA = [&](QSizeF tamano) {
+        ui::Dispositivo d = inicial;
+        d.limitesPantalla = tamano;
+        ui::Dispositivo::establecer(d);
+        p->resize(tamano.toSize());
+        p->transicionarATamano(tamano);
+    };
+    const int propio = titulo->font().pixelSize();
+    llevarA({320, 568});
+    const int estrecho = titulo->font().pixelSize();
+    p->viewDidLoad();
+    EXPECT_EQ(estrecho, titulo->font().pixelSize());
+    if (TypeParam::Pantalla::esTelefono()) {
+        EXPECT_LT(estrecho, propio);
+    }
+    llevarA(inicial.limitesPantalla);
+    EXPECT_EQ(titulo->font().pixelSize(), propio);
+    ui::Dispositivo::establecer(inicial);
+}
+
 REGISTER_TYPED_TEST_SUITE_P(AspectoSeccion, SombrasPanelDeTonicasBannersYBotonesJuntoAlMastil,
                             ElFondoBorrosoCubreTodoMenosElEngranaje, ElTituloDeCompatiblesNoTocaLaAyuda,
-                            LaAyudaOcupaLoQueDiceYElIndicadorSeVaSolo);
+                            LaAyudaOcupaLoQueDiceYElIndicadorSeVaSolo,
+                            LosTitulosDeLaBarraSiguenElTamanoDeLaVentana);
 
 }  // namespace comun
