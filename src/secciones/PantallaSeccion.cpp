@@ -16,6 +16,7 @@
 #include "plataforma/ui/CoordinadorTransicion.h"
 #include "plataforma/ui/Dispositivo.h"
 #include "plataforma/ui/Fuentes.h"
+#include "plataforma/ui/GestoToque.h"
 #include "plataforma/ui/GridView.h"
 #include "plataforma/ui/TablaView.h"
 #include "secciones/AvisoSinSonido.h"
@@ -83,6 +84,10 @@ void PantallaSeccion::prepararMastil(const ContextoSeccion& contexto, int modoMa
     // A wide window's frame would leave bare wood past fret 24: the neck fills it.
     mastilDudavura_->setLlenarMarco(true);
     mastilDudavura_->initMastil();
+    // A tap on the neck sounds its note: while none can be heard, the notice says so again.
+    if (ui::GestoToque* toque = mastilDudavura_->gestoToque())
+        connect(toque, &ui::GestoToque::reconocido, this, &PantallaSeccion::avisarSiNoSuena,
+                Qt::UniqueConnection);
 }
 
 void PantallaSeccion::darFondoPentagrama(QWidget* pentagrama, const QColor& fondo) {

@@ -224,7 +224,8 @@ TEST_F(SeccionAcordes, SinSalidaDeSonidoLaPantallaLoDiceHastaQueApareceUna) {
 }
 
 // The notice stands only for its time on view, so that it covers no diagram for good: it goes once
-// read, comes back for as long when a voicing is tapped, and counts only while its screen shows.
+// read, comes back for as long when a voicing or the neck is tapped, and counts only while its
+// screen shows.
 TEST_F(SeccionAcordes, ElAvisoSinSalidaSeVaTrasLeerseYVuelveAlPedirUnSonido) {
     salida->fijarSinSalida(true);
     cargar();
@@ -248,6 +249,11 @@ TEST_F(SeccionAcordes, ElAvisoSinSalidaSeVaTrasLeerseYVuelveAlPedirUnSonido) {
     pantalla->show();
     dejarPasarSuTiempo();
     EXPECT_FALSE(aviso->isVisibleTo(pantalla.get()));
+    // A tap on the neck asks for its note.
+    auto* mastil = hijo<vistas::MastilDudavuraView>("mastilDudavura");
+    QTest::mouseClick(mastil, Qt::LeftButton, {}, mastil->rect().center());
+    EXPECT_TRUE(aviso->isVisible());
+    dejarPasarSuTiempo();
     // An output that comes and goes again brings it back.
     salida->fijarSinSalida(false);
     salida->fijarSinSalida(true);
