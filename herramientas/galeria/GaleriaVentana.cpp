@@ -36,9 +36,13 @@ namespace pc = preferencias::claves;
 // One launched application on a throw-away user store, its window on view.
 struct App {
     // `idioma`: the interface language, as a system set to it gives every screen.
-    explicit App(const ui::Dispositivo& d, const QString& idioma = QStringLiteral("en"))
+    // `capo`, `zurdo`: the capo fret and the hand the user chose on an earlier run.
+    explicit App(const ui::Dispositivo& d, const QString& idioma = QStringLiteral("en"), int capo = 0,
+                 bool zurdo = false)
         : idiomaPrevio(idiomas::BundleLocalization::sharedInstance().language()) {
         idiomas::BundleLocalization::sharedInstance().setLanguage(idioma);
+        prefs.escribirEntero(pc::configCapo, capo);
+        prefs.escribirBool(pc::configModoZurdo, zurdo);
         // The tuner and the usage timers run on the main run loop; here, one that never moves.
         despacho::instalarDespachadorPrincipal(&reloj);
         ui::Dispositivo::establecer(d);
@@ -202,6 +206,21 @@ int pintarPantallas(const QString& carpeta, const char* idioma, bool tableta) {
                 home->irASeccionConfiguracion();
                 fallos += !app.guardar(ruta("configuracion"));
             }
+        }
+    }
+    // The sections with a capo and the left hand, whose labels the tablet's settings strip adds.
+    for (bool horizontal : {false, true}) {
+        const ui::Dispositivo d = comun::dispositivoOrientado(tableta, horizontal);
+        App app(d, QString::fromLatin1(idioma), 3, true);
+        auto* tabs = app.delegado->tabBarController();
+        const QString n = QStringLiteral("-capo-zurdo-%1-%2")
+                              .arg(tableta ? "tableta" : "telefono")
+                              .arg(horizontal ? "horizontal" : "vertical");
+        for (int i = 1; i <= 3; ++i) {
+            tabs->setSelectedIndex(i);
+            pasarAvisos(*app.delegado->window());
+            fallos += !app.guardar(carpeta + QLatin1Char('/') + QString::fromLatin1(kPantallas[i]) + n +
+                                   QStringLiteral(".png"));
         }
     }
     ui::Dispositivo::establecer(previo);
