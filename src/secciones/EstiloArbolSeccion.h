@@ -12,7 +12,7 @@ inline constexpr double kTamanoTituloSeccion = 12;
 constexpr double kRadioCeldas = 18;
 // The home button's white, as faint as the section buttons' titles.
 constexpr double kOpacidadHome = 0.6;
-// What a bar title keeps clear before the help button.
+// What a bar title keeps clear of the help button and of the title before it.
 constexpr int kHuecoAyuda = 8;
 // A bar button that cannot act keeps this share of its look.
 constexpr double kAtenuacionSinTipo = 0.35;

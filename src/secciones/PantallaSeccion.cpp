@@ -719,18 +719,23 @@ void PantallaSeccion::tocarPatron() {
 
 void PantallaSeccion::apartarTituloDeAyuda() {
     auto* b = botonSeccionCompatibles_;
-    if (!b || !botonAyuda_)
+    if (!b || !botonAyuda_ || !botonSeccionEscalas_)
         return;
+    // The title's frame reaches under help on a tablet, and in a narrow window under the scales
+    // title too: it takes the room between the scales title's text and help, and is centred there
+    // (on two lines where one does not fit).
     const QRect marco = b->geometry();
-    const int libre = botonAyuda_->geometry().left() - estiloArbol::kHuecoAyuda - marco.left();
-    if (marco.right() < marco.left() + libre) {
-        b->setAlineacionTitulo(Qt::AlignCenter);
+    const QRect escalas = botonSeccionEscalas_->geometry();
+    const int textoEscalas = std::min(
+        escalas.width(), botonSeccionEscalas_->fontMetrics().horizontalAdvance(botonSeccionEscalas_->text()));
+    const int izquierda =
+        std::max(marco.left(), escalas.center().x() + (textoEscalas + 1) / 2 + estiloArbol::kHuecoAyuda);
+    const int derecha =
+        std::min(marco.right() + 1, botonAyuda_->geometry().left() - estiloArbol::kHuecoAyuda);
+    if (derecha - izquierda < marco.width() / 2)
         return;
-    }
-    // Centred in the room left of help: the title's right end stands (room - text) / 2 before it.
-    const int texto = b->fontMetrics().horizontalAdvance(b->text());
-    const double margen = marco.width() - libre + std::max(0, libre - texto) / 2.0;
-    b->setAlineacionTitulo(Qt::AlignRight, margen);
+    b->setGeometry(izquierda, marco.top(), derecha - izquierda, marco.height());
+    b->setAlineacionTitulo(Qt::AlignCenter);
 }
 
 void PantallaSeccion::avisarSiNoSuena() {

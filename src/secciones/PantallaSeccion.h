@@ -402,8 +402,9 @@ class PantallaSeccion : public ui::ViewController,
     // The compatible jump takes taps only while there is a type to filter on, and looks dimmed
     // otherwise rather than doing nothing.
     void actualizarBotonCompatibles();
-    // Once the bar is framed: the compatible section's title, whose frame reaches under help, is
-    // centred in the room help leaves it, so that a long title keeps clear of the "?".
+    // Once the bar is framed: the compatible section's title, whose frame reaches under help (and in
+    // a narrow window under the scales title), takes the room between them, so that a long title
+    // keeps clear of both.
     void apartarTituloDeAyuda();
     // A sound was asked for: the no-output notice shows again while none can be heard.
     void avisarSiNoSuena();

@@ -196,45 +196,54 @@ TYPED_TEST_P(AspectoSeccion, ElFondoBorrosoCubreTodoMenosElEngranaje) {
     }
 }
 
-// The compatible section's title keeps clear of the help button beside it in every language: in the
-// bar's band, a few points of dark bar lie between its last letter and the "?" circle.
+// Where a widget's own drawing puts ink, in its parent's coordinates (drawn alone on a clear ground).
+inline QRect tinta(QWidget* w) {
+    QImage img(w->size(), QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    w->render(&img, QPoint(), QRegion(), QWidget::DrawChildren);
+    QRect r;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qAlpha(img.pixel(x, y)) > 40)
+                r |= QRect(x, y, 1, 1);
+    return r.translated(w->pos());
+}
+
+// The compatible section's title keeps clear of the scales title before it and of the help button
+// after it, in every language and also in a small window: a few points of bar lie between their inks.
 TYPED_TEST_P(AspectoSeccion, ElTituloDeCompatiblesNoTocaLaAyuda) {
     auto& bundle = idiomas::BundleLocalization::sharedInstance();
-    struct Ingles {
-        ~Ingles() { idiomas::BundleLocalization::sharedInstance().setLanguage(QStringLiteral("en")); }
-    } alSalir;
-    for (const char* idioma : {"es", "ja", "en"}) {
-        SCOPED_TRACE(idioma);
-        bundle.setLanguage(QString::fromLatin1(idioma));
-        this->cargar();
-        auto* p = this->pantalla.get();
-        QWidget* titulo = nullptr;
-        for (const char* n : {"botonSeccionEscalasCompatibles", "botonSeccionAcordesCompatibles"})
-            if (!titulo)
-                titulo = this->template hijo(n);
-        QWidget* ayuda = this->template hijo("botonAyuda");
-        ASSERT_TRUE(titulo && ayuda);
-        const QImage foto = p->grab().toImage();
-        const QRect t = titulo->geometry(), a = ayuda->geometry();
-        const int arriba = std::max(t.top(), a.top()), abajo = std::min(t.bottom(), a.bottom());
-        const auto claro = [&](int x) {
-            for (int y = arriba; y <= abajo; ++y)
-                if (foto.pixelColor(x, y).lightness() > 110)
-                    return true;
-            return false;
-        };
-        // The circle's first column, then the widest dark run before it back to the title's text.
-        int circulo = a.right();
-        for (int x = a.left(); x <= a.right(); ++x)
-            if (claro(x)) {
-                circulo = x;
-                break;
-            }
-        int hueco = 0;
-        for (int x = circulo - 1; x >= t.left() && !claro(x); --x)
-            ++hueco;
-        EXPECT_GE(hueco, 6) << "the title ends " << hueco << " points before the circle at " << circulo;
-    }
+    const ui::Dispositivo inicial = ui::Dispositivo::actual();
+    struct AlSalir {
+        ui::Dispositivo d;
+        ~AlSalir() {
+            idiomas::BundleLocalization::sharedInstance().setLanguage(QStringLiteral("en"));
+            ui::Dispositivo::establecer(d);
+        }
+    } alSalir{inicial};
+    const QSizeF pequeno = TypeParam::Pantalla::esTelefono() ? QSizeF(320, 568) : QSizeF(700, 820);
+    for (QSizeF tamano : {QSizeF(inicial.limitesPantalla), pequeno})
+        for (const char* idioma : {"es", "ja", "en"}) {
+            SCOPED_TRACE(testing::Message() << idioma << " " << tamano.width() << "x" << tamano.height());
+            ui::Dispositivo d = inicial;
+            d.limitesPantalla = tamano;
+            ui::Dispositivo::establecer(d);
+            bundle.setLanguage(QString::fromLatin1(idioma));
+            this->pantalla->resize(tamano.toSize());
+            this->cargar();
+            QWidget* titulo = nullptr;
+            for (const char* n : {"botonSeccionEscalasCompatibles", "botonSeccionAcordesCompatibles"})
+                if (!titulo)
+                    titulo = this->template hijo(n);
+            QWidget* escalas = this->template hijo("botonSeccionEscalas");
+            QWidget* ayuda = this->template hijo("botonAyuda");
+            ASSERT_TRUE(titulo && escalas && ayuda);
+            const QRect t = tinta(titulo), e = tinta(escalas), a = tinta(ayuda);
+            EXPECT_GE(a.left() - t.right() - 1, 6)
+                << "title ink ends at " << t.right() << ", help at " << a.left();
+            EXPECT_GE(t.left() - e.right() - 1, 6)
+                << "scales ink ends at " << e.right() << ", title at " << t.left();
+        }
 }
 
 // The help popovers are as large as what they say: the tour's first step holds its lines with room
