@@ -86,11 +86,29 @@ void TabPosicionView::construir(Entrada e, const Deletreo* deletreo, Fijas& fija
     tonica_ = std::move(e.tonica);
     guitarra_ = std::move(e.dudavura);
     posicion_ = std::move(e.posicion);
+    guardado_ = Guardado{e.modo, e.ancho, e.arpegio, &fijas, deletreo != nullptr, 0, {}, {}, {}};
+    if (deletreo) {
+        guardado_.notasTipo = deletreo->notasTipo;
+        guardado_.nombres = deletreo->nombres;
+        guardado_.simbolos = deletreo->simbolos;
+        guardado_.intervalos = deletreo->intervalos;
+    }
+    seleccionado_ = false;
+    altoDispuesto_ = 0;
+    disponer(0);
+    updateGeometry();
+    update();
+}
+
+void TabPosicionView::disponer(double altoMaximo) {
+    const Guardado& e = guardado_;
+    const Guardado* deletreo = e.conDeletreo ? &e : nullptr;
+    Fijas& fijas = *e.fijas;
     capas_.vaciar();
     notas_.clear();
     const bool telefono = !ui::Dispositivo::actual().esTableta();
-    const double H = telefono ? kHTelefono : kHTableta;
-    const double D = telefono ? kDTelefono : kDTableta;
+    double H = telefono ? kHTelefono : kHTableta;
+    double D = telefono ? kDTelefono : kDTableta;
     const int M = std::clamp(guitarra_ ? guitarra_->numeroCuerdas() : 0, 0, PatronCuerdasTrastes::kCuerdas);
     const double W = std::max(0, static_cast<int>(e.ancho));
     longitud_ = static_cast<int>(W);
@@ -124,24 +142,31 @@ void TabPosicionView::construir(Entrada e, const Deletreo* deletreo, Fijas& fija
         }
     }
 
+    auto altura = [&](double h, double d) {
+        return GeometriaTab::bajada(h, d) + (dosLineas_ ? GeometriaTab::altoEstribo(h) : 0) +
+               kBajadaEtiqueta * h + kPasoCuerdas * h * (M - 1) + kAltoEtiqueta;
+    };
+    alto_ = altura(H, D);
+    // A box lower than the strip gets it drawn smaller, down to a phone's size: the lines closer and
+    // the fret numbers' offset following them, the type keeping its size.
+    while (altoMaximo > 0 && H > kHTelefono && altura(H, D) > altoMaximo) {
+        H = std::max(kHTelefono, H - 0.01);
+        D = kDTableta + (kDTelefono - kDTableta) * (kHTableta - H) / (kHTableta - kHTelefono);
+    }
     const double Z = GeometriaTab::bajada(H, D);
     const double T = GeometriaTab::altoEstribo(H);
     const QPixmap sel = seleccion(W, H, M);
-    capas_.anadir(QStringLiteral("fondoSeleccionado"), sel, QPointF(0, Z)).oculta = true;
+    capas_.anadir(QStringLiteral("fondoSeleccionado"), sel, QPointF(0, Z)).oculta = !seleccionado_;
     if (dosLineas_) {
         capas_.anadir(QStringLiteral("fondo"), fondo(W, H, M, kIzquierda), QPointF(0, Z), 0);
-        capas_.anadir(QStringLiteral("fondoSeleccionado2"), sel, QPointF(0, Z + T)).oculta = true;
+        capas_.anadir(QStringLiteral("fondoSeleccionado2"), sel, QPointF(0, Z + T)).oculta = !seleccionado_;
         capas_.anadir(QStringLiteral("fondo"), fondo(W, H, M, kDerecha), QPointF(0, Z + T), 1);
     } else {
         capas_.anadir(QStringLiteral("fondo"), fondo(W, H, M, kIzquierda | kDerecha), QPointF(0, Z), 0);
     }
-    alto_ = Z + (dosLineas_ ? T : 0) + kBajadaEtiqueta * H + kPasoCuerdas * H * (M - 1) + kAltoEtiqueta;
 
-    if (!posicion_ || M == 0) {
-        updateGeometry();
-        update();
+    if (!posicion_ || M == 0)
         return;
-    }
     GeometriaTab::Parametros p;
     p.cuerdas = M;
     p.ancho = W;
@@ -177,8 +202,6 @@ void TabPosicionView::construir(Entrada e, const Deletreo* deletreo, Fijas& fija
                     n.numero, n.traste)
             .texto = QString::number(n.traste);
     }
-    updateGeometry();
-    update();
 }
 
 bool TabPosicionView::cabeEnUnaLinea(const PatronCuerdasTrastes& posicion, int cuerdas, double ancho,
@@ -198,6 +221,7 @@ bool TabPosicionView::cabeEnUnaLinea(const PatronCuerdasTrastes& posicion, int c
 }
 
 void TabPosicionView::conmutadorSeleccion(bool seleccionado) {
+    seleccionado_ = seleccionado;
     for (CapaImagen& c : capas_.todas())
         if (c.rol == QLatin1String("fondoSeleccionado") || c.rol == QLatin1String("fondoSeleccionado2"))
             c.oculta = !seleccionado;
@@ -211,6 +235,16 @@ bool TabPosicionView::seleccionado() const {
 
 QSize TabPosicionView::sizeHint() const {
     return QSize(longitud_, static_cast<int>(std::ceil(alto_)));
+}
+
+void TabPosicionView::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    const double disponible = height() > 0 && height() < std::ceil(alto_) ? height() : 0;
+    if (disponible == altoDispuesto_)
+        return;
+    altoDispuesto_ = disponible;
+    disponer(disponible);
+    update();
 }
 
 void TabPosicionView::paintEvent(QPaintEvent*) {

@@ -72,8 +72,11 @@ class TabPosicionView : public QWidget {
     const std::shared_ptr<const guitarra::PatronCuerdasTrastes>& posicion() const { return posicion_; }
 
     void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
   private:
+    // Lays the layers out; a box lower than the strip (altoMaximo > 0) gets it drawn smaller.
+    void disponer(double altoMaximo);
     // Whether a position's notes fit on one strip `ancho` wide with room between neighbours.
     static bool cabeEnUnaLinea(const guitarra::PatronCuerdasTrastes& posicion, int cuerdas, double ancho,
                                const std::function<QString(int nota)>& etiqueta);
@@ -85,7 +88,19 @@ class TabPosicionView : public QWidget {
     std::vector<GeometriaTab::Nota> notas_;
     int longitud_ = 0;
     bool dosLineas_ = false;
-    double alto_ = 0;
+    double alto_ = 0;  // the strip's own height
+    // What the strip was built from, kept so that a box lower than the strip lays it out again.
+    struct Guardado {
+        int modo = 2;
+        double ancho = 0;
+        bool arpegio = false;
+        Fijas* fijas = nullptr;
+        bool conDeletreo = false;
+        int notasTipo = 0;
+        modelo::TextosNotas nombres, simbolos, intervalos;
+    } guardado_;
+    double altoDispuesto_ = 0;  // the height the layers were laid out for; 0 for the strip's own
+    bool seleccionado_ = false;
 };
 
 }  // namespace vistas

@@ -359,3 +359,41 @@ TEST(TabEscalaView, EnTelefonoUnaPosicionQueCabeSeLeeEnUnaSolaLinea) {
             EXPECT_TRUE(comun::tinta::dentro(capa, area)) << capa.rol.toStdString();
     }
 }
+
+TEST(TabPosicionView, UnaCajaMasBajaQueLaTiraLaDibujaMasPequenaSinSalirse) {
+    DispositivoTemporal t(ui::Dispositivo::tableta());
+    struct Caso {
+        bool arpegio;
+        int cuerdas, alto;
+    };
+    for (const Caso& c : {Caso{false, 6, 100}, Caso{true, 6, 100}, Caso{false, 7, 110}}) {
+        SCOPED_TRACE(std::string(c.arpegio ? "arpeggio " : "scale ") + std::to_string(c.cuerdas));
+        std::unique_ptr<vistas::TabPosicionView> v;
+        if (c.arpegio)
+            v = arpegio(comun::tipoAcorde("1 3 5", 0), posicion(c.cuerdas, {0, 4, 7}, 0, 7, 10), c.cuerdas,
+                        420);
+        else
+            v = escala(kMayor, posicion(c.cuerdas, {0, 2, 4, 5, 7, 9, 11}, 0, 7, 10), c.cuerdas, 420);
+        const QSize propio = v->sizeHint();
+        ASSERT_GT(propio.height(), c.alto);
+        v->conmutadorSeleccion(true);
+        v->resize(propio.width(), c.alto);  // as a grid cell lower than the strip sets it, then shows it
+        v->show();
+        EXPECT_EQ(v->sizeHint(), propio);
+        EXPECT_TRUE(v->seleccionado());
+        const QRectF area(QPointF(0, 0), v->size());
+        for (const CapaImagen& capa : v->capas().todas())
+            EXPECT_TRUE(comun::tinta::dentro(capa, area))
+                << capa.rol.toStdString() << " " << capa.texto.toStdString();
+        // The labels still stand clear under the lowest string's numbers.
+        double numeros = 0, etiquetas = 1e9;
+        for (const CapaImagen* n : v->capas().conRol("numeroTraste"))
+            numeros = std::max(numeros, comun::tinta::deCapa(*n).bottom());
+        for (const CapaImagen* n : v->capas().conRol("nota"))
+            etiquetas = std::min(etiquetas, comun::tinta::deCapa(*n).top());
+        EXPECT_LT(numeros, etiquetas);
+        // Given its own height again, the strip is drawn as before.
+        v->resize(propio);
+        EXPECT_EQ(v->capas().conRol("fondo")[0]->marco.top(), vistas::GeometriaTab::bajada(1, 0));
+    }
+}
