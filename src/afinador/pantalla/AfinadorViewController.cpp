@@ -1,9 +1,12 @@
 #include "afinador/pantalla/AfinadorViewController.h"
 
 #include <QApplication>
+#include <QGraphicsEllipseItem>
+#include <QGraphicsPixmapItem>
 #include <QLabel>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <algorithm>
 #include <cmath>
 
 #include "afinador/pantalla/EstiloAfinador.h"
@@ -489,6 +492,7 @@ void AfinadorViewController::ajustarInterfaz() {
     // The neck is laid out at phone size and drawn at the layout's scale, as its frame is.
     mastil_->setEscalaDibujo(r.escalaMastil);
     colocar(mastil_, r.mastil);
+    terminarMastilEnUnTraste();
     colocar(botonAuto_, r.botonAuto);
     colocar(labelCuerdaIncorrecta_, r.cuerdaIncorrecta);
     colocar(labelMenos50_, r.menos50);
@@ -502,6 +506,39 @@ void AfinadorViewController::ajustarInterfaz() {
     labelSinEntrada_->raise();
     labelCuerdaIncorrecta_->raise();
     mostrarEstado(procesador_.estado());
+}
+
+void AfinadorViewController::terminarMastilEnUnTraste() {
+    // A frame cut to the window can end through a fret's marker and leave half of it; it ends then
+    // on the last fret wire above that marker, so every fret shown is whole.
+    auto enElMastil = [this](const QGraphicsItem* item) {
+        return mastil_->mapFromScene(item->sceneBoundingRect()).boundingRect();
+    };
+    double fin = mastil_->height();
+    for (int i = 0; i < 10; ++i) {
+        const QGraphicsEllipseItem* marca = mastil_->circuloTraste(i);
+        if (!marca || !marca->isVisible()) {
+            continue;
+        }
+        const QRectF m = enElMastil(marca);
+        if (m.top() >= fin || m.bottom() <= fin) {
+            continue;
+        }
+        double alambre = 0;
+        for (int t = 1; t < 25; ++t) {
+            const QGraphicsPixmapItem* traste = mastil_->traste(t);
+            if (traste && traste->isVisible()) {
+                const QRectF a = enElMastil(traste);
+                if (a.bottom() <= m.top()) {
+                    alambre = std::max(alambre, a.bottom());
+                }
+            }
+        }
+        fin = alambre > 0 ? alambre : m.top();
+    }
+    if (fin < mastil_->height()) {
+        mastil_->resize(mastil_->width(), static_cast<int>(std::ceil(fin)));
+    }
 }
 
 // ---------------------------------------------------------------------------------------------------

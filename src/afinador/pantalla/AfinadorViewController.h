@@ -130,6 +130,7 @@ class AfinadorViewController : public ui::ViewController,
     void resizeEvent(QResizeEvent* e) override;
 
   private:
+    void terminarMastilEnUnTraste();
     void construir();
     void estilizar();
     void inicializar();

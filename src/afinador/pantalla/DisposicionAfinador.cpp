@@ -47,7 +47,8 @@ DisposicionAfinador DisposicionAfinador::calcular(const ui::Dispositivo& d) {
         r.nota = QRectF(mL, r.panel.bottom() + 25 * f, W, 175 * f);
         r.accesoMicrofono = QRectF(r.nota.x() + 40 * f, r.nota.y() + 40 * f, r.nota.width() - 80 * f,
                                    r.nota.height() - 40 * f);
-        r.grafica = hastaElPie(QRectF(mL, r.panel.bottom() + 25 * f, W, 250 * f));
+        // The plot ends where the wrong-string warning's row begins, above the neck.
+        r.grafica = hastaElPie(QRectF(mL, r.panel.bottom() + 25 * f, W, 240 * f));
         r.cents = QRectF(mL + (W - 150 * f) / 2, r.nota.bottom() + 10 * f, 150 * f, 20 * f);
         r.demasiado = QRectF(mL + (W - 300 * f) / 2, r.cents.bottom() + 10 * f, 300 * f, 20 * f);
         // The neck is drawn from its open strings down, centred across its frame: a frame kept to the
@@ -56,7 +57,12 @@ DisposicionAfinador DisposicionAfinador::calcular(const ui::Dispositivo& d) {
         r.mastil = hastaElPie(
             QRectF(mL + (W - anchoMastil) / 2, r.demasiado.bottom() + 40 * f, anchoMastil, 500 * f));
         r.botonAuto = QRectF(r.panel.right() - 75 * f, r.mastil.y() - 30 * f, 50 * f, 25 * f);
-        r.cuerdaIncorrecta = QRectF(mL, H - 60 * f, W, 60 * f);
+        // The warning to play the right string takes the row above the neck, left of the mode button
+        // and as far in from the panel's left end as the button is from its right end: at the foot
+        // it would lie on the neck's nut.
+        const double xAviso = r.panel.x() + (r.panel.right() - r.botonAuto.right());
+        r.cuerdaIncorrecta =
+            QRectF(xAviso, r.demasiado.bottom() + 7 * f, r.botonAuto.x() - 10 * f - xAviso, 28 * f);
     } else {
         r.home = QRectF(mL + 20 * f, mV + 20 * f, 20 * f, 20 * f);
         const double x = r.home.right() + 25 * f;
@@ -74,13 +80,19 @@ DisposicionAfinador DisposicionAfinador::calcular(const ui::Dispositivo& d) {
         // A tablet's neck ends inside the window, 10f above its foot, drawn smaller if it must; a
         // phone's keeps the layout's scale and its frame is cut at the foot. Either keeps to the
         // window's right half.
+        // The warning to play the right string has its own row at the foot of the right half, as
+        // wide as the neck, and the neck ends above it rather than under it.
+        r.cuerdaIncorrecta = QRectF(W / 2 + 10 * f, pie - 30 * f, W / 2 - 20 * f, 30 * f);
+        const double finMastil = r.cuerdaIncorrecta.top() - 10 * f;
         const double yMastil = r.nombre.bottom() + 10 * f;
-        const double lado = d.esTableta() ? std::clamp(pie - yMastil, 0.0, 500 * f) : 500 * f;
+        const double lado = d.esTableta() ? std::clamp(finMastil - yMastil, 0.0, 500 * f) : 500 * f;
         const double anchoMastil = std::min(lado, W / 2);
-        r.mastil = hastaElPie(QRectF(W / 2 + (W / 2 - anchoMastil) / 2, yMastil, anchoMastil, lado));
+        r.mastil = QRectF(W / 2 + (W / 2 - anchoMastil) / 2, yMastil, anchoMastil, lado);
+        r.mastil.setBottom(std::max(r.mastil.top(), std::min(r.mastil.bottom(), finMastil)));
+        r.cuerdaIncorrecta.setLeft(std::max(r.cuerdaIncorrecta.left(), r.mastil.left()));
+        r.cuerdaIncorrecta.setRight(std::min(r.cuerdaIncorrecta.right(), r.mastil.right()));
         r.escalaMastil = lado / 500;
         r.botonAuto = QRectF(W - 70 * f, r.mastil.y() - 30 * f, 50 * f, 25 * f);
-        r.cuerdaIncorrecta = QRectF(W / 2, H - 60 * f, W / 2, 60 * f);
     }
     r.radioPanel = r.panel.height() / 2;
     r.menos50 = QRectF(r.panel.x(), r.panel.y() - 25 * f, 40 * f, 20 * f);

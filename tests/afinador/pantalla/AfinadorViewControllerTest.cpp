@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGraphicsEllipseItem>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -560,6 +561,90 @@ TEST_F(PantallaAfinador, ElMastilYLaOndaQuedanDentroDeLaVentana) {
         for (int s = 0; s < 6; ++s) {
             const QRectF nombre = m->mapFromScene(m->textoAfinacion(s)->sceneBoundingRect()).boundingRect();
             EXPECT_TRUE(QRectF(m->rect()).contains(nombre)) << "string " << s;
+        }
+    }
+}
+
+// The window sizes a tuner is laid out for: phones and tablets, upright and sideways, the small phone.
+struct TamanoVentana {
+    bool tableta;
+    QSize tamano;
+};
+constexpr TamanoVentana kTamanos[] = {{false, {375, 667}}, {false, {667, 375}}, {false, {320, 568}},
+                                      {false, {568, 320}}, {false, {414, 896}}, {false, {896, 414}},
+                                      {true, {768, 1024}}, {true, {1024, 768}}};
+
+ui::Dispositivo dispositivoPara(const TamanoVentana& t) {
+    ui::Dispositivo d = t.tableta ? ui::Dispositivo::tableta() : ui::Dispositivo::telefono();
+    d.limitesPantalla = t.tamano;
+    d.orientacion = t.tamano.width() > t.tamano.height() ? 3 : 1;
+    d.margenesSeguros = {};
+    return d;
+}
+
+// A string other than the one picked by hand: the warning to play the right string shows whole,
+// inside the window, and lies over nothing the tuner shows, least of all the neck's nut.
+TEST_F(PantallaAfinador, ElAvisoDeCuerdaIncorrectaNoTapaNada) {
+    auto& bundle = idiomas::BundleLocalization::sharedInstance();
+    const QString previo = bundle.language();
+    for (const char* idioma : {"en", "es", "de", "ja"})
+        for (const auto& caso : kTamanos) {
+            SCOPED_TRACE(testing::Message()
+                         << caso.tamano.width() << "x" << caso.tamano.height() << " " << idioma);
+            bundle.setLanguage(QString::fromLatin1(idioma));
+            comun::DispositivoTemporal dispositivo(dispositivoPara(caso));
+            crear(audio::EstadoPermiso::Concedido, true, caso.tamano);
+            pantalla->show();
+            pantalla->conmutarModo();
+            pantalla->seleccionarCuerda(1);
+            pulsar(110.0, 12);
+            auto* aviso = hijo<QLabel>("labelCuerdaIncorrecta");
+            ASSERT_TRUE(aviso->isVisible());
+            const QRect marco = aviso->geometry();
+            EXPECT_TRUE(pantalla->rect().contains(marco));
+            const QSize texto = aviso->fontMetrics().size(0, aviso->text());
+            EXPECT_GE(marco.width(), texto.width());
+            EXPECT_GE(marco.height(), texto.height());
+            for (const char* nombre : {"labelNota", "labelCentsPositivo", "labelDemasiado", "botonAuto",
+                                       "panelAfinador", "labelNombreAfinacion", "mastilDudavura"}) {
+                auto* w = hijo<QWidget>(nombre);
+                ASSERT_TRUE(w) << nombre;
+                EXPECT_FALSE(w->isVisible() && w->geometry().intersects(marco)) << nombre;
+            }
+            auto* onda = hijo<GraficaOndaView>("audioPlot");
+            EXPECT_FALSE(onda->isVisible() && onda->geometry().intersects(marco));
+            // The nut ends inside the neck's frame: the open strings are seen to end on it.
+            vistas::MastilDudavuraView* m = pantalla->mastil();
+            const QPointF cejuela =
+                m->mapFromScene(m->raiz()->mapToScene(QPointF(m->geometria().finCejuela(), 0)));
+            EXPECT_LT(cejuela.y(), m->height());
+        }
+    bundle.setLanguage(previo);
+}
+
+// However the neck's frame is cut to the window, it ends on a fret: no fret marker is left half shown.
+TEST_F(PantallaAfinador, NingunaMarcaDeTrasteQuedaCortada) {
+    for (const bool zurdo : {false, true}) {
+        for (const auto& caso : kTamanos) {
+            SCOPED_TRACE(testing::Message() << caso.tamano.width() << "x" << caso.tamano.height()
+                                            << (zurdo ? " left-handed" : ""));
+            comun::DispositivoTemporal dispositivo(dispositivoPara(caso));
+            crear(audio::EstadoPermiso::Concedido, true, caso.tamano);
+            guitarra->setModoZurdo(zurdo);
+            pantalla->reconfigurar();
+            pantalla->show();
+            vistas::MastilDudavuraView* m = pantalla->mastil();
+            const QRectF marco(m->rect());
+            for (int i = 0; i < 10; ++i) {
+                QGraphicsEllipseItem* marca = m->circuloTraste(i);
+                if (!marca || !marca->isVisible())
+                    continue;
+                const QRectF r = m->mapFromScene(marca->sceneBoundingRect()).boundingRect();
+                if (!r.intersects(marco))
+                    continue;
+                EXPECT_TRUE(marco.contains(r)) << "marker " << i << " at " << r.y() << "-" << r.bottom()
+                                               << " in a frame " << marco.height() << " high";
+            }
         }
     }
 }

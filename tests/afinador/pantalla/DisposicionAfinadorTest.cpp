@@ -33,9 +33,9 @@ TEST(DisposicionAfinador, TelefonoVertical) {
         {r.home, 20, 60, 20, 20, "home"},         {r.nombre, 50, 50, 285, 40, "name"},
         {r.panel, 16, 140, 343, 60, "panel"},     {r.frecuencia, 147.5, 100, 80, 20, "reference"},
         {r.nota, 0, 225, 375, 175, "note"},       {r.accesoMicrofono, 40, 265, 295, 135, "access"},
-        {r.grafica, 0, 225, 375, 250, "plot"},    {r.cents, 112.5, 410, 150, 20, "cents"},
+        {r.grafica, 0, 225, 375, 240, "plot"},    {r.cents, 112.5, 410, 150, 20, "cents"},
         {r.demasiado, 37.5, 440, 300, 20, "too"}, {r.mastil, 0, 500, 375, 157, "neck"},
-        {r.botonAuto, 284, 470, 50, 25, "auto"},  {r.cuerdaIncorrecta, 0, 607, 375, 60, "wrong string"},
+        {r.botonAuto, 284, 470, 50, 25, "auto"},  {r.cuerdaIncorrecta, 41, 467, 233, 28, "wrong string"},
         {r.menos50, 16, 115, 40, 20, "-50"},      {r.mas50, 319, 115, 40, 20, "+50"},
         {r.bemol, 20, 19.5, 42, 21, "flat"},      {r.sostenido, 281, 19.5, 42, 21, "sharp"},
         {r.anillo, 144.5, 3, 54, 54, "ring"},     {r.circulo, 148.5, 7, 46, 46, "disc"},
@@ -57,13 +57,14 @@ TEST(DisposicionAfinador, TabletaHorizontalMasBaja) {
     const DisposicionAfinador r = DisposicionAfinador::calcular(d);
     esperarMarco(r.nombre, 99.79, 15.35, 801.39, 61.41, "name");
     esperarMarco(r.panel, 15.35, 199.58, 481.30, 92.11, "panel");
-    // The neck fits between its top and the window's foot, 10f above it, in the window's right half.
-    esperarMarco(r.mastil, 512, 92.11, 512, 660.54, "neck");
-    EXPECT_NEAR(r.escalaMastil, 660.54 / 500, 1e-4);
+    // The neck fits between its top and the wrong-string warning's row, 10f above it, in the window's
+    // right half.
+    esperarMarco(r.mastil, 512, 92.11, 512, 599.13, "neck");
+    EXPECT_NEAR(r.escalaMastil, 599.13 / 500, 1e-4);
     esperarMarco(r.nota, 0, 299.37, 512, 268.67, "note");
     esperarMarco(r.cents, 140.86, 568.04, 230.28, 30.70, "cents");
     esperarMarco(r.botonAuto, 916.53, 46.06, 76.76, 38.38, "auto");
-    esperarMarco(r.cuerdaIncorrecta, 512, 675.89, 512, 92.11, "wrong string");
+    esperarMarco(r.cuerdaIncorrecta, 527.35, 706.59, 481.30, 46.06, "wrong string");
     EXPECT_NEAR(r.anillo.width(), 85.97, 0.01);
     EXPECT_NEAR(r.circulo.width(), 73.69, 0.01);
     // A phone of the same size in landscape keeps the panel 50f higher.
