@@ -33,16 +33,17 @@ std::string conAlteracion(const std::string& base, const char* alteracion) {
     return base + alteracion;
 }
 
+// Sharps and flats are written with their signs, as every other note name of the application is.
 void reconstruirNombres() {
     const std::string doT = buscar("Do"), re = buscar("Re"), mi = buscar("Mi"), fa = buscar("Fa"),
                       sol = buscar("Sol"), la = buscar("La"), si = buscar("Si");
     nombresNotasPitch[0] = doT;
-    nombresNotasPitch[1] = conAlteracion(doT, "#");
+    nombresNotasPitch[1] = conAlteracion(doT, "\u266F");
     nombresNotasPitch[2] = re;
     nombresNotasPitch[3] = conAlteracion(mi, "\u266D");
     nombresNotasPitch[4] = mi;
     nombresNotasPitch[5] = fa;
-    nombresNotasPitch[6] = conAlteracion(fa, "#");
+    nombresNotasPitch[6] = conAlteracion(fa, "\u266F");
     nombresNotasPitch[7] = sol;
     nombresNotasPitch[8] = conAlteracion(la, "\u266D");
     nombresNotasPitch[9] = la;

@@ -92,8 +92,8 @@ TEST(Pitch, NombresDesdeLaTablaDeTextos) {
     EXPECT_EQ(p.nombre(), "<Do>0");
     Pitch::fijarBuscadorTextos({});
     Pitch q(440);
-    const char* esperados[12] = {"Do",  "Do#", "Re",       "Mi\u266D", "Mi",       "Fa",
-                                 "Fa#", "Sol", "La\u266D", "La",       "Si\u266D", "Si"};
+    const char* esperados[12] = {"Do",       "Do\u266F", "Re",       "Mi\u266D", "Mi",       "Fa",
+                                 "Fa\u266F", "Sol",      "La\u266D", "La",       "Si\u266D", "Si"};
     for (int pc = 0; pc < 12; ++pc) {
         q.ObtenerPitchMasCercano(q.obtenerFrecuenciaParaNota(pc, 4));
         EXPECT_EQ(q.nombreNota(), esperados[pc]);

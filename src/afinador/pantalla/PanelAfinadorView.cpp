@@ -66,7 +66,7 @@ void PanelAfinadorView::paintEvent(QPaintEvent*) {
     p.setFont(ui::Fuentes::fuente(estilo::kFuenteMedia, tamano));
     p.setPen(estilo::kMarcaAlteracion);
     p.drawText(bemol_, Qt::AlignCenter, QStringLiteral("\u266D"));
-    p.drawText(sostenido_, Qt::AlignCenter, QStringLiteral("#"));
+    p.drawText(sostenido_, Qt::AlignCenter, QStringLiteral("\u266F"));
 
     const double borde = estilo::kAnchoBordeAnillo * factor_;
     p.setPen(QPen(bordeAnillo_, borde));

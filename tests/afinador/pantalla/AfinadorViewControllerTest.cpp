@@ -3,15 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGlyphRun>
 #include <QGraphicsEllipseItem>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
+#include <QRawFont>
 #include <QTest>
+#include <QTextLayout>
 #include <cmath>
 #include <filesystem>
 #include <random>
 
 #include "afinador/FuenteAfinador.h"
+#include "afinador/pantalla/EstiloAfinador.h"
 #include "afinador/pantalla/EtiquetaNotaView.h"
 #include "afinador/pantalla/GraficaOndaView.h"
 #include "comun/ClicReal.h"
@@ -28,6 +33,7 @@
 #include "plataforma/idiomas/BundleLocalization.h"
 #include "plataforma/recursos/Recursos.h"
 #include "plataforma/ui/EtiquetaElidida.h"
+#include "plataforma/ui/Fuentes.h"
 #include "plataforma/ui/GestoPan.h"
 #include "plataforma/ui/PopoverView.h"
 #include "secciones/CaminoConfiguracion.h"
@@ -647,6 +653,82 @@ TEST_F(PantallaAfinador, NingunaMarcaDeTrasteQuedaCortada) {
             }
         }
     }
+}
+
+// The face that draws each sign of a text in a font.
+QStringList carasDeLosSignos(const QString& texto, const QFont& fuente) {
+    QTextLayout disposicionTexto(texto, fuente);
+    disposicionTexto.beginLayout();
+    disposicionTexto.createLine();
+    disposicionTexto.endLayout();
+    QStringList caras;
+    for (int i = 0; i < texto.size(); ++i)
+        if (texto.at(i) == QChar(0x266F) || texto.at(i) == QChar(0x266D))
+            for (const QGlyphRun& r : disposicionTexto.glyphRuns(i, 1))
+                caras << r.rawFont().familyName();
+    return caras;
+}
+
+// The tuner writes its sharps with the sign the rest of the application uses: the note it hears,
+// the neck's string names and the panel's mark, in letters and in solfege, each sign drawn from the
+// Latin text's sign face, never the CJK one.
+TEST_F(PantallaAfinador, LosSostenidosLlevanSuSigno) {
+    auto abierta = Base::instancia().contexto()->insertar<modelo::Afinaciones>("AfinacionesUsuario");
+    abierta->definirIdAfinacion("afinador-abierta-re");
+    abierta->definirNombreUsuario("Open D");
+    abierta->definirCategoria(1);
+    abierta->definirNumeroCuerdas(6);
+    const int notas[6][2] = {{2, 4}, {9, 3}, {6, 3}, {2, 3}, {9, 2}, {2, 2}};
+    for (int c = 0; c < 6; ++c)
+        abierta->definirNota(notas[c][0], notas[c][1], "", c);
+    abierta->inicializarArrays();
+    auto& bundle = idiomas::BundleLocalization::sharedInstance();
+    const QString previo = bundle.language();
+    const struct {
+        const char* idioma;
+        int idiomaNotas;
+        const char* nota;
+        const char* cuerda;
+    } casos[] = {{"en", 1, "F\u266F 3", "F\u266F3"},
+                 {"es", 0, "Fa\u266F 3", "Fa\u266F3"},
+                 {"ja", 0, "\u30D5\u30A1\u266F 3", "\u30D5\u30A1\u266F3"}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.idioma);
+        bundle.setLanguage(QString::fromLatin1(caso.idioma));
+        modelo::SeleccionIdiomasTemporal seleccion({caso.idioma, caso.idioma, caso.idiomaNotas});
+        crear(audio::EstadoPermiso::Concedido);
+        ASSERT_TRUE(guitarra->afinar(abierta));
+        pantalla->reconfigurar();
+        pantalla->show();
+        pulsar(184.9972, 12);  // F#3, the open third string
+        auto* nota = hijo<EtiquetaNotaView>("labelNota");
+        EXPECT_EQ(nota->texto().toStdString(), caso.nota);
+        EXPECT_EQ(pantalla->mastil()->textoAfinacion(2)->texto().toStdString(), caso.cuerda);
+        const QFont fuenteNota =
+            ui::Fuentes::fuente(estilo::kFuenteNota, std::lround(160 * pantalla->disposicion().factor));
+        EXPECT_EQ(carasDeLosSignos(nota->texto(), fuenteNota), QStringList{"DejaVu Sans"});
+        // The panel's marks are drawn as the signs would be written in the panel's face.
+        const DisposicionAfinador& r = pantalla->disposicion();
+        const QImage panel = hijo<QWidget>("panelAfinador")->grab().toImage();
+        const QFont fuenteMarca = ui::Fuentes::fuente(estilo::kFuenteMedia, std::lround(22 * r.factor));
+        EXPECT_EQ(carasDeLosSignos(QStringLiteral("\u266D\u266F"), fuenteMarca),
+                  (QStringList{"DejaVu Sans", "DejaVu Sans"}));
+        for (const auto& [marco, signo] :
+             {std::pair{r.bemol, QChar(0x266D)}, std::pair{r.sostenido, QChar(0x266F)}}) {
+            const QRect m = marco.toAlignedRect();
+            QImage esperado(m.size(), panel.format());
+            esperado.fill(estilo::kPanel);
+            QPainter p(&esperado);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setFont(fuenteMarca);
+            p.setPen(estilo::kMarcaAlteracion);
+            p.drawText(QRectF(marco.topLeft() - m.topLeft(), marco.size()), Qt::AlignCenter, QString(signo));
+            p.end();
+            EXPECT_EQ(panel.copy(m), esperado) << "mark " << QString(signo).toStdString();
+        }
+    }
+    bundle.setLanguage(previo);
+    Base::instancia().contexto()->eliminar(abierta);
 }
 
 }  // namespace
