@@ -686,7 +686,7 @@ TEST_F(PantallaAfinador, LosSostenidosLlevanSuSigno) {
     const QString previo = bundle.language();
     const struct {
         const char* idioma;
-        int idiomaNotas;
+        std::uint8_t idiomaNotas;
         const char* nota;
         const char* cuerda;
     } casos[] = {{"en", 1, "F\u266F 3", "F\u266F3"},
