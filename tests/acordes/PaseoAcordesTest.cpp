@@ -5,6 +5,7 @@
 #include "acordes/SeccionAcordesViewController.h"
 #include "comun/NombresVozMastil.h"
 #include "comun/PaseoPantallaSeccion.h"
+#include "comun/PaseoVerdad.h"
 #include "modelo/Escalas.h"
 #include "modelo/NotaNatural.h"
 #include "modelo/Notas.h"
@@ -63,6 +64,14 @@ class PaseoAcordes : public comun::FixturaPaseo<SeccionAcordesViewController> {
             const int tonica = comun::azar(r, 12);
             e->obtenerNotasEscala(tonica, modelo::NotaNatural::listaDeNotas(p().arrayNotas()), 1);
             p().mostrarAcordesCompatiblesConEscala(e, tonica, true);
+            enviada_ = e;
+            enviado_ = comun::Enviado::escala(*e, tonica);
+        });
+        paseo.anadir("escalaOtraTonica", 1, [this](std::mt19937& r) {
+            // The scales screen, on a tonic of its own, spells again the scale it sent.
+            if (enviada_)
+                enviada_->obtenerNotasEscala(comun::azar(r, 12),
+                                             modelo::NotaNatural::listaDeNotas(p().arrayNotas()), 1);
         });
         paseo.anadir("escalasCompatibles", 1,
                      [this](std::mt19937&) { pulsar("botonSeccionEscalasCompatibles"); });
@@ -140,8 +149,14 @@ class PaseoAcordes : public comun::FixturaPaseo<SeccionAcordesViewController> {
             f << "search filter on without its banner; ";
         if (s.modoFiltroCompatibles() && !visible(hijo("panelFiltro")))
             f << "compatible filter on without its banner; ";
+        if (!s.modoFiltroCompatibles())
+            enviado_ = {};
+        f << comun::verdadAcordes(s, *guitarra, {}, enviado_);
         return f.str();
     }
+    // The scale the last compatible entry sent, as the scales screen keeps it, and what it held then.
+    std::shared_ptr<modelo::Escalas> enviada_;
+    comun::Enviado enviado_;
 
     std::string estado() {
         auto& s = p();

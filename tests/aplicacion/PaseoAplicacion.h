@@ -7,7 +7,7 @@
 // modes, lowest note, suggestions, staff, sound, help tour, search by notes and by name, take-over
 // and the compatible jumps; the tuner's buttons; turns to the device's own turned size and the window
 // sizes a desktop user drags to. After every step every loaded screen is checked, not only the one on
-// view, and what each names is read against the walk's own spelling (PaseoVerdad.h).
+// view, and what each names is read against the walk's own spelling (comun/PaseoVerdad.h).
 //
 // DQ_PASEO_PASOS sets the number of steps (a long walk), DQ_PASEO_SEMILLA the seed, DQ_PASEO_LISTA a
 // list of steps to replay (see comun/PaseoSeccion.h).
@@ -21,12 +21,12 @@
 #include <sstream>
 
 #include "AppEnUso.h"
-#include "PaseoVerdad.h"
 #include "afinador/pantalla/EdicionAfinacionViewController.h"
 #include "aplicacion/ConfiguracionViewController.h"
 #include "aplicacion/VentanaDispositivo.h"
 #include "comun/NombresVozMastil.h"
 #include "comun/PaseoSeccion.h"
+#include "comun/PaseoVerdad.h"
 #include "modelo/Acordes.h"
 #include "modelo/Escalas.h"
 #include "plataforma/preferencias/ClavesPreferencias.h"
@@ -44,16 +44,16 @@ namespace prueba {
 // Which checks run. All are on; one that trips over a fault still being mended elsewhere is turned off
 // by name where the walk is declared, and on again once the mend is on main.
 struct ComprobacionesPaseo {
-    bool acuerdoAjustes = true;         // every loaded screen holds the instrument's settings
-    bool deletreoPropio = true;         // what a screen shows is spelled on its own tonic
-    bool elegidoEnVista = true;         // the chosen chord or position lies in the visible frets
-    bool elegidoEnVistaEscalas = true;  // the same on the scales screen
-    bool elegidoAlgoEnVista = true;     // (where those are off) some of it at least
-    bool filasEnVista = true;           // the selected rows of the categories and types tables show
-    bool tonicaEnVista = true;          // on a phone the tonic's button shows in its row
-    bool tonicasActivas = true;         // outside search mode every tonic button takes a tap
-    bool tamanoVentana = true;          // a turn or a drag leaves the window at the size asked for
-    ComprobacionesVerdad verdad;        // what the screens name, read against the walk's own spelling
+    bool acuerdoAjustes = true;          // every loaded screen holds the instrument's settings
+    bool deletreoPropio = true;          // what a screen shows is spelled on its own tonic
+    bool elegidoEnVista = true;          // the chosen chord or position lies in the visible frets
+    bool elegidoEnVistaPatrones = true;  // the same on the scales and arpeggios screens
+    bool elegidoAlgoEnVista = true;      // (where those are off) some of it at least
+    bool filasEnVista = true;            // the selected rows of the categories and types tables show
+    bool tonicaEnVista = true;           // on a phone the tonic's button shows in its row
+    bool tonicasActivas = true;          // outside search mode every tonic button takes a tap
+    bool tamanoVentana = true;           // a turn or a drag leaves the window at the size asked for
+    comun::ComprobacionesVerdad verdad;  // what the screens name, read against the walk's own spelling
 };
 
 class PaseoAplicacion {
@@ -64,7 +64,7 @@ class PaseoAplicacion {
     // system's changes the language.
     PaseoAplicacion(const ui::Dispositivo& d, ComprobacionesPaseo c,
                     const QString& idioma = QStringLiteral("es"))
-        : app_(d, false, idioma), c_(c), verdad_(app_, c.verdad), base_(d.limitesPantalla.toSize()) {
+        : app_(d, false, idioma), c_(todasSiSePiden(c)), base_(d.limitesPantalla.toSize()) {
         vistas::trastesBusquedaAcorde.fill(-1);
         vistas::notasBusquedaArpegio.fill(0);
         vistas::notasBusquedaEscala.fill(0);
@@ -73,6 +73,19 @@ class PaseoAplicacion {
         QApplication::processEvents();
         if (auto* vd = app_.e.delegado->ventanaDispositivo())
             vd->asentar();
+    }
+
+    // DQ_PASEO_TODAS=1 turns every check on, those waiting for a mend too, to see whether it landed.
+    static ComprobacionesPaseo todasSiSePiden(ComprobacionesPaseo c) {
+        const char* v = std::getenv("DQ_PASEO_TODAS");
+        return v && *v == '1' ? ComprobacionesPaseo{} : c;
+    }
+
+    // A list of steps as a failed walk printed it ("name:draw"), replayed from a fresh start.
+    void andarLista(const std::vector<std::string>& lista) {
+        comun::Paseo paseo;
+        preparar(paseo);
+        paseo.andarLista(lista, app_.e.delegado->window(), [this] { return comprobar(); });
     }
 
     void andar(unsigned semilla, int pasos) {
@@ -533,7 +546,7 @@ class PaseoAplicacion {
         paseo.anadir("compatibles", 2, [this](std::mt19937& r) {
             enSeccion(r, [&](secciones::PantallaSeccion* s, I i) {
                 // What the screen shows as the jump is tapped is what the other screen must filter by.
-                verdad_.antesDeSaltar(i);
+                antesDeSaltar(i);
                 pulsar(s,
                        i == I::Escalas ? "botonSeccionAcordesCompatibles" : "botonSeccionEscalasCompatibles");
             });
@@ -595,13 +608,34 @@ class PaseoAplicacion {
 
     // ---- Checks over every loaded screen ----
 
+    // The user is about to tap the compatible jump on `desde`: what it shows now is what it sends.
+    void antesDeSaltar(I desde) {
+        if (desde == I::Escalas) {
+            const auto* s = app_.escalas();
+            const auto& e = s->tipoEscalaSeleccionada();
+            enviadoAAcordes_ = e ? comun::Enviado::escala(*e, s->tonicaSeleccionadaInt()) : comun::Enviado{};
+            return;
+        }
+        const auto* s = app_.seccion(desde);
+        const auto& t = desde == I::Acordes ? app_.acordes()->tipoAcordeSeleccionado()
+                                            : app_.arpegios()->tipoAcordeSeleccionado();
+        enviadoAEscalas_ = t ? comun::Enviado::acorde(*t, s->tonicaSeleccionadaInt()) : comun::Enviado{};
+    }
+    // A filter that is off forgets what it was sent.
+    void olvidarSiSinFiltro() {
+        if (auto* a = app_.acordes(); !a || !a->vistaCargada() || !a->modoFiltroCompatibles())
+            enviadoAAcordes_ = {};
+        if (auto* e = app_.escalas(); !e || !e->vistaCargada() || !e->modoFiltroCompatibles())
+            enviadoAEscalas_ = {};
+    }
+
     std::string comprobar() {
         // What the event loop would have done between two taps: widgets let go are gone.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         std::ostringstream f;
         f << falloPaso_;
         falloPaso_.clear();
-        verdad_.olvidarSiSinFiltro();
+        olvidarSiSinFiltro();
         auto& prefs = app_.e.preferencias;
         namespace pc = preferencias::claves;
         const bool basico = prefs.boolParaClave(pc::configModo);
@@ -631,8 +665,13 @@ class PaseoAplicacion {
             const bool busqueda = s->estadoConmutadorModoBusqueda();
             if (c_.deletreoPropio && !busqueda)
                 f << deletreoAjeno(i, s, quien) << nombresAjenos(i, s, quien);
-            f << verdad_.comprobar(i);
-            if (c_.elegidoEnVista && (i != I::Escalas || c_.elegidoEnVistaEscalas))
+            if (i == I::Acordes)
+                f << comun::verdadAcordes(*app_.acordes(), app_.guitarra(), c_.verdad, enviadoAAcordes_);
+            else if (i == I::Escalas)
+                f << comun::verdadPatrones(*app_.escalas(), app_.guitarra(), c_.verdad, enviadoAEscalas_);
+            else
+                f << comun::verdadPatrones(*app_.arpegios(), app_.guitarra(), c_.verdad);
+            if (c_.elegidoEnVista && (i == I::Acordes || c_.elegidoEnVistaPatrones))
                 f << app_.elegidoFueraDeVista(i, quien);
             else if (c_.elegidoAlgoEnVista)
                 f << elegidoEnteroFuera(i, s, quien);
@@ -759,7 +798,8 @@ class PaseoAplicacion {
 
     AppEnUso app_;
     ComprobacionesPaseo c_;
-    VerdadPaseo verdad_;
+    // What the last compatible jump into each filter sent, while that filter is on.
+    comun::Enviado enviadoAAcordes_, enviadoAEscalas_;
     // The device's own upright size, where every turn lands.
     QSize base_;
     // What a step found wrong on its way (a window left at another size), told with the next checks.

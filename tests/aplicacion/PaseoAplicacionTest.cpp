@@ -8,10 +8,10 @@ namespace {
 // by name (see ComprobacionesPaseo), with a line saying what it waits for.
 prueba::ComprobacionesPaseo comprobaciones() {
     prueba::ComprobacionesPaseo c;
-    // Waits for the scale position that ends half off the neck's edge after a turn (fret 7 of a
-    // position from fret 1 drawn at 481 on a neck showing 0..449) to be kept whole in view; until
-    // then some of it at least must show.
-    c.elegidoEnVistaEscalas = false;
+    // Waits for a scale or arpeggio position that ends half off the neck's edge (a scale's fret 7
+    // drawn at 481 on a neck showing 0..449 after a turn; an arpeggio's fret 6 at 463 after a capo
+    // change) to be kept whole in view; until then some of it at least must show.
+    c.elegidoEnVistaPatrones = false;
     return c;
 }
 

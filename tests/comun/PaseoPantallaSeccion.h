@@ -12,6 +12,7 @@
 #include <set>
 #include <sstream>
 
+#include "comun/ClicReal.h"
 #include "comun/PaseoSeccion.h"
 #include "comun/PruebaPantallaSeccion.h"
 #include "guitarra/Dudavura.h"
@@ -67,9 +68,10 @@ class FixturaPaseo : public FixturaPantallaSeccion<Pantalla> {
         if (visible(b) && b->isEnabled())
             QTest::mouseClick(b, Qt::LeftButton);
     }
+    // A row of a table a finger reaches (a banner or the staff may lie over it).
     void pulsarFila(ui::TablaView* t, std::mt19937& r) {
         const int n = Base::filasTotales(t);
-        if (visible(t) && n > 0)
+        if (visible(t) && alcanzable(t) && n > 0)
             Base::clickFila(t, azar(r, n));
     }
     // The arrow of a result row, brought into view first.

@@ -4,6 +4,7 @@
 
 #include "arpegios/pantalla/SeccionArpegiosViewController.h"
 #include "comun/PaseoPantallaSeccion.h"
+#include "comun/PaseoVerdad.h"
 #include "modelo/InterfazTipoAcorde.h"
 #include "motorAcordes/nombrado/TipoAcordeBusqueda.h"
 #include "vistas/mastil/ModoMastil.h"
@@ -75,6 +76,7 @@ class PaseoArpegios : public comun::FixturaPaseo<SeccionArpegiosViewController> 
         if (s.modoFiltroBusqueda() && !s.estadoConmutadorModoBusqueda() &&
             !visible(hijo("panelFiltroBusqueda")))
             f << "search filter on without its banner; ";
+        f << comun::verdadPatrones(s, *guitarra, {});
         return f.str();
     }
 };

@@ -2,6 +2,7 @@
 #include <set>
 
 #include "comun/PaseoPantallaSeccion.h"
+#include "comun/PaseoVerdad.h"
 #include "escalas/pantalla/SeccionEscalasViewController.h"
 #include "modelo/Acordes.h"
 #include "modelo/Escalas.h"
@@ -55,6 +56,14 @@ class PaseoEscalas : public comun::FixturaPaseo<SeccionEscalasViewController> {
             const int tonica = comun::azar(r, 12);
             a->obtenerNotasAcorde(tonica, modelo::NotaNatural::listaDeNotas({}), 1);
             p().mostrarEscalasCompatiblesConAcorde(a, tonica, true);
+            enviado_ = comun::Enviado::acorde(*a, tonica);
+            enviadoTipo_ = a;
+        });
+        paseo.anadir("acordeOtraTonica", 1, [this](std::mt19937& r) {
+            // The chords screen, on a tonic of its own, spells again the chord it sent.
+            if (enviadoTipo_)
+                enviadoTipo_->obtenerNotasAcorde(comun::azar(r, 12), modelo::NotaNatural::listaDeNotas({}),
+                                                 1);
         });
         paseo.anadir("acordesCompatibles", 1,
                      [this](std::mt19937&) { pulsar("botonSeccionAcordesCompatibles"); });
@@ -86,8 +95,14 @@ class PaseoEscalas : public comun::FixturaPaseo<SeccionEscalasViewController> {
             if (s.modoFiltroCompatibles() && !visible(hijo("panelFiltro")))
                 f << "compatible filter on without its banner; ";
         }
+        if (!s.modoFiltroCompatibles())
+            enviado_ = {};
+        f << comun::verdadPatrones(s, *guitarra, {}, enviado_);
         return f.str();
     }
+    // The chord the last compatible entry sent, as the chords screen keeps it, and what it held then.
+    std::shared_ptr<modelo::Acordes> enviadoTipo_;
+    comun::Enviado enviado_;
 };
 
 class PaseoEscalasTableta : public PaseoEscalas {
