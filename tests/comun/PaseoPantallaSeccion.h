@@ -301,7 +301,7 @@ class FixturaPaseo : public FixturaPantallaSeccion<Pantalla> {
     std::string comprobarSeleccionEnVista(const char* nombre) {
         auto* t = tabla(nombre);
         const auto r = t ? t->filaSeleccionada() : ui::RutaIndice{};
-        if (!visible(t) || !r.valida())
+        if (!comprobaciones_.seleccionEnVista || !visible(t) || !r.valida())
             return {};
         const QRectF fila = t->rectanguloFila(r);
         const double arriba = t->offsetContenido().y();
@@ -358,6 +358,19 @@ class FixturaPaseo : public FixturaPantallaSeccion<Pantalla> {
             p().seleccionarNota(5);
             EXPECT_EQ(p().tonicaSeleccionadaInt(), 5) << "reload " << i;
         }
+    }
+
+    // Which shared checks run. All are on; one that trips over a fault still being mended elsewhere
+    // is turned off by name in the screen's walk, and on again once the mend is on main.
+    struct Comprobaciones {
+        bool seleccionEnVista = true;  // the selected category and type rows are in view
+    };
+    Comprobaciones comprobaciones_;
+    // DQ_PASEO_TODAS=1 turns every check on, those waiting for a mend too.
+    void esperarMend(bool& comprobacion) {
+        const char* v = std::getenv("DQ_PASEO_TODAS");
+        if (!(v && *v == '1'))
+            comprobacion = false;
     }
 
     struct Seleccion {

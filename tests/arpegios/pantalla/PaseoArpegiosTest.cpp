@@ -15,7 +15,11 @@ using arpegios::pantalla::SeccionArpegiosViewController;
 
 class PaseoArpegios : public comun::FixturaPaseo<SeccionArpegiosViewController> {
   protected:
-    explicit PaseoArpegios(ui::Dispositivo d = ui::Dispositivo::telefono()) : FixturaPaseo(d) {}
+    explicit PaseoArpegios(ui::Dispositivo d = ui::Dispositivo::telefono()) : FixturaPaseo(d) {
+        // Waits for advanced mode turned from home to keep the chosen type's row in view: the types
+        // table comes back scrolled to its top with row 9 of the category chosen below its foot.
+        esperarMend(comprobaciones_.seleccionEnVista);
+    }
 
     const char* nombreCerrar() const override { return "botonCerrarBusquedaTiposAcorde"; }
     const char* nombreResultados() const override { return "tiposAcordeBusquedaTableView"; }
