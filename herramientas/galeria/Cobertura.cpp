@@ -1,5 +1,6 @@
 #include "Cobertura.h"
 
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QFile>
@@ -352,6 +353,19 @@ bool esDecoracion(const QWidget* w) {
     return c.contains(QLatin1String("Sombra"));
 }
 
+// What must show of a button's text for a finger to aim at it, in points.
+constexpr double kDedoMinimo = 4;
+
+// An open popover or picker takes the taps around it, to close, by design.
+bool esSelectorAbierto(const QWidget* w) {
+    for (const QWidget* p = w; p; p = p->parentWidget()) {
+        const QString c = QString::fromLatin1(p->metaObject()->className());
+        if (c.endsWith(QLatin1String("PopoverView")) || c.endsWith(QLatin1String("SelectorRuedas")))
+            return true;
+    }
+    return false;
+}
+
 // A table's section header pinned at its top: the rows scroll under it by design.
 bool esCabeceraFija(const QWidget* w) {
     for (const QWidget* t = w; t; t = t->parentWidget())
@@ -476,7 +490,23 @@ class Comprobacion {
             cortado(v);
             elidido(v);
             cubiertoPorDibujos(v);
+            alcanzable(v);
         }
+    }
+
+    // A button's text is where a finger taps it: the widget there must be the button or inside it.
+    void alcanzable(const TextoVisto& v) {
+        auto* boton = qobject_cast<QAbstractButton*>(v.widget);
+        const QRectF visto = v.marco & visibleDe(v.widget);
+        if (!boton || visto.isEmpty() || !boton->isEnabled())
+            return;
+        if (visto.width() < kDedoMinimo || visto.height() < kDedoMinimo)
+            return;
+        QWidget* tocado = raiz_.childAt(visto.center().toPoint());
+        if (!tocado || esAncestro(boton, tocado) || esSelectorAbierto(tocado))
+            return;
+        hallazgos.push_back({Hallazgo::Tipo::Cubierto, v.que, v.marco,
+                             nombre(tocado) + QStringLiteral(" takes the tap"), marcoEn(tocado, raiz_)});
     }
 
     void vistasConEscena() {

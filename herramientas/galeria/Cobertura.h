@@ -1,7 +1,8 @@
 #pragma once
 
 // What a screen draws, checked for what a reader cannot read: a text cut by its box, a text covered
-// by something drawn after it, a widget lying past the window's edge.
+// by something drawn after it or a button's text whose tap another widget takes, a widget lying
+// past the window's edge.
 //
 // The texts are those really drawn: the widget tree is painted once into a recording device that
 // keeps every text and every filled shape or picture in the order they are drawn, each with the
@@ -13,6 +14,8 @@
 //   what it scrolls.
 // - A text is cut when it is drawn elided ("…") and its widget's text is not.
 // - A text is covered by a fill, a picture or another text drawn after it over its ink.
+// - A button's text must take its tap: the widget a finger reaches at the middle of what shows of it
+//   (childAt) is the button or inside it; an open popover or picker takes the taps around it.
 // - What is drawn at under a fifth of full opacity, strokes and lines cover nothing.
 // - A picture covers only where its pixels are more than a quarter opaque.
 // - A fill or picture over a quarter of the window or more is an overlay's backdrop or a page: the

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -126,6 +127,23 @@ const std::vector<Caso>& casos() {
                  p.fillRect(p.window(), g);
              });
              f->setGeometry(20, 5, 40, 30);
+         },
+         {}},
+        {"cubierto-un-widget-sin-dibujo-toma-el-toque-del-boton",
+         [](QWidget& r) {
+             auto* b = new QPushButton(QStringLiteral("Close"), &r);
+             b->setGeometry(10, 10, 100, 40);
+             // Nothing drawn, yet a finger aiming at the title lands on it.
+             (new QWidget(&r))->setGeometry(0, 0, 80, 60);
+         },
+         {{Tipo::Cubierto, "Close", "takes the tap"}}},
+        {"libre-un-widget-transparente-al-toque-sobre-el-boton",
+         [](QWidget& r) {
+             auto* b = new QPushButton(QStringLiteral("Close"), &r);
+             b->setGeometry(10, 10, 100, 40);
+             auto* w = new QWidget(&r);
+             w->setAttribute(Qt::WA_TransparentForMouseEvents);
+             w->setGeometry(0, 0, 80, 60);
          },
          {}},
         {"fuera-una-vista-pasa-el-borde",
