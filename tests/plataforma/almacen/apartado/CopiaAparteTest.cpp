@@ -16,6 +16,7 @@
 #include "plataforma/almacen/ContextoObjetos.h"
 #include "plataforma/almacen/ControladorResultados.h"
 #include "plataforma/almacen/CoordinadorAlmacenes.h"
+#include "plataforma/almacen/apartado/CopiaAparte.h"
 
 using namespace almacen;
 
@@ -211,4 +212,34 @@ TEST(CoordinadorAlmacenes, UnaRecuperacionInterrumpidaNoDejaUnaSegundaCopiaApart
     EXPECT_FALSE(std::filesystem::exists(p.rutaUsuario().string() + ".nuevo"));
     EXPECT_GT(c.filasRecuperadas("AfinacionesUsuario"), 150);
     EXPECT_EQ(comun::comprobacionRapida(p.rutaUsuario()), "ok");
+}
+
+TEST(CopiaAparte, UnAlmacenYSuDiarioSeGuardanJuntosYSoloUnaCopiaEnteraCuentaComoHecha) {
+    AlmacenesPrueba p;
+    const auto ruta = p.rutaUsuario();
+    AlmacenesPrueba::escribirArchivo(ruta, "store bytes");
+    AlmacenesPrueba::escribirArchivo(ruta.string() + "-journal", "journal bytes");
+    const auto guardado = CopiaAparte::guardarConDiario(ruta);
+    ASSERT_FALSE(guardado.empty());
+    EXPECT_EQ(guardado.parent_path(), ruta.parent_path());
+    EXPECT_EQ(AlmacenesPrueba::leerArchivo(guardado), "store bytes");
+    EXPECT_EQ(AlmacenesPrueba::leerArchivo(guardado.string() + "-journal"), "journal bytes");
+    // The kept copy is the copy aside of the file as it is; its journal, a half-written copy or a
+    // copy of other bytes never is.
+    EXPECT_EQ(CopiaAparte::copiaIgual(ruta), guardado);
+    std::filesystem::remove(guardado);
+    AlmacenesPrueba::escribirArchivo(guardado.string() + ".parcial", "store bytes");
+    AlmacenesPrueba::escribirArchivo(ruta.string() + ".corrupto-20250101-000000", "other bytes");
+    AlmacenesPrueba::escribirArchivo(ruta.string() + ".corrupto-20250101-000001-journal", "store bytes");
+    EXPECT_TRUE(CopiaAparte::copiaIgual(ruta).empty());
+    CopiaAparte::limpiarAMedias(ruta);
+    EXPECT_FALSE(std::filesystem::exists(guardado.string() + ".parcial"));
+    EXPECT_TRUE(std::filesystem::exists(ruta.string() + ".corrupto-20250101-000000"));
+    // Without a journal to keep, nothing is kept.
+    std::filesystem::remove(ruta.string() + "-journal");
+    EXPECT_TRUE(CopiaAparte::guardarConDiario(ruta).empty());
+    int copias = 0;
+    for (const auto& f : std::filesystem::directory_iterator(p.carpetaUsuario()))
+        copias += f.path().filename().string().find(".corrupto-") != std::string::npos;
+    EXPECT_EQ(copias, 3);  // the other bytes, the journal copy and the kept journal: no new one
 }
