@@ -17,15 +17,16 @@
 
 namespace comun {
 
-// While alive, no file of this process can grow by a byte: every write that would extend one
-// fails as on a full disk (SIGXFSZ is ignored, so the write returns an error instead).
+// While alive, no file of this process can grow past `bytes` (none by a byte, by default): every
+// write that would extend one there fails with EFBIG, as `ulimit -f` makes it (SIGXFSZ is ignored,
+// so the write returns an error instead).
 class DiscoLleno {
   public:
-    DiscoLleno() {
+    explicit DiscoLleno(long bytes = 0) {
         getrlimit(RLIMIT_FSIZE, &antes_);
         senal_ = std::signal(SIGXFSZ, SIG_IGN);
         rlimit lleno = antes_;
-        lleno.rlim_cur = 0;
+        lleno.rlim_cur = static_cast<rlim_t>(bytes);
         activo_ = setrlimit(RLIMIT_FSIZE, &lleno) == 0;
     }
     ~DiscoLleno() { liberar(); }

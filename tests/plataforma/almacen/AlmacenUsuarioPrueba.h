@@ -4,9 +4,6 @@
 // back from a store file, for the suites of the store coordinator and its components.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <sys/resource.h>
-
-#include <csignal>
 
 #include <filesystem>
 #include <string>
@@ -95,33 +92,3 @@ inline int filasDeTablaEnPagina(const std::filesystem::path& ruta, const std::st
     sqlite3_close(db);
     return n;
 }
-
-// While alive, no file of this process can be written at or past `bytes` (a file-size limit, as
-// `ulimit -f` sets): the write fails with EFBIG, since SIGXFSZ is ignored meanwhile.
-class LimiteTamano {
-  public:
-    explicit LimiteTamano(long bytes) {
-        getrlimit(RLIMIT_FSIZE, &antes_);
-        senal_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limite = antes_;
-        limite.rlim_cur = static_cast<rlim_t>(bytes);
-        activo_ = setrlimit(RLIMIT_FSIZE, &limite) == 0;
-    }
-    ~LimiteTamano() { liberar(); }
-    LimiteTamano(const LimiteTamano&) = delete;
-    LimiteTamano& operator=(const LimiteTamano&) = delete;
-
-    bool activo() const { return activo_; }
-    void liberar() {
-        if (!activo_)
-            return;
-        setrlimit(RLIMIT_FSIZE, &antes_);
-        std::signal(SIGXFSZ, senal_);
-        activo_ = false;
-    }
-
-  private:
-    rlimit antes_{};
-    void (*senal_)(int) = SIG_DFL;
-    bool activo_ = false;
-};

@@ -420,7 +420,7 @@ TEST_F(Contexto, UnGuardadoQueTopaConElLimiteDeTamanoLoDiceAsi) {
         ASSERT_TRUE(ctx->guardar());
         tuningUsuario(2, 1, std::string(20000, 'n'), "u2");
         const auto tamano = static_cast<long>(std::filesystem::file_size(p.rutaUsuario()));
-        LimiteTamano limite(alConfirmar ? tamano : 0);
+        comun::DiscoLleno limite(alConfirmar ? tamano : 0);
         ASSERT_TRUE(limite.activo());
         const bool guardado = ctx->guardar();
         limite.liberar();
