@@ -3,7 +3,24 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
+
 namespace afinador::pantalla {
+
+namespace {
+
+// The share of the view's width a note may take: a long name is drawn smaller to keep clear of
+// the view's edges, which on a phone are the window's.
+constexpr double kAnchoUtil = 0.9;
+
+QFont aEscala(QFont f, double escala) {
+    if (escala < 1 && f.pixelSize() > 0)
+        f.setPixelSize(std::max(1, static_cast<int>(std::floor(f.pixelSize() * escala))));
+    return f;
+}
+
+}  // namespace
 
 EtiquetaNotaView::EtiquetaNotaView(QWidget* padre) : QWidget(padre) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -46,12 +63,25 @@ QString EtiquetaNotaView::texto() const {
     return esNota_ ? nombre_ + octava_ : texto_;
 }
 
+double EtiquetaNotaView::escala() const {
+    if (!esNota_)
+        return 1.0;
+    const double ancho = QFontMetricsF(fuenteNombre_).horizontalAdvance(nombre_) +
+                         QFontMetricsF(fuenteOctava_).horizontalAdvance(octava_);
+    const double cabe = width() * kAnchoUtil;
+    return ancho > cabe && ancho > 0 ? cabe / ancho : 1.0;
+}
+
+double EtiquetaNotaView::lineaBaseOctava() const {
+    return lineaBaseNombre() + (esNota_ ? bajada_ * escala() : 0.0);
+}
+
 // The line is centred on the name's own height, as a label centres a line of text; the lowered
 // octave may reach below it.
 double EtiquetaNotaView::lineaBaseNombre() const {
     if (!esNota_)
         return 0.0;
-    const QFontMetricsF m(fuenteNombre_);
+    const QFontMetricsF m(aEscala(fuenteNombre_, escala()));
     return (height() - (m.ascent() + m.descent())) / 2.0 + m.ascent();
 }
 
@@ -65,14 +95,17 @@ void EtiquetaNotaView::paintEvent(QPaintEvent*) {
         p.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, texto_);
         return;
     }
-    const double anchoNombre = QFontMetricsF(fuenteNombre_).horizontalAdvance(nombre_);
-    const double anchoOctava = QFontMetricsF(fuenteOctava_).horizontalAdvance(octava_);
+    const double e = escala();
+    const QFont nombre = aEscala(fuenteNombre_, e);
+    const QFont octava = aEscala(fuenteOctava_, e);
+    const double anchoNombre = QFontMetricsF(nombre).horizontalAdvance(nombre_);
+    const double anchoOctava = QFontMetricsF(octava).horizontalAdvance(octava_);
     const double x = (width() - anchoNombre - anchoOctava) / 2.0;
     const double base = lineaBaseNombre();
-    p.setFont(fuenteNombre_);
+    p.setFont(nombre);
     p.drawText(QPointF(x, base), nombre_);
-    p.setFont(fuenteOctava_);
-    p.drawText(QPointF(x + anchoNombre, base + bajada_), octava_);
+    p.setFont(octava);
+    p.drawText(QPointF(x + anchoNombre, lineaBaseOctava()), octava_);
 }
 
 }  // namespace afinador::pantalla

@@ -8,8 +8,8 @@
 namespace afinador::pantalla {
 
 // The tuner's note area: a note name with its octave in a smaller face beside it, the octave's
-// baseline set lower than the name's, or a hint that wraps over several lines; centred both ways.
-// Transparent to the mouse.
+// baseline set lower than the name's, both drawn smaller when too wide for the view, or a hint that wraps
+// over several lines; centred both ways. Transparent to the mouse.
 class EtiquetaNotaView : public QWidget {
     Q_OBJECT
   public:
@@ -26,7 +26,9 @@ class EtiquetaNotaView : public QWidget {
     QColor color() const { return color_; }
     // Baselines of the name and of the octave in the view (0 while no note is shown).
     double lineaBaseNombre() const;
-    double lineaBaseOctava() const { return lineaBaseNombre() + (esNota_ ? bajada_ : 0.0); }
+    double lineaBaseOctava() const;
+    // The scale a note is drawn at: 1, or less for a name too wide for the view.
+    double escala() const;
 
   protected:
     void paintEvent(QPaintEvent* e) override;

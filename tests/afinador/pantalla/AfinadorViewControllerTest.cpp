@@ -571,6 +571,21 @@ TEST_F(PantallaAfinador, ElMastilYLaOndaQuedanDentroDeLaVentana) {
     }
 }
 
+// The interface language for a scope, put back at its end even when an assertion leaves early.
+class IdiomaTemporal {
+  public:
+    IdiomaTemporal() : previo_(idiomas::BundleLocalization::sharedInstance().language()) {}
+    ~IdiomaTemporal() { idiomas::BundleLocalization::sharedInstance().setLanguage(previo_); }
+    IdiomaTemporal(const IdiomaTemporal&) = delete;
+    IdiomaTemporal& operator=(const IdiomaTemporal&) = delete;
+    void fijar(const char* idioma) {
+        idiomas::BundleLocalization::sharedInstance().setLanguage(QString::fromLatin1(idioma));
+    }
+
+  private:
+    QString previo_;
+};
+
 // The window sizes a tuner is laid out for: phones and tablets, upright and sideways, the small phone.
 struct TamanoVentana {
     bool tableta;
@@ -591,13 +606,12 @@ ui::Dispositivo dispositivoPara(const TamanoVentana& t) {
 // A string other than the one picked by hand: the warning to play the right string shows whole,
 // inside the window, and lies over nothing the tuner shows, least of all the neck's nut.
 TEST_F(PantallaAfinador, ElAvisoDeCuerdaIncorrectaNoTapaNada) {
-    auto& bundle = idiomas::BundleLocalization::sharedInstance();
-    const QString previo = bundle.language();
+    IdiomaTemporal idiomas;
     for (const char* idioma : {"en", "es", "de", "ja"})
         for (const auto& caso : kTamanos) {
             SCOPED_TRACE(testing::Message()
                          << caso.tamano.width() << "x" << caso.tamano.height() << " " << idioma);
-            bundle.setLanguage(QString::fromLatin1(idioma));
+            idiomas.fijar(idioma);
             comun::DispositivoTemporal dispositivo(dispositivoPara(caso));
             crear(audio::EstadoPermiso::Concedido, true, caso.tamano);
             pantalla->show();
@@ -625,7 +639,6 @@ TEST_F(PantallaAfinador, ElAvisoDeCuerdaIncorrectaNoTapaNada) {
                 m->mapFromScene(m->raiz()->mapToScene(QPointF(m->geometria().finCejuela(), 0)));
             EXPECT_LT(cejuela.y(), m->height());
         }
-    bundle.setLanguage(previo);
 }
 
 // However the neck's frame is cut to the window, it ends on a fret: no fret marker is left half shown.
@@ -682,8 +695,7 @@ TEST_F(PantallaAfinador, LosSostenidosLlevanSuSigno) {
     for (int c = 0; c < 6; ++c)
         abierta->definirNota(notas[c][0], notas[c][1], "", c);
     abierta->inicializarArrays();
-    auto& bundle = idiomas::BundleLocalization::sharedInstance();
-    const QString previo = bundle.language();
+    IdiomaTemporal idioma;
     const struct {
         const char* idioma;
         std::uint8_t idiomaNotas;
@@ -694,7 +706,7 @@ TEST_F(PantallaAfinador, LosSostenidosLlevanSuSigno) {
                  {"ja", 0, "\u30D5\u30A1\u266F 3", "\u30D5\u30A1\u266F3"}};
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.idioma);
-        bundle.setLanguage(QString::fromLatin1(caso.idioma));
+        idioma.fijar(caso.idioma);
         modelo::SeleccionIdiomasTemporal seleccion({caso.idioma, caso.idioma, caso.idiomaNotas});
         crear(audio::EstadoPermiso::Concedido);
         ASSERT_TRUE(guitarra->afinar(abierta));
@@ -727,8 +739,56 @@ TEST_F(PantallaAfinador, LosSostenidosLlevanSuSigno) {
             EXPECT_EQ(panel.copy(m), esperado) << "mark " << QString(signo).toStdString();
         }
     }
-    bundle.setLanguage(previo);
     Base::instancia().contexto()->eliminar(abierta);
+}
+
+// A note name written wide, as the Japanese "ファ♯", is drawn smaller rather than run past the
+// window's sides; a short one keeps its size. Ink is looked for in the screen's picture.
+TEST_F(PantallaAfinador, UnaNotaAnchaCabeEnLaVentana) {
+    IdiomaTemporal idioma;
+    const struct {
+        const char* idioma;
+        double hz;
+        int reducida;  // 1 drawn smaller, 0 at its size, -1 by the window
+    } casos[] = {{"ja", 184.9972, 1}, {"es", 207.6523, -1}, {"en", 110.0, 0}};
+    for (const QSize tamano : {QSize(375, 667), QSize(320, 568), QSize(568, 320), QSize(667, 375)}) {
+        for (const auto& caso : casos) {
+            SCOPED_TRACE(testing::Message()
+                         << tamano.width() << "x" << tamano.height() << " " << caso.idioma << " " << caso.hz);
+            idioma.fijar(caso.idioma);
+            ui::Dispositivo d = ui::Dispositivo::telefono();
+            d.limitesPantalla = tamano;
+            d.orientacion = tamano.width() > tamano.height() ? 3 : 1;
+            d.margenesSeguros = {};
+            comun::DispositivoTemporal dispositivo(d);
+            crear(audio::EstadoPermiso::Concedido, true, tamano);
+            pantalla->show();
+            pulsar(caso.hz, 12);
+            auto* nota = hijo<EtiquetaNotaView>("labelNota");
+            ASSERT_FALSE(nota->texto().isEmpty());
+            if (caso.reducida >= 0) {
+                EXPECT_EQ(nota->escala() < 1, caso.reducida == 1);
+            }
+            // The note, green when tuned and light otherwise, stays clear of its frame's sides,
+            // which upright are the window's.
+            const QImage imagen = pantalla->grab().toImage();
+            const QRect marco = nota->geometry();
+            int izquierda = marco.right() + 1, derecha = marco.left() - 1;
+            for (int y = marco.top(); y <= marco.bottom(); ++y)
+                for (int x = marco.left(); x <= marco.right(); ++x) {
+                    const QRgb c = imagen.pixel(x, y);
+                    const bool verde = qGreen(c) - qRed(c) > 80;
+                    const bool clara = qRed(c) > 200 && qGreen(c) > 200 && qBlue(c) > 200;
+                    if (verde || clara) {
+                        izquierda = std::min(izquierda, x);
+                        derecha = std::max(derecha, x);
+                    }
+                }
+            ASSERT_LE(izquierda, derecha);
+            EXPECT_GT(izquierda, marco.left());
+            EXPECT_LT(derecha, marco.right());
+        }
+    }
 }
 
 }  // namespace
