@@ -197,8 +197,10 @@ void SeccionArpegiosViewController::relistarConservandoTipo() {
     for (int i = 0; tipo && i < static_cast<int>(tablaTipos_.filas().size()); ++i)
         if (tablaTipos_.filas()[static_cast<std::size_t>(i)].tipo == tipo) {
             filaTipoSeleccionada_ = i;
-            tiposTableView_->seleccionarFila(tablaTipos_.filas()[static_cast<std::size_t>(i)].ruta, false,
-                                             ui::PosicionDesplazamiento::Ninguna);
+            const ui::RutaIndice ruta = tablaTipos_.filas()[static_cast<std::size_t>(i)].ruta;
+            tiposTableView_->seleccionarFila(ruta, false, ui::PosicionDesplazamiento::Ninguna);
+            // The list grew or shrank above it: the row is brought back into view.
+            tiposTableView_->desplazarAFila(ruta, ui::PosicionDesplazamiento::Ninguna, false);
             break;
         }
 }

@@ -260,4 +260,25 @@ TEST_F(VidaBusquedaArpegios, ElModoAvanzadoNoCambiaElArpegioEnVista) {
     }
 }
 
+// A type chosen far down a category's list stays in view when advanced mode is turned either way,
+// also after the search was opened and closed over it.
+TEST_F(VidaBusquedaArpegios, ElModoAvanzadoDejaLaFilaElegidaEnVista) {
+    cargar();
+    auto* categorias = tabla(nombreCategorias());
+    auto* tipos = tabla("tiposTableView");
+    for (int c = 0; c < filasTotales(categorias); ++c) {
+        clickFila(categorias, c);
+        clickFila(tipos, filasTotales(tipos) - 1);
+        pulsar("botonBuscar");
+        pulsar("botonBuscar");
+        for (bool avanzado : {true, false}) {
+            auto d = ajustes();
+            d.modoAvanzado = avanzado;
+            desdeHome(d);
+            EXPECT_EQ(comprobarSeleccionEnVista("tiposTableView"), "")
+                << "category " << c << ", advanced " << avanzado;
+        }
+    }
+}
+
 }  // namespace
