@@ -17,7 +17,8 @@
 // - A button's text must take its tap: the widget a finger reaches at the middle of what shows of it
 //   (childAt) is the button or inside it; an open popover or picker takes the taps around it.
 // - What is drawn at under a fifth of full opacity, strokes and lines cover nothing.
-// - A picture covers only where its pixels are more than a quarter opaque.
+// - A picture covers only with its pixels more than half opaque: two points' worth, a twentieth of
+//   the part it shares with the text.
 // - A fill or picture over a quarter of the window or more is an overlay's backdrop or a page: the
 //   texts beneath it are not meant to show.
 // - A widget inside a layer that spans the whole of a text's branch (below the ancestor they share)

@@ -3,8 +3,8 @@
 // size and laid out again by the resize, as a user dragging the window sees it; and the alerts of the
 // rating flow drawn over the screen they interrupt, on phone and tablet. And every screen in English,
 // Spanish and Japanese, on phone and tablet, in both orientations, at the device's size, a small one
-// and a wide desktop window, on a machine with no sound output once its notice has been read
-// ("pantallas-<language>-<idiom>").
+// and a wide desktop window, on a machine with no sound output once its notice has been read, with a
+// capo and the left hand, and each step of each section's help tour ("pantallas-<language>-<idiom>").
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -28,6 +28,7 @@
 #include "plataforma/ui/Dispositivo.h"
 #include "plataforma/ui/RegistroPantallas.h"
 #include "plataforma/ui/TabBarController.h"
+#include "secciones/PantallaSeccion.h"
 
 namespace {
 
@@ -221,6 +222,29 @@ int pintarPantallas(const QString& carpeta, const char* idioma, bool tableta) {
             pasarAvisos(*app.delegado->window());
             fallos += !app.guardar(carpeta + QLatin1Char('/') + QString::fromLatin1(kPantallas[i]) + n +
                                    QStringLiteral(".png"));
+        }
+    }
+    // Each step of each section's help tour, its bubbles over the screen they explain.
+    for (bool horizontal : {false, true}) {
+        for (int i = 1; i <= 3; ++i) {
+            App app(comun::dispositivoOrientado(tableta, horizontal), QString::fromLatin1(idioma));
+            auto* tabs = app.delegado->tabBarController();
+            tabs->setSelectedIndex(i);
+            auto* seccion = dynamic_cast<secciones::PantallaSeccion*>(tabs->viewControllerAtIndex(i));
+            if (!seccion)
+                continue;
+            pasarAvisos(*app.delegado->window());
+            seccion->mostrarAyuda();
+            for (int paso = 1, previo = -1; paso <= 20 && seccion->recorridoAyuda().pasoActual() != previo;
+                 ++paso) {
+                previo = seccion->recorridoAyuda().pasoActual();
+                fallos += !app.guardar(carpeta + QLatin1Char('/') + QString::fromLatin1(kPantallas[i]) +
+                                       QStringLiteral("-ayuda%1-%2-%3.png")
+                                           .arg(paso)
+                                           .arg(tableta ? "tableta" : "telefono")
+                                           .arg(horizontal ? "horizontal" : "vertical"));
+                seccion->recorridoAyuda().siguiente();
+            }
         }
     }
     ui::Dispositivo::establecer(previo);
