@@ -236,20 +236,27 @@ void PantallaPatrones::mostrarPosicionEntera(const guitarra::PatronCuerdasTraste
     auto* m = mastil();
     if (!m || !posicion)
         return;
-    int lo = guitarra::PatronCuerdasTrastes::kTrastes, hi = -1;
+    // The lowest fret with a note (open strings count), the lowest fretted one, the highest.
+    int lo = guitarra::PatronCuerdasTrastes::kTrastes, pisado = lo, hi = -1;
     for (int s = 0; s < guitarra::PatronCuerdasTrastes::kCuerdas; ++s)
         for (int f = 0; f < guitarra::PatronCuerdasTrastes::kTrastes; ++f)
             if (posicion->nota(s, f) != -1) {
                 lo = std::min(lo, f);
+                if (f > 0)
+                    pisado = std::min(pisado, f);
                 hi = std::max(hi, f);
             }
     if (hi < 0)
         return;
     // A note shows whole with a few points to spare beyond its circle.
     const double margen = m->radius() + estiloArbol::kMargenNotaEnVista;
-    const double izquierda = m->obtenerCoordenadaCentroTraste(lo) - margen;
-    const double derecha = m->obtenerCoordenadaCentroTraste(hi) + margen;
     const double ancho = m->tamanoBounds().width();
+    const double derecha = m->obtenerCoordenadaCentroTraste(hi) + margen;
+    double izquierda = m->obtenerCoordenadaCentroTraste(lo) - margen;
+    // Where the open strings and the fretted notes do not fit together (a small phone), the fretted
+    // ones are what the fingers play: they come first, the nut's notes stay at the edge.
+    if (derecha - izquierda > ancho && lo == 0 && pisado <= hi)
+        izquierda = m->obtenerCoordenadaCentroTraste(pisado) - margen;
     if (derecha - izquierda > ancho)
         return;
     const QPointF final = m->origenFinal();

@@ -137,9 +137,10 @@ class PantallaPatrones : public PantallaSeccion,
         return {rasgos_.altoCabeceraTipos, rasgos_.posicionCabeceraTipos, rasgos_.tamanoCabeceraTipos};
     }
 
-    // When the neck's view is wide enough for the whole of `posicion`, brings both its ends into view
-    // with the least movement. The fretboard starts a position's view a fret before it, which can
-    // leave the far end of a position that fits off the edge.
+    // When the neck's view is wide enough for the whole of `posicion` (or, where open strings and
+    // fretted notes do not fit together, for its fretted notes), brings both ends into view with the
+    // least movement. The fretboard starts a position's view a fret before it, which can leave the
+    // far end of a position that fits off the edge.
     void mostrarPosicionEntera(const guitarra::PatronCuerdasTrastes* posicion, bool animado);
 
     // The box that draws `patron` in a grid cell.

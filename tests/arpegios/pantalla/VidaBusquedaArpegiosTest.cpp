@@ -282,3 +282,70 @@ TEST_F(VidaBusquedaArpegios, ElModoAvanzadoDejaLaFilaElegidaEnVista) {
 }
 
 }  // namespace
+
+namespace {
+
+class VidaBusquedaArpegiosPequeno : public VidaBusquedaArpegios {
+  protected:
+    static ui::Dispositivo pequeno() {
+        auto d = ui::Dispositivo::telefono();
+        d.limitesPantalla = {320, 568};
+        return d;
+    }
+    VidaBusquedaArpegiosPequeno() : VidaBusquedaArpegios(pequeno()) {}
+};
+
+// On a small phone a position with open strings and fretted notes up to fret 5 (drop D's first, say)
+// is wider than the neck's view: when the screen shows again (its tab chosen), the fretted notes,
+// which the fingers play, are all in view, the open strings at the nut's edge, instead of the view
+// going back to the nut and leaving fret 5 past its edge.
+TEST_F(VidaBusquedaArpegiosPequeno, AlVolverASuPestanaSeVenLasNotasPisadas) {
+    cargar();
+    auto* tipos = tabla("tiposTableView");
+    int probadas = 0;
+    for (const char* id : {"standard", "drop_d", "open_g", "dadgad"})
+        for (int fila = 0; fila < filasTotales(tipos); ++fila) {
+            if (fila == 0) {
+                auto d = ajustes();
+                d.afinacion = afinacion(id);
+                desdeHome(d);
+            }
+            const double margen = mastil()->radius() + 5;
+            clickFila(tipos, fila);
+            const auto lista = p().posiciones().posiciones;
+            for (int k = 1; k <= static_cast<int>(lista.size()); ++k) {
+                const auto& pos = lista[static_cast<std::size_t>(k - 1)];
+                int lo = 99, hi = -1;
+                bool alAire = false;
+                for (int c = 0; c < guitarra->numeroCuerdas(); ++c)
+                    for (int t = 0; t <= 24; ++t)
+                        if (pos.nota(c, t) >= 0) {
+                            alAire = alAire || t == 0;
+                            if (t > 0) {
+                                lo = std::min(lo, t);
+                                hi = std::max(hi, t);
+                            }
+                        }
+                if (!alAire || hi < 0)
+                    continue;
+                const double ancho = mastil()->bounds().width();
+                const double nut = mastil()->obtenerCoordenadaCentroTraste(0) - margen;
+                const double izquierda = mastil()->obtenerCoordenadaCentroTraste(lo) - margen;
+                const double derecha = mastil()->obtenerCoordenadaCentroTraste(hi) + margen;
+                // Only the positions whose open strings and fretted notes do not fit together.
+                if (derecha - izquierda > ancho || derecha - nut <= ancho)
+                    continue;
+                ++probadas;
+                p().celdaDeGridPulsadaEnIndice(k);
+                p().viewDidAppear(false);
+                comun::terminarAnimaciones(pantalla.get());
+                const QRectF b = mastil()->bounds();
+                EXPECT_TRUE(izquierda >= b.left() - 0.5 && derecha <= b.right() + 0.5)
+                    << id << ", type row " << fila << ", position " << k << ", frets " << lo << ".." << hi
+                    << " at " << izquierda << ".." << derecha << ", view " << b.left() << ".." << b.right();
+            }
+        }
+    EXPECT_GT(probadas, 0);
+}
+
+}  // namespace
