@@ -1,6 +1,7 @@
 #include "aplicacion/HomeViewController.h"
 
 #include <QAbstractButton>
+#include <QFontMetricsF>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QLocale>
@@ -8,6 +9,8 @@
 #include <QUrlQuery>
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "aplicacion/AppDelegate.h"
 #include "aplicacion/ConfiguracionAplicacion.h"
@@ -70,6 +73,78 @@ std::optional<bool> secciones::DiccionarioConfiguracion::*const kOpcionesDiccion
     &secciones::DiccionarioConfiguracion::sonoridadDisonante,
     &secciones::DiccionarioConfiguracion::usoPulgar};
 
+constexpr int kSangriaTitulo = 1;
+
+// The title's vertical ink when its line is centred on the box's middle, as the label draws it.
+std::pair<double, double> tintaTitulo(const QFont& f, const QRectF& caja) {
+    const QFontMetricsF fm(f);
+    const QRectF tinta = fm.tightBoundingRect(QString::fromLatin1(eh::kNombreProducto));
+    const double linea = fm.ascent() + fm.descent();
+    const double base = caja.center().y() - linea / 2 + fm.ascent();
+    return {base + tinta.top(), base + tinta.bottom() + 1};
+}
+
+// The title's face at the rule's size, or the largest smaller one whose ink stays inside the logo's
+// band (a header whose band is shorter than the type, as on a small phone sideways with a status bar).
+QFont fuenteTitulo(int tamano, const QRectF& caja) {
+    QFont f;
+    for (int t = tamano; t >= 1; --t) {
+        f = ui::Fuentes::fuente(QString::fromLatin1(eh::kFuenteTitulo), t);
+        const auto [arriba, abajo] = tintaTitulo(f, caja);
+        const double ancho =
+            QFontMetricsF(f).horizontalAdvance(QString::fromLatin1(eh::kNombreProducto)) + kSangriaTitulo;
+        if (arriba >= caja.top() && abajo <= caja.bottom() && ancho <= caja.width())
+            break;
+    }
+    return f;
+}
+
+// The title's label: the band's box, grown about its middle to the type's whole line, so the label
+// never clips a glyph whose line is taller than its ink.
+QRectF cajaTitulo(const QFont& f, const QRectF& caja) {
+    const QFontMetricsF fm(f);
+    const double linea = std::ceil(fm.ascent() + fm.descent());
+    if (linea <= caja.height())
+        return caja;
+    return QRectF(caja.left(), caja.center().y() - linea / 2, caja.width(), linea);
+}
+
+// The captions share one face: the rule's size, or the largest smaller one at which the widest fits
+// its column.
+QFont fuenteRotulos(const QStringList& rotulos, int tamano, double anchoColumna) {
+    QFont f;
+    for (int t = tamano; t >= 1; --t) {
+        f = ui::Fuentes::fuente(QString::fromLatin1(eh::kFuenteEtiqueta), t);
+        const QFontMetricsF fm(f);
+        double ancho = 0;
+        for (const QString& r : rotulos)
+            ancho = std::max(ancho, fm.boundingRect(r).width());
+        if (ancho + 2 <= anchoColumna)
+            break;
+    }
+    return f;
+}
+
+// The room a caption's line keeps above it: an accent over a capital ("Ó") rises past the face's
+// ascent, and would touch or leave the box's top edge.
+int aireRotulos(const QStringList& rotulos, const QFont& f) {
+    const QFontMetricsF fm(f);
+    double encima = 0;
+    for (const QString& r : rotulos)
+        encima = std::max(encima, -(fm.ascent() + fm.tightBoundingRect(r).top()));
+    return static_cast<int>(std::ceil(encima)) + 1;
+}
+
+// A caption's box is at least as high as its line and that room: a line drawn partly in another face
+// (Japanese in the CJK face) is taller than the face's own.
+double altoRotulos(const QStringList& rotulos, const QFont& f, int aire) {
+    const QFontMetricsF fm(f);
+    double alto = fm.ascent() + fm.descent();
+    for (const QString& r : rotulos)
+        alto = std::max(alto, fm.boundingRect(r).height());
+    return std::ceil(alto) + aire + 1;
+}
+
 }  // namespace
 
 HomeViewController::HomeViewController(QWidget* parent) : ui::ViewController(parent) {
@@ -99,6 +174,8 @@ void HomeViewController::cargarVista() {
     labelDudavuQuillfret_ = new QLabel(QString::fromLatin1(eh::kNombreProducto), this);
     labelDudavuQuillfret_->setObjectName(QStringLiteral("labelDudavuQuillfret"));
     labelDudavuQuillfret_->setStyleSheet(QStringLiteral("color: white"));
+    // A letter whose stem starts the line would otherwise touch the label's edge.
+    labelDudavuQuillfret_->setIndent(kSangriaTitulo);
 
     using Accion = void (HomeViewController::*)();
     static constexpr Accion acciones[9] = {&HomeViewController::irASeccionAcordes,
@@ -161,16 +238,11 @@ void HomeViewController::inicializar() {
 
     const ui::Dispositivo& dispositivo = ui::Dispositivo::actual();
     logo_->setPixmap(ImagenesAplicacion::tenida(QStringLiteral("logo"), 64, dispositivo.escala, Qt::white));
-    labelDudavuQuillfret_->setFont(
-        ui::Fuentes::fuente(QString::fromLatin1(eh::kFuenteTitulo), tamanoFuenteTituloHome(dispositivo)));
     const QLocale locale(d->bundle().language());
-    const QFont fuente =
-        ui::Fuentes::fuente(QString::fromLatin1(eh::kFuenteEtiqueta), tamanoFuenteEtiquetaHome(dispositivo));
     for (std::size_t i = 0; i < etiquetas_.size(); ++i) {
         QString t = textoLocalizado(QString::fromUtf8(eh::kMosaicos[i].clave));
         t.replace(QStringLiteral("%@"), QString::fromLatin1(eh::kNombreProducto));
         etiquetas_[i]->setText(locale.toUpper(t));
-        etiquetas_[i]->setFont(fuente);
         botones_[i]->setAccessibleName(t);
     }
     const DireccionesAplicacion& direcciones = d->direcciones();
@@ -184,14 +256,29 @@ void HomeViewController::inicializar() {
 void HomeViewController::ajustarInterfaz() {
     if (!fondoCabecera_)
         return;
-    const DisposicionHome h = calcularDisposicionHome(ui::Dispositivo::actual());
+    const ui::Dispositivo& dispositivo = ui::Dispositivo::actual();
+    const DisposicionHome h = calcularDisposicionHome(dispositivo);
     fondoCabecera_->setGeometry(h.fondoCabecera.toRect());
     logo_->setGeometry(h.logo.toRect());
-    labelDudavuQuillfret_->setGeometry(h.titulo.toRect());
+    // The type follows the size being laid out (a window resized keeps no type of the old size), and
+    // is made smaller only where its text would not fit its box.
+    const QFont titulo = fuenteTitulo(tamanoFuenteTituloHome(dispositivo), h.titulo);
+    labelDudavuQuillfret_->setFont(titulo);
+    labelDudavuQuillfret_->setGeometry(cajaTitulo(titulo, h.titulo).toRect());
+    QStringList rotulos;
+    for (QLabel* e : etiquetas_)
+        rotulos << e->text();
+    const QFont rotulo = fuenteRotulos(rotulos, tamanoFuenteEtiquetaHome(dispositivo), h.anchoColumna);
+    const int aire = aireRotulos(rotulos, rotulo);
+    const double alto = altoRotulos(rotulos, rotulo, aire);
     for (std::size_t i = 0; i < botones_.size(); ++i) {
         botones_[i]->setGeometry(h.botones[i].toRect());
         botones_[i]->autoAjustar();
-        etiquetas_[i]->setGeometry(h.etiquetas[i].toRect());
+        etiquetas_[i]->setFont(rotulo);
+        etiquetas_[i]->setContentsMargins(0, aire, 0, 0);
+        QRectF e = h.etiquetas[i];
+        e.setHeight(std::max(e.height(), alto));
+        etiquetas_[i]->setGeometry(e.toRect());
     }
 }
 

@@ -1,15 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QLabel>
 #include <QTest>
 #include <QUrlQuery>
 
+#include <algorithm>
+
 #include "EntornoAplicacion.h"
 #include "PantallasFalsas.h"
 #include "aplicacion/ConfiguracionViewController.h"
+#include "aplicacion/EstiloHome.h"
 #include "aplicacion/HomeViewController.h"
+#include "aplicacion/VentanaDispositivo.h"
 #include "guitarra/Dudavura.h"
 #include "plataforma/preferencias/ClavesPreferencias.h"
+#include "plataforma/ui/Dispositivo.h"
 #include "plataforma/ui/TabBarController.h"
 
 using aplicacion::AppDelegate;
@@ -21,8 +27,10 @@ namespace {
 
 // The real home among fake tabs 1 to 6 that log what reaches them.
 struct Inicio {
-    explicit Inicio(bool basico = false, prueba::ExtrasEntorno extras = {})
-        : e(QStringLiteral("es"), ui::Dispositivo::telefono(), {}, std::move(extras)) {
+    explicit Inicio(bool basico = false, prueba::ExtrasEntorno extras = {},
+                    const QString& idioma = QStringLiteral("es"),
+                    const ui::Dispositivo& dispositivo = ui::Dispositivo::telefono())
+        : e(idioma, dispositivo, {}, std::move(extras)) {
         e.registrarPantallasReales();
         for (int i = 1; i < AppDelegate::kNumeroSecciones; ++i) {
             const auto [storyboard, id] = AppDelegate::pantallaDeSeccion(secciones::IndiceSeccion(i), false);
@@ -258,5 +266,94 @@ TEST(Home, ElAsuntoDelCorreoVaEnElIdiomaYSinDobleEspacio) {
                 << asunto.toStdString();
         }
         home->cerrarPresentado(false);
+    }
+}
+
+namespace {
+
+// Ink on a strip of a picture: a pixel far from the same pixel of the picture without the texts.
+bool hayTinta(const QImage& img, const QImage& fondo, QRect tira) {
+    for (int y = tira.top(); y <= tira.bottom(); ++y)
+        for (int x = tira.left(); x <= tira.right(); ++x) {
+            const QColor c = img.pixelColor(x, y), f = fondo.pixelColor(x, y);
+            if (std::abs(c.red() - f.red()) + std::abs(c.green() - f.green()) +
+                    std::abs(c.blue() - f.blue()) >
+                60)
+                return true;
+        }
+    return false;
+}
+
+// The device turned as the tests' own: sideways with the upright status bar.
+ui::Dispositivo dispositivoHome(bool tableta, bool horizontal) {
+    ui::Dispositivo d = tableta ? ui::Dispositivo::tableta() : ui::Dispositivo::telefono();
+    if (horizontal) {
+        d.orientacion = 3;
+        d.limitesPantalla = d.limitesPantalla.transposed();
+    }
+    return d;
+}
+
+}  // namespace
+
+// The title and every caption are drawn whole inside their labels, in each language, at the device's
+// size and after the window is resized to a small or a wide one: a glyph cut by its label's edge
+// leaves ink on the label's first or last pixel row or column, and the title stays on the header's
+// band. (Japanese captions on a tablet lost their feet; after a resize to a small phone the title
+// and "CONFIGURACIÓN" kept the type of the larger window and were cut by their labels.)
+TEST(Home, ElTituloYLosRotulosCabenEnSusEtiquetas) {
+    const struct {
+        const char* nombre;
+        ui::Dispositivo d;
+        QSize ventana;
+    } casos[] = {
+        {"phone", dispositivoHome(false, false), {375, 667}},
+        {"phone to 320x568", dispositivoHome(false, false), {320, 568}},
+        {"phone to a wide window", dispositivoHome(false, false), {1900, 1000}},
+        {"phone sideways", dispositivoHome(false, true), {667, 375}},
+        {"phone sideways to 568x320", dispositivoHome(false, true), {568, 320}},
+        {"tablet", dispositivoHome(true, false), {768, 1024}},
+        {"tablet to 700x820", dispositivoHome(true, false), {700, 820}},
+        {"tablet sideways", dispositivoHome(true, true), {1024, 768}},
+        {"tablet sideways to 760x560", dispositivoHome(true, true), {760, 560}},
+        {"tablet to a wide window", dispositivoHome(true, false), {1770, 1000}},
+    };
+    for (const auto& c : casos) {
+        for (const char* idioma : {"en", "es", "ja"}) {
+            SCOPED_TRACE(std::string(c.nombre) + " " + idioma);
+            Inicio i(false, {}, QString::fromLatin1(idioma), c.d);
+            QWidget* ventana = i.e.delegado->window();
+            ventana->setMinimumSize(1, 1);
+            ventana->resize(c.ventana);
+            i.e.delegado->ventanaDispositivo()->asentar();
+            ASSERT_EQ(i.home->size(), c.ventana);
+            const QImage img = i.home->grab().toImage();
+            const QList<QLabel*> etiquetas = i.home->findChildren<QLabel*>();
+            for (QLabel* l : etiquetas)
+                l->hide();
+            const QImage fondo = i.home->grab().toImage();
+            const qreal escala = img.devicePixelRatio();
+            const auto enImagen = [&](QRect r) {
+                return QRectF(QPointF(r.topLeft()) * escala, QSizeF(r.size()) * escala)
+                    .toRect()
+                    .intersected(img.rect());
+            };
+            for (QLabel* l : etiquetas) {
+                if (l->text().isEmpty())
+                    continue;
+                SCOPED_TRACE(l->objectName().toStdString());
+                const QRect p = enImagen(l->geometry());
+                EXPECT_FALSE(hayTinta(img, fondo, {p.left(), p.top(), p.width(), 1})) << "top";
+                EXPECT_FALSE(hayTinta(img, fondo, {p.left(), p.bottom(), p.width(), 1})) << "foot";
+                EXPECT_FALSE(hayTinta(img, fondo, {p.left(), p.top(), 1, p.height()})) << "left";
+                EXPECT_FALSE(hayTinta(img, fondo, {p.right(), p.top(), 1, p.height()})) << "right";
+            }
+            // The title lies on the header's band, not on the ground under it.
+            const QRect banda = enImagen(i.home->findChild<QWidget*>("fondoCabecera")->geometry());
+            const QRect titulo = enImagen(i.home->findChild<QLabel*>("labelDudavuQuillfret")->geometry());
+            const QRect debajo(titulo.left(), banda.bottom() + 1, titulo.width(),
+                               std::max(0, titulo.bottom() - banda.bottom()));
+            EXPECT_FALSE(!debajo.isEmpty() && hayTinta(img, fondo, debajo)) << "title under the band";
+        }
     }
 }
