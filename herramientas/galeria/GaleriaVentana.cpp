@@ -4,7 +4,8 @@
 // rating flow drawn over the screen they interrupt, on phone and tablet. And every screen in English,
 // Spanish and Japanese, on phone and tablet, in both orientations, at the device's size, a small one
 // and a wide desktop window, on a machine with no sound output once its notice has been read, with a
-// capo and the left hand, and each step of each section's help tour ("pantallas-<language>-<idiom>").
+// capo and the left hand ("pantallas-<language>-<idiom>"); and each step of each section's help tour
+// ("ayuda-<language>-<idiom>").
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -224,7 +225,16 @@ int pintarPantallas(const QString& carpeta, const char* idioma, bool tableta) {
                                    QStringLiteral(".png"));
         }
     }
-    // Each step of each section's help tour, its bubbles over the screen they explain.
+    ui::Dispositivo::establecer(previo);
+    return fallos;
+}
+
+// Each step of each section's help tour in one language and idiom, in both orientations, its bubbles
+// over the screen they explain.
+int pintarAyuda(const QString& carpeta, const char* idioma, bool tableta) {
+    static const char* const kSecciones[] = {"", "acordes", "arpegios", "escalas"};
+    const ui::Dispositivo previo = ui::Dispositivo::actual();
+    int fallos = 0;
     for (bool horizontal : {false, true}) {
         for (int i = 1; i <= 3; ++i) {
             App app(comun::dispositivoOrientado(tableta, horizontal), QString::fromLatin1(idioma));
@@ -235,10 +245,10 @@ int pintarPantallas(const QString& carpeta, const char* idioma, bool tableta) {
                 continue;
             pasarAvisos(*app.delegado->window());
             seccion->mostrarAyuda();
-            for (int paso = 1, previo = -1; paso <= 20 && seccion->recorridoAyuda().pasoActual() != previo;
-                 ++paso) {
-                previo = seccion->recorridoAyuda().pasoActual();
-                fallos += !app.guardar(carpeta + QLatin1Char('/') + QString::fromLatin1(kPantallas[i]) +
+            for (int paso = 1, pasoPrevio = -1;
+                 paso <= 20 && seccion->recorridoAyuda().pasoActual() != pasoPrevio; ++paso) {
+                pasoPrevio = seccion->recorridoAyuda().pasoActual();
+                fallos += !app.guardar(carpeta + QLatin1Char('/') + QString::fromLatin1(kSecciones[i]) +
                                        QStringLiteral("-ayuda%1-%2-%3.png")
                                            .arg(paso)
                                            .arg(tableta ? "tableta" : "telefono")
@@ -273,5 +283,17 @@ const galeria::Registro jaTelefono("pantallas-ja-telefono",
                                    [](const QString& c) { return pintarPantallas(c, "ja", false); });
 const galeria::Registro jaTableta("pantallas-ja-tableta",
                                   [](const QString& c) { return pintarPantallas(c, "ja", true); });
+const galeria::Registro ayudaEnTelefono("ayuda-en-telefono",
+                                        [](const QString& c) { return pintarAyuda(c, "en", false); });
+const galeria::Registro ayudaEnTableta("ayuda-en-tableta",
+                                       [](const QString& c) { return pintarAyuda(c, "en", true); });
+const galeria::Registro ayudaEsTelefono("ayuda-es-telefono",
+                                        [](const QString& c) { return pintarAyuda(c, "es", false); });
+const galeria::Registro ayudaEsTableta("ayuda-es-tableta",
+                                       [](const QString& c) { return pintarAyuda(c, "es", true); });
+const galeria::Registro ayudaJaTelefono("ayuda-ja-telefono",
+                                        [](const QString& c) { return pintarAyuda(c, "ja", false); });
+const galeria::Registro ayudaJaTableta("ayuda-ja-tableta",
+                                       [](const QString& c) { return pintarAyuda(c, "ja", true); });
 
 }  // namespace
