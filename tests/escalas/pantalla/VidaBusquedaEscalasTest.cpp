@@ -14,7 +14,9 @@
 #include "modelo/Acordes.h"
 #include "modelo/Escalas.h"
 #include "modelo/NotaNatural.h"
+#include "plataforma/idiomas/BundleLocalization.h"
 #include "secciones/FilasTablaSeccion.h"
+#include "vistas/botones/BotonCircularView.h"
 #include "vistas/botones/BotonDibujado.h"
 #include "vistas/celdas/PanelFiltroView.h"
 #include "vistas/mastil/ElementoCirculo.h"
@@ -361,6 +363,32 @@ TEST_F(VidaBusquedaEscalas, SinEscalaAcordesCompatiblesSeVeApagadoYNoSeToca) {
     comun::clicEnCentro(boton);
     EXPECT_TRUE(navegador.registro.contains(QStringLiteral("tab 1")))
         << navegador.registro.join(", ").toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// In Japanese the tonic names run longer (ファ♯, ソ♯): each stays on one line inside its button and
+// inside the tonic row, with flats as with sharps.
+TEST_F(VidaBusquedaEscalas, LosNombresDeLasTonicasCabenEnSuFila) {
+    idioma_ = "ja";
+    idiomaNotas_ = 0;
+    idiomas::BundleLocalization::sharedInstance().setLanguage(QStringLiteral("ja"));
+    cargar();
+    for (int vez = 0; vez < 2; ++vez) {
+        for (int n = 0; n < 12; ++n) {
+            auto* b = hijo<vistas::BotonCircularView>(QStringLiteral("botonNota%1").arg(n));
+            const QRectF marco = b->rotulo().marcoTexto();
+            const QRectF enFila = marco.translated(b->pos());
+            const std::string nombre = std::to_string(n) + " " + b->texto().toStdString();
+            EXPECT_TRUE(QRectF(b->rect()).contains(marco)) << nombre;
+            EXPECT_TRUE(QRectF(b->parentWidget()->rect()).contains(enFila)) << nombre;
+            // One line of the name, not two.
+            EXPECT_LT(marco.height(), 0.75 * b->height()) << nombre;
+        }
+        pulsar("botonSelectorBemolSostenido");
+    }
 }
 
 }  // namespace
