@@ -39,17 +39,36 @@ BotonConfiguracionView::BotonConfiguracionView(QWidget* padre)
                                kColorAfinacion,
                                kOpacidadAfinacion,
                                {},
-                               false};
-        capo_ = CapaTexto{{}, ligera, Qt::white, kOpacidadCapo, {}, false};
-        zurdo_ = CapaTexto{{}, ligera, Qt::white, kOpacidadCapo, {}, true};
+                               false,
+                               {},
+                               {}};
+        capo_ = CapaTexto{{}, ligera, Qt::white, kOpacidadCapo, {}, false, {}, {}};
+        zurdo_ = CapaTexto{{}, ligera, Qt::white, kOpacidadCapo, {}, true, {}, {}};
     }
 }
 
-QSizeF BotonConfiguracionView::medir(const QString& texto, const QFont& fuente, QSizeF dentro) {
-    if (texto.isEmpty())
-        return {};
-    return QFontMetricsF(fuente).boundingRect(QRectF(QPointF(0, 0), dentro), Qt::TextWordWrap, texto).size();
+namespace {
+
+// The ink of a text drawn from the origin, by the faces that draw each of its characters (Inter,
+// DejaVu Sans's signs, Noto Sans CJK), which differ in height: a line box would not tell.
+QRectF tinta(const QFont& fuente, const QString& texto) {
+    return texto.isEmpty() ? QRectF() : QFontMetricsF(fuente).tightBoundingRect(texto);
 }
+
+// A text whose ink is no wider than `ancho`: the text itself, or its start with an ellipsis.
+QString elidirATinta(const QFont& fuente, const QString& texto, double ancho) {
+    const QFontMetricsF fm(fuente);
+    QString r = texto;
+    for (double a = ancho; a > 0 && tinta(fuente, r).width() > ancho; a -= 1)
+        r = fm.elidedText(texto, Qt::ElideRight, a);
+    return tinta(fuente, r).width() > ancho ? QString() : r;
+}
+
+QFont fuenteDe(const char* nombre, int tamano) {
+    return ui::Fuentes::fuente(QLatin1String(nombre), tamano);
+}
+
+}  // namespace
 
 QString BotonConfiguracionView::textoCapo(int trasteCapo) {
     if (trasteCapo < 1)
@@ -64,15 +83,14 @@ double BotonConfiguracionView::actualizarNotasAfinacionCapa(const modelo::Afinac
     const QString texto =
         tableta_ ? idiomas::localizado(QStringLiteral("Afinacion")) + QStringLiteral(" :: ") + nombres
                  : nombres;
-    const QFont fuente = afinacion_ ? afinacion_->fuente
-                                    : ui::Fuentes::fuente(QLatin1String(kFuenteAfinacion), kTamanoAfinacion);
-    const QSizeF medido = medir(texto, fuente, {kLadoMedicionAfinacion, kLadoMedicionAfinacion});
+    // The width the tuning asks for is its ink at the full size; the button may be given less.
+    const double ancho = tinta(fuenteDe(kFuenteAfinacion, static_cast<int>(kTamanoAfinacion)), texto).width();
     if (afinacion_) {
         afinacion_->texto = texto;
-        afinacion_->marco = disposicion::afinacion(size(), medido, margenVertical_);
+        disponer();
         update();
     }
-    return medido.width();
+    return ancho;
 }
 
 QRectF BotonConfiguracionView::configCapa() const {
@@ -87,7 +105,7 @@ void BotonConfiguracionView::actualizarConfigCapa() {
 
 void BotonConfiguracionView::colocarEngranaje() {
     if (afinacion_)
-        engranaje_ = disposicion::engranaje(afinacion_->marco, margenVertical_);
+        disponer();
     else
         engranaje_ = disposicion::engranajeAlCrear(size(), false);
 }
@@ -96,55 +114,113 @@ void BotonConfiguracionView::actualizarCapoCapa(int trasteCapo) {
     if (!capo_)
         return;
     capo_->texto = textoCapo(trasteCapo);
-    colocarCapo();
+    disponer();
     update();
-}
-
-void BotonConfiguracionView::colocarCapo() {
-    const QRectF afin = afinacion_ ? afinacion_->marco : QRectF();
-    capo_->marco = disposicion::capo(afin, medir(capo_->texto, capo_->fuente, size()), margenVertical_);
 }
 
 void BotonConfiguracionView::actualizarModoZurdoCapa(bool zurdo) {
     if (!zurdo_)
         return;
     zurdo_->texto = idiomas::localizado(QStringLiteral("Modo Zurdo"));
-    colocarZurdo();
     zurdo_->oculta = !zurdo;
+    disponer();
     update();
 }
 
-void BotonConfiguracionView::colocarZurdo() {
-    const QRectF capo = capo_ ? capo_->marco : QRectF();
-    zurdo_->marco =
-        disposicion::zurdo(capo, configCapa(), medir(zurdo_->texto, zurdo_->fuente, size()), margenVertical_);
+void BotonConfiguracionView::disponer() {
+    const double m = margenVertical_, ancho = width(), alto = height();
+    // Each size is tried from the full one down: first the tuning, whose line has the gear above it,
+    // then the top line, until the lines keep apart and each fits the width.
+    int tamAfinacion = static_cast<int>(kTamanoAfinacion), tamArriba = static_cast<int>(kTamanoCapo);
+    QFont fa, fc;
+    QRectF ta, tc, tz;
+    QRectF gear;
+    bool cabe = false;
+    for (;;) {
+        fa = fuenteDe(kFuenteAfinacion, tamAfinacion);
+        fc = fuenteDe(kFuenteCapo, tamArriba);
+        ta = tinta(fa, afinacion_->texto);
+        tc = tinta(fc, capo_->texto);
+        tz = tinta(fc, zurdo_->texto);
+        const QRectF finAfinacion(0, 0, std::min(ta.width(), ancho), 0);
+        gear = disposicion::engranaje(finAfinacion, m);
+        gear.moveLeft(std::clamp(gear.x(), 0.0, std::max(0.0, ancho - kLadoEngranaje)));
+        // The top line's texts share one baseline, so its ink spans the highest and lowest of them.
+        double sube = 0, baja = 0;
+        for (const QRectF& t : {tc, tz})
+            if (!t.isEmpty()) {
+                sube = std::max(sube, -t.top());
+                baja = std::max(baja, t.bottom());
+            }
+        const double sueloArriba = std::max(m + sube + baja, gear.bottom());
+        const double techoAfinacion = alto - m - ta.height();
+        const bool separadas = ta.isEmpty() || techoAfinacion - sueloArriba >= kSeparacionLineas;
+        const bool afinacionCabe = ta.width() <= ancho;
+        const double usadoArriba =
+            tc.width() + kSeparacionLineas + (zurdo_->oculta ? 0 : tz.width() + kSeparacionLineas);
+        const bool arribaCabe = usadoArriba <= gear.x();
+        cabe = separadas && afinacionCabe && arribaCabe;
+        if (cabe)
+            break;
+        const bool arribaManda = m + sube + baja > gear.bottom();
+        if ((!afinacionCabe || (!separadas && !arribaManda)) && tamAfinacion > kTamanoMinimoAfinacion)
+            --tamAfinacion;
+        else if ((!arribaCabe || !separadas) && tamArriba > kTamanoMinimoCapo)
+            --tamArriba;
+        else if (!separadas && tamAfinacion > kTamanoMinimoAfinacion)
+            --tamAfinacion;
+        else
+            break;
+    }
+    afinacion_->fuente = fa;
+    capo_->fuente = fc;
+    zurdo_->fuente = fc;
+    // At the smallest sizes what still runs past its room is elided.
+    afinacion_->visible = elidirATinta(fa, afinacion_->texto, ancho);
+    capo_->visible = elidirATinta(fc, capo_->texto, std::max(0.0, gear.x() - kSeparacionLineas));
+    ta = tinta(fa, afinacion_->visible);
+    tc = tinta(fc, capo_->visible);
+    const double derechaCapo = tc.width();
+    zurdo_->visible =
+        elidirATinta(fc, zurdo_->texto, std::max(0.0, gear.x() - derechaCapo - 2 * kSeparacionLineas));
+    tz = tinta(fc, zurdo_->visible);
+
+    afinacion_->marco = disposicion::afinacion(size(), ta.size(), m);
+    afinacion_->lineaBase = afinacion_->marco.topLeft() - ta.topLeft();
+    engranaje_ = gear;
+    const double sube = std::max(tc.isEmpty() ? 0.0 : -tc.top(), tz.isEmpty() ? 0.0 : -tz.top());
+    capo_->marco = disposicion::capo(afinacion_->marco, tc.size(), m);
+    capo_->marco.moveTop(m + sube + tc.top());
+    capo_->lineaBase = QPointF(capo_->marco.x() - tc.x(), m + sube);
+    QRectF z = disposicion::zurdo(capo_->marco, gear, tz.size(), m);
+    // Centred in the gap, but never over the capo's ink or past the gear.
+    z.moveLeft(std::clamp(
+        z.x(), capo_->marco.right() + kSeparacionLineas,
+        std::max(capo_->marco.right() + kSeparacionLineas, gear.x() - kSeparacionLineas - z.width())));
+    z.moveTop(m + sube + tz.top());
+    zurdo_->marco = z;
+    zurdo_->lineaBase = QPointF(z.x() - tz.x(), m + sube);
 }
 
 void BotonConfiguracionView::resizeEvent(QResizeEvent* e) {
     BotonConPanDelegate::resizeEvent(e);
     // The screens measure the tuning text before they give the button its frame, since its width
-    // comes from that text; texts laid out for the bounds the button had then move with the bounds
-    // it gets, or the tuning would stay high, under the capo and the gear.
-    if (afinacion_ && !afinacion_->texto.isEmpty())
-        afinacion_->marco = disposicion::afinacion(size(), afinacion_->marco.size(), margenVertical_);
-    if (engranajeColocado_)
+    // comes from that text; the texts are fitted again to the frame it gets.
+    if (afinacion_)
+        disponer();
+    else if (engranajeColocado_)
         colocarEngranaje();
-    if (capo_ && !capo_->texto.isEmpty())
-        colocarCapo();
-    if (zurdo_ && !zurdo_->texto.isEmpty())
-        colocarZurdo();
 }
 
 void BotonConfiguracionView::pintarContenido(QPainter& p) const {
     const double base = p.opacity();
     for (const auto* capa : {&afinacion_, &capo_, &zurdo_}) {
-        if (!*capa || (*capa)->oculta || (*capa)->texto.isEmpty())
+        if (!*capa || (*capa)->oculta || (*capa)->visible.isEmpty())
             continue;
         p.setOpacity(base * (*capa)->opacidad);
         p.setFont((*capa)->fuente);
         p.setPen((*capa)->color);
-        p.drawText((*capa)->marco, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::AlignAbsolute,
-                   (*capa)->texto);
+        p.drawText((*capa)->lineaBase, (*capa)->visible);
     }
     // The gear stays inside the button even before the tuning text has placed it.
     QRectF gear = configCapa();

@@ -23,6 +23,9 @@ namespace vistas {
 class BotonConfiguracionView : public BotonConPanDelegate {
     Q_OBJECT
   public:
+    // A text of the strip. `marco` is where its ink lies (the glyphs of the faces that draw it), fitted
+    // to its line; `fuente` is the size it was fitted at and `visible` what is drawn, the text elided
+    // when even the smallest size does not fit the button's width.
     struct CapaTexto {
         QString texto;
         QFont fuente;
@@ -30,6 +33,8 @@ class BotonConfiguracionView : public BotonConPanDelegate {
         double opacidad = 1;
         QRectF marco;
         bool oculta = false;
+        QString visible;
+        QPointF lineaBase;
     };
 
     explicit BotonConfiguracionView(QWidget* padre = nullptr);
@@ -37,8 +42,9 @@ class BotonConfiguracionView : public BotonConPanDelegate {
     bool esTableta() const { return tableta_; }
     double margenVertical() const { return margenVertical_; }
 
-    // Lays out the tuning text and returns its width (the screen makes the button that wide). On a
-    // phone nothing is drawn but the width of the note names is still measured. No tuning: no notes.
+    // Lays out the tuning text and returns the width of its ink at full size (the screen makes the
+    // button that wide; given less, the text is made smaller, then elided). On a phone nothing is
+    // drawn but the width of the note names is still measured. No tuning: no notes.
     double actualizarNotasAfinacionCapa(const modelo::Afinaciones* afinacion,
                                         const modelo::ListaNombresNotas& notas);
     void actualizarConfigCapa();
@@ -61,9 +67,8 @@ class BotonConfiguracionView : public BotonConPanDelegate {
 
   private:
     void colocarEngranaje();
-    void colocarCapo();
-    void colocarZurdo();
-    static QSizeF medir(const QString& texto, const QFont& fuente, QSizeF dentro);
+    // Fits the tuning to the bottom line and the capo and hand to the top line, by their inks.
+    void disponer();
 
     const bool tableta_;
     const double margenVertical_;

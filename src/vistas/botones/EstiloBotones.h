@@ -65,6 +65,9 @@ constexpr double kOpacidadCapo = 0.6;
 constexpr double kOpacidadEngranaje = 0.9;
 constexpr double kLadoEngranaje = 12;
 constexpr double kMargenVerticalTableta = 4;
-constexpr double kLadoMedicionAfinacion = 500;
+// The settings strip's smallest sizes, and the room kept between its lines' inks and around the gear.
+constexpr int kTamanoMinimoAfinacion = 9;
+constexpr int kTamanoMinimoCapo = 7;
+constexpr double kSeparacionLineas = 1;
 
 }  // namespace vistas::estiloBotones

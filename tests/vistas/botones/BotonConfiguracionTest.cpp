@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
+#include <QPaintEngine>
+#include <QTextItem>
+
 #include <cmath>
+#include <vector>
 
 #include "comun/DispositivoTemporal.h"
 #include "comun/FixturaMastil.h"
 #include "comun/NotasIngles.h"
+#include "plataforma/idiomas/BundleLocalization.h"
 #include "vistas/PruebaWidgets.h"
 #include "vistas/botones/BotonConfiguracionView.h"
 #include "vistas/botones/DisposicionBotonConfiguracion.h"
@@ -13,6 +19,115 @@ namespace {
 
 using namespace vistas;
 namespace disposicion = disposicionBotonConfiguracion;
+
+// Where a paint puts its texts' ink and its pictures, in the painted widget's points: the texts by
+// the glyphs of the faces that draw them, as the eye sees them.
+struct Tinta {
+    struct Texto {
+        QString texto;
+        QColor color;
+        QRectF tinta;
+    };
+    std::vector<Texto> textos;
+    std::vector<QRectF> imagenes;
+};
+
+class MotorTinta final : public QPaintEngine {
+  public:
+    MotorTinta() : QPaintEngine(QPaintEngine::AllFeatures) {}
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    Type type() const override { return QPaintEngine::User; }
+    void updateState(const QPaintEngineState& s) override {
+        if (s.state() & DirtyTransform)
+            transformacion_ = s.transform();
+        if (s.state() & DirtyPen)
+            color_ = s.pen().color();
+    }
+    void drawTextItem(const QPointF& p, const QTextItem& ti) override {
+        const QRectF r = QFontMetricsF(ti.font()).tightBoundingRect(ti.text()).translated(p);
+        if (!ti.text().trimmed().isEmpty() && !r.isEmpty())
+            tinta.textos.push_back({ti.text(), color_, transformacion_.mapRect(r)});
+    }
+    void drawPixmap(const QRectF& r, const QPixmap&, const QRectF&) override {
+        tinta.imagenes.push_back(transformacion_.mapRect(r));
+    }
+    void drawImage(const QRectF& r, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {
+        tinta.imagenes.push_back(transformacion_.mapRect(r));
+    }
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+
+    Tinta tinta;
+
+  private:
+    QTransform transformacion_;
+    QColor color_;
+};
+
+class LienzoTinta final : public QPaintDevice {
+  public:
+    explicit LienzoTinta(QSize tamano) : tamano_(tamano) {}
+    QPaintEngine* paintEngine() const override { return &motor; }
+    mutable MotorTinta motor;
+
+  protected:
+    int metric(PaintDeviceMetric m) const override {
+        switch (m) {
+            case PdmWidth:
+                return tamano_.width();
+            case PdmHeight:
+                return tamano_.height();
+            case PdmWidthMM:
+            case PdmHeightMM:
+                return 100;
+            case PdmDepth:
+                return 32;
+            case PdmDpiX:
+            case PdmDpiY:
+            case PdmPhysicalDpiX:
+            case PdmPhysicalDpiY:
+                return 96;
+            case PdmDevicePixelRatio:
+                return 1;
+            case PdmDevicePixelRatioScaled:
+                return static_cast<int>(devicePixelRatioFScale());
+            default:
+                return 0;
+        }
+    }
+
+  private:
+    QSize tamano_;
+};
+
+Tinta tintaDe(const BotonConfiguracionView& b) {
+    LienzoTinta lienzo(b.size());
+    QPainter p(&lienzo);
+    b.pintar(p);
+    p.end();
+    return lienzo.motor.tinta;
+}
+
+std::string rect(const QRectF& r) {
+    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+           std::to_string(r.height());
+}
+
+// Note names as each language writes them: letters, German letters, solfège, katakana, hangul.
+modelo::ListaNombresNotas notasDe(const std::array<const char*, 7>& naturales) {
+    const int pc[7] = {0, 2, 4, 5, 7, 9, 11};
+    modelo::ListaNombresNotas l;
+    for (int i = 0; i < 7; ++i) {
+        l[pc[i]] = {naturales[i], naturales[i], "", ""};
+        if (pc[i] != 4 && pc[i] != 11)
+            l[pc[i] + 1] = {naturales[i], naturales[(i + 1) % 7], "\u266F", "\u266D"};
+    }
+    return l;
+}
+
+}  // namespace
+
+namespace {
 
 TEST(DisposicionBotonConfiguracion, MarcosDeLasPiezas) {
     EXPECT_EQ(disposicion::engranajeAlCrear({200, 40}, true), QRectF(95, 4, 12, 12));
@@ -127,6 +242,89 @@ TEST(BotonConfiguracion, SinAfinacionNiOrdenNoDibujaFuera) {
     p.end();
     EXPECT_TRUE(prueba::limpioFuera(img, QRect(120, 80, 120, 80)));
     EXPECT_FALSE(prueba::limpioFuera(img, {}));  // the gear shows, pulled inside
+}
+
+// On a tablet's bar, in every language, with and without capo and left hand, and also when the bar
+// gives less width than the tuning asks: the capo and hand line and the tuning line keep their inks
+// apart, no text reaches the gear, and nothing is drawn outside the button.
+TEST(BotonConfiguracion, LasLineasNoSeTocanEnNingunIdioma) {
+    comun::DispositivoTemporal tableta(ui::Dispositivo::tableta());
+    auto& bundle = idiomas::BundleLocalization::sharedInstance();
+    struct AlSalir {
+        ~AlSalir() { idiomas::BundleLocalization::sharedInstance().setLanguage(QStringLiteral("en")); }
+    } alSalir;
+    const std::array<const char*, 7> letras{"C", "D", "E", "F", "G", "A", "B"},
+        aleman{"C", "D", "E", "F", "G", "A", "H"}, solfeo{"Do", "Re", "Mi", "Fa", "Sol", "La", "Si"},
+        katakana{"\u30C9", "\u30EC", "\u30DF", "\u30D5\u30A1", "\u30BD", "\u30E9", "\u30B7"},
+        hangul{"\uB3C4", "\uB808", "\uBBF8", "\uD30C", "\uC194", "\uB77C", "\uC2DC"};
+    struct Idioma {
+        const char* codigo;
+        const std::array<const char*, 7>& notas;
+    } idiomas[] = {{"en", letras},   {"es", solfeo}, {"fr", solfeo},      {"de", aleman},     {"it", solfeo},
+                   {"ja", katakana}, {"ko", hangul}, {"zh-Hans", letras}, {"zh-Hant", letras}};
+    // Standard, a step down with flats (the signs come from another face) and seven strings.
+    std::map<std::string, almacen::Valor> v{{"numero_cuerdas", 6}, {"id_afinacion", std::string("bajada")}};
+    const int notasBajada[6] = {3, 10, 6, 1, 8, 3}, octavas[6] = {4, 3, 3, 3, 2, 2};
+    for (int i = 0; i < 8; ++i) {
+        const std::string c = "cuerda" + std::to_string(i + 1);
+        v[c] = i < 6 ? notasBajada[i] : -1;
+        v[c + "_octava"] = i < 6 ? octavas[i] : -1;
+        v[c + "_simbolo"] = std::string(i < 6 ? "\u266D" : "");
+    }
+    const auto bajada = almacen::crearObjetoSuelto<modelo::Afinaciones>("Afinaciones", v);
+    const std::shared_ptr<modelo::Afinaciones> afinaciones[] = {comun::afinacionEstandar(6), bajada,
+                                                                comun::afinacionEstandar(7)};
+    for (const Idioma& idioma : idiomas) {
+        bundle.setLanguage(QString::fromLatin1(idioma.codigo));
+        const auto notas = notasDe(idioma.notas);
+        for (const auto& afinacion : afinaciones)
+            for (double parte : {1.0, 0.8})
+                for (int capo : {0, 3, 12})
+                    for (bool zurdo : {false, true}) {
+                        BotonConfiguracionView b;
+                        b.resize(200, 36);
+                        const double ancho = b.actualizarNotasAfinacionCapa(afinacion.get(), notas);
+                        b.resize(static_cast<int>(std::ceil(ancho * parte)), 36);
+                        b.actualizarConfigCapa();
+                        b.actualizarCapoCapa(capo);
+                        b.actualizarModoZurdoCapa(zurdo);
+                        SCOPED_TRACE(testing::Message()
+                                     << idioma.codigo << " \""
+                                     << b.textoNotasAfinacionCapa()->texto.toStdString() << "\" " << b.width()
+                                     << " wide, capo " << capo << (zurdo ? ", left" : ""));
+                        const Tinta m = tintaDe(b);
+                        ASSERT_EQ(m.imagenes.size(), 1u);
+                        const QRectF engranaje = m.imagenes.front(), marco(b.rect());
+                        EXPECT_TRUE(marco.contains(engranaje)) << rect(engranaje);
+                        QRectF afin, arriba;
+                        for (const auto& t : m.textos) {
+                            EXPECT_TRUE(marco.contains(t.tinta))
+                                << t.texto.toStdString() << " " << rect(t.tinta);
+                            EXPECT_FALSE(t.tinta.intersects(engranaje))
+                                << t.texto.toStdString() << " " << rect(t.tinta) << " gear "
+                                << rect(engranaje);
+                            (t.color == Qt::white ? arriba : afin) |= t.tinta;
+                        }
+                        EXPECT_FALSE(afin.isEmpty());
+                        EXPECT_FALSE(afin.intersects(arriba)) << rect(afin) << " <- " << rect(arriba);
+                        // The capo and the hand, side by side on their line, keep apart too: the white
+                        // runs are the capo's until its text is spent, then the hand's.
+                        QString gastado;
+                        QRectF capoTinta, manoTinta;
+                        const QString capoSinEspacios =
+                            QString(b.textoCapoCapa()->texto).remove(QLatin1Char(' '));
+                        for (const auto& t : m.textos) {
+                            if (t.color != Qt::white)
+                                continue;
+                            const bool esCapo = gastado.size() < capoSinEspacios.size();
+                            gastado += QString(t.texto).remove(QLatin1Char(' '));
+                            (esCapo ? capoTinta : manoTinta) |= t.tinta;
+                        }
+                        EXPECT_EQ(manoTinta.isEmpty(), !zurdo);
+                        EXPECT_FALSE(capoTinta.intersects(manoTinta))
+                            << rect(capoTinta) << " " << rect(manoTinta);
+                    }
+    }
 }
 
 }  // namespace
