@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <map>
 #include <sstream>
+#include <utility>
 
 #include "AppEnUso.h"
 #include "afinador/pantalla/EdicionAfinacionViewController.h"
@@ -549,6 +550,8 @@ class PaseoAplicacion {
                 antesDeSaltar(i);
                 pulsar(s,
                        i == I::Escalas ? "botonSeccionAcordesCompatibles" : "botonSeccionEscalasCompatibles");
+                if (enVista() != i)
+                    vueltaA_ = i;
             });
         });
         paseo.anadir("ventana", 1, [this](std::mt19937& r) { arrastrarVentana(r); });
@@ -598,6 +601,11 @@ class PaseoAplicacion {
             usarAjustes(app_.afinador(), r, false);
             if (app_.afinador()->presentado())
                 app_.afinador()->cerrarPresentado(false);
+        });
+        paseo.anadir("volver", 2, [this](std::mt19937&) {
+            // Back to the section a compatible jump left, as a user looks and returns.
+            if (vueltaA_ != I::Home)
+                app_.ir(std::exchange(vueltaA_, I::Home));
         });
         paseo.anadir("salirFiltros", 1, [this](std::mt19937& r) {
             enSeccion(r, [&](secciones::PantallaSeccion* s, I) {
@@ -800,6 +808,8 @@ class PaseoAplicacion {
     ComprobacionesPaseo c_;
     // What the last compatible jump into each filter sent, while that filter is on.
     comun::Enviado enviadoAAcordes_, enviadoAEscalas_;
+    // The section the last compatible jump left.
+    I vueltaA_ = I::Home;
     // The device's own upright size, where every turn lands.
     QSize base_;
     // What a step found wrong on its way (a window left at another size), told with the next checks.

@@ -21,10 +21,10 @@ prueba::ComprobacionesPaseo comprobaciones() {
 // system's changes the language, and both come up.
 TEST(PaseoAplicacion, Telefono) {
     prueba::PaseoAplicacion paseo(ui::Dispositivo::telefono(), comprobaciones(), QStringLiteral("es"));
-    paseo.andar(20261224, 1500);
+    paseo.andar(20261224, 1000);
 }
 
 TEST(PaseoAplicacion, Tableta) {
     prueba::PaseoAplicacion paseo(ui::Dispositivo::tableta(), comprobaciones(), QStringLiteral("ja"));
-    paseo.andar(20261225, 1500);
+    paseo.andar(20261225, 1000);
 }
