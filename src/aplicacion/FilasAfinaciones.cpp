@@ -6,6 +6,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <cmath>
 
 #include "aplicacion/EstiloConfiguracion.h"
 #include "aplicacion/internal/PinturaConfiguracion.h"
@@ -129,18 +130,9 @@ ui::CeldaTabla* FilasAfinaciones::tableViewCellForRowAtIndexPath(ui::TablaView& 
     celda->decorar(QSizeF(ancho, alto), 10);
 
     const bool deUsuario = afinacion->categoria().value_or(-1) == 1;
-    // The user names their tunings: shown as typed, never as markup, on one line that shrinks to a
-    // readable size and then ends in an ellipsis, short of the pencil and the star.
-    auto* nombre = new ui::EtiquetaElidida(contenido);
-    nombre->setObjectName(QStringLiteral("nombreAfinacion"));
-    nombre->setProperty(vistas::CeldaColoreada::kPropiedadTag, 1);
-    const std::string& propio = afinacion->nombre_usuario();
-    nombre->setText(QString::fromStdString(propio.empty() ? afinacion->nombreAfinacion() : propio));
-    const double finNombre = ancho - (deUsuario ? 65 : 35) - 5;
-    nombre->setGeometry(10, qRound(tableta ? medio - 5 : 5),
-                        int(std::clamp(finNombre - 10, 0.0, ec::kAnchoNombreFila)), 21);
-    nombre->setFuentes(fuente(ec::kFuenteLigera, ec::kTamanoNombreFila), int(ec::kTamanoMinimoNombreFila));
-
+    // The strings' notes. On a tablet they share the name's line, right-aligned, and their label is no
+    // wider than the run it draws (a coloured row fills it), so the name may run up to the notes.
+    double finNombre = ancho - (deUsuario ? 65 : 35) - 5;
     if (afinacion->numero_cuerdas().value_or(0) > 0) {
         auto* notas = new EtiquetaNotasAfinacion(contenido);
         notas->setObjectName(QStringLiteral("notasAfinacion"));
@@ -149,11 +141,26 @@ ui::CeldaTabla* FilasAfinaciones::tableViewCellForRowAtIndexPath(ui::TablaView& 
                           fuente(ec::kFuenteLigera, ec::kTamanoOctavaFila), ec::kBajadaOctavaFila);
         if (tableta) {
             notas->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            notas->setGeometry(deUsuario ? 223 : 250, qRound(medio - 5), 200, 21);
+            const int fin = (deUsuario ? 223 : 250) + 200;
+            const int anchoNotas = std::min(200, int(std::ceil(notas->anchoNatural())));
+            notas->setGeometry(fin - anchoNotas, qRound(medio - 5), anchoNotas, 21);
+            finNombre = std::min(finNombre, double(notas->x() - 5));
         } else {
             notas->setGeometry(10, 25, 200, 21);
         }
     }
+    // The user names their tunings: shown as typed, never as markup, on one line that shrinks to a
+    // readable size and then ends in an ellipsis, short of the pencil, the star and, on a tablet, the
+    // notes.
+    auto* nombre = new ui::EtiquetaElidida(contenido);
+    nombre->setObjectName(QStringLiteral("nombreAfinacion"));
+    nombre->setProperty(vistas::CeldaColoreada::kPropiedadTag, 1);
+    const std::string& propio = afinacion->nombre_usuario();
+    nombre->setText(QString::fromStdString(propio.empty() ? afinacion->nombreAfinacion() : propio));
+    nombre->setGeometry(10, qRound(tableta ? medio - 5 : 5),
+                        int(std::clamp(finNombre - 10, 0.0, ec::kAnchoNombreFila)), 21);
+    nombre->setFuentes(fuente(ec::kFuenteLigera, ec::kTamanoNombreFila), int(ec::kTamanoMinimoNombreFila));
+
     const int yBoton = qRound(medio - (tableta ? 7 : 11));
     if (deUsuario) {
         auto* lapiz = new vistas::BotonEditarView(contenido);

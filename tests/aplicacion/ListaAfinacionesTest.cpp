@@ -162,8 +162,9 @@ namespace {
 // The application with one seven-string tuning of the user's (B1 and six strings of `nota` 2), and
 // the settings in advanced mode presented over home.
 struct AjustesConAfinacionPropia {
-    AjustesConAfinacionPropia(const char* idioma, const char* nombre, int nota)
-        : e(QString::fromLatin1(idioma)) {
+    AjustesConAfinacionPropia(const char* idioma, const char* nombre, int nota,
+                              const ui::Dispositivo& dispositivo = ui::Dispositivo::telefono())
+        : e(QString::fromLatin1(idioma), dispositivo) {
         e.registrarPantallasReales();
         e.delegado->applicationDidFinishLaunching();
         auto& ctx = e.delegado->managedObjectContext();
@@ -237,62 +238,74 @@ TEST(ListaAfinaciones, FilasDeLaTablaDeAjustes) {
     EXPECT_EQ(vc->afinacionSeleccionada()->id_afinacion(), "standard");
 }
 
-// Rows and headers as they are drawn: a long name of the user's shrinks to a readable size and then
-// ends in an ellipsis, short of the row's pencil; a row's notes all fit their label (a seven-string Spanish
-// row too); the octaves sit 2 points below the names; each section header has its 2-point strip over the
-// separator above.
+// Rows and headers as they are drawn, on a phone and on a tablet: a long name of the user's shrinks to
+// a readable size and then ends in an ellipsis, short of the row's pencil and of its notes (on a
+// tablet the two share a line, and the notes' label, filled when the row is coloured, lay over the
+// name's end); a row's notes all fit their label (a seven-string Spanish row too); the octaves sit 2
+// points below the names; each section header has its 2-point strip over the separator above.
 TEST(ListaAfinaciones, FilasYCabecerasComoSeDibujan) {
-    for (const char* idioma : {"en", "es"}) {
-        SCOPED_TRACE(idioma);
-        AjustesConAfinacionPropia a(idioma, "My open tuning for slide blues on the old resonator", 7);
-        ASSERT_TRUE(a.guardada);
-        auto& e = a.e;
-        auto* vc = a.vc;
-        e.delegado->window()->show();
-        QApplication::processEvents();
-        auto* tabla = vc->afinacionesTableView();
+    for (const auto& [aparato, dispositivo] :
+         {std::pair{"phone", ui::Dispositivo::telefono()}, std::pair{"tablet", ui::Dispositivo::tableta()}})
+        for (const char* idioma : {"en", "es"}) {
+            SCOPED_TRACE(std::string(aparato) + " " + idioma);
+            AjustesConAfinacionPropia a(idioma, "My open tuning for slide blues on the old resonator", 7,
+                                        dispositivo);
+            ASSERT_TRUE(a.guardada);
+            auto& e = a.e;
+            auto* vc = a.vc;
+            e.delegado->window()->show();
+            QApplication::processEvents();
+            auto* tabla = vc->afinacionesTableView();
 
-        auto* fila = tabla->celdaEnRuta({1, 0});
-        ASSERT_NE(fila, nullptr);
-        auto* nombre = fila->findChild<ui::EtiquetaElidida*>("nombreAfinacion");
-        ASSERT_NE(nombre, nullptr);
-        EXPECT_LE(nombre->width(), 220);
-        // It shrinks to a readable size, then ends in an ellipsis; the label keeps the whole name.
-        EXPECT_EQ(nombre->text(), "My open tuning for slide blues on the old resonator");
-        EXPECT_GE(nombre->fuenteMostrada().pixelSize(), 11);
-        EXPECT_LT(nombre->fuenteMostrada().pixelSize(), 15);
-        EXPECT_TRUE(nombre->textoMostrado().endsWith(QChar(0x2026))) << nombre->textoMostrado().toStdString();
-        EXPECT_TRUE(nombre->textoMostrado().startsWith("My open")) << nombre->textoMostrado().toStdString();
-        EXPECT_LE(QFontMetricsF(nombre->fuenteMostrada()).horizontalAdvance(nombre->textoMostrado()),
-                  nombre->width());
-        // Clear of the pencil and the star beside it.
-        EXPECT_LT(nombre->geometry().right(), fila->findChild<QWidget*>("botonEditar")->x());
-        for (auto ruta : {ui::RutaIndice{0, 0}, ui::RutaIndice{1, 0}}) {
-            auto* notas =
-                tabla->celdaEnRuta(ruta)->findChild<aplicacion::EtiquetaNotasAfinacion*>("notasAfinacion");
-            ASSERT_NE(notas, nullptr);
-            EXPECT_LE(notas->anchoNatural() * notas->escalaAjuste(), notas->width() + 0.5);
-        }
+            auto* fila = tabla->celdaEnRuta({1, 0});
+            ASSERT_NE(fila, nullptr);
+            auto* nombre = fila->findChild<ui::EtiquetaElidida*>("nombreAfinacion");
+            ASSERT_NE(nombre, nullptr);
+            EXPECT_LE(nombre->width(), 220);
+            // It shrinks to a readable size, then ends in an ellipsis; the label keeps the whole name.
+            EXPECT_EQ(nombre->text(), "My open tuning for slide blues on the old resonator");
+            EXPECT_GE(nombre->fuenteMostrada().pixelSize(), 11);
+            EXPECT_LT(nombre->fuenteMostrada().pixelSize(), 15);
+            EXPECT_TRUE(nombre->textoMostrado().endsWith(QChar(0x2026)))
+                << nombre->textoMostrado().toStdString();
+            EXPECT_TRUE(nombre->textoMostrado().startsWith("My open"))
+                << nombre->textoMostrado().toStdString();
+            EXPECT_LE(QFontMetricsF(nombre->fuenteMostrada()).horizontalAdvance(nombre->textoMostrado()),
+                      nombre->width());
+            // Clear of the pencil and the star beside it.
+            EXPECT_LT(nombre->geometry().right(), fila->findChild<QWidget*>("botonEditar")->x());
+            for (auto ruta : {ui::RutaIndice{0, 0}, ui::RutaIndice{1, 0}}) {
+                auto* notas = tabla->celdaEnRuta(ruta)->findChild<aplicacion::EtiquetaNotasAfinacion*>(
+                    "notasAfinacion");
+                ASSERT_NE(notas, nullptr);
+                EXPECT_LE(notas->anchoNatural() * notas->escalaAjuste(), notas->width() + 0.5);
+                const QRect n = tabla->celdaEnRuta(ruta)->findChild<QWidget*>("nombreAfinacion")->geometry();
+                // On a phone the notes have a line of their own, under the name.
+                if (dispositivo.esTableta()) {
+                    EXPECT_FALSE(n.intersects(notas->geometry()))
+                        << n.right() << " runs past the notes' left edge " << notas->x();
+                }
+            }
 
-        tabla->desplazarAFila({2, 0}, ui::PosicionDesplazamiento::Arriba, false);
-        QApplication::processEvents();
-        int franjas = 0;
-        for (int s = 0; s < tabla->numeroSecciones(); ++s) {
-            QWidget* cabecera = tabla->cabeceraEnSeccion(s);
-            if (!cabecera || !cabecera->isVisible())
-                continue;
-            QWidget* franja = nullptr;
-            for (QWidget* w : cabecera->parentWidget()->findChildren<QWidget*>("franjaCabecera",
-                                                                               Qt::FindDirectChildrenOnly))
-                if (w->geometry().y() == cabecera->y() - 1)
-                    franja = w;
-            ASSERT_NE(franja, nullptr) << s;
-            EXPECT_EQ(franja->geometry(), QRect(cabecera->x(), cabecera->y() - 1, cabecera->width(), 2));
-            EXPECT_TRUE(franja->isVisible());
-            ++franjas;
+            tabla->desplazarAFila({2, 0}, ui::PosicionDesplazamiento::Arriba, false);
+            QApplication::processEvents();
+            int franjas = 0;
+            for (int s = 0; s < tabla->numeroSecciones(); ++s) {
+                QWidget* cabecera = tabla->cabeceraEnSeccion(s);
+                if (!cabecera || !cabecera->isVisible())
+                    continue;
+                QWidget* franja = nullptr;
+                for (QWidget* w : cabecera->parentWidget()->findChildren<QWidget*>(
+                         "franjaCabecera", Qt::FindDirectChildrenOnly))
+                    if (w->geometry().y() == cabecera->y() - 1)
+                        franja = w;
+                ASSERT_NE(franja, nullptr) << s;
+                EXPECT_EQ(franja->geometry(), QRect(cabecera->x(), cabecera->y() - 1, cabecera->width(), 2));
+                EXPECT_TRUE(franja->isVisible());
+                ++franjas;
+            }
+            EXPECT_GT(franjas, 0);
         }
-        EXPECT_GT(franjas, 0);
-    }
 }
 
 // The octave digit is drawn 2 points lower than the same digit set on the names' baseline.
