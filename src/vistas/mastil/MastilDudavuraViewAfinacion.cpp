@@ -72,9 +72,18 @@ void MastilDudavuraView::mostrarTuning(const modelo::Afinaciones& afinacion, int
         circulo->setOpacity(1);
         etiqueta->setOpacity(1);
         const QColor color = s == seleccionada ? kRojoNota : kBlanco;
-        std::vector<ElementoTexto::Tramo> tramos{
-            {texto(afinacion.nombreNotaAfinacionUsuarioEnCuerda(s, notas)), fuente, color, 0},
-            {QString::number(afinacion.octavaCuerda(s)), fuenteOctava, color, -kBajadaOctava}};
+        const QString nombre = texto(afinacion.nombreNotaAfinacionUsuarioEnCuerda(s, notas));
+        const QString octava = QString::number(afinacion.octavaCuerda(s));
+        std::vector<ElementoTexto::Tramo> tramos{{nombre, fuente, color, 0},
+                                                 {octava, fuenteOctava, color, -kBajadaOctava}};
+        // A long name ("ファ♯3") is written smaller rather than past its circle onto the next string's.
+        for (int t = tamano - 1; t >= kTamanoMinimoEtiquetaAfinacion &&
+                                 ElementoTexto::medir(tramos).width() > 2 * r - kHolguraCirculoAfinacion;
+             --t)
+            tramos = {
+                {nombre, ui::Fuentes::fuente(kFuenteEtiquetas, t), color, 0},
+                {octava, ui::Fuentes::fuente(kFuenteEtiquetas, static_cast<int>(std::floor(2.0 * t / 3.0))),
+                 color, -kBajadaOctava}};
         const QSizeF medida = ElementoTexto::medir(tramos);
         const double tw = std::min(medida.width(), kAnchoMedidaAfinacion), th = medida.height();
         etiqueta->fijarTramos(std::move(tramos));

@@ -492,4 +492,59 @@ TEST_F(ContenidoAlRedimensionar, LasNotasSiguenALasCuerdasCuandoCambiaLaAltura) 
 
 }  // namespace
 
+namespace {
+
+// A note name that is long in its language (two katakana and a sign, "ファ♯3"; hangul "파♯3"; solfège
+// "Sol♯3") is written smaller so it stays inside its string's circle, on the tuner and in the tuning
+// editor alike; a short name keeps its size.
+TEST_F(Contenido, UnNombreLargoDeCuerdaCabeEnSuCirculo) {
+    struct Idioma {
+        const char* codigo;
+        std::array<const char*, 7> naturales;
+    } idiomas[] = {{"ja", {"\u30C9", "\u30EC", "\u30DF", "\u30D5\u30A1", "\u30BD", "\u30E9", "\u30B7"}},
+                   {"ko", {"\uB3C4", "\uB808", "\uBBF8", "\uD30C", "\uC194", "\uB77C", "\uC2DC"}},
+                   {"es", {"Do", "Re", "Mi", "Fa", "Sol", "La", "Si"}}};
+    // Open D with its F sharp, and G sharp on the third string.
+    std::map<std::string, almacen::Valor> v{{"numero_cuerdas", 6}, {"id_afinacion", std::string("re")}};
+    const int notasCuerdas[6] = {2, 9, 6, 8, 9, 2}, octavas[6] = {4, 3, 3, 2, 2, 2};
+    for (int i = 0; i < 8; ++i) {
+        const std::string c = "cuerda" + std::to_string(i + 1);
+        v[c] = i < 6 ? notasCuerdas[i] : -1;
+        v[c + "_octava"] = i < 6 ? octavas[i] : -1;
+        v[c + "_simbolo"] = std::string(i == 2 || i == 3 ? "\u266F" : "");
+    }
+    const auto afinacion = almacen::crearObjetoSuelto<modelo::Afinaciones>("Afinaciones", v);
+    for (const Idioma& idioma : idiomas)
+        for (int modo : {modoMastilAfinador, modoMastilEdicionAfinacion}) {
+            SCOPED_TRACE(testing::Message() << idioma.codigo << " mode " << modo);
+            ui::Dispositivo d = ui::Dispositivo::telefono();
+            d.idiomaPreferido = idioma.codigo;
+            comun::DispositivoTemporal enIdioma(d);
+            preparar(modo, 6, 0, false, {340, 640});
+            const int pc[7] = {0, 2, 4, 5, 7, 9, 11};
+            modelo::ListaNombresNotas l;
+            for (int i = 0; i < 7; ++i) {
+                l[pc[i]] = {idioma.naturales[i], idioma.naturales[i], "", ""};
+                if (pc[i] != 4 && pc[i] != 11)
+                    l[pc[i] + 1] = {idioma.naturales[i], idioma.naturales[(i + 1) % 7], "\u266F", "\u266D"};
+            }
+            vista->mostrarAfinacion(*afinacion, 0, l);
+            for (int s = 0; s < 6; ++s) {
+                const auto& tramos = vista->textoAfinacion(s)->tramos();
+                ASSERT_EQ(tramos.size(), 2u);
+                // The runs are laid side by side by their advances.
+                const double ancho = ElementoTexto::medir(tramos).width();
+                const double diametro = vista->circuloAfinacion(s)->marco().width();
+                EXPECT_LE(ancho, diametro - 4)
+                    << tramos[0].texto.toStdString() << tramos[1].texto.toStdString();
+                // A short name keeps the size of its language.
+                if (tramos[0].texto.size() == 1 && !tramos[0].texto.contains(QChar(0x266F))) {
+                    EXPECT_EQ(tramos[0].fuente.pixelSize(), 13) << s;
+                }
+            }
+        }
+}
+
+}  // namespace
+
 }  // namespace vistas
