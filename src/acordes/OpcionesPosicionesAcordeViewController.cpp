@@ -1,15 +1,18 @@
 #include "acordes/OpcionesPosicionesAcordeViewController.h"
 
-#include <QCheckBox>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRegion>
-#include <QScrollArea>
+
+#include <algorithm>
 
 #include "acordes/EstiloSeccionAcordes.h"
 #include "plataforma/idiomas/BundleLocalization.h"
 #include "plataforma/ui/Fuentes.h"
+#include "plataforma/ui/Interruptor.h"
+#include "plataforma/ui/ScrollView.h"
 
 namespace acordes {
 
@@ -40,6 +43,13 @@ constexpr std::array<Fila, 6> kFilas{{
 
 constexpr int kAltoFila = 40;
 constexpr int kAltoBanda = 40;
+constexpr QSize kTamanoInterruptor{51, 31};
+constexpr int kMargen = 10;
+constexpr int kTamanoEtiqueta = 15;
+constexpr int kTamanoMinimoEtiqueta = 11;
+constexpr int kAnchoTitulo = 300;
+constexpr int kTamanoTitulo = 14;
+constexpr int kTamanoMinimoTitulo = 10;
 constexpr double kGrosorBorde = 3;
 constexpr double kRadioEsquinas = 12;
 
@@ -68,6 +78,32 @@ class BordeHoja : public QWidget {
     }
 };
 
+// The title's face: its size, or the largest smaller one down to a readable size at which it fits the
+// band's width on one line.
+QFont fuenteTitulo(const QString& texto, int ancho) {
+    QFont f;
+    for (int t = kTamanoTitulo; t >= kTamanoMinimoTitulo; --t) {
+        f = ui::Fuentes::fuente(QStringLiteral("HelveticaNeue"), t);
+        if (QFontMetricsF(f).horizontalAdvance(texto) <= ancho)
+            break;
+    }
+    return f;
+}
+
+// An option's face: its size, or the largest smaller one down to a readable size at which its text
+// fits its row on at most two lines (a phone's narrow sheet, a long Spanish option).
+QFont fuenteEtiqueta(const QString& texto, int ancho) {
+    QFont f;
+    for (int t = kTamanoEtiqueta; t >= kTamanoMinimoEtiqueta; --t) {
+        f = ui::Fuentes::fuente(QStringLiteral("HelveticaNeue-Light"), t);
+        const QFontMetricsF fm(f);
+        const QRectF r = fm.boundingRect(QRectF(0, 0, ancho, 1000), Qt::TextWordWrap, texto);
+        if (r.width() <= ancho && r.height() <= kAltoFila && r.height() <= 2 * fm.lineSpacing() + 1)
+            break;
+    }
+    return f;
+}
+
 }  // namespace
 
 OpcionesPosicionesAcordeViewController::OpcionesPosicionesAcordeViewController(QWidget* parent)
@@ -90,37 +126,39 @@ void OpcionesPosicionesAcordeViewController::cargarVista() {
     mostrarPosicionesAcordeQueLabel_->setObjectName(QStringLiteral("mostrarPosicionesAcordeQueLabel"));
     mostrarPosicionesAcordeQueLabel_->setAlignment(Qt::AlignCenter);
     mostrarPosicionesAcordeQueLabel_->setStyleSheet(QStringLiteral("color: white"));
-    filas_ = new QScrollArea(this);
+    // The rows scroll as every list of the application does, by wheel and by a drag anywhere on
+    // them; a press that stays put still reaches the switch under it.
+    filas_ = new ui::ScrollView(this);
     filas_->setObjectName(QStringLiteral("filasOpciones"));
-    filas_->setFrameShape(QFrame::NoFrame);
-    filas_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* contenido = new QWidget;
-    contenido->setFixedHeight(6 * kAltoFila);
+    QWidget* contenido = filas_->vistaContenido();
     for (int i = 0; i < 6; ++i) {
         const auto& f = kFilas[static_cast<std::size_t>(i)];
         auto* l = new QLabel(contenido);
         l->setObjectName(QString::fromLatin1(f.interruptor).replace(QStringLiteral("Switch"), QString()) +
                          QStringLiteral("Label"));
-        auto* s = new QCheckBox(contenido);
+        l->setWordWrap(true);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        auto* s = new ui::Interruptor(contenido);
         s->setObjectName(QString::fromLatin1(f.interruptor));
         const Campo campo = f.campo;
-        connect(s, &QCheckBox::toggled, this, [this, campo](bool on) { opciones_.*campo = on; });
+        connect(s, &QAbstractButton::toggled, this, [this, campo](bool on) { opciones_.*campo = on; });
         etiquetas_[static_cast<std::size_t>(i)] = l;
         interruptores_[static_cast<std::size_t>(i)] = s;
     }
     borde_ = new BordeHoja(this);
-    filas_->setWidget(contenido);
+}
+
+QAbstractButton* OpcionesPosicionesAcordeViewController::interruptor(int i) const {
+    return interruptores_[static_cast<std::size_t>(i)];
 }
 
 void OpcionesPosicionesAcordeViewController::viewDidLoad() {
     ui::ViewController::viewDidLoad();
     auto& b = idiomas::BundleLocalization::sharedInstance();
     mostrarPosicionesAcordeQueLabel_->setText(b.texto(QStringLiteral("Mostrar posiciones de acorde que")));
-    mostrarPosicionesAcordeQueLabel_->setFont(ui::Fuentes::fuente(QStringLiteral("HelveticaNeue"), 14));
     for (int i = 0; i < 6; ++i) {
         auto* l = etiquetas_[static_cast<std::size_t>(i)];
         l->setText(b.texto(QString::fromUtf8(kFilas[static_cast<std::size_t>(i)].clave)));
-        l->setFont(ui::Fuentes::fuente(QStringLiteral("HelveticaNeue-Light"), 15));
         l->setStyleSheet(QStringLiteral("color: rgb(40, 40, 45)"));
     }
     setOpciones(opciones_);
@@ -159,13 +197,23 @@ void OpcionesPosicionesAcordeViewController::colocar() {
         return;
     const int w = width();
     fondoArribaView_->setGeometry(0, 0, w, kAltoBanda);
-    mostrarPosicionesAcordeQueLabel_->setGeometry((w - 300) / 2, 5, 300, 30);
+    // The title keeps to the band: a phone's sheet is narrower than its box, and a long title's type
+    // is made smaller to fit.
+    const int anchoTitulo = std::max(0, std::min(kAnchoTitulo, w - 2 * kMargen));
+    mostrarPosicionesAcordeQueLabel_->setGeometry((w - anchoTitulo) / 2, 5, anchoTitulo, 30);
+    mostrarPosicionesAcordeQueLabel_->setFont(
+        fuenteTitulo(mostrarPosicionesAcordeQueLabel_->text(), anchoTitulo));
     filas_->setGeometry(0, kAltoBanda, w, std::max(0, height() - kAltoBanda));
-    filas_->widget()->setFixedWidth(std::max(0, w - 2));
+    filas_->setTamanoContenido(QSizeF(w, 6 * kAltoFila));
+    const int xInterruptor = w - kMargen - kTamanoInterruptor.width();
+    const int anchoEtiqueta = std::max(0, xInterruptor - 2 * kMargen);
     for (int i = 0; i < 6; ++i) {
-        etiquetas_[static_cast<std::size_t>(i)]->setGeometry(10, i * kAltoFila, std::max(0, w - 80),
-                                                             kAltoFila);
-        interruptores_[static_cast<std::size_t>(i)]->setGeometry(w - 50, i * kAltoFila + 10, 30, 20);
+        auto* l = etiquetas_[static_cast<std::size_t>(i)];
+        l->setFont(fuenteEtiqueta(l->text(), anchoEtiqueta));
+        l->setGeometry(kMargen, i * kAltoFila, anchoEtiqueta, kAltoFila);
+        interruptores_[static_cast<std::size_t>(i)]->setGeometry(
+            QRect(QPoint(xInterruptor, i * kAltoFila + (kAltoFila - kTamanoInterruptor.height()) / 2),
+                  kTamanoInterruptor));
     }
 }
 

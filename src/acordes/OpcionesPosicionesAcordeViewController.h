@@ -7,16 +7,21 @@
 #include "motorAcordes/MotorAcordes.h"
 #include "plataforma/ui/ViewController.h"
 
-class QCheckBox;
+class QAbstractButton;
 class QLabel;
-class QScrollArea;
+
+namespace ui {
+class Interruptor;
+class ScrollView;
+}  // namespace ui
 
 namespace acordes {
 
-// The sheet of the six chord-position options: a title band and one switch per option, in rows that
-// scroll when the sheet is small (a phone in portrait). Whichever way it is dismissed it reports all
-// six to its delegate, which receives them each time the sheet goes away. It has rounded corners
-// and a red border 3 points wide.
+// The sheet of the six chord-position options: a title band and one switch per option (the
+// application's switch, as on the settings screen), in rows that scroll by wheel and drag, with no
+// desktop scroll bar, when the sheet is small (a phone in portrait). Whichever way it is dismissed it reports
+// all six to its delegate, which receives them each time the sheet goes away. It has rounded corners and a
+// red border 3 points wide.
 class OpcionesPosicionesAcordeViewController : public ui::ViewController {
     Q_OBJECT
   public:
@@ -26,7 +31,7 @@ class OpcionesPosicionesAcordeViewController : public ui::ViewController {
     void setDelegado(OpcionesPosicionesAcordeViewDelegate* delegado) { delegado_ = delegado; }
     void setOpciones(const motorAcordes::OpcionesPosicionesAcorde& o);
     const motorAcordes::OpcionesPosicionesAcorde& opciones() const { return opciones_; }
-    QCheckBox* interruptor(int i) const { return interruptores_[static_cast<std::size_t>(i)]; }
+    QAbstractButton* interruptor(int i) const;
 
     void viewDidLoad() override;
     void viewWillDisappear(bool animado) override;
@@ -42,10 +47,10 @@ class OpcionesPosicionesAcordeViewController : public ui::ViewController {
     OpcionesPosicionesAcordeViewDelegate* delegado_ = nullptr;
     QWidget* fondoArribaView_ = nullptr;
     QLabel* mostrarPosicionesAcordeQueLabel_ = nullptr;
-    QScrollArea* filas_ = nullptr;
+    ui::ScrollView* filas_ = nullptr;
     QWidget* borde_ = nullptr;
     std::array<QLabel*, 6> etiquetas_{};
-    std::array<QCheckBox*, 6> interruptores_{};
+    std::array<ui::Interruptor*, 6> interruptores_{};
 };
 
 }  // namespace acordes

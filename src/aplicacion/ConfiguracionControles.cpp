@@ -17,10 +17,10 @@
 #include "aplicacion/ControlSegmentado.h"
 #include "aplicacion/DeslizadorCapo.h"
 #include "aplicacion/EstiloConfiguracion.h"
-#include "aplicacion/Interruptor.h"
 #include "aplicacion/internal/PinturaConfiguracion.h"
 #include "plataforma/ui/Dispositivo.h"
 #include "plataforma/ui/Iconos.h"
+#include "plataforma/ui/Interruptor.h"
 #include "vistas/botones/BotonVectorView.h"
 #include "vistas/botones/BotonVolverView.h"
 
@@ -210,7 +210,7 @@ void ConfiguracionViewController::cargarVista() {
     capo_ = std::make_unique<DeslizadorCapo>(capoEnTrasteSlider_, numeroTrasteLabel_);
 
     auto interruptor = [&](const char* nombre, void (ConfiguracionViewController::*accion)(bool)) {
-        auto* s = new Interruptor(c);
+        auto* s = new ui::Interruptor(c);
         s->setObjectName(QString::fromLatin1(nombre));
         connect(s, &QAbstractButton::clicked, this, accion);
         return s;
@@ -271,7 +271,7 @@ void ConfiguracionViewController::cargarVista() {
     for (int i = 0; i < 6; ++i) {
         const auto u = static_cast<std::size_t>(i);
         etiquetasOpciones_[u] = etiqueta(c, kNombresEtiquetasOpciones[i], ec::kTamanoOpcion);
-        auto* s = new Interruptor(c);
+        auto* s = new ui::Interruptor(c);
         s->setObjectName(QString::fromLatin1(kNombresOpciones[i]));
         connect(s, &QAbstractButton::clicked, this, [this, i](bool v) { cambiarOpcion(i, v); });
         switchesOpciones_[u] = s;

@@ -27,6 +27,10 @@ class QScrollArea;
 class QSlider;
 class QAbstractButton;
 
+namespace ui {
+class Interruptor;
+}  // namespace ui
+
 namespace vistas {
 class BotonVectorView;
 class BotonVolverView;
@@ -36,7 +40,6 @@ namespace aplicacion {
 
 class AppDelegate;
 class ControlSegmentado;
-class Interruptor;
 
 // The settings screen: tuning list, capo, hand, mode, chord-position options and the three
 // language choices. It applies nothing musical itself (except the hand and the note naming, at
@@ -182,9 +185,9 @@ class ConfiguracionViewController : public ui::ViewController,
     QLabel* numeroTrasteLabel_ = nullptr;
     std::unique_ptr<DeslizadorCapo> capo_;
     QLabel* modoZurdoLabel_ = nullptr;
-    Interruptor* modoZurdoSwitch_ = nullptr;
+    ui::Interruptor* modoZurdoSwitch_ = nullptr;
     QLabel* mostrarSimbolosDoblesLabel_ = nullptr;
-    Interruptor* mostrarSimbolosDoblesSwitch_ = nullptr;
+    ui::Interruptor* mostrarSimbolosDoblesSwitch_ = nullptr;
     QLabel* modoLabel_ = nullptr;
     ControlSegmentado* controlSegmentadoModo_ = nullptr;
     vistas::BotonVectorView* botonAyuda_ = nullptr;
@@ -196,11 +199,11 @@ class ConfiguracionViewController : public ui::ViewController,
     ControlSegmentado* controlSegmentadoIdiomaAcordesEscalas_ = nullptr;
     QWidget* fondoOpcionesAcorde_ = nullptr;
     QLabel* modoAvanzadoAcordesLabel_ = nullptr;
-    Interruptor* switchModoAvanzado_ = nullptr;
+    ui::Interruptor* switchModoAvanzado_ = nullptr;
     QLabel* opcionesAdicionalesAcordesLabel_ = nullptr;
     QLabel* mostrarPosicionesAcordeQueLabel_ = nullptr;
     std::array<QLabel*, 6> etiquetasOpciones_{};
-    std::array<Interruptor*, 6> switchesOpciones_{};
+    std::array<ui::Interruptor*, 6> switchesOpciones_{};
     QPushButton* rateUsBoton_ = nullptr;
     QPushButton* feedbackBoton_ = nullptr;
     QPushButton* dudavuQuillfretBoton_ = nullptr;

@@ -11,10 +11,10 @@
 #include "aplicacion/ConfiguracionViewController.h"
 #include "aplicacion/ControlSegmentado.h"
 #include "aplicacion/HomeViewController.h"
-#include "aplicacion/Interruptor.h"
 #include "guitarra/Dudavura.h"
 #include "metronomo/pantalla/MetronomoViewController.h"
 #include "plataforma/preferencias/ClavesPreferencias.h"
+#include "plataforma/ui/Interruptor.h"
 #include "plataforma/ui/TabBarController.h"
 #include "vistas/botones/BotonVolverView.h"
 
@@ -146,7 +146,7 @@ TEST(Configuracion, CambiarDeModoEligeLaPrimeraDeLaNuevaLista) {
     EXPECT_TRUE(a.hijo<QLineEdit>("campoTextoBusqueda")->text().isEmpty());
     EXPECT_TRUE(a.hijo<QWidget>("botonNuevaAfinacion")->isHidden());
     EXPECT_TRUE(a.hijo<QWidget>("fondoOpcionesAcorde")->isHidden());
-    EXPECT_TRUE(a.hijo<aplicacion::Interruptor>("SwitchUsoPulgar")->isHidden());
+    EXPECT_TRUE(a.hijo<ui::Interruptor>("SwitchUsoPulgar")->isHidden());
     EXPECT_EQ(a.vc->afinacionSeleccionada()->id_afinacion(), "standard");
     // Basic mode lists only tunings that keep the standard shapes, and no user section.
     const auto* lista = a.vc->lista();
@@ -177,7 +177,7 @@ TEST(Configuracion, CargarDosVecesDejaUnSoloJuegoDeControles) {
     // One click on each control changes its setting once, not once per load.
     for (const char* s : {"modoZurdoSwitch", "mostrarSimbolosDoblesSwitch", "SwitchModoAvanzado",
                           "SwitchAperturaManoExtendida", "SwitchUsoPulgar"})
-        QTest::mouseClick(a.hijo<aplicacion::Interruptor>(s), Qt::LeftButton);
+        QTest::mouseClick(a.hijo<ui::Interruptor>(s), Qt::LeftButton);
     a.tocarSegmento("controlSegmentadoIdiomaNotas", 1);
     a.hijo<QSlider>("capoEnTrasteSlider")->setValue(5);
     QTest::mouseClick(a.hijo<QPushButton>("dudavuQuillfretBoton"), Qt::LeftButton);
@@ -200,7 +200,7 @@ TEST(Configuracion, CargarDosVecesDejaUnSoloJuegoDeControles) {
 TEST(Configuracion, ElDobleAccidenteSoloCambiaSuEntrada) {
     Ajustes a;
     DiccionarioConfiguracion antes = a.vc->diccionarioConfiguracion();
-    QTest::mouseClick(a.hijo<aplicacion::Interruptor>("mostrarSimbolosDoblesSwitch"), Qt::LeftButton);
+    QTest::mouseClick(a.hijo<ui::Interruptor>("mostrarSimbolosDoblesSwitch"), Qt::LeftButton);
     DiccionarioConfiguracion despues = a.vc->diccionarioConfiguracion();
     EXPECT_EQ(despues.mostrarSimbolosDobles, true);
     despues.mostrarSimbolosDobles = antes.mostrarSimbolosDobles;

@@ -2,7 +2,7 @@
 
 #include <QAbstractButton>
 
-namespace aplicacion {
+namespace ui {
 
 // An on/off switch: a rounded track with a knob, green when on. Clicking toggles it.
 class Interruptor : public QAbstractButton {
@@ -15,4 +15,4 @@ class Interruptor : public QAbstractButton {
     void paintEvent(QPaintEvent* e) override;
 };
 
-}  // namespace aplicacion
+}  // namespace ui

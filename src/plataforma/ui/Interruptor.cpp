@@ -1,8 +1,8 @@
-#include "aplicacion/Interruptor.h"
+#include "plataforma/ui/Interruptor.h"
 
 #include <QPainter>
 
-namespace aplicacion {
+namespace ui {
 
 namespace {
 const QColor kEncendido{49, 221, 94};
@@ -28,4 +28,4 @@ void Interruptor::paintEvent(QPaintEvent*) {
     p.drawEllipse(QRectF(x, r.top() + 2, d, d));
 }
 
-}  // namespace aplicacion
+}  // namespace ui
