@@ -76,9 +76,6 @@ inline constexpr double kBajadaOctava = 2;
 inline constexpr double kAnchoMedidaAfinacion = 300;
 inline constexpr double kHolguraEtiquetaAfinacion = 20;
 inline constexpr double kSubidaEtiquetaAfinacion = 10;
-// A tuning label's runs stay this much narrower than their circle, and are never set smaller than this.
-inline constexpr double kHolguraCirculoAfinacion = 4;
-inline constexpr int kTamanoMinimoEtiquetaAfinacion = 7;
 
 // Scrolling.
 inline constexpr double kResistenciaBorde = 0.5;

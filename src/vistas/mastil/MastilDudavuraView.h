@@ -226,7 +226,7 @@ class MastilDudavuraView : public QGraphicsView, public ui::PanDelegate, public 
     void sonar(int traste, int cuerda);
     QPointF puntoNota(int cuerda, int traste) const;
     void crearFamiliaAcorde();
-    void colocarCejillas(const guitarra::RegistroPosicionAcorde& p, int etiquetas, int tamano);
+    void colocarCejillas(const guitarra::RegistroPosicionAcorde& p, int etiquetas);
     void crearFamiliaArpegioOEscala();
     void crearFamiliaAfinacion();
     void mostrarArpegioOEscala(const guitarra::PatronCuerdasTrastes* todas,

@@ -12,6 +12,7 @@
 #include "vistas/mastil/ElementoCuerda.h"
 #include "vistas/mastil/ElementoTexto.h"
 #include "vistas/mastil/MastilDudavuraView.h"
+#include "vistas/mastil/internal/AjusteEtiquetas.h"
 #include "vistas/mastil/internal/PiezasMastil.h"
 
 namespace vistas {
@@ -40,9 +41,6 @@ void MastilDudavuraView::mostrarTuning(const modelo::Afinaciones& afinacion, int
     const bool ingles = ui::Dispositivo::actual().idiomaPreferidoEsIngles();
     const int tamano =
         static_cast<int>((ingles ? kFactorEtiquetaAfinacionIngles : kFactorEtiquetaAfinacion) * r / 12.0);
-    const int tamanoOctava = static_cast<int>(std::floor(2.0 * tamano / 3.0));
-    const QFont fuente = ui::Fuentes::fuente(kFuenteEtiquetas, tamano);
-    const QFont fuenteOctava = ui::Fuentes::fuente(kFuenteEtiquetas, tamanoOctava);
     crearFamiliaAfinacion();
     const double x = geo_.centroTraste(0);
     for (int s = 0; s < 7; ++s) {
@@ -72,18 +70,18 @@ void MastilDudavuraView::mostrarTuning(const modelo::Afinaciones& afinacion, int
         circulo->setOpacity(1);
         etiqueta->setOpacity(1);
         const QColor color = s == seleccionada ? kRojoNota : kBlanco;
+        // A wide name (ファ♯ 3) is drawn smaller to stay inside its circle, its octave dropped where
+        // even the smallest size is too wide.
         const QString nombre = texto(afinacion.nombreNotaAfinacionUsuarioEnCuerda(s, notas));
         const QString octava = QString::number(afinacion.octavaCuerda(s));
-        std::vector<ElementoTexto::Tramo> tramos{{nombre, fuente, color, 0},
-                                                 {octava, fuenteOctava, color, -kBajadaOctava}};
-        // A long name ("ファ♯3") is written smaller rather than past its circle onto the next string's.
-        for (int t = tamano - 1; t >= kTamanoMinimoEtiquetaAfinacion &&
-                                 ElementoTexto::medir(tramos).width() > 2 * r - kHolguraCirculoAfinacion;
-             --t)
-            tramos = {
-                {nombre, ui::Fuentes::fuente(kFuenteEtiquetas, t), color, 0},
-                {octava, ui::Fuentes::fuente(kFuenteEtiquetas, static_cast<int>(std::floor(2.0 * t / 3.0))),
-                 color, -kBajadaOctava}};
+        const ajusteEtiquetas::Afinacion a =
+            ajusteEtiquetas::tamanoAfinacion(nombre, octava, kFuenteEtiquetas, tamano, r, kBajadaOctava);
+        std::vector<ElementoTexto::Tramo> tramos{
+            {nombre, ui::Fuentes::fuente(kFuenteEtiquetas, a.tamano), color, 0}};
+        if (a.conOctava)
+            tramos.push_back({octava,
+                              ui::Fuentes::fuente(kFuenteEtiquetas, ajusteEtiquetas::tamanoOctava(a.tamano)),
+                              color, -kBajadaOctava});
         const QSizeF medida = ElementoTexto::medir(tramos);
         const double tw = std::min(medida.width(), kAnchoMedidaAfinacion), th = medida.height();
         etiqueta->fijarTramos(std::move(tramos));

@@ -17,6 +17,7 @@
 #include "vistas/mastil/ElementoCuerda.h"
 #include "vistas/mastil/ElementoTexto.h"
 #include "vistas/mastil/MastilDudavuraView.h"
+#include "vistas/mastil/internal/AjusteEtiquetas.h"
 #include "vistas/mastil/internal/PiezasMastil.h"
 
 using guitarra::PatronCuerdasTrastes;
@@ -193,14 +194,18 @@ void MastilDudavuraView::mostrarPosicionAcorde(const RegistroPosicionAcorde* pos
                 (etiquetas == modoNotas || etiquetas == modoIntervalos) && p.arrayCuerdasNotas[s] == tonica;
             anillo->setOpacity(tonicaResaltada ? 1 : 0);
             etiqueta->setOpacity(1);
-            etiqueta->fijarTexto(etiquetaNotaAcorde(p, s, etiquetas, tipo), fuente,
-                                 tonicaResaltada ? kRojoNota : kBlanco);
+            // A wide name (ファ♯, Sol♯) is drawn smaller to stay inside its circle.
+            const QString textoEtiqueta = etiquetaNotaAcorde(p, s, etiquetas, tipo);
+            const int ajustado = ajusteEtiquetas::tamanoNota(textoEtiqueta, kFuenteEtiquetas, tamano, r);
+            etiqueta->fijarTexto(
+                textoEtiqueta, ajustado == tamano ? fuente : ui::Fuentes::fuente(kFuenteEtiquetas, ajustado),
+                tonicaResaltada ? kRojoNota : kBlanco);
             const QPointF c = puntoNota(s, f);
             circulo->fijarMarco(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), r);
             anillo->fijarMarco(QRectF(c.x() - r + 1, c.y() - r + 1, 2 * (r - 1), 2 * (r - 1)), r - 1);
-            etiqueta->fijarMarco(marcoEtiqueta(c, tamano));
+            etiqueta->fijarMarco(marcoEtiqueta(c, ajustado));
         }
-        colocarCejillas(p, etiquetas, tamano);
+        colocarCejillas(p, etiquetas);
     }
     for (ElementoTexto* t : textosAcorde_)
         if (t)
@@ -210,7 +215,7 @@ void MastilDudavuraView::mostrarPosicionAcorde(const RegistroPosicionAcorde* pos
 
 // Barres: one capsule over the barred strings from the first barred string's note, its finger
 // number in the middle; the notes under the capsule are hidden.
-void MastilDudavuraView::colocarCejillas(const RegistroPosicionAcorde& p, int etiquetas, int tamano) {
+void MastilDudavuraView::colocarCejillas(const RegistroPosicionAcorde& p, int etiquetas) {
     const int n = geo_.numeroCuerdas;
     const double r = radius_;
     for (int j = 0; j < 6; ++j) {
@@ -239,7 +244,8 @@ void MastilDudavuraView::colocarCejillas(const RegistroPosicionAcorde& p, int et
         circulosAcorde_[primera]->fijarMarco(QRectF(c.x() - r, y1 - r, 2 * r, y2 - y1 + 2 * r), r);
         if (etiquetas == modoDedos) {
             QRectF m = textosAcorde_[primera]->marco();
-            m.moveTop(y1 + (y2 - y1 - 3.0 * tamano) * 0.5 + std::floor(12.0 * tamano / 14.0));
+            const double t = m.height() / 3.0;  // the label's own size, its frame three sizes tall
+            m.moveTop(y1 + (y2 - y1 - 3.0 * t) * 0.5 + std::floor(12.0 * t / 14.0));
             textosAcorde_[primera]->fijarMarco(m);
         }
     }
@@ -366,17 +372,11 @@ void MastilDudavuraView::mostrarArpegioOEscala(const PatronCuerdasTrastes* todas
                                 texto(tipoAcorde->arraySimbolosNotasEnTipoDeAcordeSegunSeleccion()[nota]);
                     }
                 }
-                // A long label (a double sign, "♭13") shrinks to stay inside its circle.
-                int tamanoEtiqueta = tamano;
-                QFont fuenteEtiqueta = fuente;
-                if (textoEtiqueta.size() > 2) {
-                    const double ancho = QFontMetricsF(fuente).horizontalAdvance(textoEtiqueta);
-                    const double cabe = 2 * r - 4;
-                    if (ancho > cabe && cabe > 0) {
-                        tamanoEtiqueta = std::max(1, static_cast<int>(std::floor(tamano * cabe / ancho)));
-                        fuenteEtiqueta = ui::Fuentes::fuente(kFuenteEtiquetas, tamanoEtiqueta);
-                    }
-                }
+                // A wide label (ファ♯, Sol♯♯, "♭13") is drawn smaller to stay inside its circle.
+                const int tamanoEtiqueta =
+                    ajusteEtiquetas::tamanoNota(textoEtiqueta, kFuenteEtiquetas, tamano, r);
+                const QFont fuenteEtiqueta =
+                    tamanoEtiqueta == tamano ? fuente : ui::Fuentes::fuente(kFuenteEtiquetas, tamanoEtiqueta);
                 const QPointF c(puntoNota(s, f).x(), y);
                 circulo->fijarMarco(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), r);
                 anillo->fijarMarco(QRectF(c.x() - r + 1, c.y() - r + 1, 2 * (r - 1), 2 * (r - 1)), r - 1);
