@@ -28,3 +28,19 @@ TEST(PaseoAplicacion, Tableta) {
     prueba::PaseoAplicacion paseo(ui::Dispositivo::tableta(), comprobaciones(), QStringLiteral("ja"));
     paseo.andar(20261225, 1000);
 }
+
+// The shortest walks that found a fault still being mended elsewhere, every check on: skipped until
+// then (DQ_PASEO_TODAS=1 runs them), and on for good once the mend is on main.
+namespace {
+bool todas() {
+    const char* v = std::getenv("DQ_PASEO_TODAS");
+    return v && *v == '1';
+}
+}  // namespace
+
+TEST(PaseoAplicacion, PosicionDeEscalaEnteraTrasUnAjuste) {
+    if (!todas())
+        GTEST_SKIP() << "waits for a scale position kept whole in view after a settings change";
+    prueba::PaseoAplicacion paseo(ui::Dispositivo::telefono(), {}, QStringLiteral("es"));
+    paseo.andarLista({"pestana:145227271", "patron:557341007", "ajustesHome:3062283220"});
+}

@@ -217,6 +217,18 @@ class FixturaPaseo : public FixturaPantallaSeccion<Pantalla> {
         paseo.andar(semillaPaseo(semilla), pasosPaseo(pasos), this->pantalla.get(),
                     [this] { return comprobar(); });
     }
+    // A list of steps as a failed walk printed it ("name:draw"), replayed on a fresh screen.
+    void andarLista(const std::vector<std::string>& lista) {
+        this->cargar();
+        Paseo paseo;
+        preparar(paseo);
+        paseo.andarLista(lista, this->pantalla.get(), [this] { return comprobar(); });
+    }
+    // Whether DQ_PASEO_TODAS=1 asks for the checks that wait for a mend.
+    static bool todasLasComprobaciones() {
+        const char* v = std::getenv("DQ_PASEO_TODAS");
+        return v && *v == '1';
+    }
     virtual const char* nombreCerrar() const = 0;
     virtual const char* nombreResultados() const = 0;
     virtual const char* nombreCategorias() const = 0;

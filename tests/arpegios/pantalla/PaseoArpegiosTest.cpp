@@ -15,11 +15,7 @@ using arpegios::pantalla::SeccionArpegiosViewController;
 
 class PaseoArpegios : public comun::FixturaPaseo<SeccionArpegiosViewController> {
   protected:
-    explicit PaseoArpegios(ui::Dispositivo d = ui::Dispositivo::telefono()) : FixturaPaseo(d) {
-        // Waits for advanced mode turned from home to keep the chosen type's row in view: the types
-        // table comes back scrolled to its top with row 9 of the category chosen below its foot.
-        esperarMend(comprobaciones_.seleccionEnVista);
-    }
+    explicit PaseoArpegios(ui::Dispositivo d = ui::Dispositivo::telefono()) : FixturaPaseo(d) {}
 
     const char* nombreCerrar() const override { return "botonCerrarBusquedaTiposAcorde"; }
     const char* nombreResultados() const override { return "tiposAcordeBusquedaTableView"; }
@@ -96,6 +92,13 @@ TEST_F(PaseoArpegios, Telefono) {
 
 TEST_F(PaseoArpegiosTableta, Tableta) {
     andar(72, 1000);
+}
+
+// The shortest walk that found advanced mode turned from home leaving the chosen type's row below
+// the types table's foot (the table came back at its top).
+TEST_F(PaseoArpegios, FilaElegidaTrasElModoAvanzadoDesdeHome) {
+    andarLista({"categoria:4180325598", "tipo:186707348", "lupa:2597406328", "lupa:2664184273",
+                "ajustesHome:3339022113"});
 }
 
 }  // namespace
