@@ -44,3 +44,12 @@ TEST(PaseoAplicacion, PosicionDeEscalaEnteraTrasUnAjuste) {
     prueba::PaseoAplicacion paseo(ui::Dispositivo::telefono(), {}, QStringLiteral("es"));
     paseo.andarLista({"pestana:145227271", "patron:557341007", "ajustesHome:3062283220"});
 }
+
+TEST(PaseoAplicacion, PosicionDeAcordeEnteraTrasUnAjuste) {
+    if (!todas())
+        GTEST_SKIP() << "waits for a phone's chosen voicing kept whole in view after a settings change";
+    prueba::PaseoAplicacion paseo(ui::Dispositivo::telefono(), {}, QStringLiteral("es"));
+    paseo.andarLista({"pestana:320941037", "tonica:2288697170", "compatibles:1759103629",
+                      "opcionesPosicion:4054519885", "ajustesEngranaje:1107095049", "ajustesHome:1284217104",
+                      "ventana:2163173947", "pestana:1488644784"});
+}
