@@ -22,10 +22,10 @@
 #include <utility>
 
 #include "AppEnUso.h"
+#include "PaseoAplicacionComprobaciones.h"
 #include "afinador/pantalla/EdicionAfinacionViewController.h"
 #include "aplicacion/ConfiguracionViewController.h"
 #include "aplicacion/VentanaDispositivo.h"
-#include "comun/NombresVozMastil.h"
 #include "comun/PaseoSeccion.h"
 #include "comun/PaseoVerdad.h"
 #include "modelo/Acordes.h"
@@ -37,8 +37,6 @@
 #include "vistas/mastil/BusquedaMastil.h"
 #include "vistas/mastil/MastilDudavuraView.h"
 #include "vistas/mastil/ModoMastil.h"
-#include "vistas/notacion/PentagramaEscalaView.h"
-#include "vistas/notacion/PentagramaView.h"
 
 namespace prueba {
 
@@ -660,7 +658,8 @@ class PaseoAplicacion {
             const char* quien = nombreSeccion(i);
             if (c_.acuerdoAjustes) {
                 f << app_.seccionDesacorde(i, quien);
-                if (i == I::Acordes && !opcionesGuardadas(app_.acordes()->opcionesPosicion()))
+                if (i == I::Acordes &&
+                    !comprobacionSeccion::opcionesGuardadas(app_, app_.acordes()->opcionesPosicion()))
                     f << "chords holds other chord-position options than the stored ones; ";
                 if (s->modoBasico() != basico || s->modoAvanzado() != avanzado)
                     f << quien << " holds another mode than the stored one; ";
@@ -672,7 +671,8 @@ class PaseoAplicacion {
                 f << quien << " keeps a blur with no settings screen open; ";
             const bool busqueda = s->estadoConmutadorModoBusqueda();
             if (c_.deletreoPropio && !busqueda)
-                f << deletreoAjeno(i, s, quien) << nombresAjenos(i, s, quien);
+                f << comprobacionSeccion::deletreoAjeno(app_, i, s, quien)
+                  << comprobacionSeccion::nombresAjenos(app_, i, s, quien);
             if (i == I::Acordes)
                 f << comun::verdadAcordes(*app_.acordes(), app_.guitarra(), c_.verdad, enviadoAAcordes_);
             else if (i == I::Escalas)
@@ -682,12 +682,12 @@ class PaseoAplicacion {
             if (c_.elegidoEnVista && (i == I::Acordes || c_.elegidoEnVistaPatrones))
                 f << app_.elegidoFueraDeVista(i, quien);
             else if (c_.elegidoAlgoEnVista)
-                f << elegidoEnteroFuera(i, s, quien);
+                f << comprobacionSeccion::elegidoEnteroFuera(app_, i, s, quien);
             if (c_.filasEnVista && !busqueda)
                 for (const char* nombre : {tablaCategorias(i), "tiposTableView"})
-                    f << filaFueraDeVista(s, nombre, quien);
+                    f << comprobacionSeccion::filaFueraDeVista(s, nombre, quien);
             if (c_.tonicaEnVista && !busqueda)
-                f << tonicaFueraDeVista(s, quien);
+                f << comprobacionSeccion::tonicaFueraDeVista(tonicaArrastrada_, s, quien);
             // A compatible filter leaves out the tonics it offers nothing on.
             if (c_.tonicasActivas && !busqueda && !s->modoFiltroCompatibles())
                 for (int n = 0; n < 12; ++n) {
@@ -697,111 +697,6 @@ class PaseoAplicacion {
                 }
         }
         return f.str();
-    }
-
-    // The six chord-position options as the defaults hold them.
-    bool opcionesGuardadas(const motorAcordes::OpcionesPosicionesAcorde& o) const {
-        namespace pc = preferencias::claves;
-        const auto& p = app_.e.preferencias;
-        return o.configPosicionAperturaManoExtendida ==
-                   p.boolParaClave(pc::configPosicionAperturaManoExtendida) &&
-               o.configPosicionCuerdasEnMedioSinUsar ==
-                   p.boolParaClave(pc::configPosicionCuerdasEnMedioSinUsar) &&
-               o.configPosicionSonoridadConNotasOmitidasORepetidas ==
-                   p.boolParaClave(pc::configPosicionSonoridadConNotasOmitidasORepetidas) &&
-               o.configPosicionNumeroTrastesExtendido ==
-                   p.boolParaClave(pc::configPosicionNumeroTrastesExtendido) &&
-               o.configPosicionSonoridadDisonante == p.boolParaClave(pc::configPosicionSonoridadDisonante) &&
-               o.configPosicionUsoPulgar == p.boolParaClave(pc::configPosicionUsoPulgar);
-    }
-
-    // The chord type or scale a section screen holds, placed on another root than the screen's tonic.
-    std::string deletreoAjeno(I i, secciones::PantallaSeccion* s, const char* quien) const {
-        const int t = s->tonicaSeleccionadaInt();
-        int raiz = -1;
-        if (i == I::Escalas) {
-            if (const auto& e = app_.escalas()->tipoEscalaSeleccionada())
-                raiz = e->getArrayNotasEnOrdenEscala()[0];
-        } else {
-            const auto& a = i == I::Acordes ? app_.acordes()->tipoAcordeSeleccionado()
-                                            : app_.arpegios()->tipoAcordeSeleccionado();
-            if (a)
-                raiz = a->getArrayNotasEnOrdenAcorde()[0];
-        }
-        if (raiz >= 0 && raiz != t)
-            return std::string(quien) + " shows its type placed on " + std::to_string(raiz) +
-                   ", its tonic is " + std::to_string(t) + "; ";
-        return {};
-    }
-    // What names a section screen's type draws it from the screen's own object: the staff shows that
-    // very object, and on the chords screen each note the fretboard labels with its name reads as that
-    // chord spells it.
-    std::string nombresAjenos(I i, secciones::PantallaSeccion* s, const char* quien) const {
-        std::ostringstream f;
-        if (i == I::Escalas) {
-            const auto& e = app_.escalas()->tipoEscalaSeleccionada();
-            auto* p = s->findChild<vistas::PentagramaEscalaView*>("pentagramaView");
-            if (e && p && p->escala() != e)
-                f << quien << " staff shows another scale object than the one on view; ";
-            return f.str();
-        }
-        const auto& t = i == I::Acordes ? app_.acordes()->tipoAcordeSeleccionado()
-                                        : app_.arpegios()->tipoAcordeSeleccionado();
-        auto* p = s->findChild<vistas::PentagramaView*>("pentagramaView");
-        if (t && p && p->acorde() != t)
-            f << quien << " staff shows another chord object than the one on view; ";
-        auto* a = i == I::Acordes ? app_.acordes() : nullptr;
-        const auto* pos = a && t ? a->posicionAcordeSeleccionado() : nullptr;
-        auto* m = s->findChild<vistas::MastilDudavuraView*>("mastilDudavura");
-        if (!pos || !m || a->mostrarDedosNotasOIntervalos() != 2 || m->posicionAcordeMostrandose() != pos)
-            return f.str();
-        if (const std::string n = comun::nombresVozEnMastil(*m, *pos, *t, 7); !n.empty())
-            f << quien << " fretboard: " << n;
-        return f.str();
-    }
-    // Not one fret of what the screen chose lies within the frets its neck shows (a neck left at the
-    // nut when the choice is up the neck).
-    std::string elegidoEnteroFuera(I i, secciones::PantallaSeccion* s, const char* quien) const {
-        auto* m = s->findChild<vistas::MastilDudavuraView*>("mastilDudavura");
-        const std::vector<int> trastes = app_.trastesElegidos(i);
-        if (!m || s->estadoConmutadorModoBusqueda() || trastes.empty())
-            return {};
-        const QRectF b = m->bounds();
-        for (int traste : trastes) {
-            const double x = m->obtenerCoordenadaCentroTraste(traste);
-            if (x >= b.left() - 0.5 && x <= b.right() + 0.5)
-                return {};
-        }
-        return std::string(quien) + " shows none of the frets of its choice; ";
-    }
-    std::string filaFueraDeVista(secciones::PantallaSeccion* s, const char* nombre, const char* quien) const {
-        auto* t = s->findChild<ui::TablaView*>(QString::fromLatin1(nombre));
-        if (!t || !t->isVisibleTo(s) || !t->filaSeleccionada().valida())
-            return {};
-        const QRectF fila = t->rectanguloFila(t->filaSeleccionada());
-        const double arriba = t->offsetContenido().y();
-        if (fila.top() < arriba - 0.5 || fila.bottom() > arriba + t->height() + 0.5)
-            return std::string(quien) + " " + nombre + " selected row out of view; ";
-        return {};
-    }
-    std::string tonicaFueraDeVista(secciones::PantallaSeccion* s, const char* quien) {
-        auto arrastrada = tonicaArrastrada_.find(s);
-        if (arrastrada != tonicaArrastrada_.end()) {
-            if (arrastrada->second == s->tonicaSeleccionadaInt())
-                return {};
-            tonicaArrastrada_.erase(arrastrada);
-        }
-        auto* scroll = s->findChild<ui::ScrollView*>("selectorNotasScroll");
-        if (!scroll || !scroll->isVisibleTo(s))
-            return {};
-        auto* b = s->findChild<QWidget*>(QStringLiteral("botonNota%1").arg(s->tonicaSeleccionadaInt()));
-        if (!b || !scroll->isAncestorOf(b))
-            return {};
-        const QRect g = b->geometry();
-        const double x = scroll->offsetContenido().x();
-        if (g.left() < x - 0.5 || g.right() + 1 > x + scroll->width() + 0.5)
-            return std::string(quien) + " tonic button out of view; ";
-        return {};
     }
 
     AppEnUso app_;

@@ -1,0 +1,134 @@
+#pragma once
+
+// What the application walk checks on each loaded section screen after every step, besides what the
+// screens name (comun/PaseoVerdad.h): the stored chord-position options, a type placed on the screen's
+// own tonic, the staff's and the fretboard's names, the choice, the selected rows and the tonic in view.
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "AppEnUso.h"
+#include "comun/NombresVozMastil.h"
+#include "modelo/Acordes.h"
+#include "modelo/Escalas.h"
+#include "plataforma/preferencias/ClavesPreferencias.h"
+#include "plataforma/ui/ScrollView.h"
+#include "plataforma/ui/TablaView.h"
+#include "vistas/mastil/MastilDudavuraView.h"
+#include "vistas/notacion/PentagramaEscalaView.h"
+#include "vistas/notacion/PentagramaView.h"
+
+namespace prueba::comprobacionSeccion {
+
+using I = secciones::IndiceSeccion;
+
+// The six chord-position options as the defaults hold them.
+inline bool opcionesGuardadas(const AppEnUso& app, const motorAcordes::OpcionesPosicionesAcorde& o) {
+    namespace pc = preferencias::claves;
+    const auto& p = app.e.preferencias;
+    return o.configPosicionAperturaManoExtendida ==
+               p.boolParaClave(pc::configPosicionAperturaManoExtendida) &&
+           o.configPosicionCuerdasEnMedioSinUsar ==
+               p.boolParaClave(pc::configPosicionCuerdasEnMedioSinUsar) &&
+           o.configPosicionSonoridadConNotasOmitidasORepetidas ==
+               p.boolParaClave(pc::configPosicionSonoridadConNotasOmitidasORepetidas) &&
+           o.configPosicionNumeroTrastesExtendido ==
+               p.boolParaClave(pc::configPosicionNumeroTrastesExtendido) &&
+           o.configPosicionSonoridadDisonante == p.boolParaClave(pc::configPosicionSonoridadDisonante) &&
+           o.configPosicionUsoPulgar == p.boolParaClave(pc::configPosicionUsoPulgar);
+}
+
+// The chord type or scale a section screen holds, placed on another root than the screen's tonic.
+inline std::string deletreoAjeno(const AppEnUso& app, I i, secciones::PantallaSeccion* s, const char* quien) {
+    const int t = s->tonicaSeleccionadaInt();
+    int raiz = -1;
+    if (i == I::Escalas) {
+        if (const auto& e = app.escalas()->tipoEscalaSeleccionada())
+            raiz = e->getArrayNotasEnOrdenEscala()[0];
+    } else {
+        const auto& a = i == I::Acordes ? app.acordes()->tipoAcordeSeleccionado()
+                                        : app.arpegios()->tipoAcordeSeleccionado();
+        if (a)
+            raiz = a->getArrayNotasEnOrdenAcorde()[0];
+    }
+    if (raiz >= 0 && raiz != t)
+        return std::string(quien) + " shows its type placed on " + std::to_string(raiz) + ", its tonic is " +
+               std::to_string(t) + "; ";
+    return {};
+}
+// What names a section screen's type draws it from the screen's own object: the staff shows that
+// very object, and on the chords screen each note the fretboard labels with its name reads as that
+// chord spells it.
+inline std::string nombresAjenos(const AppEnUso& app, I i, secciones::PantallaSeccion* s, const char* quien) {
+    std::ostringstream f;
+    if (i == I::Escalas) {
+        const auto& e = app.escalas()->tipoEscalaSeleccionada();
+        auto* p = s->findChild<vistas::PentagramaEscalaView*>("pentagramaView");
+        if (e && p && p->escala() != e)
+            f << quien << " staff shows another scale object than the one on view; ";
+        return f.str();
+    }
+    const auto& t =
+        i == I::Acordes ? app.acordes()->tipoAcordeSeleccionado() : app.arpegios()->tipoAcordeSeleccionado();
+    auto* p = s->findChild<vistas::PentagramaView*>("pentagramaView");
+    if (t && p && p->acorde() != t)
+        f << quien << " staff shows another chord object than the one on view; ";
+    auto* a = i == I::Acordes ? app.acordes() : nullptr;
+    const auto* pos = a && t ? a->posicionAcordeSeleccionado() : nullptr;
+    auto* m = s->findChild<vistas::MastilDudavuraView*>("mastilDudavura");
+    if (!pos || !m || a->mostrarDedosNotasOIntervalos() != 2 || m->posicionAcordeMostrandose() != pos)
+        return f.str();
+    if (const std::string n = comun::nombresVozEnMastil(*m, *pos, *t, 7); !n.empty())
+        f << quien << " fretboard: " << n;
+    return f.str();
+}
+// Not one fret of what the screen chose lies within the frets its neck shows (a neck left at the
+// nut when the choice is up the neck).
+inline std::string elegidoEnteroFuera(const AppEnUso& app, I i, secciones::PantallaSeccion* s,
+                                      const char* quien) {
+    auto* m = s->findChild<vistas::MastilDudavuraView*>("mastilDudavura");
+    const std::vector<int> trastes = app.trastesElegidos(i);
+    if (!m || s->estadoConmutadorModoBusqueda() || trastes.empty())
+        return {};
+    const QRectF b = m->bounds();
+    for (int traste : trastes) {
+        const double x = m->obtenerCoordenadaCentroTraste(traste);
+        if (x >= b.left() - 0.5 && x <= b.right() + 0.5)
+            return {};
+    }
+    return std::string(quien) + " shows none of the frets of its choice; ";
+}
+inline std::string filaFueraDeVista(secciones::PantallaSeccion* s, const char* nombre, const char* quien) {
+    auto* t = s->findChild<ui::TablaView*>(QString::fromLatin1(nombre));
+    if (!t || !t->isVisibleTo(s) || !t->filaSeleccionada().valida())
+        return {};
+    const QRectF fila = t->rectanguloFila(t->filaSeleccionada());
+    const double arriba = t->offsetContenido().y();
+    if (fila.top() < arriba - 0.5 || fila.bottom() > arriba + t->height() + 0.5)
+        return std::string(quien) + " " + nombre + " selected row out of view; ";
+    return {};
+}
+// The tonic button on a phone's row shows, unless the user dragged the row and the tonic is unchanged.
+inline std::string tonicaFueraDeVista(std::map<const secciones::PantallaSeccion*, int>& tonicaArrastrada,
+                                      secciones::PantallaSeccion* s, const char* quien) {
+    auto arrastrada = tonicaArrastrada.find(s);
+    if (arrastrada != tonicaArrastrada.end()) {
+        if (arrastrada->second == s->tonicaSeleccionadaInt())
+            return {};
+        tonicaArrastrada.erase(arrastrada);
+    }
+    auto* scroll = s->findChild<ui::ScrollView*>("selectorNotasScroll");
+    if (!scroll || !scroll->isVisibleTo(s))
+        return {};
+    auto* b = s->findChild<QWidget*>(QStringLiteral("botonNota%1").arg(s->tonicaSeleccionadaInt()));
+    if (!b || !scroll->isAncestorOf(b))
+        return {};
+    const QRect g = b->geometry();
+    const double x = scroll->offsetContenido().x();
+    if (g.left() < x - 0.5 || g.right() + 1 > x + scroll->width() + 0.5)
+        return std::string(quien) + " tonic button out of view; ";
+    return {};
+}
+
+}  // namespace prueba::comprobacionSeccion
