@@ -31,6 +31,11 @@ class VistaAyuda : public ui::ViewController {
     // The size that holds `textoMarcado` in `forma` without empty room: no wider than `propuesto`
     // (a step keeps its width, its arrows need it), as tall as the wrapped text needs.
     static QSize tamanoParaTexto(const QString& textoMarcado, Forma forma, QSize propuesto);
+    // How tall its text needs it at a width, for a popover that has to narrow it.
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int ancho) const override {
+        return tamanoParaTexto(marcado_, forma_, QSize(ancho, 0)).height();
+    }
     QLabel* etiqueta() const { return etiqueta_; }
     QPushButton* flechaAtras() const { return atras_; }
     QPushButton* flechaAdelante() const { return adelante_; }

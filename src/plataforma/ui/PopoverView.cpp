@@ -103,6 +103,14 @@ void PopoverView::recolocar() {
     if (origen_)
         ancla = rectanguloOrigen_.translated(origen_->mapTo(ventana, QPointF(0, 0)));
     disposicion_ = disponerPopover(ancla, tamano_, permitidas_, QRectF(rect()));
+    // A content narrowed to fit beside its anchor wraps to more lines: give it the height it then
+    // needs, or a help step loses its last line.
+    if (contenido_ && contenido_->hasHeightForWidth() && disposicion_.cuerpo.width() < tamano_.width()) {
+        const double alto = contenido_->heightForWidth(static_cast<int>(disposicion_.cuerpo.width()));
+        if (alto > disposicion_.cuerpo.height())
+            disposicion_ = disponerPopover(ancla, QSizeF(disposicion_.cuerpo.width(), alto), permitidas_,
+                                           QRectF(rect()));
+    }
     escalaBurbuja_ = 0;
     vista_->setGeometry(disposicion_.cuerpo.toRect());
     // The content is clipped to the bubble's rounded body, as a sheet filling it shows.

@@ -1,4 +1,5 @@
 #include <QCoreApplication>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -161,6 +162,31 @@ TEST_F(VentanaConBoton, SigueAlBotonCuandoLaVentanaCambiaYCerrarDosVecesNoHaceNa
     p->cerrar(true);
     p->cerrar(true);
     EXPECT_EQ(cerrado.size(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A content that wraps, narrowed to fit beside its anchor, gets the height its lines then need
+// instead of the height asked for at its full width, which cut its last lines.
+TEST_F(VentanaConBoton, UnContenidoEstrechadoCreceHastaSusLineas) {
+    QPointer<PopoverView> p = new PopoverView;
+    auto* texto =
+        new QLabel(QStringLiteral("A help step long enough to wrap onto several lines once it "
+                                  "is narrowed to the room left of its anchor"));
+    texto->setWordWrap(true);
+    texto->setFont(ventana.font());
+    const int anchoPedido = 300;
+    p->setVistaOrigen(ayuda, QRectF(0, 15, 0, 0));  // the button's left edge: 180 points to its left
+    p->setTamanoContenido({anchoPedido, double(texto->heightForWidth(anchoPedido))});
+    p->setDireccionesPermitidas(D::Izquierda);
+    p->setContenido(texto);
+    p->presentar(ayuda, false);
+    ASSERT_TRUE(p->presentado());
+    ASSERT_LT(texto->width(), anchoPedido);
+    EXPECT_GE(texto->height(), texto->heightForWidth(texto->width()));
+    p->cerrar(false);
 }
 
 }  // namespace
