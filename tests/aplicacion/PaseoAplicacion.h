@@ -381,15 +381,7 @@ class PaseoAplicacion {
     void tomarLectura(std::mt19937& r) {
         secciones::PantallaSeccion* s = seccionEnVista();
         auto* t = s ? s->findChild<ui::TablaView*>(QString::fromLatin1(tablaResultados(enVista()))) : nullptr;
-        const int n = t ? t->numeroFilas(0) : 0;
-        if (!visible(t) || n == 0)
-            return;
-        const ui::RutaIndice ruta{0, comun::azar(r, n)};
-        t->desplazarAFila(ruta, ui::PosicionDesplazamiento::Ninguna, false);
-        auto* c = t->celdaEnRuta(ruta);
-        auto* f = c ? c->findChild<QAbstractButton*>(QStringLiteral("flecha")) : nullptr;
-        if (f && f->isVisibleTo(c))
-            QTest::mouseClick(f, Qt::LeftButton);
+        comun::pulsarFlechaAlAzar(t, visible(t), r);
     }
     void enSeccion(std::mt19937&, const std::function<void(secciones::PantallaSeccion*, I)>& f) {
         if (secciones::PantallaSeccion* s = seccionEnVista())
@@ -502,17 +494,10 @@ class PaseoAplicacion {
         });
         paseo.anadir("tonica", 6, [this](std::mt19937& r) {
             enSeccion(r, [&](secciones::PantallaSeccion* s, I) {
-                const QString n = QStringLiteral("botonNota%1").arg(comun::azar(r, 12));
-                auto* scroll = s->findChild<ui::ScrollView*>("selectorNotasScroll");
-                auto* b = s->findChild<QWidget*>(n);
-                if (visible(scroll) && b) {
-                    const QPointF antes = scroll->offsetContenido();
-                    scroll->mostrarRectangulo(QRectF(b->geometry()), false);
-                    // A row dragged away from the tonic may leave it out of view until it changes.
-                    if (scroll->offsetContenido() != antes)
-                        tonicaArrastrada_[s] = s->tonicaSeleccionadaInt();
-                }
-                pulsar(s, qPrintable(n));
+                comun::pulsarTonicaAlAzar(
+                    s, r, [this](QWidget* w) { return visible(w); },
+                    [&] { tonicaArrastrada_[s] = s->tonicaSeleccionadaInt(); },
+                    [&](const char* n) { pulsar(s, n); });
             });
         });
         paseo.anadir("categoria", 3, [this](std::mt19937& r) {

@@ -75,17 +75,7 @@ class FixturaPaseo : public FixturaPantallaSeccion<Pantalla> {
             Base::clickFila(t, azar(r, n));
     }
     // The arrow of a result row, brought into view first.
-    void pulsarFlecha(ui::TablaView* t, std::mt19937& r) {
-        const int n = t ? t->numeroFilas(0) : 0;
-        if (!visible(t) || n == 0)
-            return;
-        const ui::RutaIndice ruta{0, azar(r, n)};
-        t->desplazarAFila(ruta, ui::PosicionDesplazamiento::Ninguna, false);
-        auto* c = t->celdaEnRuta(ruta);
-        auto* f = c ? c->findChild<QAbstractButton*>(QStringLiteral("flecha")) : nullptr;
-        if (f && f->isVisibleTo(c))
-            QTest::mouseClick(f, Qt::LeftButton);
-    }
+    void pulsarFlecha(ui::TablaView* t, std::mt19937& r) { pulsarFlechaAlAzar(t, visible(t), r); }
     // A finger drags a table's rows to somewhere along their length.
     void desplazar(ui::TablaView* t, std::mt19937& r) {
         if (!visible(t))
@@ -170,16 +160,9 @@ class FixturaPaseo : public FixturaPantallaSeccion<Pantalla> {
     // The actions every section screen shares.
     void accionesComunes(Paseo& paseo) {
         paseo.anadir("tonica", 8, [this](std::mt19937& r) {
-            // A button past the phone's row is dragged into view first, as a finger does.
-            const QString n = QStringLiteral("botonNota%1").arg(azar(r, 12));
-            auto* scroll = this->template hijo<ui::ScrollView>("selectorNotasScroll");
-            if (visible(scroll)) {
-                const QPointF antes = scroll->offsetContenido();
-                scroll->mostrarRectangulo(QRectF(this->hijo(qPrintable(n))->geometry()), false);
-                if (scroll->offsetContenido() != antes)
-                    tonicaArrastrada_ = tonicaEnVista_;
-            }
-            pulsar(qPrintable(n));
+            pulsarTonicaAlAzar(
+                this->pantalla.get(), r, [this](QWidget* w) { return visible(w); },
+                [this] { tonicaArrastrada_ = tonicaEnVista_; }, [this](const char* n) { pulsar(n); });
         });
         paseo.anadir("categoria", 4, [this](std::mt19937& r) { pulsarCategoria(r); });
         paseo.anadir("tipo", 6, [this](std::mt19937& r) { pulsarFila(tabla("tiposTableView"), r); });

@@ -13,8 +13,10 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractAnimation>
+#include <QAbstractButton>
 #include <QApplication>
 #include <QObject>
+#include <QTest>
 #include <QWidget>
 
 #include <cstdlib>
@@ -24,6 +26,9 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "plataforma/ui/ScrollView.h"
+#include "plataforma/ui/TablaView.h"
 
 namespace comun {
 
@@ -82,6 +87,41 @@ inline void terminarAnimaciones(QObject* raiz) {
 // Uniform integer in [0, n).
 inline int azar(std::mt19937& r, int n) {
     return n <= 1 ? 0 : static_cast<int>(r() % static_cast<unsigned>(n));
+}
+
+// ---- Steps on a section screen, the same in the application walk and the section walks ----
+
+// A tap on one of the twelve tonic buttons of `pantalla`. A button past a phone's row is dragged into
+// view first, as a finger does; `alArrastrar` hears of it before the tap (the tonic may then stay out
+// of view until it changes). `seVe` and `pulsar` are the walk's own idea of a control a user sees
+// and of a tap.
+inline void pulsarTonicaAlAzar(QWidget* pantalla, std::mt19937& r, const std::function<bool(QWidget*)>& seVe,
+                               const std::function<void()>& alArrastrar,
+                               const std::function<void(const char*)>& pulsar) {
+    const QString n = QStringLiteral("botonNota%1").arg(azar(r, 12));
+    auto* scroll = pantalla->findChild<ui::ScrollView*>("selectorNotasScroll");
+    auto* b = pantalla->findChild<QWidget*>(n);
+    if (seVe(scroll) && b) {
+        const QPointF antes = scroll->offsetContenido();
+        scroll->mostrarRectangulo(QRectF(b->geometry()), false);
+        if (scroll->offsetContenido() != antes)
+            alArrastrar();
+    }
+    pulsar(qPrintable(n));
+}
+
+// The arrow of one result row of `t`, which takes that reading over; the row is brought into view
+// first. Nothing when the table does not show (`seVe`) or holds no row.
+inline void pulsarFlechaAlAzar(ui::TablaView* t, bool seVe, std::mt19937& r) {
+    const int n = t ? t->numeroFilas(0) : 0;
+    if (!seVe || n == 0)
+        return;
+    const ui::RutaIndice ruta{0, azar(r, n)};
+    t->desplazarAFila(ruta, ui::PosicionDesplazamiento::Ninguna, false);
+    auto* c = t->celdaEnRuta(ruta);
+    auto* f = c ? c->findChild<QAbstractButton*>(QStringLiteral("flecha")) : nullptr;
+    if (f && f->isVisibleTo(c))
+        QTest::mouseClick(f, Qt::LeftButton);
 }
 
 class Paseo {
