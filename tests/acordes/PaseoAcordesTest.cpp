@@ -21,9 +21,9 @@ class PaseoAcordes : public comun::FixturaPaseo<SeccionAcordesViewController> {
   protected:
     explicit PaseoAcordes(ui::Dispositivo d = ui::Dispositivo::telefono()) : FixturaPaseo(d) {}
 
-    const char* nombreCerrar() const override { return "botonCerrarBusquedaTiposAcorde"; }
-    const char* nombreResultados() const override { return "tiposAcordeBusquedaTableView"; }
-    const char* nombreCategorias() const override { return "categoriasAcordeTableView"; }
+    const char* nombreCerrar() const override { return comun::kNombresAcorde.cerrar; }
+    const char* nombreResultados() const override { return comun::kNombresAcorde.resultados; }
+    const char* nombreCategorias() const override { return comun::kNombresAcorde.categorias; }
 
     // A tap on the fretboard in search mode, as the fretboard takes it: one fret per string, the
     // same fret again lifts it, nothing below the capo.

@@ -111,15 +111,12 @@ class PaseoAplicacion {
                 return "?";
         }
     }
-    static const char* tablaCategorias(I i) {
-        return i == I::Escalas ? "categoriasEscalaTableView" : "categoriasAcordeTableView";
+    static const comun::NombresSeccion& nombres(I i) {
+        return i == I::Escalas ? comun::kNombresEscala : comun::kNombresAcorde;
     }
-    static const char* tablaResultados(I i) {
-        return i == I::Escalas ? "tiposEscalaBusquedaTableView" : "tiposAcordeBusquedaTableView";
-    }
-    static const char* cerrarBusqueda(I i) {
-        return i == I::Escalas ? "botonCerrarBusquedaTiposEscala" : "botonCerrarBusquedaTiposAcorde";
-    }
+    static const char* tablaCategorias(I i) { return nombres(i).categorias; }
+    static const char* tablaResultados(I i) { return nombres(i).resultados; }
+    static const char* cerrarBusqueda(I i) { return nombres(i).cerrar; }
 
     I enVista() const { return static_cast<I>(app_.tabs->selectedIndex()); }
     secciones::PantallaSeccion* seccionEnVista() const {

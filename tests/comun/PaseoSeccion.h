@@ -91,6 +91,18 @@ inline int azar(std::mt19937& r, int n) {
 
 // ---- Steps on a section screen, the same in the application walk and the section walks ----
 
+// What a section screen names its search's close button, its results table and its categories
+// table: the scales screen names its own, the chords and arpeggios screens the chord ones.
+struct NombresSeccion {
+    const char* cerrar;
+    const char* resultados;
+    const char* categorias;
+};
+inline constexpr NombresSeccion kNombresAcorde{"botonCerrarBusquedaTiposAcorde",
+                                               "tiposAcordeBusquedaTableView", "categoriasAcordeTableView"};
+inline constexpr NombresSeccion kNombresEscala{"botonCerrarBusquedaTiposEscala",
+                                               "tiposEscalaBusquedaTableView", "categoriasEscalaTableView"};
+
 // A tap on one of the twelve tonic buttons of `pantalla`. A button past a phone's row is dragged into
 // view first, as a finger does; `alArrastrar` hears of it before the tap (the tonic may then stay out
 // of view until it changes). `seVe` and `pulsar` are the walk's own idea of a control a user sees

@@ -17,9 +17,9 @@ class PaseoArpegios : public comun::FixturaPaseo<SeccionArpegiosViewController> 
   protected:
     explicit PaseoArpegios(ui::Dispositivo d = ui::Dispositivo::telefono()) : FixturaPaseo(d) {}
 
-    const char* nombreCerrar() const override { return "botonCerrarBusquedaTiposAcorde"; }
-    const char* nombreResultados() const override { return "tiposAcordeBusquedaTableView"; }
-    const char* nombreCategorias() const override { return "categoriasAcordeTableView"; }
+    const char* nombreCerrar() const override { return comun::kNombresAcorde.cerrar; }
+    const char* nombreResultados() const override { return comun::kNombresAcorde.resultados; }
+    const char* nombreCategorias() const override { return comun::kNombresAcorde.categorias; }
 
     // A tap on the fretboard in search mode, as the fretboard takes it: the pitch class of the fret
     // is chosen, or no longer chosen.

@@ -17,9 +17,9 @@ class PaseoEscalas : public comun::FixturaPaseo<SeccionEscalasViewController> {
   protected:
     explicit PaseoEscalas(ui::Dispositivo d = ui::Dispositivo::telefono()) : FixturaPaseo(d) {}
 
-    const char* nombreCerrar() const override { return "botonCerrarBusquedaTiposEscala"; }
-    const char* nombreResultados() const override { return "tiposEscalaBusquedaTableView"; }
-    const char* nombreCategorias() const override { return "categoriasEscalaTableView"; }
+    const char* nombreCerrar() const override { return comun::kNombresEscala.cerrar; }
+    const char* nombreResultados() const override { return comun::kNombresEscala.resultados; }
+    const char* nombreCategorias() const override { return comun::kNombresEscala.categorias; }
 
     // A tap on the fretboard in search mode, as the fretboard takes it.
     void tocarTraste(int cuerda, int traste) {
