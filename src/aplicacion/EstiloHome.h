@@ -39,7 +39,8 @@ inline constexpr double kTamanoIndicador = 16;
 // A tile this build cannot serve (its address is not set) is drawn at this opacity.
 inline constexpr double kAlfaMosaicoApagado = 0.35;
 inline constexpr double kAnchoIndicador = 300;
-inline constexpr double kAltoIndicador = 320;
+// Above and below the basic-mode hint's text, besides the bubble's own margins.
+inline constexpr int kAireIndicador = 20;
 
 // The product's name where a text names it through "%@".
 inline constexpr char kNombreProducto[] = "Dudavu Quillfret";

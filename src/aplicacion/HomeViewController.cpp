@@ -312,7 +312,11 @@ void HomeViewController::mostrarIndicadorModo() {
                                Qt::AlignCenter, eh::kFuenteIndicador, eh::kTamanoIndicador},
                               QStringLiteral("App en modo básico"));
     indicador->setEstiloPresentacion(ui::EstiloPresentacion::Popover);
-    indicador->setTamanoContenidoPreferido(QSizeF(eh::kAnchoIndicador, eh::kAltoIndicador));
+    // As tall as its text in the language on view, with room above and below: a fixed height left a
+    // bubble mostly blank over the home tiles.
+    indicador->setTamanoContenidoPreferido(
+        QSizeF(eh::kAnchoIndicador,
+               indicador->heightForWidth(static_cast<int>(eh::kAnchoIndicador)) + eh::kAireIndicador));
     auto& popover = indicador->controladorPopover();
     QWidget* config = botones_[6];
     popover.vistaOrigen = config;

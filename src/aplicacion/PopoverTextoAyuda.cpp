@@ -2,11 +2,18 @@
 
 #include <QLabel>
 
+#include <algorithm>
+
 #include "aplicacion/AppDelegate.h"
 #include "plataforma/ui/Fuentes.h"
 #include "plataforma/ui/TextoConNegritas.h"
 
 namespace aplicacion {
+
+namespace {
+constexpr int kMargenLados = 10;
+constexpr int kMargenArribaYAbajo = 5;
+}  // namespace
 
 PopoverTextoAyuda::PopoverTextoAyuda(const Aspecto& a, QString clave) : clave_(std::move(clave)) {
     setObjectName(QString::fromLatin1(a.nombre));
@@ -31,9 +38,19 @@ void PopoverTextoAyuda::viewDidLoad() {
     texto_->setText(ui::TextoConNegritas::desdeMarcado(textoLocalizado(clave_)).html());
 }
 
+int PopoverTextoAyuda::heightForWidth(int ancho) const {
+    QLabel medida;
+    medida.setWordWrap(true);
+    medida.setTextFormat(Qt::RichText);
+    medida.setFont(texto_->font());
+    medida.setText(ui::TextoConNegritas::desdeMarcado(textoLocalizado(clave_)).html());
+    return medida.heightForWidth(std::max(1, ancho - 2 * kMargenLados)) + 2 * kMargenArribaYAbajo;
+}
+
 void PopoverTextoAyuda::resizeEvent(QResizeEvent* e) {
     ui::ViewController::resizeEvent(e);
-    texto_->setGeometry(10, 5, width() - 20, height() - 10);
+    texto_->setGeometry(kMargenLados, kMargenArribaYAbajo, width() - 2 * kMargenLados,
+                        height() - 2 * kMargenArribaYAbajo);
 }
 
 }  // namespace aplicacion

@@ -28,6 +28,10 @@ class PopoverTextoAyuda : public ui::ViewController {
     PopoverTextoAyuda(const Aspecto& aspecto, QString clave);
 
     void viewDidLoad() override;
+    // How tall its text, wrapped at a width, needs it: the bubble covers no more than it says, and a
+    // popover that narrows it gives it the lines it then needs.
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int ancho) const override;
 
   protected:
     void resizeEvent(QResizeEvent* e) override;

@@ -357,3 +357,24 @@ TEST(Home, ElTituloYLosRotulosCabenEnSusEtiquetas) {
         }
     }
 }
+
+namespace {
+
+// The basic-mode hint is as tall as its text in the language on view: its whole text shows, and the
+// bubble holds no more blank room over the home tiles than its margins (a fixed 320-point bubble was
+// two thirds blank in English).
+TEST(Home, ElAvisoDelModoBasicoEsTanAltoComoSuTexto) {
+    for (const char* idioma : {"en", "es", "ja"}) {
+        SCOPED_TRACE(idioma);
+        Inicio i(true, {}, QString::fromLatin1(idioma));
+        QWidget* aviso = i.home->popoverIndicador();
+        ASSERT_NE(aviso, nullptr);
+        auto* texto = aviso->findChild<QLabel*>(QStringLiteral("textoIndicadorModo"));
+        ASSERT_NE(texto, nullptr);
+        const int necesita = texto->heightForWidth(texto->width());
+        EXPECT_GE(texto->height(), necesita);
+        EXPECT_LE(aviso->height(), necesita + 40);
+    }
+}
+
+}  // namespace
