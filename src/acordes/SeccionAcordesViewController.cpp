@@ -350,11 +350,15 @@ void SeccionAcordesViewController::actualizarContenidoMastilDudavura(bool despue
         return;
     const int modo = mastilDudavura_->modoMastil();
     if (modo == vistas::modoMastilPosicionAcorde) {
-        if (const auto* p = posicionAcordeSeleccionado())
+        if (const auto* p = posicionAcordeSeleccionado()) {
             mastilDudavura_->mostrarPosicionAcorde(p, mostrarDedosNotasOIntervalos_, tipoAcordeSeleccionado_,
                                                    nullptr, nombresNotas_, conAnimacion, despuesRotacion,
                                                    forzarNoDesplazamiento);
-        else
+            // A voicing spans a hand's reach, the neck's view about as much: it shows whole, or centred
+            // where a capo's strings and five frets above them are a few points wider than the view.
+            if (!forzarNoDesplazamiento)
+                mostrarPosicionAcordeEntera(*p, conAnimacion);
+        } else
             mastilDudavura_->ocultarContenidoMastil();
     } else if (modo == vistas::modoMastilBusquedaAcorde) {
         if (busqueda_.contadorCuerdasUsadasParaModoBusquedaAcorde >= 1)
@@ -365,6 +369,22 @@ void SeccionAcordesViewController::actualizarContenidoMastilDudavura(bool despue
         else
             mastilDudavura_->ocultarContenidoMastil();
     }
+}
+
+void SeccionAcordesViewController::mostrarPosicionAcordeEntera(const guitarra::RegistroPosicionAcorde& p,
+                                                               bool animado) {
+    int lo = 25, pisado = 25, hi = -1;
+    for (int s = 0; s < numeroCuerdasDudavura_ && s < 7; ++s) {
+        const int f = p.arrayCuerdasTrastes[s];
+        if (f < 0 || f > 24)
+            continue;
+        lo = std::min(lo, f);
+        if (f > 0)
+            pisado = std::min(pisado, f);
+        hi = std::max(hi, f);
+    }
+    if (hi >= 0)
+        mostrarTrastesEnteros(lo, pisado, hi, animado, true);
 }
 
 void SeccionAcordesViewController::deletrearTipoEnVista() {

@@ -90,6 +90,8 @@ class SeccionAcordesViewController : public secciones::PantallaSeccion,
     void actualizarPentagrama();
     void actualizarContenidoMastilDudavura(bool despuesRotacion, bool conAnimacion,
                                            bool forzarNoDesplazamiento);
+    // Moves the neck the least that shows voicing `p` whole.
+    void mostrarPosicionAcordeEntera(const guitarra::RegistroPosicionAcorde& p, bool animado);
 
     // ---- Grid ----
     int numeroDeCeldasEnGrid() override;

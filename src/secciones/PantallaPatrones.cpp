@@ -241,8 +241,7 @@ void PantallaPatrones::aplicarMarcosPatrones(const MarcosSeccion& d, const Metri
 }
 
 void PantallaPatrones::mostrarPosicionEntera(const guitarra::PatronCuerdasTrastes* posicion, bool animado) {
-    auto* m = mastil();
-    if (!m || !posicion)
+    if (!posicion)
         return;
     // The lowest fret with a note (open strings count), the lowest fretted one, the highest.
     int lo = guitarra::PatronCuerdasTrastes::kTrastes, pisado = lo, hi = -1;
@@ -254,28 +253,8 @@ void PantallaPatrones::mostrarPosicionEntera(const guitarra::PatronCuerdasTraste
                     pisado = std::min(pisado, f);
                 hi = std::max(hi, f);
             }
-    if (hi < 0)
-        return;
-    // A note shows whole with a few points to spare beyond its circle.
-    const double margen = m->radius() + estiloArbol::kMargenNotaEnVista;
-    const double ancho = m->tamanoBounds().width();
-    const double derecha = m->obtenerCoordenadaCentroTraste(hi) + margen;
-    double izquierda = m->obtenerCoordenadaCentroTraste(lo) - margen;
-    // Where the open strings and the fretted notes do not fit together (a small phone), the fretted
-    // ones are what the fingers play: they come first, the nut's notes stay at the edge.
-    if (derecha - izquierda > ancho && lo == 0 && pisado <= hi)
-        izquierda = m->obtenerCoordenadaCentroTraste(pisado) - margen;
-    if (derecha - izquierda > ancho)
-        return;
-    const QPointF final = m->origenFinal();
-    double x = final.x();
-    if (derecha > x + ancho)
-        x = derecha - ancho;
-    if (izquierda < x)
-        x = izquierda;
-    x = std::clamp(x, 0.0, m->limiteOrigen().x());
-    if (std::abs(x - final.x()) > 0.5)
-        m->setContentOffset({x, final.y()}, animado);
+    if (hi >= 0)
+        mostrarTrastesEnteros(lo, pisado, hi, animado);
 }
 
 void PantallaPatrones::terminarMarcosPatrones(const MarcosSeccion& d, QWidget* botonSobreInerte,

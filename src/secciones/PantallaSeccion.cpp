@@ -770,4 +770,35 @@ void PantallaSeccion::irAHome() {
         irASeccion(IndiceSeccion::Home);
 }
 
+void PantallaSeccion::mostrarTrastesEnteros(int lo, int pisado, int hi, bool animado, bool centrarSiNoCabe) {
+    auto* m = mastil();
+    if (!m)
+        return;
+    // A note shows whole with a few points to spare beyond its circle.
+    const double margen = m->radius() + estiloArbol::kMargenNotaEnVista;
+    const double ancho = m->tamanoBounds().width();
+    const double derecha = m->obtenerCoordenadaCentroTraste(hi) + margen;
+    double izquierda = m->obtenerCoordenadaCentroTraste(lo) - margen;
+    // Where the open strings and the fretted notes do not fit together (a small phone), the fretted
+    // ones are what the fingers play: they come first, the nut's notes stay at the edge.
+    if (derecha - izquierda > ancho && lo == 0 && pisado <= hi)
+        izquierda = m->obtenerCoordenadaCentroTraste(pisado) - margen;
+    const bool cabe = derecha - izquierda <= ancho;
+    if (!cabe && !centrarSiNoCabe)
+        return;
+    const QPointF final = m->origenFinal();
+    double x = final.x();
+    if (!cabe) {
+        x = (izquierda + derecha - ancho) / 2;
+    } else {
+        if (derecha > x + ancho)
+            x = derecha - ancho;
+        if (izquierda < x)
+            x = izquierda;
+    }
+    x = std::clamp(x, 0.0, m->limiteOrigen().x());
+    if (std::abs(x - final.x()) > 0.5)
+        m->setContentOffset({x, final.y()}, animado);
+}
+
 }  // namespace secciones

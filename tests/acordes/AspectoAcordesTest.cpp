@@ -14,8 +14,10 @@
 #include "plataforma/ui/ScrollView.h"
 #include "plataforma/ui/TablaView.h"
 #include "secciones/CabeceraCategoriaView.h"
+#include "secciones/DiccionarioConfiguracion.h"
 #include "vistas/botones/BotonConfiguracionView.h"
 #include "vistas/botones/BotonNotasMasBajasView.h"
+#include "vistas/mastil/MastilDudavuraView.h"
 
 namespace {
 
@@ -202,6 +204,55 @@ TEST_F(AcordesTelefono, LasCabecerasDeCategoriaSonLasBarrasConSombra) {
     // Its shadow shows just below the bar.
     const QImage foto = cabecera->grab().toImage();
     EXPECT_GT(foto.pixelColor(cabecera->width() / 2, 21).alpha(), 0);
+}
+
+// A voicing shows whole once tapped, wherever the neck lay: with a capo on fret 1 and the wider
+// options on, a voicing from the capo to fret 6 ended with its fifth and sixth frets past a small
+// phone's edge, as the neck's own scroll starts the view a fret before the voicing; one a few points
+// wider than the view is centred, which leaves each circle whole.
+TEST_F(AcordesTelefonoPequeno, UnaPosicionTocadaSeVeEnteraConCapoYOpcionesAmplias) {
+    cargar();
+    guitarra->setCapoEnTraste(1);
+    secciones::DiccionarioConfiguracion d;
+    d.trasteCapo = 1;
+    pantalla->ActualizarConfiguracionDesdeOtroControlador(d);
+    pantalla->ActualizarOpcionesPosicionesAcorde({true, true, true, true, true, true});
+    auto* m = hijo<vistas::MastilDudavuraView>("mastilDudavura");
+    const int cuerdas = guitarra->numeroCuerdas();
+    int anchas = 0;
+    for (int tonica = 0; tonica < 12; ++tonica)
+        for (int categoria = 0; categoria < 3; ++categoria) {
+            pantalla->seleccionarFundamental(tonica);
+            pantalla->seleccionarCategoriaAcorde(categoria);
+            for (int tipo = 0; tipo < 8; ++tipo) {
+                pantalla->seleccionarTipoAcorde(tipo);
+                for (int i = 0; i < pantalla->motor().contadorPosicionesAcordes; ++i)
+                    for (bool alFinal : {false, true}) {
+                        m->setContentOffset({alFinal ? m->limiteOrigen().x() : 0.0, 0}, false);
+                        pantalla->celdaDeGridPulsadaEnIndice(i);
+                        // Where the neck comes to rest, past any scroll animation.
+                        const QRectF b(m->origenFinal(), m->tamanoBounds());
+                        const auto& p = pantalla->motor().arrayPosicionesAcordes[i];
+                        int lo = 25, hi = -1;
+                        for (int s = 0; s < cuerdas; ++s) {
+                            const int f = p.arrayCuerdasTrastes[s];
+                            if (f < 1 || f > 24)
+                                continue;
+                            lo = std::min(lo, f);
+                            hi = std::max(hi, f);
+                            const double x = m->obtenerCoordenadaCentroTraste(f);
+                            EXPECT_TRUE(x - m->radius() >= b.left() - 0.5 &&
+                                        x + m->radius() <= b.right() + 0.5)
+                                << "tonic " << tonica << ", category " << categoria << ", type " << tipo
+                                << ", voicing " << i << " from " << (alFinal ? "the end" : "the nut")
+                                << ": fret " << f << " at " << x << ", view " << b.left() << ".."
+                                << b.right();
+                        }
+                        anchas += hi - lo >= 5 ? 1 : 0;
+                    }
+            }
+        }
+    EXPECT_GT(anchas, 0) << "no voicing from the capo to five frets above it";
 }
 
 }  // namespace
