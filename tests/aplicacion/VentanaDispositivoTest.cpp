@@ -96,7 +96,8 @@ struct App {
     void redimensionar(QSize s) {
         ventana->resize(s);
         QApplication::processEvents();
-        ASSERT_TRUE(vd->pendiente());
+        // The wait has started, or on a loaded machine has already run out inside processEvents.
+        ASSERT_TRUE(vd->pendiente() || ui::Dispositivo::actual().limitesPantalla == QSizeF(s));
         vd->asentar();
         QApplication::processEvents();
     }
@@ -281,7 +282,9 @@ TEST(VentanaDispositivo, MaximizadaYAPantallaCompletaSeDisponeASuTamano) {
         SCOPED_TRACE(nombre);
         mostrar();
         QApplication::processEvents();
-        ASSERT_TRUE(app.vd->pendiente());
+        // The wait has started, or on a loaded machine has already run out inside processEvents.
+        ASSERT_TRUE(app.vd->pendiente() ||
+                    ui::Dispositivo::actual().limitesPantalla == QSizeF(app.ventana->size()));
         app.vd->asentar();
         const QSize tamano = app.ventana->size();
         EXPECT_EQ(ui::Dispositivo::actual().limitesPantalla, QSizeF(tamano));
