@@ -175,12 +175,6 @@ void PantallaSeccion::recordarHastaLaCarga(const DiccionarioConfiguracion& d) {
         tomar(r.*op.entrada, d.*op.entrada);
 }
 
-void PantallaSeccion::escribirOpcionesPosicion() const {
-    auto& p = preferencias();
-    for (const auto& op : kOpcionesPosicion)
-        p.escribirBool(op.clave, opciones_.*op.campo);
-}
-
 void PantallaSeccion::ponerOpcionesPosicion(DiccionarioConfiguracion& d) const {
     for (const auto& op : kOpcionesPosicion)
         d.*op.entrada = opciones_.*op.campo;

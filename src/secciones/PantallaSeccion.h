@@ -300,9 +300,7 @@ class PantallaSeccion : public ui::ViewController,
     // copied on any device.
     CambiosConfiguracion tomarConfiguracion(const DiccionarioConfiguracion& d,
                                             const modelo::Afinaciones* afinacionActual, bool conOpciones);
-    // The six chord-position options as this screen holds them: written to the defaults (the caller
-    // synchronises), or into a settings dictionary.
-    void escribirOpcionesPosicion() const;
+    // The six chord-position options as this screen holds them, into a settings dictionary.
     void ponerOpcionesPosicion(DiccionarioConfiguracion& d) const;
     // Settings received before the first load: the load applies them over the stored defaults, so a
     // setting changed before a screen was ever shown is never lost (nor applied to widgets not built).
