@@ -45,9 +45,8 @@ TEST(PaseoAplicacion, PosicionDeEscalaEnteraTrasUnAjuste) {
     paseo.andarLista({"pestana:145227271", "patron:557341007", "ajustesHome:3062283220"});
 }
 
+// The shortest walk that left a phone's chosen voicing past the neck's view after a settings change.
 TEST(PaseoAplicacion, PosicionDeAcordeEnteraTrasUnAjuste) {
-    if (!todas())
-        GTEST_SKIP() << "waits for a phone's chosen voicing kept whole in view after a settings change";
     prueba::PaseoAplicacion paseo(ui::Dispositivo::telefono(), {}, QStringLiteral("es"));
     paseo.andarLista({"pestana:320941037", "tonica:2288697170", "compatibles:1759103629",
                       "opcionesPosicion:4054519885", "ajustesEngranaje:1107095049", "ajustesHome:1284217104",
