@@ -9,14 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "comun/CarpetaTemporal.h"
+#include "comun/BaseGuardada.h"
 #include "escalas/BusquedaEscalas.h"
 #include "escalas/Mastil.h"
-#include "modelo/Afinaciones.h"
 #include "modelo/Escalas.h"
 #include "plataforma/almacen/ContextoObjetos.h"
-#include "plataforma/almacen/CoordinadorAlmacenes.h"
-#include "plataforma/recursos/Recursos.h"
 
 namespace prueba {
 
@@ -25,10 +22,9 @@ struct TipoGuardado {
     escalas::TipoEscalaBuscable tipo;
 };
 
-struct AfinacionGuardada {
-    std::string id;
-    escalas::Mastil mastil;
-};
+using comun::afinacionesGuardadas;
+using comun::AfinacionGuardada;
+using comun::leerBaseGuardada;
 
 struct BaseEscalas {
     std::vector<TipoGuardado> tipos;
@@ -55,16 +51,13 @@ struct BaseEscalas {
   private:
     static BaseEscalas cargar() {
         BaseEscalas b;
-        const auto base = recursos::rutaRecurso("DudavuQuillfretBase", "sqlite");
-        if (base.empty())
-            return b;
-        comun::CarpetaTemporal carpeta("dq_base_escalas_");
-        almacen::CoordinadorAlmacenes coordinador({base, carpeta.ruta(), "Usuario.sqlite"});
-        if (!coordinador.abrir())
-            return b;
-        almacen::ContextoObjetos contexto(coordinador);
-        if (!contexto.cargar())
-            return b;
+        leerBaseGuardada("dq_base_escalas_", [&b](almacen::ContextoObjetos& contexto) {
+            leerTipos(contexto, b);
+            b.afinaciones = afinacionesGuardadas(contexto);
+        });
+        return b;
+    }
+    static void leerTipos(almacen::ContextoObjetos& contexto, BaseEscalas& b) {
         for (const auto& o : contexto.objetosEntidad("Escalas")) {
             auto e = std::dynamic_pointer_cast<modelo::Escalas>(o);
             if (!e)
@@ -76,17 +69,6 @@ struct BaseEscalas {
             t.intervalos = e->arrayIntervalosEnTipoDeEscala();
             b.tipos.push_back({e->nombreEscalaEnIdioma("en"), t});
         }
-        for (const auto& o : contexto.objetosEntidad("Afinaciones")) {
-            auto a = std::dynamic_pointer_cast<modelo::Afinaciones>(o);
-            if (!a)
-                continue;
-            escalas::Mastil m;
-            m.numeroCuerdas = a->numero_cuerdas().value_or(0);
-            for (int s = 0; s < escalas::Mastil::kMaximoCuerdas; ++s)
-                m.alAire[s] = a->notaCuerda(s);
-            b.afinaciones.push_back({a->id_afinacion(), m});
-        }
-        return b;
     }
 };
 
