@@ -764,7 +764,7 @@ void PantallaSeccion::irAHome() {
         irASeccion(IndiceSeccion::Home);
 }
 
-void PantallaSeccion::mostrarTrastesEnteros(int lo, int pisado, int hi, bool animado, bool centrarSiNoCabe) {
+void PantallaSeccion::mostrarTrastesEnteros(int lo, int pisado, int hi, bool animado) {
     auto* m = mastil();
     if (!m)
         return;
@@ -777,18 +777,20 @@ void PantallaSeccion::mostrarTrastesEnteros(int lo, int pisado, int hi, bool ani
     // ones are what the fingers play: they come first, the nut's notes stay at the edge.
     if (derecha - izquierda > ancho && lo == 0 && pisado <= hi)
         izquierda = m->obtenerCoordenadaCentroTraste(pisado) - margen;
-    const bool cabe = derecha - izquierda <= ancho;
-    if (!cabe && !centrarSiNoCabe)
-        return;
     const QPointF final = m->origenFinal();
     double x = final.x();
-    if (!cabe) {
-        x = (izquierda + derecha - ancho) / 2;
-    } else {
+    if (derecha - izquierda <= ancho) {
         if (derecha > x + ancho)
             x = derecha - ancho;
         if (izquierda < x)
             x = izquierda;
+    } else if (derecha - izquierda - 2 * estiloArbol::kMargenNotaEnVista <= ancho) {
+        // Only the spare points do not fit: centred, every circle stays whole.
+        x = (izquierda + derecha - ancho) / 2;
+    } else {
+        // Wider than the view (a position that climbs the neck string by string): it is read from
+        // its lowest fretted note on, and the rest is a scroll away.
+        x = izquierda;
     }
     x = std::clamp(x, 0.0, m->limiteOrigen().x());
     if (std::abs(x - final.x()) > 0.5)

@@ -338,9 +338,10 @@ class PantallaSeccion : public ui::ViewController,
     // Brings frets lo..hi (lo 0 for open strings; pisado the lowest fretted one) into the neck's view
     // with the least movement when they fit it (on a small phone, the fretted ones when the open
     // strings do not fit with them). The neck's own scroll starts a chosen shape's view a fret before
-    // it, which can leave the far end of a shape that fits off the edge. With `centrarSiNoCabe`, a
-    // shape a little wider than the view is centred in it instead of left where the neck put it.
-    void mostrarTrastesEnteros(int lo, int pisado, int hi, bool animado, bool centrarSiNoCabe = false);
+    // it, which can leave the far end of a shape that fits off the edge. A shape a few points wider
+    // than the view is centred in it, which keeps each circle whole; a wider one starts at the view's
+    // left edge from its lowest fretted note, wherever the neck lay before.
+    void mostrarTrastesEnteros(int lo, int pisado, int hi, bool animado);
     virtual int modoMastilBusqueda() const { return -1; }
     bool busquedaActiva() const { return estadoConmutadorModoBusqueda_; }
     // The overlay with nothing tapped: the prompt and its picture, the clear button hidden.

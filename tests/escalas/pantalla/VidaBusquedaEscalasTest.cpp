@@ -338,6 +338,93 @@ TEST_F(VidaBusquedaEscalas, CadaPosicionQueCabeSeVeEntera) {
 
 namespace {
 
+// Where the neck's view must lie for a position: whole when it fits (its open strings too when they
+// fit with it); else its fretted notes whole; else, where only their circles fit, every circle whole;
+// else, wider still, from its lowest fretted note on, at the view's left edge. `ancha` tells the last
+// case. "" when it lies so.
+std::string fueraDeVista(const vistas::MastilDudavuraView& m, const guitarra::PatronCuerdasTrastes& pos,
+                         int cuerdas, bool* ancha = nullptr) {
+    int lo = 99, pisado = 99, hi = -1;
+    for (int c = 0; c < cuerdas; ++c)
+        for (int t = 0; t <= 24; ++t)
+            if (pos.nota(c, t) >= 0) {
+                lo = std::min(lo, t);
+                if (t > 0)
+                    pisado = std::min(pisado, t);
+                hi = std::max(hi, t);
+            }
+    if (hi < 1)
+        return {};
+    const auto x = [&](int t) { return m.obtenerCoordenadaCentroTraste(t); };
+    const double r = m.radius(), margen = r + 5;
+    const QRectF b(m.origenFinal(), m.tamanoBounds());
+    std::ostringstream f;
+    f << "frets " << lo << "(" << pisado << ").." << hi << " at " << x(lo) << "(" << x(pisado) << ").."
+      << x(hi) << ", view " << b.left() << ".." << b.right();
+    const auto dentro = [&](double izquierda, double derecha) {
+        return izquierda >= b.left() - 0.5 && derecha <= b.right() + 0.5;
+    };
+    if (x(hi) - x(lo) + 2 * margen <= b.width())
+        return dentro(x(lo) - margen, x(hi) + margen) ? "" : f.str() + ": not whole";
+    if (x(hi) - x(pisado) + 2 * margen <= b.width())
+        return dentro(x(pisado) - margen, x(hi) + margen) ? "" : f.str() + ": fretted notes not whole";
+    if (x(hi) - x(pisado) + 2 * r <= b.width())
+        return dentro(x(pisado) - r, x(hi) + r) ? "" : f.str() + ": a fretted circle cut";
+    if (ancha)
+        *ancha = true;
+    const bool alFinal = b.left() >= m.limiteOrigen().x() - 0.5;
+    if (dentro(x(pisado) - r, x(pisado) + r) && (b.left() >= x(pisado) - margen - 0.5 || alFinal))
+        return {};
+    return f.str() + ": does not start at the lowest fretted note";
+}
+
+// A position wider than the neck's view shows from its lowest fretted note on, instead of where the
+// neck lay. On a phone tuned C G D G C D, C major by three notes a string has a first position with
+// the open low string, frets 2 and 4 on it and frets 9 to 15 on the others: after the tuning came
+// from home while the screen was hidden, the view stayed at the nut, every note above fret 4 past
+// its edge. Every position of the scale then keeps the rule, tapped from either end of the neck.
+TEST_F(VidaBusquedaEscalas, UnaPosicionMasAnchaQueLaVistaEmpiezaEnSusNotasPisadas) {
+    cargar();
+    QTest::mouseClick(hijo<QAbstractButton>("segmentoTresNotas"), Qt::LeftButton);
+    pulsar("botonNota0");
+    ASSERT_EQ(p().tipoEscalaSeleccionada()->nombreEscala(), "Major");
+    p().viewWillDisappear(false);
+    pantalla->hide();
+    p().viewDidDisappear(false);
+    auto d = ajustes();
+    d.afinacion = afinacion("cgdgcd");
+    desdeHome(d);
+    comun::terminarAnimaciones(pantalla.get());
+    const int cuerdas = guitarra->numeroCuerdas();
+    const auto elegida = p().posicionPatronSeleccionada();
+    ASSERT_TRUE(elegida);
+    bool ancha = false;
+    EXPECT_EQ(fueraDeVista(*mastil(), *elegida, cuerdas, &ancha), "") << "hidden";
+    EXPECT_TRUE(ancha) << "the first position fits the view";
+    pantalla->show();
+    p().viewWillAppear(false);
+    p().viewDidAppear(false);
+    comun::terminarAnimaciones(pantalla.get());
+    EXPECT_EQ(fueraDeVista(*mastil(), *elegida, cuerdas), "") << "shown again";
+
+    const auto lista = p().posiciones().posiciones;
+    for (bool alFinal : {false, true})
+        for (int k = 1; k <= static_cast<int>(lista.size()); ++k) {
+            // From the whole scale: a tap on the position on view would show the whole scale.
+            p().celdaDeGridPulsadaEnIndice(0);
+            mastil()->setContentOffset({alFinal ? mastil()->limiteOrigen().x() : 0.0, 0}, false);
+            p().celdaDeGridPulsadaEnIndice(k);
+            comun::terminarAnimaciones(pantalla.get());
+            const auto& pos = lista[static_cast<std::size_t>(k - 1)];
+            EXPECT_EQ(fueraDeVista(*mastil(), pos, cuerdas), "")
+                << "position " << k << " from " << (alFinal ? "the end" : "the nut");
+        }
+}
+
+}  // namespace
+
+namespace {
+
 // With no scale on view there is nothing to find chords for: "Compatible chords" looks dimmed and
 // takes no tap, and it is itself again once a scale shows.
 TEST_F(VidaBusquedaEscalas, SinEscalaAcordesCompatiblesSeVeApagadoYNoSeToca) {
