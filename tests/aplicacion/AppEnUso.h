@@ -5,6 +5,7 @@
 #include <QGraphicsItem>
 #include <QLabel>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "escalas/pantalla/SeccionEscalasViewController.h"
 #include "guitarra/Dudavura.h"
 #include "plataforma/ui/TabBarController.h"
+#include "secciones/EstiloArbolSeccion.h"
 #include "vistas/mastil/GeometriaMastil.h"
 #include "vistas/mastil/MastilDudavuraView.h"
 
@@ -140,12 +142,33 @@ struct AppEnUso : AppEnPantalla {
             return {};
         auto* m = s->findChild<vistas::MastilDudavuraView*>("mastilDudavura");
         const QRectF b = m->bounds();
-        for (int traste : trastesElegidos(i)) {
+        const std::vector<int> trastes = trastesElegidos(i);
+        if (trastes.empty())
+            return {};
+        const auto [lo, hi] = std::minmax_element(trastes.begin(), trastes.end());
+        const double r = m->radius();
+        const double xLo = m->obtenerCoordenadaCentroTraste(*lo);
+        const auto fuera = [&](int traste, double x) {
+            return std::string(quien) + " shows frets " + std::to_string(b.left()) + ".." +
+                   std::to_string(b.right()) + " but its choice uses fret " + std::to_string(traste) +
+                   " (at " + std::to_string(x) + "); ";
+        };
+        // A choice wider than any view (a position climbing the neck string by string) is read from its
+        // lowest fretted note on: that note whole at the view's left edge, the rest a scroll away.
+        if (m->obtenerCoordenadaCentroTraste(*hi) - xLo + 2 * r > b.width()) {
+            if (xLo - r < b.left() - 0.5 || xLo + r > b.right() + 0.5)
+                return fuera(*lo, xLo);
+            const double margen = r + secciones::estiloArbol::kMargenNotaEnVista;
+            if (b.left() < xLo - margen - 0.5 && b.left() < m->limiteOrigen().x() - 0.5)
+                return std::string(quien) + " shows frets from " + std::to_string(b.left()) +
+                       " on, well before its wide choice's lowest fretted note at " + std::to_string(xLo) +
+                       "; ";
+            return {};
+        }
+        for (int traste : trastes) {
             const double x = m->obtenerCoordenadaCentroTraste(traste);
             if (x < b.left() - 0.5 || x > b.right() + 0.5)
-                return std::string(quien) + " shows frets " + std::to_string(b.left()) + ".." +
-                       std::to_string(b.right()) + " but its choice uses fret " + std::to_string(traste) +
-                       " (at " + std::to_string(x) + "); ";
+                return fuera(traste, x);
         }
         return {};
     }
