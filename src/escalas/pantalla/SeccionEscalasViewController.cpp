@@ -417,12 +417,10 @@ const PatronCuerdasTrastes& SeccionEscalasViewController::calcularPatron() {
     const int t = tonicaSeleccionadaInt_;
     deletrear(*tipoEscalaSeleccionada_, t);
     notasEscala_ = NotasEscala::desdeIntervalos(tipoEscalaSeleccionada_->arrayIntervalosEnTipoDeEscala(), t);
-    // A phone's boxes take one strip or two by the scale's length.
-    if (esTelefono())
-        celdas_ = calcularTamanoCeldasEscala(true, disposicion_.metricas.Gw, disposicion_.metricas.Gh,
-                                             disposicion_.metricas.dv, notasEscala_.numeroNotas(),
-                                             numeroCuerdasDudavura_);
     posiciones_ = generarPosicionesEscalas(mastilPatrones<Mastil>(), notasEscala_, t, modoNotasPorCuerda_);
+    // A phone's boxes take one strip or two by the positions' strips.
+    if (esTelefono())
+        actualizarTamanoCeldas();
     return posiciones_.completo;
 }
 
@@ -509,6 +507,29 @@ void SeccionEscalasViewController::deletrearTipoEnVista() {
 // ---------------------------------------------------------------------------------------------------
 // Grid and playback
 
+void SeccionEscalasViewController::actualizarTamanoCeldas() {
+    const auto& m = disposicion_.metricas;
+    double mayor = 0;
+    if (esTelefono() && tipoEscalaSeleccionada_) {
+        const auto tonica = arrayNotas_[static_cast<std::size_t>(tonicaSeleccionadaInt_)];
+        const double ancho = calcularTamanoCeldasEscala(true, m.Gw, m.Gh, m.dv, notasEscala_.numeroNotas(),
+                                                        numeroCuerdasDudavura_)
+                                 .ancho;
+        for (const auto& p : posiciones_.posiciones)
+            mayor = std::max(
+                mayor, vistas::TabEscalaView::altoNecesario(
+                           tipoEscalaSeleccionada_, tonica, contexto_.guitarra, mostrarDedosNotasOIntervalos_,
+                           std::make_shared<const PatronCuerdasTrastes>(p), ancho));
+    }
+    celdas_ = calcularTamanoCeldasEscala(esTelefono(), m.Gw, m.Gh, m.dv, notasEscala_.numeroNotas(),
+                                         numeroCuerdasDudavura_, mayor);
+}
+
+void SeccionEscalasViewController::etiquetasCambiadas() {
+    actualizarTamanoCeldas();
+    PantallaPatrones::etiquetasCambiadas();
+}
+
 QWidget* SeccionEscalasViewController::cajaPosicion(std::shared_ptr<const PatronCuerdasTrastes> patron) {
     auto* tab = new vistas::TabEscalaView;
     tab->initTabEscala(tipoEscalaSeleccionada_, arrayNotas_[static_cast<std::size_t>(tonicaSeleccionadaInt_)],
@@ -554,6 +575,7 @@ void SeccionEscalasViewController::redeletrear() {
         deletrear(*tipoEscalaSeleccionada_, tonicaSeleccionadaInt_);
     actualizarSelectorNotas();
     actualizarPentagrama();
+    actualizarTamanoCeldas();
     seleccionGrid_.recargarConservando();
     // The results on view name their notes the same way.
     if (estadoConmutadorModoBusqueda_ && !resultadoBusqueda_.resultados.empty()) {
@@ -597,9 +619,7 @@ void SeccionEscalasViewController::ajustarInterfaz(int orientacion) {
     e.filtroCompatibles = modoFiltroCompatibles_;
     e.factor = factorTamanoSeccion();
     disposicion_ = calcularDisposicionEscalas(e);
-    celdas_ = calcularTamanoCeldasEscala(e.telefono, disposicion_.metricas.Gw, disposicion_.metricas.Gh,
-                                         disposicion_.metricas.dv, notasEscala_.numeroNotas(),
-                                         numeroCuerdasDudavura_);
+    actualizarTamanoCeldas();
     aplicarDisposicion();
     // Its layers sit inside the frame just given.
     if (!e.telefono)

@@ -149,12 +149,17 @@ class SeccionEscalasViewController : public secciones::PantallaPatrones,
     std::pair<QString, QString> nombrePeticion() const override;
     QWidget* cajaPosicion(std::shared_ptr<const PatronCuerdasTrastes> patron) override;
     QSizeF tamanoCeldaPatron() const override { return {celdas_.ancho, celdas_.alto}; }
+    // The boxes follow the labels: a label mode whose labels run wider may need a second strip.
+    void etiquetasCambiadas() override;
     RecorridoSeccion recorridoSeccion() const override { return {12, 0, 10, 11}; }
     secciones::PasoAyuda pasoPropioAyuda(int paso) const override;
 
     bool hayTipoParaCompatibles() const override { return tipoEscalaSeleccionada_ != nullptr; }
 
   private:
+    // The boxes' size for the layout on view and the positions shown (on a phone, as high as the
+    // tallest of their strips needs); every change of the positions or their labels runs it.
+    void actualizarTamanoCeldas();
     void construirArbol();
     void configurarControlPatron();
     // The pattern control's look: the amber tint, faint white titles and the chosen one black on

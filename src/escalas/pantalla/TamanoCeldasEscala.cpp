@@ -8,7 +8,8 @@
 namespace escalas::pantalla {
 
 TamanoCeldasEscala calcularTamanoCeldasEscala(bool telefono, double anchuraGrid, double alturaGrid,
-                                              double distanciaVertical, int numeroNotas, int numeroCuerdas) {
+                                              double distanciaVertical, int numeroNotas, int numeroCuerdas,
+                                              double altoMayorEstribo) {
     TamanoCeldasEscala t;
     double ancho, margen, alto;
     if (telefono) {
@@ -16,6 +17,9 @@ TamanoCeldasEscala calcularTamanoCeldasEscala(bool telefono, double anchuraGrid,
         margen = 20;
         const bool larga = numeroNotas >= 7 || (numeroCuerdas >= 7 && numeroNotas == 6);
         alto = larga ? estilo::kAltoCajaLargaTelefono : estilo::kAltoCajaCortaTelefono;
+        if (larga && altoMayorEstribo > 0)
+            alto = std::clamp(std::ceil(altoMayorEstribo), estilo::kAltoCajaCortaTelefono,
+                              estilo::kAltoCajaLargaTelefono);
     } else {
         ancho = anchuraGrid - 20;
         margen = 30;

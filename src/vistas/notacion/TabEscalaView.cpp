@@ -29,4 +29,18 @@ TabEscalaView* TabEscalaView::initTabEscala(std::shared_ptr<modelo::Escalas> esc
     return this;
 }
 
+double TabEscalaView::altoNecesario(const std::shared_ptr<modelo::Escalas>& escala,
+                                    std::shared_ptr<modelo::Notas> tonica,
+                                    std::shared_ptr<guitarra::Dudavura> dudavura, int modo,
+                                    std::shared_ptr<const guitarra::PatronCuerdasTrastes> posicion,
+                                    double anchura) {
+    const Entrada e{std::move(tonica), std::move(dudavura), std::move(posicion), modo, anchura, false};
+    if (!escala)
+        return altoPara(e, nullptr);
+    const Deletreo d{escala->numeroNotas(), escala->arrayNombresNotasEnTipoDeEscalaSegunSeleccion(),
+                     escala->arraySimbolosNotasEnTipoDeEscalaSegunSeleccion(),
+                     escala->arraySimbolosIntervalosEnTipoDeEscala()};
+    return altoPara(e, &d);
+}
+
 }  // namespace vistas

@@ -29,6 +29,14 @@ class TabEscalaView : public TabPosicionView {
                                  std::shared_ptr<const guitarra::PatronCuerdasTrastes> posicionEscala,
                                  double anchura);
 
+    // The height the strip initTabEscala builds from the same values takes, without building it: a
+    // grid sizes its boxes by the tallest of the positions it shows.
+    static double altoNecesario(const std::shared_ptr<modelo::Escalas>& escala,
+                                std::shared_ptr<modelo::Notas> tonica,
+                                std::shared_ptr<guitarra::Dudavura> dudavura, int modo,
+                                std::shared_ptr<const guitarra::PatronCuerdasTrastes> posicionEscala,
+                                double anchura);
+
     const std::shared_ptr<modelo::Escalas>& escala() const { return escala_; }
     const std::shared_ptr<const guitarra::PatronCuerdasTrastes>& posicionEscala() const { return posicion(); }
 

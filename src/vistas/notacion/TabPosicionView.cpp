@@ -100,6 +100,46 @@ void TabPosicionView::construir(Entrada e, const Deletreo* deletreo, Fijas& fija
     update();
 }
 
+QString TabPosicionView::Rotulos::etiqueta(int nota) const {
+    const int i = indice(nota);
+    if (!nombres || i < 0 || i >= 12)
+        return QString();
+    const auto u = static_cast<std::size_t>(i);
+    return QString::fromStdString(enIntervalos ? (*intervalos)[u] : (*nombres)[u] + (*simbolos)[u]);
+}
+
+int TabPosicionView::Rotulos::indice(int nota) const {
+    return enIntervalos ? modelo::NotaNatural::intervalo(nota, raiz) : nota;
+}
+
+bool TabPosicionView::dosLineasPara(bool arpegio, int notasTipo, int cuerdas,
+                                    const PatronCuerdasTrastes* posicion, double ancho,
+                                    const Rotulos& rotulos) {
+    // A long scale may take a second strip on a phone, but a position is read as one run: it stays
+    // on one strip wherever its notes fit there side by side, and goes on to the second only where
+    // the step would make neighbouring numbers or labels touch.
+    const bool telefono = !ui::Dispositivo::actual().esTableta();
+    return !arpegio && GeometriaTab::usaDosLineas(telefono, notasTipo, cuerdas) && posicion &&
+           !cabeEnUnaLinea(*posicion, cuerdas, ancho, [&](int nota) { return rotulos.etiqueta(nota); });
+}
+
+double TabPosicionView::alturaEstribos(double H, double D, bool dosLineas, int cuerdas) {
+    return GeometriaTab::bajada(H, D) + (dosLineas ? GeometriaTab::altoEstribo(H) : 0) + kBajadaEtiqueta * H +
+           kPasoCuerdas * H * (cuerdas - 1) + kAltoEtiqueta;
+}
+
+double TabPosicionView::altoPara(const Entrada& e, const Deletreo* deletreo) {
+    const bool telefono = !ui::Dispositivo::actual().esTableta();
+    const int M = std::clamp(e.dudavura ? e.dudavura->numeroCuerdas() : 0, 0, PatronCuerdasTrastes::kCuerdas);
+    const Rotulos r{e.modo == 3, e.tonica ? modelo::NotaNatural::intervalo(e.tonica->identificador(), 0) : 0,
+                    deletreo ? &deletreo->nombres : nullptr, deletreo ? &deletreo->simbolos : nullptr,
+                    deletreo ? &deletreo->intervalos : nullptr};
+    const double W = std::max(0, static_cast<int>(e.ancho));
+    const bool dos = dosLineasPara(e.arpegio, deletreo ? deletreo->notasTipo : 0, M, e.posicion.get(), W, r);
+    return std::ceil(
+        alturaEstribos(telefono ? kHTelefono : kHTableta, telefono ? kDTelefono : kDTableta, dos, M));
+}
+
 void TabPosicionView::disponer(double altoMaximo) {
     const Guardado& e = guardado_;
     const Guardado* deletreo = e.conDeletreo ? &e : nullptr;
@@ -113,22 +153,14 @@ void TabPosicionView::disponer(double altoMaximo) {
     const double W = std::max(0, static_cast<int>(e.ancho));
     longitud_ = static_cast<int>(W);
     const bool intervalos = e.modo == 3;
-    const int raiz = tonica_ ? modelo::NotaNatural::intervalo(tonica_->identificador(), 0) : 0;
     // A note's label (empty without a spelling) and the slot of its picture: pitch class or interval.
-    auto indice = [&](int nota) { return intervalos ? modelo::NotaNatural::intervalo(nota, raiz) : nota; };
-    auto etiqueta = [&](int nota) {
-        const int i = indice(nota);
-        if (!deletreo || i < 0 || i >= 12)
-            return QString();
-        const auto u = static_cast<std::size_t>(i);
-        return QString::fromStdString(intervalos ? deletreo->intervalos[u]
-                                                 : deletreo->nombres[u] + deletreo->simbolos[u]);
-    };
-    // A long scale may take a second strip on a phone, but a position is read as one run: it stays
-    // on one strip wherever its notes fit there side by side, and goes on to the second only where
-    // the step would make neighbouring numbers or labels touch.
-    dosLineas_ = !e.arpegio && GeometriaTab::usaDosLineas(telefono, deletreo ? deletreo->notasTipo : 0, M) &&
-                 posicion_ && !cabeEnUnaLinea(*posicion_, M, W, etiqueta);
+    const Rotulos rotulos{intervalos,
+                          tonica_ ? modelo::NotaNatural::intervalo(tonica_->identificador(), 0) : 0,
+                          deletreo ? &deletreo->nombres : nullptr, deletreo ? &deletreo->simbolos : nullptr,
+                          deletreo ? &deletreo->intervalos : nullptr};
+    auto indice = [&](int nota) { return rotulos.indice(nota); };
+    auto etiqueta = [&](int nota) { return rotulos.etiqueta(nota); };
+    dosLineas_ = dosLineasPara(e.arpegio, deletreo ? deletreo->notasTipo : 0, M, posicion_.get(), W, rotulos);
 
     const double escala = ui::Dispositivo::actual().escala;
     if (fijas.escala != escala) {
@@ -142,10 +174,7 @@ void TabPosicionView::disponer(double altoMaximo) {
         }
     }
 
-    auto altura = [&](double h, double d) {
-        return GeometriaTab::bajada(h, d) + (dosLineas_ ? GeometriaTab::altoEstribo(h) : 0) +
-               kBajadaEtiqueta * h + kPasoCuerdas * h * (M - 1) + kAltoEtiqueta;
-    };
+    auto altura = [&](double h, double d) { return alturaEstribos(h, d, dosLineas_, M); };
     alto_ = altura(H, D);
     // A box lower than the strip gets it drawn smaller, down to a phone's size: the lines closer and
     // the fret numbers' offset following them, the type keeping its size.

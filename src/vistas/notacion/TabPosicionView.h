@@ -69,12 +69,29 @@ class TabPosicionView : public QWidget {
     };
     // Without a spelling the strip has fret numbers and no labels.
     void construir(Entrada e, const Deletreo* deletreo, Fijas& fijas);
+    // The height the strip built from `e` and `deletreo` takes (one strip or two), without building it.
+    static double altoPara(const Entrada& e, const Deletreo* deletreo);
     const std::shared_ptr<const guitarra::PatronCuerdasTrastes>& posicion() const { return posicion_; }
 
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 
   private:
+    // What a note is labelled with: its spelled name or its interval over the root; empty without a
+    // spelling. The slot of its picture is the pitch class or the interval.
+    struct Rotulos {
+        bool enIntervalos = false;
+        int raiz = 0;
+        const modelo::TextosNotas* nombres = nullptr;
+        const modelo::TextosNotas* simbolos = nullptr;
+        const modelo::TextosNotas* intervalos = nullptr;
+        QString etiqueta(int nota) const;
+        int indice(int nota) const;
+    };
+    static bool dosLineasPara(bool arpegio, int notasTipo, int cuerdas,
+                              const guitarra::PatronCuerdasTrastes* posicion, double ancho,
+                              const Rotulos& rotulos);
+    static double alturaEstribos(double H, double D, bool dosLineas, int cuerdas);
     // Lays the layers out; a box lower than the strip (altoMaximo > 0) gets it drawn smaller.
     void disponer(double altoMaximo);
     // Whether a position's notes fit on one strip `ancho` wide with room between neighbours.

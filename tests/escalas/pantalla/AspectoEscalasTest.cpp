@@ -1,8 +1,16 @@
+#include <QAbstractButton>
 #include <QPushButton>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "PruebaPantallaEscalas.h"
 #include "comun/AspectoSeccion.h"
 #include "escalas/pantalla/SeccionEscalasViewController.h"
+#include "plataforma/ui/GridView.h"
+#include "plataforma/ui/TablaView.h"
+#include "vistas/notacion/TabEscalaView.h"
 
 namespace comun {
 
@@ -38,6 +46,68 @@ TEST_F(AspectoControlPatron, SegmentosEnElTonoAmbarSobreElFondoOscuro) {
     const QColor borde = en(tres, {tres->width() / 2, 0});
     EXPECT_GT(borde.red(), 150);
     EXPECT_LT(borde.blue(), 100);
+}
+
+}  // namespace
+
+namespace {
+
+class AspectoCajasEscala : public prueba::FixturaEscalas {
+  protected:
+    // Every position's box, each brought into view as a finger drags the grid to it: the box's height
+    // and the height its strip takes.
+    std::vector<std::pair<double, double>> cajas() {
+        auto* grid = hijo<ui::GridView>("gridPosiscionesView");
+        std::vector<std::pair<double, double>> r;
+        for (int i = 1; i < grid->numeroCeldas(); ++i) {
+            grid->desplazarAIndice(i, ui::PosicionDesplazamiento::Ninguna, false);
+            auto* tab = qobject_cast<vistas::TabEscalaView*>(pantalla->celdaVisible(i));
+            if (!tab)
+                continue;
+            r.emplace_back(grid->marcoCelda(i).height(), tab->sizeHint().height());
+        }
+        return r;
+    }
+};
+
+// On a phone a long scale's boxes are as high as the tallest of their strips: where every position
+// lies on one strip (C major by CAGED shapes and by three notes a string, a bebop scale), no empty
+// second strip is left under each (the boxes were 230 points high over strips of 98); where some take
+// two strips (Messiaen's third mode by adaptive shapes), the boxes hold them whole. A label mode or a
+// sign change that reloads the boxes keeps the rule.
+TEST_F(AspectoCajasEscala, LasCajasDeUnaEscalaLargaTienenElAltoDeSuTiraMasAlta) {
+    cargar();
+    const auto comprobar = [&](const char* que, bool dosTiras) {
+        const auto c = cajas();
+        ASSERT_FALSE(c.empty()) << que;
+        double mayor = 0;
+        for (const auto& [caja, tira] : c)
+            mayor = std::max(mayor, tira);
+        EXPECT_EQ(mayor > 150, dosTiras) << que << ": tallest strip " << mayor;
+        for (const auto& [caja, tira] : c) {
+            EXPECT_GE(caja, tira) << que << ": a strip cut by its box";
+            EXPECT_DOUBLE_EQ(caja, std::max(100.0, mayor)) << que;
+        }
+    };
+    ASSERT_EQ(pantalla->tipoEscalaSeleccionada()->nombreEscala(), "Major");
+    comprobar("C major, CAGED", false);
+    QTest::mouseClick(hijo<QAbstractButton>("segmentoTresNotas"), Qt::LeftButton);
+    comprobar("C major, three notes a string", false);
+    QTest::mouseClick(hijo<QAbstractButton>("botonMastilIntervalos"), Qt::LeftButton);
+    comprobar("C major, three notes a string, intervals", false);
+    auto* categorias = hijo<ui::TablaView>("categoriasEscalaTableView");
+    clickFila(categorias, filaCon(categorias, QStringLiteral("Bebop")));
+    ASSERT_EQ(pantalla->tipoEscalaSeleccionada()->numeroNotas(), 8);
+    comprobar("a bebop scale, three notes a string", false);
+    QTest::mouseClick(hijo<QAbstractButton>("segmentoAdaptativo"), Qt::LeftButton);
+    comprobar("a bebop scale, adaptive", false);
+    clickFila(categorias, filaCon(categorias, QStringLiteral("Symmetric")));
+    auto* tipos = hijo<ui::TablaView>("tiposTableView");
+    clickFila(tipos, filaCon(tipos, QStringLiteral("Messiaen mode 3")));
+    ASSERT_EQ(pantalla->tipoEscalaSeleccionada()->numeroNotas(), 9);
+    comprobar("Messiaen's third mode, adaptive", true);
+    QTest::mouseClick(hijo<QAbstractButton>("botonSelectorBemolSostenido"), Qt::LeftButton);
+    comprobar("Messiaen's third mode in flats", true);
 }
 
 }  // namespace
