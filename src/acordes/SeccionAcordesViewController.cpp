@@ -384,7 +384,7 @@ void SeccionAcordesViewController::mostrarPosicionAcordeEntera(const guitarra::R
         hi = std::max(hi, f);
     }
     if (hi >= 0)
-        mostrarTrastesEnteros(lo, pisado, hi, animado, true);
+        mostrarTrastesEnteros(lo, pisado, hi, animado);
 }
 
 void SeccionAcordesViewController::deletrearTipoEnVista() {

@@ -764,7 +764,7 @@ void PantallaSeccion::irAHome() {
         irASeccion(IndiceSeccion::Home);
 }
 
-void PantallaSeccion::mostrarTrastesEnteros(int lo, int pisado, int hi, bool animado, bool centrarSiNoCabe) {
+void PantallaSeccion::mostrarTrastesEnteros(int lo, int pisado, int hi, bool animado) {
     auto* m = mastil();
     if (!m)
         return;
@@ -784,7 +784,7 @@ void PantallaSeccion::mostrarTrastesEnteros(int lo, int pisado, int hi, bool ani
             x = derecha - ancho;
         if (izquierda < x)
             x = izquierda;
-    } else if (centrarSiNoCabe || derecha - izquierda - 2 * estiloArbol::kMargenNotaEnVista <= ancho) {
+    } else if (derecha - izquierda - 2 * estiloArbol::kMargenNotaEnVista <= ancho) {
         // Only the spare points do not fit: centred, every circle stays whole.
         x = (izquierda + derecha - ancho) / 2;
     } else {

@@ -340,9 +340,8 @@ class PantallaSeccion : public ui::ViewController,
     // strings do not fit with them). The neck's own scroll starts a chosen shape's view a fret before
     // it, which can leave the far end of a shape that fits off the edge. A shape a few points wider
     // than the view is centred in it, which keeps each circle whole; a wider one starts at the view's
-    // left edge from its lowest fretted note, wherever the neck lay before, unless `centrarSiNoCabe`
-    // (a chord voicing, a hand's reach, is centred however wide).
-    void mostrarTrastesEnteros(int lo, int pisado, int hi, bool animado, bool centrarSiNoCabe = false);
+    // left edge from its lowest fretted note, wherever the neck lay before.
+    void mostrarTrastesEnteros(int lo, int pisado, int hi, bool animado);
     virtual int modoMastilBusqueda() const { return -1; }
     bool busquedaActiva() const { return estadoConmutadorModoBusqueda_; }
     // The overlay with nothing tapped: the prompt and its picture, the clear button hidden.
