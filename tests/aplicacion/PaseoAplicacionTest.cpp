@@ -8,10 +8,6 @@ namespace {
 // by name (see ComprobacionesPaseo), with a line saying what it waits for.
 prueba::ComprobacionesPaseo comprobaciones() {
     prueba::ComprobacionesPaseo c;
-    // Waits for a scale or arpeggio position that ends half off the neck's edge (a scale's fret 7
-    // drawn at 481 on a neck showing 0..449 after a turn; an arpeggio's fret 6 at 463 after a capo
-    // change) to be kept whole in view; until then some of it at least must show.
-    c.elegidoEnVistaPatrones = false;
     return c;
 }
 
@@ -29,18 +25,9 @@ TEST(PaseoAplicacion, Tableta) {
     paseo.andar(20261225, 1000);
 }
 
-// The shortest walks that found a fault still being mended elsewhere, every check on: skipped until
-// then (DQ_PASEO_TODAS=1 runs them), and on for good once the mend is on main.
-namespace {
-bool todas() {
-    const char* v = std::getenv("DQ_PASEO_TODAS");
-    return v && *v == '1';
-}
-}  // namespace
-
+// The shortest walk that left a phone's chosen scale position, wider than the neck's view, at the
+// nut after a settings change.
 TEST(PaseoAplicacion, PosicionDeEscalaEnteraTrasUnAjuste) {
-    if (!todas())
-        GTEST_SKIP() << "waits for a scale position kept whole in view after a settings change";
     prueba::PaseoAplicacion paseo(ui::Dispositivo::telefono(), {}, QStringLiteral("es"));
     paseo.andarLista({"pestana:145227271", "patron:557341007", "ajustesHome:3062283220"});
 }
