@@ -8,22 +8,31 @@
 // they store (their intervals and the accidentals and symbols those ask for), never for their spelled
 // names. The checks take the screen as a template argument, so a walk of one screen builds without
 // the others.
+#include <QGraphicsView>
 #include <QLabel>
 
+#include <algorithm>
+#include <cmath>
+#include <map>
 #include <optional>
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "comun/PaseoDeletreo.h"
 #include "guitarra/Dudavura.h"
+#include "guitarra/RegistroPosicionAcorde.h"
 #include "modelo/Escalas.h"
 #include "modelo/InterfazTipoAcorde.h"
 #include "modelo/Localizador.h"
 #include "modelo/SeleccionIdiomas.h"
+#include "plataforma/idiomas/BundleLocalization.h"
 #include "plataforma/ui/TablaView.h"
 #include "vistas/botones/BotonNotaMiniView.h"
 #include "vistas/celdas/PanelFiltroView.h"
+#include "vistas/mastil/ElementoCirculo.h"
 #include "vistas/mastil/ElementoTexto.h"
 #include "vistas/mastil/MastilDudavuraView.h"
 #include "vistas/mastil/ModoMastil.h"
@@ -112,6 +121,7 @@ struct ComprobacionesVerdad {
     bool diagramas = true;      // the grid's chord diagrams
     bool filtros = true;        // a compatible filter holds, lists and names what was sent
     bool filasBusqueda = true;  // the chords search's result rows name their roots
+    bool dedos = true;          // the neck's finger numbers and what it draws on unplayed strings
 };
 
 // What one screen sent another through a compatible jump: the notes the other must fit, and the
@@ -181,6 +191,113 @@ inline std::string etiqueta(const char* quien, int c, int t, const std::string& 
     std::ostringstream f;
     f << quien << " neck string " << c << " fret " << t << " reads " << leido << ", pitch " << pc << " is "
       << debe << "; ";
+    return f.str();
+}
+
+// An item the eye sees: shown and not faded out.
+inline bool seVe(const QGraphicsItem* it) {
+    return it && it->isVisible() && it->effectiveOpacity() > 0;
+}
+// What a label the eye sees reads, empty for one it does not.
+inline std::string leido(const vistas::ElementoTexto* e) {
+    return seVe(e) ? texto(e->texto()) : std::string();
+}
+// A label reads as printed, left to right and upright, whatever mirrors or turns the neck under it.
+inline bool leeDerecho(const QGraphicsItem* it, const QGraphicsView& v) {
+    const QTransform t = it->deviceTransform(v.viewportTransform());
+    return t.m11() > 0 && t.m22() > 0 && std::abs(t.m12()) < 1e-6 && std::abs(t.m21()) < 1e-6;
+}
+
+// A string the voicing does not play shows no note at all, in any label mode.
+inline std::string cuerdaSinTocar(const char* quien, const vistas::MastilDudavuraView& m, int k) {
+    if (!seVe(m.circuloAcorde(k)) && leido(m.textoAcorde(k)).empty())
+        return {};
+    std::ostringstream f;
+    f << quien << " neck shows a note \"" << leido(m.textoAcorde(k)) << "\" on string " << k
+      << ", which the voicing leaves unplayed; ";
+    return f.str();
+}
+
+// The finger numbers the neck draws over voicing `p`, by what any fingering of a guitarist's hand
+// holds, not by how this one was found: 1 index to 4 little finger and the thumb by its symbol, only
+// on a valid fingering; no finger on an open string (one at the capo is open too) and no tonic marked;
+// each fretted note under its own circle with its finger, or under a barre's circle drawn over it
+// from the barre's treble end, which alone carries the barre's finger; each finger on one fret (on
+// several strings there only as a barre, which the neck draws as one circle up to six frets from the
+// voicing's start and beyond that as the finger on each string); finger 1 wherever any is; a higher finger
+// never on a lower fret than a lower one; the thumb only on the lowest string, at the voicing's lowest fret.
+// Every label reads upright, on either hand's neck.
+inline std::string dedosEnMastil(const char* quien, const vistas::MastilDudavuraView& m,
+                                 const guitarra::RegistroPosicionAcorde& p, const guitarra::Dudavura& g) {
+    std::ostringstream f;
+    const int n = std::min(g.numeroCuerdas(), 7), capo = g.capoEnTraste();
+    // The thumb's sign as the screens' bundle and as the neck's own lookup write it (one bundle in the
+    // shipped application; a walk's application may hold its own beside it).
+    const std::string pulgar = modelo::localizado("SimboloPulgar"),
+                      pulgarNeck = idiomas::localizado(QStringLiteral("SimboloPulgar")).toStdString();
+    std::map<std::string, std::vector<std::pair<int, int>>> dedos;  // finger, (fret, string)
+    int masBajo = 99;
+    for (int k = 0; k < n; ++k)
+        if (p.arrayCuerdasTrastes[k] > capo)
+            masBajo = std::min(masBajo, p.arrayCuerdasTrastes[k]);
+    for (int k = 0; k < n; ++k) {
+        const int t = p.arrayCuerdasTrastes[k];
+        if (t < 0)
+            continue;
+        std::string l = leido(m.textoAcorde(k));
+        if (seVe(m.tonicaAcorde(k)))
+            f << quien << " neck marks string " << k << " as the tonic by finger; ";
+        if (!l.empty() && !leeDerecho(m.textoAcorde(k), m))
+            f << quien << " neck's finger " << l << " on string " << k << " reads mirrored or turned; ";
+        if (t <= capo || !p.esValida) {
+            if (!l.empty())
+                f << quien << " neck shows finger " << l << " on string " << k << " at fret " << t
+                  << (t <= capo ? ", an open string; " : ", a fingering the hand cannot play; ");
+            continue;
+        }
+        if (!seVe(m.circuloAcorde(k))) {
+            // Under a barre: another string's circle on the same fret spans this string.
+            const double y = m.obtenerCoordenadaCentroCuerda(k);
+            bool cubierta = false;
+            for (int j = 0; j < k && !cubierta; ++j) {
+                const auto* c = m.circuloAcorde(j);
+                cubierta = p.arrayCuerdasTrastes[j] == t && seVe(c) && c->marco().top() <= y + 0.5 &&
+                           c->marco().bottom() >= y - 0.5;
+            }
+            if (!cubierta)
+                f << quien << " neck draws no circle for string " << k << " at fret " << t << "; ";
+            if (!l.empty())
+                f << quien << " neck shows finger " << l << " on string " << k << " under a barre; ";
+            continue;
+        }
+        if (l == pulgarNeck)
+            l = pulgar;
+        if (l != "1" && l != "2" && l != "3" && l != "4" && l != pulgar)
+            f << quien << " neck shows \"" << l << "\" for the finger on string " << k << " at fret " << t
+              << "; ";
+        else
+            dedos[l].push_back({t, k});
+    }
+    // One finger lies on one fret: on several strings there only as a barre.
+    for (const auto& [d, donde] : dedos)
+        for (const auto& [traste, cuerda] : donde)
+            if (traste != donde[0].first)
+                f << quien << " neck shows finger " << d << " on fret " << donde[0].first << " (string "
+                  << donde[0].second << ") and on fret " << traste << " (string " << cuerda << "); ";
+    if (!dedos.empty() && !(dedos.size() == 1 && dedos.count(pulgar)) && !dedos.count("1"))
+        f << quien << " neck shows fingers without finger 1; ";
+    for (int a = 1; a <= 4; ++a)
+        for (int b = a + 1; b <= 4; ++b) {
+            auto da = dedos.find(std::to_string(a)), db = dedos.find(std::to_string(b));
+            if (da != dedos.end() && db != dedos.end() && db->second[0].first < da->second[0].first)
+                f << quien << " neck's finger " << b << " on fret " << db->second[0].first
+                  << " crosses below finger " << a << " on fret " << da->second[0].first << "; ";
+        }
+    if (auto t = dedos.find(pulgar); t != dedos.end())
+        for (auto [traste, cuerda] : t->second)
+            if (cuerda != n - 1 || traste != masBajo)
+                f << quien << " neck's thumb on string " << cuerda << " at fret " << traste
+                  << ", not the lowest string at the lowest fret " << masBajo << "; ";
     return f.str();
 }
 
@@ -275,6 +392,14 @@ std::string busquedaAcordes(PantallaAcordes& s, const guitarra::Dudavura& g, con
             f << etiqueta(quien, k, t, texto(e->texto()), g.obtenerNotaEnTraste(t, k), n, vistas::modoNotas);
         }
     }
+    // By finger, the tapped frets as any fingering holds them (none where the hand cannot play them).
+    const auto& tapadas = b.posicionAcordeEnModoBusqueda;
+    const bool tocadasEnMastil = std::equal(s.trastesBusqueda().begin(), s.trastesBusqueda().end(),
+                                            std::begin(tapadas.arrayCuerdasTrastes));
+    if (c.dedos && m && !tocadas.empty() && tocadasEnMastil &&
+        s.mostrarDedosNotasOIntervalos() == vistas::modoDedos &&
+        m->modoMastil() == vistas::modoMastilBusquedaAcorde)
+        f << dedosEnMastil(quien, *m, tapadas, g);
     return f.str();
 }
 
@@ -320,11 +445,14 @@ std::string verdadAcordes(PantallaAcordes& s, const guitarra::Dudavura& g, const
     const Nombrado n(TipoLeido::de(*t), s.tonicaSeleccionadaInt(), s.sostenidos());
     auto* m = s.template findChild<vistas::MastilDudavuraView*>("mastilDudavura");
     const auto* pos = s.posicionAcordeSeleccionado();
-    if (c.mastil && m && pos && m->posicionAcordeMostrandose() == pos)
+    if (c.mastil && m && pos && m->posicionAcordeMostrandose() == pos) {
         for (int k = 0; k < g.numeroCuerdas() && k < 7; ++k) {
             const int traste = pos->arrayCuerdasTrastes[k];
-            if (traste < 0)
+            if (traste < 0) {
+                if (c.dedos)
+                    f << cuerdaSinTocar(quien, *m, k);
                 continue;
+            }
             const int pc = g.obtenerNotaEnTraste(traste, k);
             if (n.nombre(pc).empty())
                 f << quien << " voicing sounds pitch " << pc << " on string " << k << ", outside the chord; ";
@@ -332,6 +460,9 @@ std::string verdadAcordes(PantallaAcordes& s, const guitarra::Dudavura& g, const
             if (e && e->isVisible() && e->opacity() > 0)
                 f << etiqueta(quien, k, traste, texto(e->texto()), pc, n, s.mostrarDedosNotasOIntervalos());
         }
+        if (c.dedos && s.mostrarDedosNotasOIntervalos() == vistas::modoDedos)
+            f << dedosEnMastil(quien, *m, *pos, g);
+    }
     if (c.notaMasBaja)
         f << botonesNotaMasBaja(s, n, quien);
     if (c.pentagrama)
