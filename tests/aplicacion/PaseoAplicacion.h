@@ -17,12 +17,15 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <sstream>
 #include <utility>
 
 #include "AppEnUso.h"
 #include "PaseoAplicacionComprobaciones.h"
+#include "PaseoTextos.h"
+#include "afinador/Pitch.h"
 #include "afinador/pantalla/EdicionAfinacionViewController.h"
 #include "aplicacion/ConfiguracionViewController.h"
 #include "aplicacion/VentanaDispositivo.h"
@@ -30,6 +33,7 @@
 #include "comun/PaseoVerdad.h"
 #include "modelo/Acordes.h"
 #include "modelo/Escalas.h"
+#include "plataforma/idiomas/BundleLocalization.h"
 #include "plataforma/preferencias/ClavesPreferencias.h"
 #include "plataforma/ui/ScrollView.h"
 #include "plataforma/ui/TablaView.h"
@@ -52,6 +56,7 @@ struct ComprobacionesPaseo {
     bool tonicaEnVista = true;           // on a phone the tonic's button shows in its row
     bool tonicasActivas = true;          // outside search mode every tonic button takes a tap
     bool tamanoVentana = true;           // a turn or a drag leaves the window at the size asked for
+    bool nombresAfinador = true;         // the tuner names the tuning's strings and the note it heard
     comun::ComprobacionesVerdad verdad;  // what the screens name, read against the walk's own spelling
 };
 
@@ -72,7 +77,11 @@ class PaseoAplicacion {
         QApplication::processEvents();
         if (auto* vd = app_.e.delegado->ventanaDispositivo())
             vd->asentar();
+        alinearBundleCompartido();
     }
+    ~PaseoAplicacion() { idiomas::BundleLocalization::sharedInstance().setLanguage(idiomaCompartido_); }
+    PaseoAplicacion(const PaseoAplicacion&) = delete;
+    PaseoAplicacion& operator=(const PaseoAplicacion&) = delete;
 
     // DQ_PASEO_TODAS=1 turns every check on, those waiting for a mend too, to see whether it landed.
     static ComprobacionesPaseo todasSiSePiden(ComprobacionesPaseo c) {
@@ -380,6 +389,20 @@ class PaseoAplicacion {
         auto* t = s ? s->findChild<ui::TablaView*>(QString::fromLatin1(tablaResultados(enVista()))) : nullptr;
         comun::pulsarFlechaAlAzar(t, visible(t), r);
     }
+    // What a user holding a chord or a few notes does at once: the search opened, up to four frets
+    // tapped, then a result's arrow, which takes that reading over, all on the section on view.
+    void buscarYTomar(std::mt19937& r) {
+        secciones::PantallaSeccion* s = seccionEnVista();
+        if (!s)
+            return;
+        if (!s->estadoConmutadorModoBusqueda())
+            pulsar(s, "botonBuscar");
+        if (!s->estadoConmutadorModoBusqueda())
+            return;
+        for (int i = 1 + comun::azar(r, 4); i > 0; --i)
+            tocarTraste(r);
+        tomarLectura(r);
+    }
     void enSeccion(std::mt19937&, const std::function<void(secciones::PantallaSeccion*, I)>& f) {
         if (secciones::PantallaSeccion* s = seccionEnVista())
             f(s, enVista());
@@ -456,6 +479,44 @@ class PaseoAplicacion {
         pulsar(s, nombre);
     }
 
+    // One of the tuning's strings plucked before the microphone, a little out of tune: some quiet,
+    // then the string's readings as the engine hands them over.
+    void pulsarCuerdaAlMicrofono(std::mt19937& r) {
+        auto* a = app_.afinador();
+        if (enVista() != I::Afinador || !a || !a->vistaCargada())
+            return;
+        const auto& g = app_.guitarra();
+        const int c = comun::azar(r, std::max(1, g.numeroCuerdas()));
+        const auto& t = *g.afinacion();
+        const int nota = t.arrayCuerdasNotas()[static_cast<std::size_t>(c)];
+        const int octava = t.arrayCuerdasOctavas()[static_cast<std::size_t>(c)];
+        if (nota < 0 || nota > 11 || octava < 0 || octava > 9)
+            return;
+        const double cents = comun::azar(r, 41) - 20;
+        const double hz = afinador::Pitch(a->frecuenciaReferencia()).obtenerFrecuenciaParaNota(nota, octava) *
+                          std::pow(2.0, cents / 1200.0);
+        for (int i = 0; i < 8; ++i) {
+            auto p = std::make_shared<afinador::Pitch>(a->frecuenciaReferencia());
+            p->ObtenerPitchMasCercano(0.0);
+            a->tunerDidMeasurePitch(p, 0.0, 0.03);
+        }
+        for (int i = 0; i < 12; ++i) {
+            auto p = std::make_shared<afinador::Pitch>(a->frecuenciaReferencia());
+            p->ObtenerPitchMasCercano(hz);
+            a->tunerDidMeasurePitch(p, 0.0, 3.0);
+        }
+        oida_ = {nota, octava};
+    }
+
+    // The shipped application has one interface bundle, which the screens also reach as the shared
+    // one (the tuner's heard notes, the thumb's sign); this one has its own beside it, so the shared
+    // bundle is kept in its language, as it would be the same bundle.
+    void alinearBundleCompartido() {
+        auto& compartido = idiomas::BundleLocalization::sharedInstance();
+        if (compartido.language() != app_.e.bundle.language())
+            compartido.setLanguage(app_.e.bundle.language());
+    }
+
     void preparar(comun::Paseo& paseo) {
         paseo.anadir("pestana", 10, [this](std::mt19937& r) {
             static const I pestanas[] = {I::Home,    I::Acordes,  I::Arpegios,
@@ -524,6 +585,7 @@ class PaseoAplicacion {
             });
         });
         paseo.anadir("tomarLectura", 2, [this](std::mt19937& r) { tomarLectura(r); });
+        paseo.anadir("buscarYTomar", 2, [this](std::mt19937& r) { buscarYTomar(r); });
         paseo.anadir("compatibles", 2, [this](std::mt19937& r) {
             enSeccion(r, [&](secciones::PantallaSeccion* s, I i) {
                 // What the screen shows as the jump is tapped is what the other screen must filter by.
@@ -582,6 +644,7 @@ class PaseoAplicacion {
             if (app_.afinador()->presentado())
                 app_.afinador()->cerrarPresentado(false);
         });
+        paseo.anadir("cuerdaAlMicrofono", 1, [this](std::mt19937& r) { pulsarCuerdaAlMicrofono(r); });
         paseo.anadir("volver", 2, [this](std::mt19937&) {
             // Back to the section a compatible jump left, as a user looks and returns.
             if (vueltaA_ != I::Home)
@@ -620,6 +683,8 @@ class PaseoAplicacion {
     std::string comprobar() {
         // What the event loop would have done between two taps: widgets let go are gone.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        alinearBundleCompartido();
+        textosPaseo::anotar(app_.e.delegado->window(), ++pasosComprobados_);
         std::ostringstream f;
         f << falloPaso_;
         falloPaso_.clear();
@@ -628,6 +693,8 @@ class PaseoAplicacion {
         namespace pc = preferencias::claves;
         const bool basico = prefs.boolParaClave(pc::configModo);
         const bool avanzado = prefs.boolParaClave(pc::configModoAvanzado);
+        if (c_.nombresAfinador)
+            f << comprobacionSeccion::nombresAfinador(app_, oida_);
         if (c_.acuerdoAjustes) {
             f << app_.afinadorDesacorde();
             if (app_.home->vistaCargada() && app_.home->modoBasico() != basico)
@@ -681,6 +748,8 @@ class PaseoAplicacion {
         return f.str();
     }
 
+    // The shared bundle's language before the walk, given back at its end.
+    QString idiomaCompartido_ = idiomas::BundleLocalization::sharedInstance().language();
     AppEnUso app_;
     ComprobacionesPaseo c_;
     // What the last compatible jump into each filter sent, while that filter is on.
@@ -692,6 +761,9 @@ class PaseoAplicacion {
     // What a step found wrong on its way (a window left at another size), told with the next checks.
     std::string falloPaso_;
     std::map<const secciones::PantallaSeccion*, int> tonicaArrastrada_;
+    int pasosComprobados_ = 0;
+    // The last note plucked before the tuner's microphone.
+    comprobacionSeccion::NotaOida oida_;
 };
 
 }  // namespace prueba

@@ -9,12 +9,17 @@
 #include <vector>
 
 #include "AppEnUso.h"
+#include "afinador/pantalla/EtiquetaNotaView.h"
 #include "comun/NombresVozMastil.h"
+#include "comun/PaseoDeletreo.h"
+#include "comun/PaseoVerdad.h"
 #include "modelo/Acordes.h"
 #include "modelo/Escalas.h"
+#include "modelo/SeleccionIdiomas.h"
 #include "plataforma/preferencias/ClavesPreferencias.h"
 #include "plataforma/ui/ScrollView.h"
 #include "plataforma/ui/TablaView.h"
+#include "vistas/mastil/ElementoTexto.h"
 #include "vistas/mastil/MastilDudavuraView.h"
 #include "vistas/notacion/PentagramaEscalaView.h"
 #include "vistas/notacion/PentagramaView.h"
@@ -129,6 +134,82 @@ inline std::string tonicaFueraDeVista(std::map<const secciones::PantallaSeccion*
     if (g.left() < x - 0.5 || g.right() + 1 > x + scroll->width() + 0.5)
         return std::string(quien) + " tonic button out of view; ";
     return {};
+}
+
+// A note the tuner heard: its pitch class and octave, -1 before any.
+struct NotaOida {
+    int nota = -1;
+    int octava = -1;
+};
+
+// The tuner's neck names each string of the instrument's tuning as the tuning stores it: the letter
+// its pitch class takes with the string's own sign (its flat's letter when the sign is a flat, its
+// sharp's otherwise, a black key stored without a sign taking the sharp), in the names chosen now (the
+// interface language's own or English letters), then the sign and, unless the name had to drop it to fit, the
+// octave; a string the tuning or the instrument lacks shows nothing, and every name reads upright on either
+// hand's turned neck. Its note read-out, when it shows a note, names the last one heard in the interface
+// language's own names, whatever the note naming: the five black keys as C♯, E♭, F♯, A♭ and B♭, then the
+// octave.
+inline std::string nombresAfinador(const AppEnUso& app, NotaOida oida) {
+    auto* a = app.afinador();
+    if (!a || !a->vistaCargada() || !a->mastil())
+        return {};
+    std::ostringstream f;
+    const auto& m = *a->mastil();
+    const auto& g = app.guitarra();
+    const auto& t = *g.afinacion();
+    const auto& sel = modelo::seleccionIdiomas();
+    const bool inglesas = sel.idiomaNotas == 1;
+    for (int s = 0; s < 7; ++s) {
+        const auto* e = m.textoAfinacion(s);
+        const int pc = s < g.numeroCuerdas() ? t.arrayCuerdasNotas()[static_cast<std::size_t>(s)] : -1;
+        if (pc < 0 || pc > 11) {
+            if (!comun::verdad::leido(e).empty())
+                f << "tuner neck names string " << s << " \"" << comun::verdad::leido(e)
+                  << "\", which the tuning lacks; ";
+            continue;
+        }
+        // A black key stored without its sign is still written as the sharp it is.
+        const std::string signo = t.simboloCuerda(s).empty() && !comun::deletreo::natural(pc)
+                                      ? std::string("♯")
+                                      : t.simboloCuerda(s);
+        namespace dl = comun::deletreo;
+        const int letra = dl::natural(pc) ? dl::letraNatural(pc)
+                          : signo == "♭"  ? dl::letraSuperior(pc)
+                                          : dl::letraInferior(pc);
+        const std::string debe = comun::nombreLetra(letra, sel.idiomaSeleccionado, inglesas) + signo;
+        const std::string octava = std::to_string(t.octavaCuerda(s));
+        if (!comun::verdad::seVe(e)) {
+            f << "tuner neck shows no name on string " << s << ", tuned to " << debe << octava << "; ";
+            continue;
+        }
+        const auto& tramos = e->tramos();
+        const std::string nombre = tramos.empty() ? std::string() : tramos[0].texto.toStdString();
+        if (nombre != debe || (tramos.size() > 1 && tramos[1].texto.toStdString() != octava) ||
+            tramos.size() > 2)
+            f << "tuner neck names string " << s << " \"" << e->texto().toStdString() << "\", tuned to "
+              << debe << " " << octava << " (" << sel.idiomaSeleccionado
+              << (inglesas ? ", English letters" : "") << "); ";
+        if (!comun::verdad::leeDerecho(e, m))
+            f << "tuner neck's name of string " << s << " reads mirrored or turned; ";
+    }
+    auto* lectura = a->findChild<afinador::pantalla::EtiquetaNotaView*>("labelNota");
+    const std::string leido = lectura && lectura->isVisibleTo(a) ? lectura->texto().toStdString() : "";
+    const auto espacio = leido.rfind(' ');
+    const bool esNota = espacio != std::string::npos && espacio + 1 < leido.size() &&
+                        leido.find_first_not_of("0123456789", espacio + 1) == std::string::npos;
+    if (esNota) {
+        static constexpr int kLetra[12] = {0, 0, 1, 2, 2, 3, 3, 4, 5, 5, 6, 6};
+        static constexpr int kSigno[12] = {0, 1, 0, -1, 0, 0, 1, 0, -1, 0, -1, 0};
+        const std::string debe = oida.nota < 0 ? std::string("nothing")
+                                               : comun::escribir({kLetra[oida.nota], kSigno[oida.nota]},
+                                                                 sel.idiomaSeleccionado, false) +
+                                                     " " + std::to_string(oida.octava);
+        if (leido != debe)
+            f << "tuner reads \"" << leido << "\", it heard " << debe << " (in " << sel.idiomaSeleccionado
+              << "); ";
+    }
+    return f.str();
 }
 
 }  // namespace prueba::comprobacionSeccion
