@@ -39,3 +39,11 @@ TEST(PaseoAplicacion, PosicionDeAcordeEnteraTrasUnAjuste) {
                       "opcionesPosicion:4054519885", "ajustesEngranaje:1107095049", "ajustesHome:1284217104",
                       "ventana:2163173947", "pestana:1488644784"});
 }
+
+// The shortest walk that showed a chord taken over from the search with blank names on the neck once
+// the search was opened again and a tonic tapped, when the screen kept the search's row itself.
+TEST(PaseoAplicacion, AcordeTomadoDeLaBusquedaConSusNombres) {
+    prueba::PaseoAplicacion paseo(ui::Dispositivo::telefono(), {}, QStringLiteral("es"));
+    paseo.andarLista({"ajustesHome:3437700067", "idioma:1054726988", "pestana:1682394194",
+                      "buscarYTomar:4131025818", "lupa:2288087338", "tonica:2199506059"});
+}
