@@ -153,10 +153,9 @@ struct AppEnUso : AppEnPantalla {
                    std::to_string(b.right()) + " but its choice uses fret " + std::to_string(traste) +
                    " (at " + std::to_string(x) + "); ";
         };
-        // A position wider than any view (one climbing the neck string by string) is read from its lowest
-        // fretted note on: that note whole at the view's left edge, the rest a scroll away. A chord
-        // voicing is a hand's reach: every fretted note of it stays in view, centred if need be.
-        if (i != I::Acordes && m->obtenerCoordenadaCentroTraste(*hi) - xLo + 2 * r > b.width()) {
+        // A choice wider than any view (a position climbing the neck string by string) is read from its
+        // lowest fretted note on: that note whole at the view's left edge, the rest a scroll away.
+        if (m->obtenerCoordenadaCentroTraste(*hi) - xLo + 2 * r > b.width()) {
             if (xLo - r < b.left() - 0.5 || xLo + r > b.right() + 0.5)
                 return fuera(*lo, xLo);
             const double margen = r + secciones::estiloArbol::kMargenNotaEnVista;
