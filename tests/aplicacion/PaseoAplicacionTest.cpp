@@ -47,3 +47,11 @@ TEST(PaseoAplicacion, AcordeTomadoDeLaBusquedaConSusNombres) {
     paseo.andarLista({"ajustesHome:3437700067", "idioma:1054726988", "pestana:1682394194",
                       "buscarYTomar:4131025818", "lupa:2288087338", "tonica:2199506059"});
 }
+
+// The shortest walk that plucks a sharp before the tuner's microphone (the F♯ of a C♯ standard
+// tuning, on a Japanese tablet): the note it hears reads with the sharp sign, as every name does.
+TEST(PaseoAplicacion, ElAfinadorOyeUnSostenido) {
+    prueba::PaseoAplicacion paseo(ui::Dispositivo::tableta(), {}, QStringLiteral("ja"));
+    paseo.andarLista({"ajustesHome:638123769", "ajustesHome:1774210253", "pestana:894644089",
+                      "cuerdaAlMicrofono:2749822459"});
+}
