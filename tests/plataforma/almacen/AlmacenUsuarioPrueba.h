@@ -13,15 +13,31 @@
 #include "plataforma/almacen/ContextoObjetos.h"
 #include "plataforma/almacen/CoordinadorAlmacenes.h"
 
-inline int versionDe(const std::filesystem::path& ruta) {
+// Runs `sql` on the file at `ruta` as another program would, outside the store's coordinator;
+// SQLite's result code.
+inline int ejecutarSql(const std::filesystem::path& ruta, const char* sql) {
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open(ruta.c_str(), &db);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    return rc;
+}
+
+// The whole number a one-value query (a pragma) reads from the file at `ruta`; -1 where none.
+inline int enteroDe(const std::filesystem::path& ruta, const char* sql) {
     sqlite3* db = nullptr;
     sqlite3_open_v2(ruta.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
     sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &st, nullptr);
-    int v = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int(st, 0) : -1;
+    sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+    const int v = st && sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int(st, 0) : -1;
     sqlite3_finalize(st);
     sqlite3_close(db);
     return v;
+}
+
+inline int versionDe(const std::filesystem::path& ruta) {
+    return enteroDe(ruta, "PRAGMA user_version");
 }
 
 inline int archivosApartados(const std::filesystem::path& carpeta) {

@@ -17,14 +17,7 @@ using namespace almacen;
 namespace {
 
 int idAplicacionDe(const std::filesystem::path& ruta) {
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(ruta.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, "PRAGMA application_id", -1, &st, nullptr);
-    const int id = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int(st, 0) : -1;
-    sqlite3_finalize(st);
-    sqlite3_close(db);
-    return id;
+    return enteroDe(ruta, "PRAGMA application_id");
 }
 
 }  // namespace

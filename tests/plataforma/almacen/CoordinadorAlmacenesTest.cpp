@@ -76,10 +76,7 @@ TEST(CoordinadorAlmacenes, UnAlmacenBaseInutilizableEsUnFalloClaro) {
         {"column missing",
          [](AlmacenesPrueba& p) {
              p.escribirBase();
-             sqlite3* db = nullptr;
-             sqlite3_open(p.rutaBase().c_str(), &db);
-             sqlite3_exec(db, "ALTER TABLE Escalas DROP COLUMN origen", nullptr, nullptr, nullptr);
-             sqlite3_close(db);
+             ejecutarSql(p.rutaBase(), "ALTER TABLE Escalas DROP COLUMN origen");
          },
          "origen"},
     };
@@ -106,16 +103,10 @@ TEST(CoordinadorAlmacenes, ElAlmacenBaseSeAbreSoloParaLeer) {
 TEST(CoordinadorAlmacenes, UnAlmacenAntiguoSeMigraSinPerderFilas) {
     AlmacenesPrueba p;
     p.escribirBase();
-    {
-        // An older file: version 0 and a user-tunings table lacking most columns.
-        sqlite3* db = nullptr;
-        sqlite3_open(p.rutaUsuario().c_str(), &db);
-        sqlite3_exec(db,
-                     "CREATE TABLE AfinacionesUsuario (rowid INTEGER PRIMARY KEY, identificador INTEGER, "
-                     "nombre_usuario TEXT); INSERT INTO AfinacionesUsuario VALUES (7, 3, 'Drop D mía');",
-                     nullptr, nullptr, nullptr);
-        sqlite3_close(db);
-    }
+    // An older file: version 0 and a user-tunings table lacking most columns.
+    ejecutarSql(p.rutaUsuario(),
+                "CREATE TABLE AfinacionesUsuario (rowid INTEGER PRIMARY KEY, identificador INTEGER, "
+                "nombre_usuario TEXT); INSERT INTO AfinacionesUsuario VALUES (7, 3, 'Drop D mía');");
     CoordinadorAlmacenes c(p.opciones());
     ASSERT_TRUE(c.abrir()) << c.error();
     EXPECT_TRUE(c.aviso().empty());

@@ -61,16 +61,10 @@ TEST(CoordinadorAlmacenes, UnArchivoDeUsuarioIlegibleSeGuardaAparte) {
 TEST(CoordinadorAlmacenes, UnAlmacenQueNoSePuedeMigrarQuedaIntactoYAparte) {
     AlmacenesPrueba p;
     p.escribirBase();
-    {
-        // A store whose user-tunings name is taken by a view: no migration can make it readable.
-        sqlite3* db = nullptr;
-        sqlite3_open(p.rutaUsuario().c_str(), &db);
-        sqlite3_exec(db,
-                     "CREATE TABLE otra (x INTEGER); INSERT INTO otra VALUES (42); "
-                     "CREATE VIEW AfinacionesUsuario AS SELECT x FROM otra;",
-                     nullptr, nullptr, nullptr);
-        sqlite3_close(db);
-    }
+    // A store whose user-tunings name is taken by a view: no migration can make it readable.
+    ejecutarSql(p.rutaUsuario(),
+                "CREATE TABLE otra (x INTEGER); INSERT INTO otra VALUES (42); "
+                "CREATE VIEW AfinacionesUsuario AS SELECT x FROM otra;");
     const std::string antes = AlmacenesPrueba::leerArchivo(p.rutaUsuario());
     CoordinadorAlmacenes c(p.opciones());
     ASSERT_TRUE(c.abrir()) << c.error();

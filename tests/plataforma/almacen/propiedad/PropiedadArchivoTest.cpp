@@ -45,12 +45,7 @@ TEST(CoordinadorAlmacenes, UnArchivoSQLiteDeOtroProgramaNoSeTocaYSeDice) {
         AlmacenesPrueba p;
         p.escribirBase();
         const auto ajeno = caso.enlace ? p.carpeta() / "otro.sqlite" : p.rutaUsuario();
-        {
-            sqlite3* db = nullptr;
-            sqlite3_open(ajeno.c_str(), &db);
-            ASSERT_EQ(sqlite3_exec(db, caso.sql, nullptr, nullptr, nullptr), SQLITE_OK) << caso.nombre;
-            sqlite3_close(db);
-        }
+        ASSERT_EQ(ejecutarSql(ajeno, caso.sql), SQLITE_OK) << caso.nombre;
         if (caso.enlace)
             std::filesystem::create_symlink(ajeno, p.rutaUsuario());
         const std::string antes = AlmacenesPrueba::leerArchivo(ajeno);
