@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QSettings>
+#include <QStandardPaths>
 
 #include <filesystem>
 
@@ -92,6 +93,18 @@ TEST(Escritorio, LaInstalacionPoneCadaPiezaEnSuSitioYElBinarioArranca) {
           QStringLiteral("Icon=DudavuQuillfret"), QStringLiteral("Exec=\"%1\"").arg(texto(binario)),
           QStringLiteral("TryExec=%1").arg(texto(binario)), QStringLiteral("StartupWMClass=DudavuQuillfret")})
         EXPECT_TRUE(lineas.contains(l)) << l.toStdString();
+    // The entry as installed, its paths filled in, is one the desktop's own checker accepts: a menu
+    // skips an entry it finds invalid.
+    const QString validador = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
+    ASSERT_FALSE(validador.isEmpty()) << "desktop-file-validate is missing: scripts/setup installs it";
+    QProcess validar;
+    validar.start(validador, {texto(entrada)});
+    ASSERT_TRUE(validar.waitForFinished(30000));
+    const QString informe =
+        QString::fromUtf8(validar.readAllStandardOutput() + validar.readAllStandardError());
+    EXPECT_EQ(validar.exitCode(), 0) << informe.toStdString();
+    EXPECT_FALSE(informe.contains(QStringLiteral("error:")) || informe.contains(QStringLiteral("warning:")))
+        << informe.toStdString();
 
     // Started as the menu would start it, with nothing pointing at the build: it opens its stores
     // and stays up until it is asked to quit.
