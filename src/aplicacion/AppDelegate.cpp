@@ -104,6 +104,11 @@ void AppDelegate::avisarArchivosApartados() {
         avisar(textoConArgumento("Aviso ajustes apartado", ruta).toStdString());
     if (const QString ruta = llavero().archivoApartado(); !ruta.isEmpty())
         avisar(textoConArgumento("Aviso llavero apartado", ruta).toStdString());
+    // A file the disk failed to read was left as it is, and is read again at the next start.
+    if (const QString ruta = preferencias().archivoNoLeido(); !ruta.isEmpty())
+        avisar(textoConArgumento("Aviso ajustes no leidos", ruta).toStdString());
+    if (const QString ruta = llavero().archivoNoLeido(); !ruta.isEmpty())
+        avisar(textoConArgumento("Aviso llavero no leido", ruta).toStdString());
 }
 
 const almacen::EsquemaModelo& AppDelegate::managedObjectModel() const {
@@ -348,6 +353,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
     auto& prefs = preferencias();
     const QString guardada = prefs.textoParaClave(pc::configIdAfinacion);
     const std::string afinacion = prefs.contiene(pc::configIdAfinacion) ? guardada.toStdString() : "standard";
+    // Saving the tuning this run started from along with every other setting is no change of this
+    // run's over another run's choice.
+    prefs.partirDe(pc::configIdAfinacion, QString::fromStdString(afinacion));
     if (!prefs.contiene(pc::configModo)) {
         prefs.escribirBool(pc::configModo, true);
         prefs.sincronizar();

@@ -273,6 +273,28 @@ TEST(Arranque, UnAjustesOLlaveroApartadoSeDiceUnaVez) {
     }
 }
 
+// A settings or keychain file the disk failed to read: the application starts all the same, with
+// its window up, and says once which file could not be read and that it was left as it is.
+TEST(Arranque, UnAjustesOLlaveroQueElDiscoNoDejoLeerSeDiceUnaVez) {
+    for (const bool ajustes : {true, false}) {
+        EntornoAplicacion e(QStringLiteral("en"));
+        QStringList registro;
+        registrarFalsas(e, registro);
+        const QString ruta = QStringLiteral("/datos/DudavuQuillfret/archivo");
+        (ajustes ? e.preferencias.noLeidoSimulado : e.llavero.noLeidoSimulado) = ruta;
+        ASSERT_TRUE(e.delegado->applicationDidFinishLaunching());
+        EXPECT_NE(e.delegado->window(), nullptr);
+        ASSERT_EQ(e.avisos.size(), 1u) << ajustes;
+        EXPECT_EQ(QString::fromStdString(e.avisos[0]),
+                  e.delegado->textoConArgumento(
+                      ajustes ? "Aviso ajustes no leidos" : "Aviso llavero no leido", ruta));
+        EXPECT_NE(e.avisos[0].find("the disk reported an error while reading " + ruta.toStdString()),
+                  std::string::npos);
+        e.delegado->applicationDidFinishLaunching();
+        EXPECT_EQ(e.avisos.size(), 1u);
+    }
+}
+
 TEST(Arranque, AjustesQueNoSePuedenEscribirSeDicenUnaVez) {
     EntornoAplicacion e(QStringLiteral("en"));
     QStringList registro;

@@ -108,6 +108,7 @@ void EdicionAfinacion::elegirElemento(int i) {
 
 bool EdicionAfinacion::guardar(almacen::ContextoObjetos& contexto, std::string& error, const QDateTime& ahora,
                                std::uint32_t aleatorio) {
+    causaFallo_.clear();
     std::shared_ptr<modelo::Afinaciones> destino = recibida_;
     const bool nueva = !destino;
     if (nueva) {
@@ -121,6 +122,7 @@ bool EdicionAfinacion::guardar(almacen::ContextoObjetos& contexto, std::string& 
     const bool ok = escribirEn(*destino);
     if (!ok || !contexto.guardar()) {
         error = contexto.ultimoError().empty() ? std::string("write refused") : contexto.ultimoError();
+        causaFallo_ = contexto.claveCausaError();
         // Back to the stored state (no half-written row); the edit stays here for another try.
         contexto.deshacer();
         return false;

@@ -62,7 +62,8 @@ class EdicionAfinacion {
     void elegirElemento(int i);
 
     // Writes the edit into the user store (a new row for a new tuning, with a fresh id) and saves.
-    // On failure nothing is written, the edit is kept and `error` says why.
+    // On failure nothing is written, the edit is kept, `error` says why and causaFallo() names the
+    // cause for the user where the store knows it.
     bool guardar(almacen::ContextoObjetos& contexto, std::string& error, const QDateTime& ahora,
                  std::uint32_t aleatorio);
     // Deletes the stored tuning (nothing to do for one never saved).
@@ -70,6 +71,9 @@ class EdicionAfinacion {
 
     const std::shared_ptr<modelo::Afinaciones>& afinacionEnEdicion() const { return recibida_; }
     bool guardado() const { return guardado_; }
+    // The string-table key of why the last save failed ("Causa sin espacio", …); empty when the
+    // store named no cause or the save did not fail.
+    const std::string& causaFallo() const { return causaFallo_; }
 
     // The edit as a user tuning that belongs to no store, for the neck and the private instrument.
     std::shared_ptr<modelo::Afinaciones> vistaPrevia() const;
@@ -84,6 +88,7 @@ class EdicionAfinacion {
     std::array<Cuerda, 8> cuerdas_{};
     int seleccionada_ = 5;
     bool guardado_ = false;
+    std::string causaFallo_;
 };
 
 }  // namespace afinador::pantalla

@@ -568,8 +568,15 @@ void EdicionAfinacionViewController::guardarAfinacion() {
     edicion_->fijarNombre(nombre.toStdString());
     std::string error;
     if (!contexto_.contexto || !edicion_->guardar(*contexto_.contexto, error, ahora_(), aleatorio_())) {
-        // The edit stays on screen for another try.
-        mostrarMensaje("No se pudo guardar la afinación");
+        // The edit stays on screen for another try, with what stopped it where that is known: a
+        // full disk is not cured by trying again at once.
+        if (const std::string& causa = edicion_->causaFallo(); !causa.empty()) {
+            QString t = texto("No se pudo guardar la afinación por");
+            t.replace(QStringLiteral("%@"), texto(causa.c_str()));
+            mostrarTexto(t);
+        } else {
+            mostrarMensaje("No se pudo guardar la afinación");
+        }
         return;
     }
     accionRealizada_ = true;
@@ -632,7 +639,11 @@ void EdicionAfinacionViewController::salir() {
 }
 
 void EdicionAfinacionViewController::mostrarMensaje(const char* clave) {
-    mensaje_->setText(texto(clave));
+    mostrarTexto(texto(clave));
+}
+
+void EdicionAfinacionViewController::mostrarTexto(const QString& mensaje) {
+    mensaje_->setText(mensaje);
     mensaje_->show();
     mensaje_->raise();
 }

@@ -120,6 +120,7 @@ class EdicionAfinacionViewController : public ui::ViewController, public vistas:
     void marcarElementoSelector(int i);
     void actualizarVistaPrevia();
     void mostrarMensaje(const char* clave);
+    void mostrarTexto(const QString& mensaje);
     void ocultarMensaje();
     void cargarNotas();
     void marcarSegmento();

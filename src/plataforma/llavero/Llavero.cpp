@@ -16,7 +16,7 @@ std::unique_ptr<Llavero>& instalado() {
 Llavero& Llavero::compartido() {
     auto& llavero = instalado();
     if (!llavero) {
-        llavero = std::make_unique<LlaveroArchivo>(LlaveroArchivo::rutaPredeterminada());
+        llavero = std::make_unique<LlaveroArchivo>();
     }
     return *llavero;
 }

@@ -28,6 +28,10 @@ class Llavero {
     // Where something found at the store's path that was not a file (a FIFO, a device, a folder)
     // was moved when the store was opened, for the user to be told; empty when nothing was moved.
     virtual QString archivoApartado() const { return {}; }
+    // The store's file, as the user is told of it, when it could not be read because the disk
+    // reported an error: the store then starts empty, keeps this run's changes in memory and never
+    // writes over that file. Empty when the file was read.
+    virtual QString archivoNoLeido() const { return {}; }
 };
 
 }  // namespace llavero

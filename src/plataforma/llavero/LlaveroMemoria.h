@@ -17,10 +17,13 @@ class LlaveroMemoria : public Llavero {
     bool borrar(const QString& clave) override;
 
     QString archivoApartado() const override { return apartadoSimulado; }
+    QString archivoNoLeido() const override { return noLeidoSimulado; }
 
     bool fallarEscrituras = false;
     // What archivoApartado() reports, as if the file had been moved aside when the store opened.
     QString apartadoSimulado;
+    // What archivoNoLeido() reports, as if the disk had failed reading the file.
+    QString noLeidoSimulado;
     int escrituras() const { return escrituras_; }
 
   private:

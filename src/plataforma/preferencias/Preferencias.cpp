@@ -117,15 +117,25 @@ QVariant Preferencias::leer(const QString& clave) const {
     return v;
 }
 
+void Preferencias::partirDe(const QString& clave, const QString& valor) {
+    if (!leer(clave).isValid())
+        vistos_.insert(clave, valor);
+}
+
 void Preferencias::escribir(const QString& clave, const QVariant& v) {
-    const auto visto = vistos_.constFind(clave);
-    // A key missing when read is written whatever the value: its writer means it to be there.
-    if (visto != vistos_.cend() && visto->isValid()) {
-        // As the readers see them: a stored "true" and a written 1 are the same setting.
-        const bool igual = v.typeId() == QMetaType::QString ? textoDeValor(*visto) == v.toString()
-                                                            : enteroDeValor(*visto) == v.toInt();
-        if (igual)
-            return;
+    if (!vistos_.contains(clave))
+        leer(clave);
+    const QVariant visto = vistos_.value(clave);
+    // As the readers see them: a stored "true" and a written 1 are the same setting, and a missing
+    // key is NO, 0 or an empty text.
+    const bool igual = v.typeId() == QMetaType::QString ? textoDeValor(visto) == v.toString()
+                                                        : enteroDeValor(visto) == v.toInt();
+    if (igual) {
+        // No change, but the key is meant to be there from now on: where it is missing (it read
+        // as this, or the caller started from this), it is put in unless another run sets it first.
+        if (!contiene(clave))
+            rellenarValor(clave, v);
+        return;
     }
     vistos_.insert(clave, v);
     escribirValor(clave, v);

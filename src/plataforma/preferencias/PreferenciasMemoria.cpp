@@ -25,4 +25,9 @@ void PreferenciasMemoria::escribirValor(const QString& clave, const QVariant& va
     valores_.insert(clave, valor);
 }
 
+void PreferenciasMemoria::rellenarValor(const QString& clave, const QVariant& valor) {
+    if (!valores_.contains(clave))
+        valores_.insert(clave, valor);
+}
+
 }  // namespace preferencias

@@ -17,12 +17,15 @@ class PreferenciasMemoria : public Preferencias {
     bool contiene(const QString& clave) const override;
 
     QString archivoApartado() const override { return apartadoSimulado; }
+    QString archivoNoLeido() const override { return noLeidoSimulado; }
 
     int sincronizaciones() const { return sincronizaciones_; }
     // While true, every write fails as a full disk would make the settings file's fail.
     bool fallarEscritura = false;
     // What archivoApartado() reports, as if the settings file had been moved aside on opening.
     QString apartadoSimulado;
+    // What archivoNoLeido() reports, as if the disk had failed reading the settings file.
+    QString noLeidoSimulado;
 
   protected:
     bool escribirPendientes() override;
@@ -31,6 +34,7 @@ class PreferenciasMemoria : public Preferencias {
     QVariant valor(const QString& clave) const override;
     void escribirValor(const QString& clave, const QVariant& valor) override;
     void eliminarValor(const QString& clave) override;
+    void rellenarValor(const QString& clave, const QVariant& valor) override;
 
   private:
     QHash<QString, QVariant> valores_;

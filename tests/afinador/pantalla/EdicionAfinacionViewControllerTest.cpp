@@ -134,6 +134,16 @@ class PantallaEdicion : public testing::Test {
         }
     }
 
+    // A write of a user tuning finds no room from now on: each one first needs a page that a store
+    // at its page limit cannot give, and fails as SQLite fails on a full disk (SQLITE_FULL).
+    void llenarDisco() {
+        sqlite3* db = almacen.coordinador().storeUsuario();
+        for (const char* sql : {"CREATE TEMP TABLE relleno(x)", "PRAGMA temp.max_page_count = 2",
+                                "CREATE TEMP TRIGGER lleno BEFORE INSERT ON AfinacionesUsuario BEGIN "
+                                "INSERT INTO relleno VALUES (zeroblob(100000)); END"})
+            ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    }
+
     // First made, last gone: the strip's scrolls run on it.
     animacion::ConductorAnimacionVirtual reloj;
     struct Vuelta {
@@ -378,6 +388,22 @@ TEST_F(PantallaEdicion, GuardadoFallidoMantieneLaEdicionYLoDice) {
     almacen.abrir();
     ASSERT_TRUE(almacen.buscar("mia"));
     EXPECT_EQ(almacen.buscar("mia")->nombre_usuario(), "Mine");
+}
+
+// A full disk is named: trying again at once will not help.
+TEST_F(PantallaEdicion, GuardadoEnDiscoLlenoDiceQueNoQuedaEspacio) {
+    const std::size_t antes = almacen.usuario();
+    abrir();
+    hijo<QLineEdit>("campoTextoNombreAfinacion")->setText("Open G");
+    llenarDisco();
+    pulsar("botonGuardar");
+    EXPECT_TRUE(vueltas.empty());
+    EXPECT_EQ(pantalla->mensaje(),
+              "The tuning could not be saved: there is no free space left on the disk. "
+              "Your changes are still here: try again.");
+    EXPECT_EQ(hijo<QLineEdit>("campoTextoNombreAfinacion")->text(), "Open G");
+    EXPECT_FALSE(almacen.contexto().tieneCambios());
+    EXPECT_EQ(almacen.usuario(), antes);
 }
 
 TEST_F(PantallaEdicion, AntesDeCargarNadaHace) {

@@ -1,15 +1,22 @@
 #include "plataforma/llavero/LlaveroMemoria.h"
 #include "plataforma/llavero/internal/LlaveroArchivo.h"
+#include "plataforma/recursos/LecturaArchivo.h"
 
+#include <dirent.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <cstdlib>
+#include <cstring>
+#include <optional>
 #include <ostream>
+#include <vector>
 
 inline void PrintTo(const QString& texto, std::ostream* salida) {
     *salida << '"' << texto.toStdString() << '"';
@@ -138,13 +145,98 @@ TEST(LlaveroCompartido, CanBeReplacedByAFake) {
     Llavero::instalarCompartido(nullptr);
 }
 
-TEST(LlaveroArchivoRuta, LivesInTheApplicationDataFolder) {
-    qputenv("XDG_DATA_HOME", "/tmp/xdg-prueba");
-    EXPECT_EQ(LlaveroArchivo::rutaPredeterminada(), "/tmp/xdg-prueba/DudavuQuillfret/llavero.json");
-    qunsetenv("XDG_DATA_HOME");
+// A disk that fails reading the file, at once or past its first block: the store starts empty and
+// says which file could not be read; what this run keeps stays in memory; the file is neither
+// written over nor set aside, and a start with a good disk finds every item.
+TEST_F(LlaveroArchivoTest, UnDiscoQueFallaAlLeerNoTocaElArchivo) {
+    const QByteArray guardado = "{\"leGusta\": \"SI\", \"relleno\": \"" + QByteArray(6000, 'x') + "\"}";
+    for (const int lecturasBuenas : {0, 1}) {
+        SCOPED_TRACE(lecturasBuenas);
+        QTemporaryDir carpeta;
+        const QString ruta = carpeta.filePath("llavero.json");
+        escribirArchivo(ruta, guardado);
+        {
+            recursos::FallosLectura disco(lecturasBuenas);
+            LlaveroArchivo llavero(ruta);
+            EXPECT_GT(disco.fallidas(), 0);
+            EXPECT_EQ(llavero.archivoNoLeido(), ruta);
+            EXPECT_TRUE(llavero.archivoApartado().isEmpty());
+            EXPECT_EQ(llavero.texto("leGusta"), std::nullopt);
+            EXPECT_TRUE(llavero.guardarTexto("tiempoUsoEnMinutos", "3"));
+            EXPECT_EQ(llavero.texto("tiempoUsoEnMinutos"), "3");
+        }
+        EXPECT_EQ(contenido(ruta), guardado);
+        EXPECT_EQ(QDir(carpeta.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"llavero.json"});
+        LlaveroArchivo despues(ruta);
+        EXPECT_TRUE(despues.archivoNoLeido().isEmpty());
+        EXPECT_EQ(despues.texto("leGusta"), "SI");
+    }
 }
 
 }  // namespace
+}  // namespace llavero
+
+namespace llavero {
+namespace {
+
+// Sets an environment variable for the life of the object, by its bytes.
+class VariableEntorno {
+  public:
+    VariableEntorno(const char* nombre, const QByteArray& valor) : nombre_(nombre) {
+        if (const char* antes = std::getenv(nombre))
+            antes_ = QByteArray(antes);
+        ::setenv(nombre, valor.constData(), 1);
+    }
+    ~VariableEntorno() {
+        if (antes_)
+            ::setenv(nombre_, antes_->constData(), 1);
+        else
+            ::unsetenv(nombre_);
+    }
+
+  private:
+    const char* nombre_;
+    std::optional<QByteArray> antes_;
+};
+
+// The names in a folder, as the bytes the system holds.
+std::vector<QByteArray> nombresEn(const QByteArray& carpeta) {
+    std::vector<QByteArray> r;
+    if (DIR* d = ::opendir(carpeta.constData())) {
+        while (const dirent* e = ::readdir(d))
+            if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
+                r.emplace_back(e->d_name);
+        ::closedir(d);
+    }
+    return r;
+}
+
+}  // namespace
+
+// The application's keychain lives in the data folder the store uses, named by the bytes of
+// $XDG_DATA_HOME even where they are not UTF-8: no twin folder with U+FFFD in its name appears, and
+// the next run finds what this one kept.
+TEST(LlaveroArchivoRuta, ViveEnLaCarpetaDeDatosDelUsuarioPorSusBytes) {
+    for (const QByteArray& nombre : {QByteArray("datos"), QByteArray("dat\xff\xfe-os")}) {
+        QTemporaryDir raiz;
+        const QByteArray base = QFile::encodeName(raiz.path());
+        const QByteArray datos = base + "/" + nombre;
+        VariableEntorno xdg("XDG_DATA_HOME", datos);
+        {
+            LlaveroArchivo llavero;
+            EXPECT_EQ(llavero.ubicacion(), QFile::decodeName(datos) + "/DudavuQuillfret/llavero.json");
+            ASSERT_TRUE(llavero.guardarTexto("leGusta", "SI"));
+        }
+        EXPECT_EQ(nombresEn(base), std::vector<QByteArray>{nombre});
+        EXPECT_EQ(nombresEn(datos + "/DudavuQuillfret"), std::vector<QByteArray>{"llavero.json"});
+        EXPECT_EQ(LlaveroArchivo().texto("leGusta"), "SI");
+        // QTemporaryDir cannot remove a name that is not UTF-8.
+        ::unlink((datos + "/DudavuQuillfret/llavero.json").constData());
+        ::rmdir((datos + "/DudavuQuillfret").constData());
+        ::rmdir(datos.constData());
+    }
+}
+
 }  // namespace llavero
 
 TEST(LlaveroArchivoNoRegular, AFifoOrFolderAtThePathIsMovedAsideWithoutBlocking) {

@@ -3,9 +3,13 @@
 #include "plataforma/preferencias/PreferenciasMemoria.h"
 #include "plataforma/preferencias/internal/PreferenciasQSettings.h"
 #include "plataforma/preferencias/internal/ValoresSerializados.h"
+#include "plataforma/recursos/LecturaArchivo.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -549,6 +553,164 @@ TEST(PreferenciasQSettings, UnaSesionSoloEscribeLoQueCambio) {
     ASSERT_TRUE(primera.sincronizar());
     leido.sync();
     EXPECT_EQ(leido.value(claves::configModoZurdo).toInt(), 0);
+}
+
+}  // namespace preferencias
+
+namespace preferencias {
+namespace {
+
+QByteArray bytesDe(const QString& ruta) {
+    QFile archivo(ruta);
+    return archivo.open(QIODevice::ReadOnly) ? archivo.readAll() : QByteArray();
+}
+
+// A settings file of three blocks of a page, so that a disk can fail at its first, second or last.
+QByteArray ajustesDeTresBloques() {
+    QByteArray ini = "[General]\nconfigCapo=5\nconfigModoZurdo=1\nconfigIdAfinacion=drop d\nrelleno=";
+    ini += QByteArray(3 * 4096 - ini.size() - 200, 'x') + "\nconfigModoAvanzado=1\n";
+    return ini;
+}
+
+}  // namespace
+
+// A disk that fails reading the settings file, at once or past its first blocks: the run starts from
+// the defaults and says which file could not be read, keeps its changes in memory, and neither
+// writes over the file nor sets it aside; the next start with a good disk finds every setting.
+TEST(PreferenciasQSettings, UnDiscoQueFallaAlLeerLosAjustesNoTocaElArchivo) {
+    for (const int lecturasBuenas : {0, 1, 2}) {
+        SCOPED_TRACE(lecturasBuenas);
+        QTemporaryDir carpeta;
+        const QString ruta = carpeta.filePath("DudavuQuillfret.ini");
+        escribirArchivo(ruta, ajustesDeTresBloques());
+        {
+            recursos::FallosLectura disco(lecturasBuenas);
+            PreferenciasQSettings p(ruta);
+            EXPECT_GT(disco.fallidas(), 0);
+            EXPECT_EQ(p.archivoNoLeido(), ruta);
+            EXPECT_TRUE(p.archivoApartado().isEmpty());
+            EXPECT_EQ(p.enteroParaClave(claves::configCapo), 0);
+            EXPECT_FALSE(p.contiene(claves::configModoAvanzado));
+            int avisos = 0;
+            p.alFallarEscritura([&](const QString&, const QString&) { ++avisos; });
+            p.escribirEntero(claves::configCapo, 2);
+            EXPECT_EQ(p.enteroParaClave(claves::configCapo), 2);
+            EXPECT_TRUE(p.sincronizar());
+            EXPECT_EQ(avisos, 0);  // the start's notice says it all
+        }
+        EXPECT_EQ(bytesDe(ruta), ajustesDeTresBloques());
+        EXPECT_EQ(QDir(carpeta.path()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{"DudavuQuillfret.ini"});
+        PreferenciasQSettings despues(ruta);
+        EXPECT_TRUE(despues.archivoNoLeido().isEmpty());
+        EXPECT_EQ(despues.enteroParaClave(claves::configCapo), 5);
+        EXPECT_TRUE(despues.boolParaClave(claves::configModoAvanzado));
+    }
+}
+
+// The disk goes bad after the file was read at start: the write that would merge into what it reads
+// now is not made, and says why; the change waits and reaches the file, with everything else in it,
+// once the disk reads again.
+TEST(PreferenciasQSettings, UnDiscoQueFallaAlGuardarNoEscribeSobreLoQueNoLeyo) {
+    QTemporaryDir carpeta;
+    const QString ruta = carpeta.filePath("DudavuQuillfret.ini");
+    escribirArchivo(ruta, ajustesDeTresBloques());
+    PreferenciasQSettings p(ruta);
+    ASSERT_EQ(p.enteroParaClave(claves::configCapo), 5);
+    QString motivo;
+    p.alFallarEscritura([&](const QString&, const QString& m) { motivo = m; });
+    p.escribirBool(claves::configModoZurdo, false);
+    {
+        recursos::FallosLectura disco(1);
+        EXPECT_FALSE(p.sincronizar());
+    }
+    EXPECT_EQ(motivo, "Causa error lectura");
+    EXPECT_EQ(bytesDe(ruta), ajustesDeTresBloques());
+    EXPECT_TRUE(p.sincronizar());
+    PreferenciasQSettings despues(ruta);
+    EXPECT_FALSE(despues.boolParaClave(claves::configModoZurdo));
+    EXPECT_EQ(despues.enteroParaClave(claves::configCapo), 5);
+    EXPECT_EQ(despues.textoParaClave(claves::configIdAfinacion), "drop d");
+    EXPECT_TRUE(despues.boolParaClave(claves::configModoAvanzado));
+}
+
+namespace {
+
+// What the settings path hands over on every change: the whole set, changed or not.
+void guardarTodo(Preferencias& p, int capo, bool zurdo, const QString& afinacion) {
+    p.escribirTexto(claves::configIdAfinacion, afinacion);
+    p.escribirEntero(claves::configCapo, capo);
+    p.escribirBool(claves::configModoZurdo, zurdo);
+    for (const char* clave :
+         {claves::configModoAvanzado, claves::configIdiomaNotas, claves::configMostrarSimbolosDobles,
+          claves::configPosicionUsoPulgar, claves::configPosicionSonoridadDisonante})
+        p.escribirBool(clave, false);
+    p.escribirEntero(claves::configModo, 1);
+    ASSERT_TRUE(p.sincronizar());
+}
+
+}  // namespace
+
+// Two runs start on one settings folder with no file in it yet (each reaching the folder by a name of
+// its own, so they share no cache, as two processes would not). Each saves its whole set of settings
+// after its own change; neither undoes the other's, the settings neither changed are stored all the
+// same, and a third run started after both finds every change.
+TEST(PreferenciasQSettings, DosSesionesSobreUnaCarpetaNoSeDeshacenLosCambios) {
+    QTemporaryDir raiz;
+    ASSERT_TRUE(QDir(raiz.path()).mkdir("ajustes"));
+    ASSERT_TRUE(QFile::link(raiz.filePath("ajustes"), raiz.filePath("enlace")));
+    PreferenciasQSettings primera(raiz.filePath("ajustes/DudavuQuillfret.ini"));
+    PreferenciasQSettings segunda(raiz.filePath("enlace/DudavuQuillfret.ini"));
+    for (Preferencias* p : {static_cast<Preferencias*>(&primera), static_cast<Preferencias*>(&segunda)}) {
+        EXPECT_FALSE(p->contiene(claves::configCapo));
+        p->partirDe(claves::configIdAfinacion, "standard");  // what a missing tuning starts as
+    }
+
+    guardarTodo(primera, 3, false, "standard");              // the first puts on a capo
+    guardarTodo(segunda, 0, true, "drop d");                 // the second goes left-handed in drop D
+    guardarTodo(primera, 3, false, "standard");              // the first saves again, changing nothing
+    primera.escribirBool(claves::configModoAvanzado, true);  // and then one setting of its own
+    ASSERT_TRUE(primera.sincronizar());
+    guardarTodo(segunda, 0, true, "drop d");
+
+    PreferenciasQSettings tercera(raiz.filePath("ajustes/DudavuQuillfret.ini"));
+    EXPECT_EQ(tercera.enteroParaClave(claves::configCapo), 3);
+    EXPECT_TRUE(tercera.boolParaClave(claves::configModoZurdo));
+    EXPECT_EQ(tercera.textoParaClave(claves::configIdAfinacion), "drop d");
+    EXPECT_TRUE(tercera.boolParaClave(claves::configModoAvanzado));
+    EXPECT_TRUE(tercera.contiene(claves::configIdiomaNotas));  // unchanged, and stored
+    EXPECT_EQ(tercera.enteroParaClave(claves::configModo), 1);
+}
+
+// A settings file marked immutable (chattr +i) in a folder that takes any other file: the failed
+// write names the file's own state, not a disk error, and the file keeps what it held.
+TEST(PreferenciasQSettings, UnArchivoInmutableSeDiceComoTal) {
+    QTemporaryDir carpeta;
+    const QString ruta = carpeta.filePath("DudavuQuillfret.ini");
+    escribirArchivo(ruta, "[General]\nconfigCapo=5\n");
+    const QByteArray nombre = QFile::encodeName(ruta);
+    const auto marcar = [&](bool inmutable) {
+        const int fd = ::open(nombre.constData(), O_RDONLY);
+        int banderas = 0;
+        bool hecho = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &banderas) == 0;
+        banderas = inmutable ? (banderas | FS_IMMUTABLE_FL) : (banderas & ~FS_IMMUTABLE_FL);
+        hecho = hecho && ::ioctl(fd, FS_IOC_SETFLAGS, &banderas) == 0;
+        if (fd >= 0)
+            ::close(fd);
+        return hecho;
+    };
+    if (!marcar(true))
+        GTEST_SKIP() << "this file system or user cannot mark a file immutable";
+    QString motivo;
+    {
+        PreferenciasQSettings p(ruta);
+        p.alFallarEscritura([&](const QString&, const QString& m) { motivo = m; });
+        p.escribirEntero(claves::configCapo, 7);
+        EXPECT_FALSE(p.sincronizar());
+    }
+    marcar(false);
+    EXPECT_EQ(motivo, "Causa archivo protegido");
+    EXPECT_EQ(bytesDe(ruta), "[General]\nconfigCapo=5\n");
 }
 
 }  // namespace preferencias

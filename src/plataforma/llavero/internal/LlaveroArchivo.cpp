@@ -1,5 +1,8 @@
 #include "plataforma/llavero/internal/LlaveroArchivo.h"
 
+#include "plataforma/preferencias/CarpetaUsuario.h"
+#include "plataforma/recursos/LecturaArchivo.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -7,7 +10,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
-#include <QStandardPaths>
 
 #include <cstdio>
 
@@ -30,47 +32,53 @@ QString rutaApartada(const QString& ruta) {
 
 }  // namespace
 
-QString LlaveroArchivo::rutaPredeterminada() {
-    QString datos = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    if (datos.isEmpty()) {
-        datos = QDir::homePath() + QStringLiteral("/.local/share");
-    }
-    return datos + QStringLiteral("/DudavuQuillfret/llavero.json");
-}
+LlaveroArchivo::LlaveroArchivo()
+    : LlaveroArchivo(std::make_unique<preferencias::CarpetaUsuario>(preferencias::CarpetaUsuario::datos()),
+                     {}) {}
 
-LlaveroArchivo::LlaveroArchivo(QString rutaArchivo) : ruta_(std::move(rutaArchivo)) {
+LlaveroArchivo::LlaveroArchivo(QString rutaArchivo) : LlaveroArchivo(nullptr, std::move(rutaArchivo)) {}
+
+LlaveroArchivo::LlaveroArchivo(std::unique_ptr<preferencias::CarpetaUsuario> carpeta, QString rutaArchivo)
+    : carpeta_(std::move(carpeta)),
+      ruta_(carpeta_ ? carpeta_->ruta() + QStringLiteral("/llavero.json") : std::move(rutaArchivo)) {
     cargar();
 }
 
+LlaveroArchivo::~LlaveroArchivo() = default;
+
+QString LlaveroArchivo::ubicacion() const {
+    return carpeta_ ? carpeta_->ubicacionDe(ruta_) : ruta_;
+}
+
 void LlaveroArchivo::cargar() {
-    QFile archivo(ruta_);
-    if (!archivo.exists()) {
+    const QFileInfo info(ruta_);
+    if (!info.exists()) {
         return;
     }
     // Opening a FIFO blocks until someone writes to it, and a device or folder holds no items:
-    // anything that is not a regular file is moved aside at once, before it is opened.
-    if (!QFileInfo(ruta_).isFile()) {
+    // anything that is not a regular file is moved aside at once, before it is opened. A file that
+    // is not such a store (far too large, not JSON, not texts) is moved aside now too, so that
+    // start-up tells the user along with the settings and the stores, and the usage minutes and
+    // answers in it are never overwritten unseen.
+    if (!info.isFile() || info.size() > tamanoMaximo) {
         apartar();
         return;
     }
-    if (!archivo.open(QIODevice::ReadOnly)) {
-        ilegible_ = true;  // not ours to move while it cannot even be read
+    const auto lectura = recursos::leerArchivo(QFile::encodeName(ruta_).toStdString(), tamanoMaximo + 1);
+    if (lectura.errorDisco()) {
+        // Whatever came back is not the file: it is neither damaged nor ours to replace.
+        noLeido_ = ubicacion();
         return;
     }
-    if (archivo.size() == 0) {
+    if (!lectura.leido()) {
+        ilegible_ = true;  // not ours to move while it cannot even be opened
+        return;
+    }
+    if (lectura.bytes.empty()) {
         return;  // nothing in it to keep
     }
-    // A file that is not such a store (not JSON, not texts, far too large) is moved aside now,
-    // so that start-up tells the user along with the settings and the stores, and the usage
-    // minutes and answers in it are never overwritten unseen.
-    if (archivo.size() > tamanoMaximo) {
-        archivo.close();
-        apartar();
-        return;
-    }
     QJsonParseError error{};
-    const QJsonDocument documento = QJsonDocument::fromJson(archivo.readAll(), &error);
-    archivo.close();
+    const QJsonDocument documento = QJsonDocument::fromJson(QByteArray::fromStdString(lectura.bytes), &error);
     if (error.error != QJsonParseError::NoError || !documento.isObject()) {
         apartar();
         return;
@@ -90,7 +98,7 @@ void LlaveroArchivo::cargar() {
 void LlaveroArchivo::apartar() {
     const QString destino = rutaApartada(ruta_);
     if (std::rename(QFile::encodeName(ruta_).constData(), QFile::encodeName(destino).constData()) == 0) {
-        apartado_ = destino;
+        apartado_ = carpeta_ ? carpeta_->ubicacionDe(destino) : destino;
     } else {
         ilegible_ = true;  // tried again before the first write
     }
@@ -120,6 +128,10 @@ bool LlaveroArchivo::borrar(const QString& clave) {
 }
 
 bool LlaveroArchivo::escribir(const QHash<QString, QString>& textos) {
+    if (!noLeido_.isEmpty()) {
+        textos_ = textos;  // for this run only; the user was told at start
+        return true;
+    }
     const QFileInfo info(ruta_);
     if (!QDir().mkpath(info.absolutePath())) {
         return false;

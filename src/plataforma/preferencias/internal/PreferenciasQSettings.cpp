@@ -1,17 +1,19 @@
 #include "plataforma/preferencias/internal/PreferenciasQSettings.h"
 
 #include "plataforma/preferencias/internal/ValoresSerializados.h"
+#include "plataforma/recursos/LecturaArchivo.h"
 
 #include <fcntl.h>
-#include <pwd.h>
-#include <sys/stat.h>
+#include <sys/file.h>
 #include <unistd.h>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 namespace preferencias {
 
@@ -36,14 +38,15 @@ constexpr qint64 kTamanoMaximo = 1 << 20;
 // Reading a FIFO blocks until someone writes to it and a device or folder is no settings file;
 // a file holding a serialized value was not written by this application, and QSettings would
 // rebuild that value from its binary stream as it reads the file; a file over the size cap is not
-// ours either. Each is renamed aside before QSettings opens the path.
-QString apartarSiNoEsNuestro(const QString& ruta) {
+// ours either. Each is renamed aside before QSettings opens the path. A file the disk failed to
+// read is none of these: nothing can be told of it from the bytes, and it stays where it is.
+QString apartarSiNoEsNuestro(const QString& ruta, recursos::LecturaArchivo& lectura) {
     const QFileInfo info(ruta);
     if (!info.exists())
         return {};
     if (info.isFile() && info.size() <= kTamanoMaximo) {
-        QFile archivo(ruta);
-        if (!archivo.open(QIODevice::ReadOnly) || !contieneValorSerializado(archivo.read(kTamanoMaximo + 1)))
+        lectura = recursos::leerArchivo(QFile::encodeName(ruta).toStdString(), kTamanoMaximo + 1);
+        if (!lectura.leido() || !contieneValorSerializado(QByteArray::fromStdString(lectura.bytes)))
             return {};
     }
     return moverAparte(ruta);
@@ -58,34 +61,41 @@ void apartarBloqueoSiNoEsArchivo(const QString& ruta) {
         moverAparte(bloqueo.filePath());
 }
 
-QString prepararRuta(const QString& ruta) {
-    apartarBloqueoSiNoEsArchivo(ruta);
-    return apartarSiNoEsNuestro(ruta);
+// The string-table key of why an errno refused a write.
+QString causaDeError(int error) {
+    switch (error) {
+        case ENOSPC:
+        case EDQUOT:
+            return QStringLiteral("Causa sin espacio");
+        case EFBIG:
+            return QStringLiteral("Causa limite tamano");
+        case EACCES:
+        case EROFS:
+        case ENOTDIR:
+        case ENOENT:
+        case EISDIR:
+        case EPERM:
+            return QStringLiteral("Causa solo lectura");
+        default:
+            return QStringLiteral("Causa error escritura");
+    }
 }
 
-// The user's configuration folder as the system names it, byte for byte: $XDG_CONFIG_HOME, else
-// .config in the home folder.
-QByteArray carpetaConfiguracion() {
-    if (const QByteArray xdg = qgetenv("XDG_CONFIG_HOME"); !xdg.isEmpty())
-        return xdg;
-    QByteArray casa = qgetenv("HOME");
-    if (casa.isEmpty())
-        if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir)
-            casa = pw->pw_dir;
-    return casa + "/.config";
-}
-
-// mkdir -p on the bytes of a path; what already exists is fine.
-void crearCarpetas(const QByteArray& carpeta) {
-    for (qsizetype i = 1; i <= carpeta.size(); ++i)
-        if (i == carpeta.size() || carpeta[i] == '/')
-            ::mkdir(carpeta.left(i).constData(), 0700);
-}
-
-// Why nothing can be written in `carpeta`, as the string-table key of the cause: a file made there
-// and grown by a block tells the disk's own answer, which QSettings does not keep.
-QString causaDeEscritura(const QString& carpeta) {
-    QByteArray plantilla = QFile::encodeName(carpeta) + "/.DudavuQuillfret-prueba-XXXXXX";
+// Why the settings file cannot be written, as the string-table key of the cause; QSettings does
+// not keep the disk's own answer. The file itself first: one marked unchangeable (immutable or
+// append-only) refuses even its owner, in a folder that takes any other file. Then the folder: a
+// file made there and grown by a block tells the disk's answer.
+QString causaDeEscritura(const QString& archivo) {
+    const QByteArray ruta = QFile::encodeName(archivo);
+    if (const int fd = ::open(ruta.constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK); fd >= 0) {
+        ::close(fd);
+    } else if (errno == EPERM) {
+        return QStringLiteral("Causa archivo protegido");
+    } else if (errno != ENOENT) {
+        return causaDeError(errno);
+    }
+    QByteArray plantilla =
+        QFile::encodeName(QFileInfo(archivo).absolutePath()) + "/.DudavuQuillfret-prueba-XXXXXX";
     int error = 0;
     const int fd = ::mkstemp(plantilla.data());
     if (fd < 0) {
@@ -97,101 +107,165 @@ QString causaDeEscritura(const QString& carpeta) {
         ::close(fd);
         ::unlink(plantilla.constData());
     }
-    switch (error) {
-        case ENOSPC:
-        case EDQUOT:
-            return QStringLiteral("Causa sin espacio");
-        case EFBIG:
-            return QStringLiteral("Causa limite tamano");
-        case EACCES:
-        case EPERM:
-        case EROFS:
-        case ENOTDIR:
-        case ENOENT:
-        case EISDIR:
-            return QStringLiteral("Causa solo lectura");
-        default:
-            return QStringLiteral("Causa error escritura");
-    }
+    return causaDeError(error);
 }
+
+// Runs of this application that write one settings file take turns over the whole write (the
+// merge, and the defaults put in only where still missing after it), so no run's change falls
+// between another's look at the file and its write. A run that does not give the turn back within
+// a few seconds is not waited for: QSettings' own lock still keeps each merge whole.
+class TurnoEscritura {
+  public:
+    explicit TurnoEscritura(const QString& archivo)
+        : fd_(::open(QFile::encodeName(QFileInfo(archivo).absolutePath()).constData(),
+                     O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        for (int intento = 0; fd_ >= 0 && intento < 300; ++intento) {
+            if (::flock(fd_, LOCK_EX | LOCK_NB) == 0)
+                return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+    ~TurnoEscritura() {
+        if (fd_ >= 0)
+            ::close(fd_);  // gives the turn back
+    }
+    TurnoEscritura(const TurnoEscritura&) = delete;
+    TurnoEscritura& operator=(const TurnoEscritura&) = delete;
+
+  private:
+    int fd_;
+};
 
 }  // namespace
 
-PreferenciasQSettings::Carpeta PreferenciasQSettings::carpetaPredeterminada() {
-    const QByteArray carpeta = carpetaConfiguracion() + "/DudavuQuillfret";
-    const QString archivo = QStringLiteral("/DudavuQuillfret.ini");
-    const QString nombre = QFile::decodeName(carpeta);
-    if (QFile::encodeName(nombre) == carpeta)
-        return {-1, nombre + archivo, {}};
-    // The name would come back as other bytes (U+FFFD in place of what is not UTF-8), naming another
-    // folder: the user's own one is opened by its bytes and reached through its handle.
-    crearCarpetas(carpeta);
-    const int fd = ::open(carpeta.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return {-1, nombre + archivo, {}};
-    return {fd, QStringLiteral("/proc/self/fd/%1").arg(fd) + archivo, nombre + archivo};
-}
-
-PreferenciasQSettings::PreferenciasQSettings() : PreferenciasQSettings(carpetaPredeterminada()) {}
-
-PreferenciasQSettings::PreferenciasQSettings(Carpeta c)
-    : carpetaAbierta_(c.descriptor),
-      ruta_(c.ruta),
-      ubicacion_(c.ubicacion),
-      apartado_(prepararRuta(ruta_)),
-      ajustes_(crearAjustes()) {
-    if (!ubicacion_.isEmpty() && apartado_.startsWith(ruta_))
-        apartado_.replace(0, ruta_.size(), ubicacion_);
-}
+PreferenciasQSettings::PreferenciasQSettings()
+    : PreferenciasQSettings(std::make_unique<CarpetaUsuario>(CarpetaUsuario::configuracion()), {}) {}
 
 PreferenciasQSettings::PreferenciasQSettings(const QString& rutaArchivo)
-    : ruta_(rutaArchivo), apartado_(prepararRuta(rutaArchivo)), ajustes_(crearAjustes()) {}
+    : PreferenciasQSettings(nullptr, rutaArchivo) {}
+
+PreferenciasQSettings::PreferenciasQSettings(std::unique_ptr<CarpetaUsuario> carpeta,
+                                             const QString& rutaArchivo)
+    : carpeta_(std::move(carpeta)),
+      ruta_(carpeta_ ? carpeta_->ruta() + QStringLiteral("/DudavuQuillfret.ini") : rutaArchivo) {
+    apartarBloqueoSiNoEsArchivo(ruta_);
+    recursos::LecturaArchivo lectura;
+    apartado_ = apartarSiNoEsNuestro(ruta_, lectura);
+    if (carpeta_)
+        apartado_ = carpeta_->ubicacionDe(apartado_);
+    if (lectura.errorDisco()) {
+        // What QSettings read now would be what the disk gave, and its first write would put
+        // only that back over the user's settings.
+        noLeido_ = ubicacion();
+        return;
+    }
+    ajustes_ = crearAjustes();
+}
 
 PreferenciasQSettings::~PreferenciasQSettings() {
-    // QSettings writes what is pending as it goes, through the folder's handle.
-    ajustes_.reset();
-    if (carpetaAbierta_ >= 0)
-        ::close(carpetaAbierta_);
+    if (!pendientes_.isEmpty())
+        escribirPendientes();
 }
 
 std::unique_ptr<QSettings> PreferenciasQSettings::crearAjustes() const {
     return std::make_unique<QSettings>(ruta_, QSettings::IniFormat);
 }
 
+QString PreferenciasQSettings::ubicacion() const {
+    return carpeta_ ? carpeta_->ubicacionDe(ruta_) : ruta_;
+}
+
 bool PreferenciasQSettings::contiene(const QString& clave) const {
-    return ajustes_->contains(clave);
+    return valor(clave).isValid();
+}
+
+QVariant PreferenciasQSettings::valor(const QString& clave) const {
+    if (!ajustes_)
+        return memoria_.value(clave);
+    if (const auto p = pendientes_.constFind(clave); p != pendientes_.cend()) {
+        if (!p->siFalta || !ajustes_->contains(clave))
+            return p->valor;
+    }
+    return ajustes_->value(clave);
+}
+
+void PreferenciasQSettings::escribirValor(const QString& clave, const QVariant& valor) {
+    if (!ajustes_)
+        memoria_.insert(clave, valor);
+    else
+        pendientes_.insert(clave, {valor, false});
 }
 
 void PreferenciasQSettings::eliminarValor(const QString& clave) {
-    ajustes_->remove(clave);
+    if (!ajustes_)
+        memoria_.remove(clave);
+    else
+        pendientes_.insert(clave, {QVariant(), false});
+}
+
+void PreferenciasQSettings::rellenarValor(const QString& clave, const QVariant& valor) {
+    if (!ajustes_) {
+        if (!memoria_.contains(clave))
+            memoria_.insert(clave, valor);
+    } else if (!pendientes_.contains(clave) || pendientes_[clave].siFalta) {
+        pendientes_.insert(clave, {valor, true});
+    }
 }
 
 bool PreferenciasQSettings::escribirPendientes() {
+    // A file that could not be read is never written over; the user was told at start.
+    if (!ajustes_)
+        return true;
+    TurnoEscritura turno(ruta_);
+    // QSettings reads the file again as it merges, and would write back only what it got from a
+    // disk that fails now: the file is read first through our own reader, and such a read stops
+    // the write. The changes stay here for the next one.
+    if (const QFileInfo info(ruta_); info.isFile()) {
+        const auto lectura = recursos::leerArchivo(QFile::encodeName(ruta_).toStdString(), kTamanoMaximo + 1);
+        if (lectura.errorDisco()) {
+            causa_ = QStringLiteral("Causa error lectura");
+            return false;
+        }
+    }
     // QSettings keeps the first error it met for good, so after one the status says nothing of
     // the next write: a fresh QSettings on the same file shares its pending changes (the file is
     // held once per process) and starts with a clean status.
-    if (ajustes_->status() != QSettings::NoError) {
-        auto nuevos = crearAjustes();
-        ajustes_ = std::move(nuevos);
+    if (ajustes_->status() != QSettings::NoError)
+        ajustes_ = crearAjustes();
+    bool rellenos = false;
+    for (auto it = pendientes_.cbegin(); it != pendientes_.cend(); ++it) {
+        if (it->siFalta)
+            rellenos = true;
+        else if (it->valor.isValid())
+            ajustes_->setValue(it.key(), it->valor);
+        else
+            ajustes_->remove(it.key());
     }
+    if (!volcar())
+        return false;
+    // The merge has read what other runs stored: a default goes in only where none of them did.
+    if (rellenos) {
+        for (auto it = pendientes_.cbegin(); it != pendientes_.cend(); ++it)
+            if (it->siFalta && !ajustes_->contains(it.key()))
+                ajustes_->setValue(it.key(), it->valor);
+        if (!volcar())
+            return false;
+    }
+    pendientes_.clear();
+    return true;
+}
+
+bool PreferenciasQSettings::volcar() {
     ajustes_->sync();
     // A line the reader could not parse is the file's, not a failed write.
     if (ajustes_->status() != QSettings::AccessError)
         return true;
-    causa_ = causaDeEscritura(QFileInfo(ruta_).absolutePath());
+    causa_ = causaDeEscritura(ruta_);
     return false;
 }
 
 QString PreferenciasQSettings::motivoFallo() const {
     return causa_;
-}
-
-QVariant PreferenciasQSettings::valor(const QString& clave) const {
-    return ajustes_->value(clave);
-}
-
-void PreferenciasQSettings::escribirValor(const QString& clave, const QVariant& valor) {
-    ajustes_->setValue(clave, valor);
 }
 
 }  // namespace preferencias

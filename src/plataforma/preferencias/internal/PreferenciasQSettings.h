@@ -1,18 +1,22 @@
 #pragma once
 
+#include "plataforma/preferencias/CarpetaUsuario.h"
 #include "plataforma/preferencias/Preferencias.h"
 
+#include <QHash>
 #include <QSettings>
 
 #include <memory>
 
 namespace preferencias {
 
-// The user defaults in an INI settings file.
+// The user defaults in an INI settings file. Changes wait here until the next write, which first
+// reads the file through our own reader: QSettings reads it again as it merges, and a disk that
+// fails that read would have it write back only the part it got.
 class PreferenciasQSettings : public Preferencias {
   public:
-    // The application's file: DudavuQuillfret/DudavuQuillfret.ini in the user's configuration folder
-    // ($XDG_CONFIG_HOME, else ~/.config), found by the bytes of its path.
+    // The application's file: DudavuQuillfret.ini in CarpetaUsuario::configuracion(), found by the
+    // bytes of its path.
     PreferenciasQSettings();
     // A file of one's own (tests, a second profile).
     explicit PreferenciasQSettings(const QString& rutaArchivo);
@@ -21,34 +25,37 @@ class PreferenciasQSettings : public Preferencias {
 
     ~PreferenciasQSettings() override;
 
-    QString rutaArchivo() const { return ajustes_->fileName(); }
+    QString rutaArchivo() const { return ruta_; }
     QString archivoApartado() const override { return apartado_; }
+    QString archivoNoLeido() const override { return noLeido_; }
 
   protected:
     bool escribirPendientes() override;
-    QString ubicacion() const override { return ubicacion_.isEmpty() ? ajustes_->fileName() : ubicacion_; }
+    QString ubicacion() const override;
     QString motivoFallo() const override;
     QVariant valor(const QString& clave) const override;
     void escribirValor(const QString& clave, const QVariant& valor) override;
     void eliminarValor(const QString& clave) override;
+    void rellenarValor(const QString& clave, const QVariant& valor) override;
 
   private:
+    PreferenciasQSettings(std::unique_ptr<CarpetaUsuario> carpeta, const QString& rutaArchivo);
     std::unique_ptr<QSettings> crearAjustes() const;
+    bool volcar();
 
-    // A folder whose name is not valid UTF-8 (legal on Linux) has no faithful QString path: it is
-    // held open and reached through the process's handle of it, never through a lossy name.
-    struct Carpeta {
-        int descriptor = -1;
-        QString ruta;       // the file, as QSettings opens it
-        QString ubicacion;  // the file, as the user is told where it is
+    // A change waiting for the next write.
+    struct Pendiente {
+        QVariant valor;        // invalid: the key is removed
+        bool siFalta = false;  // stored only if the key is not in the file then
     };
-    explicit PreferenciasQSettings(Carpeta carpeta);
-    static Carpeta carpetaPredeterminada();
 
-    int carpetaAbierta_ = -1;
+    std::unique_ptr<CarpetaUsuario> carpeta_;
     QString ruta_;
-    QString ubicacion_;
-    QString apartado_;  // set before ajustes_ reads the file
+    QString apartado_;
+    // Set when the disk failed reading the file at start: the values then live in memoria_ only.
+    QString noLeido_;
+    QHash<QString, QVariant> memoria_;
+    QHash<QString, Pendiente> pendientes_;
     std::unique_ptr<QSettings> ajustes_;
     QString causa_ = QStringLiteral("Causa error escritura");
 };
