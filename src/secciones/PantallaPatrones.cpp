@@ -1,7 +1,6 @@
 #include "secciones/PantallaPatrones.h"
 
 #include <QElapsedTimer>
-#include <QFontMetricsF>
 #include <QLabel>
 
 #include "modelo/Afinaciones.h"
@@ -10,7 +9,6 @@
 #include "plataforma/almacen/ContextoObjetos.h"
 #include "plataforma/preferencias/ClavesPreferencias.h"
 #include "plataforma/ui/CeldaGrid.h"
-#include "plataforma/ui/Fuentes.h"
 #include "plataforma/ui/ScrollView.h"
 #include "secciones/AplicadorMarcos.h"
 #include "secciones/BotonesSeccion.h"
@@ -118,15 +116,8 @@ void PantallaPatrones::estilizarBotonesNota(int tonica, bool marcada) {
     for (int n = 0; n < 12; ++n) {
         vistas::BotonCircularView* b = botonesNota_[static_cast<std::size_t>(n)];
         const int intervalo = tonica < 0 ? 12 : (n - tonica + 12) % 12;
-        const QString nombre = nombreNota(n, seleccionSostenidoOBemol_);
-        // A long name (ファ♯) takes a smaller size rather than a second line its button cannot hold.
-        double t = tamano;
-        const double ancho = b->width() - 2;
-        const double necesario =
-            QFontMetricsF(ui::Fuentes::fuente(QStringLiteral("HelveticaNeue"), t)).horizontalAdvance(nombre);
-        if (ancho > 0 && necesario > ancho)
-            t = std::max(1.0, std::floor(t * ancho / necesario));
-        estilizarBotonNota(*b, nombre, intervalo, marcada && n == tonica, t);
+        estilizarBotonNota(*b, nombreNota(n, seleccionSostenidoOBemol_), intervalo, marcada && n == tonica,
+                           tamano);
     }
     colocarFondoSelectorNotas();
 }

@@ -8,6 +8,7 @@
 #include "acordes/OpcionesPosicionesAcordeViewController.h"
 #include "comun/AspectoSeccion.h"
 #include "comun/DispositivoTemporal.h"
+#include "comun/TonicasEnUnaLinea.h"
 #include "modelo/NotaNatural.h"
 #include "plataforma/preferencias/ClavesPreferencias.h"
 #include "plataforma/ui/Fuentes.h"
@@ -262,3 +263,16 @@ using Pantallas = ::testing::Types<EnDispositivo<acordes::SeccionAcordesViewCont
                                    EnDispositivo<acordes::SeccionAcordesViewController, true>>;
 INSTANTIATE_TYPED_TEST_SUITE_P(Acordes, AspectoSeccion, Pantallas);
 }  // namespace comun
+
+namespace {
+
+class TonicasAcordes : public comun::FixturaTonicas<acordes::SeccionAcordesViewController> {};
+
+TEST_P(TonicasAcordes, CadaNombreDeTonicaCabeEnUnaLineaDeSuBoton) {
+    comprobarTodosLosNombres();
+}
+
+INSTANTIATE_TEST_SUITE_P(Dispositivos, TonicasAcordes, comun::kDispositivosTonicas,
+                         comun::nombreDispositivoTonicas);
+
+}  // namespace

@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 #include "plataforma/animacion/AnimacionBasica.h"
@@ -21,6 +22,9 @@ constexpr int kDuracionPulsoMs = 500;
 // way (each written when the eased fade reaches it, ten a second) read there as the same pulse as
 // the display's rate, which would repaint the line six times as often.
 constexpr int kPasosPulso = 5;
+// The room a name keeps from each side of its button, and the smallest size it shrinks to.
+constexpr double kMargenTexto = 1;
+constexpr double kTamanoMinimo = 6;
 
 }  // namespace
 
@@ -35,17 +39,22 @@ void RotuloNota::cambiarEstilo(int indice, bool seleccionado, const QString& tex
     texto_ = texto;
     tamano_ = tamano;
     const double W = boton_->width(), H = boton_->height();
-    const QFont f = ui::Fuentes::fuente(fuente_, tamano);
+    // A name is one line: one too wide for the button (ファ♯, Sol♯ on a phone) takes a smaller size
+    // rather than a second line the button cannot hold.
+    QFont f = ui::Fuentes::fuente(fuente_, tamano);
+    QSizeF t = texto.isEmpty() ? QSizeF(0, 0) : QFontMetricsF(f).boundingRect(texto).size();
+    const double ancho = W - 2 * kMargenTexto;
+    for (double s = tamano; ancho > 0 && t.width() > ancho && s > kTamanoMinimo;) {
+        s = std::max(kTamanoMinimo, std::min(s - 0.5, std::floor(2 * s * ancho / t.width()) / 2));
+        f = ui::Fuentes::fuente(fuente_, s);
+        t = QFontMetricsF(f).boundingRect(texto).size();
+    }
     fuenteTexto_ = f;
-    const QSizeF t = texto.isEmpty()
-                         ? QSizeF(0, 0)
-                         : QFontMetricsF(f).boundingRect(QRectF(0, 0, W, H), Qt::TextWordWrap, texto).size();
     marco_ = QRectF(std::floor((W - t.width()) / 2), std::floor((H - t.height()) / 2), t.width(), t.height());
     textoColocado_ = QStaticText(texto);
     textoColocado_.setTextFormat(Qt::PlainText);
-    textoColocado_.setTextWidth(t.width());
     QTextOption opcion(Qt::AlignLeft);
-    opcion.setWrapMode(QTextOption::WordWrap);
+    opcion.setWrapMode(QTextOption::NoWrap);
     textoColocado_.setTextOption(opcion);
     textoColocado_.prepare(QTransform(), f);
 

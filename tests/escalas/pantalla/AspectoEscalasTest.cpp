@@ -7,6 +7,7 @@
 
 #include "PruebaPantallaEscalas.h"
 #include "comun/AspectoSeccion.h"
+#include "comun/TonicasEnUnaLinea.h"
 #include "escalas/pantalla/SeccionEscalasViewController.h"
 #include "plataforma/ui/GridView.h"
 #include "plataforma/ui/TablaView.h"
@@ -109,5 +110,18 @@ TEST_F(AspectoCajasEscala, LasCajasDeUnaEscalaLargaTienenElAltoDeSuTiraMasAlta) 
     QTest::mouseClick(hijo<QAbstractButton>("botonSelectorBemolSostenido"), Qt::LeftButton);
     comprobar("Messiaen's third mode in flats", true);
 }
+
+}  // namespace
+
+namespace {
+
+class TonicasEscalas : public comun::FixturaTonicas<escalas::pantalla::SeccionEscalasViewController> {};
+
+TEST_P(TonicasEscalas, CadaNombreDeTonicaCabeEnUnaLineaDeSuBoton) {
+    comprobarTodosLosNombres();
+}
+
+INSTANTIATE_TEST_SUITE_P(Dispositivos, TonicasEscalas, comun::kDispositivosTonicas,
+                         comun::nombreDispositivoTonicas);
 
 }  // namespace
