@@ -23,4 +23,9 @@ void BotonCircularView::pintarContenido(QPainter& p) const {
     rotulo_.pintar(p, zonaPintada());
 }
 
+void BotonCircularView::resizeEvent(QResizeEvent* e) {
+    BotonDibujado::resizeEvent(e);
+    rotulo_.recolocar();
+}
+
 }  // namespace vistas

@@ -31,6 +31,7 @@ class BotonCircularView : public BotonDibujado {
 
   protected:
     void pintarContenido(QPainter& p) const override;
+    void resizeEvent(QResizeEvent* e) override;
 
   private:
     QString texto_;

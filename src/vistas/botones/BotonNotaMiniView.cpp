@@ -23,4 +23,9 @@ void BotonNotaMiniView::pintarContenido(QPainter& p) const {
     rotulo_.pintar(p, zonaPintada());
 }
 
+void BotonNotaMiniView::resizeEvent(QResizeEvent* e) {
+    BotonConPanDelegate::resizeEvent(e);
+    rotulo_.recolocar();
+}
+
 }  // namespace vistas

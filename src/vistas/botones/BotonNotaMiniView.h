@@ -29,6 +29,7 @@ class BotonNotaMiniView : public BotonConPanDelegate {
 
   protected:
     void pintarContenido(QPainter& p) const override;
+    void resizeEvent(QResizeEvent* e) override;
 
   private:
     QString texto_;

@@ -38,25 +38,8 @@ void RotuloNota::cambiarEstilo(int indice, bool seleccionado, const QString& tex
     indice = PaletaIntervalos::indiceValido(indice);
     texto_ = texto;
     tamano_ = tamano;
-    const double W = boton_->width(), H = boton_->height();
-    // A name is one line: one too wide for the button (ファ♯, Sol♯ on a phone) takes a smaller size
-    // rather than a second line the button cannot hold.
-    QFont f = ui::Fuentes::fuente(fuente_, tamano);
-    QSizeF t = texto.isEmpty() ? QSizeF(0, 0) : QFontMetricsF(f).boundingRect(texto).size();
-    const double ancho = W - 2 * kMargenTexto;
-    for (double s = tamano; ancho > 0 && t.width() > ancho && s > kTamanoMinimo;) {
-        s = std::max(kTamanoMinimo, std::min(s - 0.5, std::floor(2 * s * ancho / t.width()) / 2));
-        f = ui::Fuentes::fuente(fuente_, s);
-        t = QFontMetricsF(f).boundingRect(texto).size();
-    }
-    fuenteTexto_ = f;
-    marco_ = QRectF(std::floor((W - t.width()) / 2), std::floor((H - t.height()) / 2), t.width(), t.height());
-    textoColocado_ = QStaticText(texto);
-    textoColocado_.setTextFormat(Qt::PlainText);
-    QTextOption opcion(Qt::AlignLeft);
-    opcion.setWrapMode(QTextOption::NoWrap);
-    textoColocado_.setTextOption(opcion);
-    textoColocado_.prepare(QTransform(), f);
+    subrayado_ = seleccionado;
+    colocar();
 
     animacion::Animador::quitar(boton_, QString::fromLatin1(kClaveColor));
     animacion::Animador::quitar(boton_, QString::fromLatin1(kClaveSubrayado));
@@ -73,10 +56,7 @@ void RotuloNota::cambiarEstilo(int indice, bool seleccionado, const QString& tex
         });
     animacion::Animador::anadir(boton_, QString::fromLatin1(kClaveColor), color);
 
-    subrayado_ = seleccionado;
     if (seleccionado) {
-        const double y = std::ceil(H / 2 + t.height() / 2);
-        linea_ = QLineF(std::floor(W / 2 - t.width() / 2), y, std::ceil(W / 2 + t.width() / 2), y);
         colorSubrayado_ = hasta;
         animacion::AnimacionBasica::Opciones pulso{
             kDuracionPulsoMs, animacion::AnimacionBasica::Curva::EntradaSalida, true, true};
@@ -90,6 +70,43 @@ void RotuloNota::cambiarEstilo(int indice, bool seleccionado, const QString& tex
         animacion::Animador::anadir(boton_, QString::fromLatin1(kClaveSubrayado), latido);
     }
     boton_->update();
+}
+
+void RotuloNota::recolocar() {
+    colocar();
+    boton_->update();
+}
+
+void RotuloNota::colocar() {
+    const double W = boton_->width(), H = boton_->height();
+    // A name is one line: one too wide for the button (ファ♯, Sol♯ on a phone) takes a smaller size
+    // rather than a second line the button cannot hold. Measured as the line is laid out, with the
+    // faces that draw its signs.
+    const auto medir = [&](const QFont& f) {
+        return texto_.isEmpty()
+                   ? QSizeF(0, 0)
+                   : QFontMetricsF(f).boundingRect(QRectF(0, 0, W, H), Qt::TextSingleLine, texto_).size();
+    };
+    QFont f = ui::Fuentes::fuente(fuente_, tamano_);
+    QSizeF t = medir(f);
+    const double ancho = W - 2 * kMargenTexto;
+    for (double s = tamano_; ancho > 0 && t.width() > ancho && s > kTamanoMinimo;) {
+        s = std::max(kTamanoMinimo, std::min(s - 0.5, std::floor(2 * s * ancho / t.width()) / 2));
+        f = ui::Fuentes::fuente(fuente_, s);
+        t = medir(f);
+    }
+    fuenteTexto_ = f;
+    marco_ = QRectF(std::floor((W - t.width()) / 2), std::floor((H - t.height()) / 2), t.width(), t.height());
+    textoColocado_ = QStaticText(texto_);
+    textoColocado_.setTextFormat(Qt::PlainText);
+    QTextOption opcion(Qt::AlignLeft);
+    opcion.setWrapMode(QTextOption::NoWrap);
+    textoColocado_.setTextOption(opcion);
+    textoColocado_.prepare(QTransform(), f);
+    if (subrayado_) {
+        const double y = std::ceil(H / 2 + t.height() / 2);
+        linea_ = QLineF(std::floor(W / 2 - t.width() / 2), y, std::ceil(W / 2 + t.width() / 2), y);
+    }
 }
 
 // The pixels each animation changes, with a point around them for antialiasing.

@@ -33,6 +33,8 @@ class RotuloNota {
     // Lays the text out again for the button's size and applies palette entry `indice` (an index
     // outside 0..12 takes the neutral entry).
     void cambiarEstilo(int indice, bool seleccionado, const QString& texto, double tamano);
+    // Lays the same text out again for the button's new size; colours and underline keep on.
+    void recolocar();
     // Draws what lies in `zona` (the button's coordinates). The text is laid out once per style,
     // so the underline's pulse and the colour fade only paint glyphs already placed.
     void pintar(QPainter& p, const QRect& zona) const;
@@ -52,6 +54,8 @@ class RotuloNota {
     animacion::AnimacionBasica* animacionSubrayado() const;
 
   private:
+    void colocar();
+
     QAbstractButton* boton_;
     const PaletaIntervalos& paleta_;
     QString fuente_;

@@ -216,3 +216,22 @@ TEST(CBBezier, DegradadoInvertidoMientrasSePulsaYReestiloVisible) {
     b.cambiarEstilo(12);  // outside its table: unchanged
     EXPECT_EQ(b.topColor(), QColor(61, 1, 164));
 }
+
+// A button the screen styles at one width and lays out at another (a narrow tablet window turned)
+// centres its name and its underline in the width it shows, on one line.
+TEST(BotonCircularView, OtroAnchoColocaElNombreDeNuevoEnElCentro) {
+    animacion::ConductorAnimacionVirtual reloj;
+    auto b = boton("ファ♯");
+    b->resize(78, 40);
+    b->cambiarEstilo(0, true);
+    const QRectF ancho = b->rotulo().marcoTexto();
+    b->resize(46, 40);
+    const QRectF marco = b->rotulo().marcoTexto();
+    EXPECT_TRUE(QRectF(b->rect()).contains(marco)) << marco.x() << " " << marco.width();
+    EXPECT_NEAR(marco.center().x(), 23, 1);
+    EXPECT_LE(marco.width(), ancho.width());
+    EXPECT_NEAR(b->rotulo().lineaSubrayado().center().x(), 23, 1);
+    EXPECT_LT(marco.height(), 30);
+    EXPECT_EQ(b->rotulo().colorTexto(), kRojoTonica);
+    EXPECT_TRUE(b->rotulo().subrayado());
+}
