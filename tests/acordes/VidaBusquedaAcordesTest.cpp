@@ -1,6 +1,7 @@
 // The chords screen's search through settings changes, reloads and sign changes: the sequences the
 // random walk found, kept as named cases.
 #include <QAbstractButton>
+#include <QTextDocumentFragment>
 
 #include <set>
 #include <sstream>
@@ -269,6 +270,39 @@ TEST_F(VidaBusquedaAcordes, ElFiltroCompatibleMuestraSuTonicaYSigueLosSignos) {
     p().mostrarAcordesCompatiblesConEscala(mayor, 11, true);
     comun::terminarAnimaciones(pantalla.get());
     EXPECT_EQ(comprobarTonica(11, false), "");
+}
+
+// A sharp is written ♯ wherever a name is shown, as the lists, the staff and the notes write it: in
+// every result row of a search whose readings raise a fifth, a ninth or an eleventh, in the banner
+// and on the staff of the reading taken over.
+TEST_F(VidaBusquedaAcordes, LosResultadosEscribenElSostenidoComoLasListas) {
+    cargar();
+    pulsar("botonBuscar");
+    tocar({3, 4, 3, 2, 3, -1, -1});  // x32343: C E B♭ D♯ G
+    auto* t = tabla(nombreResultados());
+    ASSERT_GT(filasTotales(t), 1);
+    std::ostringstream f;
+    int conSostenido = -1;
+    for (int i = 0; i < filasTotales(t); ++i) {
+        for (int linea = 1; linea <= 3; ++linea) {
+            const QString x = textoFila(t, rutaPlana(t, i), linea);
+            if (x.contains(QLatin1Char('#')))
+                f << "row " << i << " reads " << x.toStdString() << "; ";
+            if (conSostenido < 0 && linea < 3 && x.mid(2).contains(QStringLiteral("\u266F")))
+                conSostenido = i;
+        }
+    }
+    EXPECT_EQ(f.str(), "");
+    ASSERT_GE(conSostenido, 0) << "no reading raises a degree";
+    p().seleccionarTipoAcordeDesdeBusqueda(conSostenido);
+    const QString banner = QTextDocumentFragment::fromHtml(
+                               hijo<vistas::PanelFiltroView>("panelFiltroBusqueda")->etiquetaTexto()->text())
+                               .toPlainText();
+    EXPECT_FALSE(banner.contains(QLatin1Char('#'))) << banner.toStdString();
+    EXPECT_TRUE(banner.contains(QStringLiteral("\u266F"))) << banner.toStdString();
+    for (const auto& c : hijo<vistas::PentagramaView>("pentagramaView")->capas().todas())
+        EXPECT_FALSE(c.texto.contains(QLatin1Char('#')))
+            << c.rol.toStdString() << " " << c.texto.toStdString();
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ struct TextosNombrado {
     std::string addB7Septima;       // ", séptima añadida"
     std::string addB7SeptimaBemol;  // ", séptima bemol añadida"
 
-    // Alterations: ♭9, #9, ♭5, #11, #5.
+    // Alterations: ♭9, ♯9, ♭5, ♯11, ♯5.
     std::string altB9, altS9, altB5, altS11, altS5;
 
     std::array<std::string, kOmisiones> omision;

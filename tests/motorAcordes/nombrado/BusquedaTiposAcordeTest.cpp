@@ -65,7 +65,7 @@ TEST(BusquedaTiposAcorde, AcordesComunesEnCualquierInversion) {
         {"C6/9", {0, 4, 7, 9, 2}, 0, "69", "6 add9"},
         {"C7♭5", {0, 4, 6, 10}, 0, "7\u266D5", "dom7\u266D5"},
         {"C7♯5", {0, 4, 8, 10}, 0, "+7", "aug7"},
-        {"C7♯9", {0, 4, 7, 10, 3}, 0, "7#9", "dom7 add#9"},
+        {"C7♯9", {0, 4, 7, 10, 3}, 0, "7♯9", "dom7 add♯9"},
         {"Csus2", {0, 2, 7}, 0, "sus2", "sus2"},
         {"Csus4", {0, 5, 7}, 0, "sus", "sus4"},
         {"C7sus4", {0, 5, 7, 10}, 0, "7sus", "dom7sus4"},

@@ -135,18 +135,18 @@ TEST(NombreTiposAcorde, SimbolosNombresYCuentasPorFamilia) {
          Familia::Septima,
          0,
          {0, 3, 4, 7, 10},
-         {{"7#9", "dom7 add#9", "Séptima, novena sostenido añadida", 1, 0}}},
+         {{"7♯9", "dom7 add♯9", "Séptima, novena sostenido añadida", 1, 0}}},
         {"augmented seventh without a fifth",
          Familia::Septima,
          0,
          {0, 4, 8, 10},
          {{"+7", "aug7", "Aumentado Séptima", 0, 0}}},
-        {"♭5 and #11 on a seventh with a fifth: the ♭5 copy first, added since the fifth sounds",
+        {"♭5 and ♯11 on a seventh with a fifth: the ♭5 copy first, added since the fifth sounds",
          Familia::Septima,
          0,
          {0, 4, 6, 7, 10},
          {{"7 add" + b + "5", "dom7 add" + b + "5", "Séptima, quinta bemol añadida", 1, 0},
-          {"7#11", "dom7 add#11", "Séptima, undécima sostenido añadida", 1, 0}}},
+          {"7♯11", "dom7 add♯11", "Séptima, undécima sostenido añadida", 1, 0}}},
         {"both sevenths: dominant with added 7, then major seventh with added ♭7",
          Familia::Septima,
          0,
@@ -163,9 +163,9 @@ TEST(NombreTiposAcorde, SimbolosNombresYCuentasPorFamilia) {
          Familia::Septima,
          6,
          {6, 9, 0, 2, 3, 4},
-         {{"m7" + b + "5#5 add13", "min7" + b + "5#5 add13",
+         {{"m7" + b + "5♯5 add13", "min7" + b + "5♯5 add13",
            "Menor Séptima, quinta bemol, quinta sostenido, decimotercera añadida", 1, 2},
-          {"m7#5#11 add13", "min7#5 add#11 add13",
+          {"m7♯5♯11 add13", "min7♯5 add♯11 add13",
            "Menor Séptima, quinta sostenido, undécima sostenido añadida, decimotercera añadida", 2, 1}}},
         {"minor ninth with ♭5 and 6: the 6 is a 13",
          Familia::Novena,
@@ -173,7 +173,7 @@ TEST(NombreTiposAcorde, SimbolosNombresYCuentasPorFamilia) {
          {0, 2, 3, 6, 9, 10},
          {{"m9" + b + "5 add13", "min9" + b + "5 add13", "Menor Novena, quinta bemol, decimotercera añadida",
            1, 1},
-          {"m9#11 add13", "min9 add#11 add13",
+          {"m9♯11 add13", "min9 add♯11 add13",
            "Menor Novena, undécima sostenido añadida, decimotercera añadida", 2, 0}}},
         {"minor seventh with 5 and ♭5: the ♭5 is added, not an altered fifth",
          Familia::Septima,
@@ -181,7 +181,7 @@ TEST(NombreTiposAcorde, SimbolosNombresYCuentasPorFamilia) {
          {6, 9, 0, 1, 2, 4},
          {{"m7 add" + b + "5" + b + "13", "min7 add" + b + "5 add" + b + "13",
            "Menor Séptima, quinta bemol añadida, decimotercera bemol añadida", 2, 0},
-          {"m7#11" + b + "13", "min7 add#11 add" + b + "13",
+          {"m7♯11" + b + "13", "min7 add♯11 add" + b + "13",
            "Menor Séptima, undécima sostenido añadida, decimotercera bemol añadida", 2, 0}}},
         {"both thirds, incomplete: the major third is added to the minor readings",
          Familia::Incompleto,
@@ -237,7 +237,7 @@ TEST(NombreTiposAcorde, SimbolosNombresYCuentasPorFamilia) {
            "Mayor, cuarta añadida, novena bemol añadida (sin quinta)", 2, 0},
           {b + "5 add4 add" + b + "9 (no " + b + "5)", "Maj" + b + "5 add4 add" + b + "9 (no " + b + "5)",
            "Mayor, quinta bemol, cuarta añadida, novena bemol añadida (sin quinta bemol)", 2, 0},
-          {"+ add4 add" + b + "9 (no #5)", "aug add4 add" + b + "9 (no #5)",
+          {"+ add4 add" + b + "9 (no ♯5)", "aug add4 add" + b + "9 (no ♯5)",
            "Aumentado, cuarta añadida, novena bemol añadida (sin quinta sostenido)", 2, 0}}},
         {"second with a third: the 9 is named but not counted",
          Familia::Incompleto,
@@ -344,7 +344,7 @@ TEST(NombreTiposAcorde, UnaOmisionPoneLaNotaEnElTipo) {
 }
 
 TEST(NombreTiposAcorde, LasRamasSonCopiasIndependientes) {
-    // The ♭5 copy of a seventh must not carry the #11 written on the reading after the copy was made.
+    // The ♭5 copy of a seventh must not carry the ♯11 written on the reading after the copy was made.
     const auto r = nombrar(Familia::Septima, 0, {0, 4, 6, 7, 10});
     ASSERT_EQ(r.size(), 2u);
     EXPECT_TRUE(r[0]->intervaloDetalle(Grado::B5));
