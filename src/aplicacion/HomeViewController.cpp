@@ -323,6 +323,8 @@ void HomeViewController::mostrarIndicadorModo() {
     popover.rectanguloOrigen = QRectF(config->width() / 2.0, 0, 0, 0);
     popover.direccionesPermitidas = ui::DireccionFlecha::Abajo;
     popover.colorFondo = Qt::white;
+    // It comes unasked: the tiles keep their taps, and a tap on it puts it away.
+    popover.dejaPasarToques = true;
     popoverIndicador_ = indicador;
     presentar(indicador, true);
 }

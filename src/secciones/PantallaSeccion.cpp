@@ -1,5 +1,6 @@
 #include "secciones/PantallaSeccion.h"
 
+#include <QAbstractButton>
 #include <QFontMetricsF>
 #include <QPalette>
 #include <QPointer>
@@ -415,6 +416,12 @@ VistaAyuda* PantallaSeccion::mostrarAyudaEnPopover(QWidget* origen, QPointF ancl
     c.rectanguloOrigen = QRectF(ancla, QSizeF(0, 0));
     c.direccionesPermitidas = ui::DireccionesFlecha(static_cast<int>(flechas));
     c.colorFondo = estilo::kAyuda;
+    // A first-visit hint comes unasked: it leaves every tap to what it was meant for, the buttons it
+    // stands over included.
+    c.dejaPasarToques = forma != VistaAyuda::Forma::Paso;
+    if (c.dejaPasarToques)
+        for (QAbstractButton* b : findChildren<QAbstractButton*>())
+            c.libres << b;
     if (presentado())
         cerrarPresentado(false);
     presentar(vista, true);

@@ -13,6 +13,7 @@
 #include "aplicacion/EstiloHome.h"
 #include "aplicacion/HomeViewController.h"
 #include "aplicacion/VentanaDispositivo.h"
+#include "comun/ClicReal.h"
 #include "guitarra/Dudavura.h"
 #include "plataforma/preferencias/ClavesPreferencias.h"
 #include "plataforma/ui/Dispositivo.h"
@@ -375,6 +376,26 @@ TEST(Home, ElAvisoDelModoBasicoEsTanAltoComoSuTexto) {
         EXPECT_GE(texto->height(), necesita);
         EXPECT_LE(aviso->height(), necesita + 40);
     }
+}
+
+// The basic-mode hint stands over home's tiles and keeps none of their taps: a tap on the hint puts it
+// away and opens nothing, and with it up a tap on a tile away from it opens that tile's section.
+TEST(Home, ElAvisoDelModoBasicoSeVaConUnToqueYDejaLosMosaicosASuDedo) {
+    Inicio i(true);
+    auto* tabs = i.e.delegado->tabBarController();
+    const auto cerrado = [&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return i.home->presentado() == nullptr;
+    };
+    ASSERT_NE(i.home->popoverIndicador(), nullptr);
+    comun::clicEnCentro(i.home->popoverIndicador());
+    EXPECT_TRUE(cerrado()) << "a tap on the hint leaves it up";
+    EXPECT_EQ(tabs->selectedIndex(), 0);
+    i.home->mostrarIndicadorModo();
+    ASSERT_NE(i.home->popoverIndicador(), nullptr);
+    comun::clicEnCentro(i.home->findChild<QWidget*>("botonSeccionAcordes"));
+    EXPECT_TRUE(cerrado());
+    EXPECT_EQ(tabs->selectedIndex(), 1) << "the tap on a tile only closed the hint";
 }
 
 }  // namespace

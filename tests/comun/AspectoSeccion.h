@@ -19,10 +19,12 @@
 #include "plataforma/preferencias/ClavesPreferencias.h"
 #include "plataforma/ui/BlurView.h"
 #include "plataforma/ui/Dispositivo.h"
+#include "plataforma/ui/GridView.h"
 #include "plataforma/ui/TablaView.h"
 #include "secciones/VistaAyuda.h"
 #include "vistas/botones/BotonConfiguracionView.h"
 #include "vistas/botones/BotonDibujado.h"
+#include "vistas/botones/BotonVectorView.h"
 #include "vistas/celdas/FondoSelectorView.h"
 #include "vistas/celdas/LineaSeparadoraView.h"
 #include "vistas/celdas/PanelFiltroBusquedaView.h"
@@ -264,7 +266,7 @@ TYPED_TEST_P(AspectoSeccion, LaAyudaOcupaLoQueDiceYElIndicadorSeVaSolo) {
     const auto* texto = vista()->etiqueta();
     EXPECT_LE(vista()->height(), texto->heightForWidth(texto->width()) + 12);
     QWidget* buscar = this->template hijo("botonBuscar");
-    EXPECT_FALSE(alcanzable(buscar));
+    EXPECT_TRUE(alcanzable(buscar));
     reloj->start(0);
     QTest::qWait(5);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -279,6 +281,67 @@ TYPED_TEST_P(AspectoSeccion, LaAyudaOcupaLoQueDiceYElIndicadorSeVaSolo) {
     // The text, its margin above and the arrows' row below.
     EXPECT_LE(vista()->height(), texto->heightForWidth(texto->width()) + 40);
     EXPECT_GE(texto->height(), texto->heightForWidth(texto->width()));
+}
+
+// A first-visit hint stands over the buttons beside the neck and takes none of their taps: a tap on
+// the sound switch, on search or on a voicing closes the hint and does what it does there; a tap on
+// the hint itself closes it and does nothing else.
+TYPED_TEST_P(AspectoSeccion, UnIndicadorDejaCadaToqueASuControl) {
+    this->cargar();
+    auto* p = this->pantalla.get();
+    auto* sonido = this->template hijo<vistas::BotonVectorView>("botonConmutadorSonidoDudavura");
+    auto* buscar = this->template hijo<vistas::BotonVectorView>("botonBuscar");
+    auto* grid = this->template hijo<ui::GridView>("gridPosiscionesView");
+    ASSERT_TRUE(sonido && buscar && grid);
+    const auto indicador = [&] {
+        this->prefs.escribirBool(QString::fromLatin1(preferencias::claves::indicadorAyudaMostrado), false);
+        p->viewDidAppear(false);
+        return p->window()->template findChild<secciones::VistaAyuda*>("popoverAyuda");
+    };
+    const auto cerrado = [&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return p->presentado() == nullptr;
+    };
+    struct Estado {
+        bool sonido, busqueda;
+        int elegida;
+        bool operator==(const Estado&) const = default;
+    };
+    const auto estado = [&] {
+        return Estado{sonido->estado(), buscar->estado(), grid->indiceSeleccionado()};
+    };
+
+    ASSERT_TRUE(indicador());
+    Estado antes = estado();
+    clicEnCentro(sonido);
+    EXPECT_TRUE(cerrado()) << "sound";
+    EXPECT_NE(sonido->estado(), antes.sonido) << "the tap on sound only closed the hint";
+
+    ASSERT_TRUE(indicador());
+    clicEnCentro(buscar);
+    EXPECT_TRUE(cerrado()) << "search";
+    EXPECT_TRUE(buscar->estado()) << "the tap on search only closed the hint";
+    clicEnCentro(buscar);
+    ASSERT_FALSE(buscar->estado());
+
+    ASSERT_TRUE(indicador());
+    antes = estado();
+    QWidget* otra = nullptr;  // a voicing on view other than the one chosen
+    for (int i = 0; i < 40 && !otra; ++i)
+        if (QWidget* c = p->celdaVisible(i);
+            c && i != antes.elegida && grid->rect().contains(c->mapTo(grid, c->rect().center())))
+            otra = c;
+    ASSERT_TRUE(otra);
+    clicEnCentro(otra);
+    EXPECT_TRUE(cerrado()) << "voicing";
+    EXPECT_NE(grid->indiceSeleccionado(), antes.elegida) << "the tap on a voicing only closed the hint";
+
+    QWidget* vista = indicador();
+    ASSERT_TRUE(vista);
+    antes = estado();
+    clicEnCentro(vista);
+    EXPECT_TRUE(cerrado()) << "a tap on the hint leaves it up";
+    EXPECT_TRUE(estado() == antes) << "a tap on the hint reached what lies under it";
 }
 
 // A window that changes size while the screen runs takes the bar titles of the size it has: a phone
@@ -311,7 +374,7 @@ TYPED_TEST_P(AspectoSeccion, LosTitulosDeLaBarraSiguenElTamanoDeLaVentana) {
 
 REGISTER_TYPED_TEST_SUITE_P(AspectoSeccion, SombrasPanelDeTonicasBannersYBotonesJuntoAlMastil,
                             ElFondoBorrosoCubreTodoMenosElEngranaje, ElTituloDeCompatiblesNoTocaLaAyuda,
-                            LaAyudaOcupaLoQueDiceYElIndicadorSeVaSolo,
+                            LaAyudaOcupaLoQueDiceYElIndicadorSeVaSolo, UnIndicadorDejaCadaToqueASuControl,
                             LosTitulosDeLaBarraSiguenElTamanoDeLaVentana);
 
 }  // namespace comun

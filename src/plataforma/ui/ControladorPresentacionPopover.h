@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFlags>
+#include <QList>
 #include <QPointer>
 #include <QRectF>
 #include <QWidget>
@@ -23,6 +24,10 @@ struct ControladorPresentacionPopover {
     QRectF rectanguloOrigen;
     DireccionesFlecha direccionesPermitidas = kCualquierDireccion;
     QColor colorFondo = Qt::white;
+    // A hint rather than a dialog: it takes no press meant for what lies around it, nor for the
+    // controls of `libres` beneath its bubble (PopoverView::setDejaPasarToques).
+    bool dejaPasarToques = false;
+    QList<QPointer<QWidget>> libres;
 };
 
 }  // namespace ui

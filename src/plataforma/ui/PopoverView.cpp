@@ -1,10 +1,12 @@
 #include "plataforma/ui/PopoverView.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPainterPathStroker>
 
 #include <algorithm>
 #include <cmath>
@@ -14,7 +16,9 @@ namespace ui {
 
 namespace {
 const QColor kSombra(0, 0, 0, 60);
-}
+// How far the bubble's soft shadow reaches past its outline.
+constexpr int kMargenSombra = 4;
+}  // namespace
 
 PopoverView::PopoverView() : vista_(new QWidget(this)) {
     setObjectName(QStringLiteral("popover"));
@@ -58,6 +62,20 @@ void PopoverView::setDireccionesPermitidas(DireccionesFlecha d) {
         recolocar();
 }
 
+void PopoverView::setDejaPasarToques(bool d, QList<QPointer<QWidget>> libres) {
+    libres_ = std::move(libres);
+    if (d == dejaPasar_)
+        return;
+    dejaPasar_ = d;
+    // Spread over the whole window, the overlay would be what a finger reaches everywhere: a hint's
+    // reaches nothing, and sees every press on its way to the widget beneath instead.
+    setAttribute(Qt::WA_TransparentForMouseEvents, d);
+    if (presentado_ && d)
+        qApp->installEventFilter(this);
+    else if (presentado_)
+        qApp->removeEventFilter(this);
+}
+
 void PopoverView::setContenido(QWidget* w) {
     contenido_ = w;
     if (w) {
@@ -74,6 +92,9 @@ void PopoverView::presentar(QWidget* desde, bool, AlPresentar alPresentar) {
         return;
     setParent(ventana);
     ventana->installEventFilter(this);
+    // A press meant for another widget is seen on its way there, and let through.
+    if (dejaPasar_)
+        qApp->installEventFilter(this);
     presentado_ = true;
     recolocar();
     show();
@@ -90,6 +111,7 @@ void PopoverView::cerrar(bool) {
     presentado_ = false;
     if (parentWidget())
         parentWidget()->removeEventFilter(this);
+    qApp->removeEventFilter(this);
     hide();
     deleteLater();
 }
@@ -198,8 +220,12 @@ void PopoverView::paintEvent(QPaintEvent* e) {
 
 void PopoverView::mousePressEvent(QMouseEvent* e) {
     e->accept();
-    if (contorno().contains(e->position()))
+    if (!dejaPasar_ && contorno().contains(e->position()))
         return;  // on the bubble's frame or arrow, around the content
+    tocado();
+}
+
+void PopoverView::tocado() {
     if (alTocarFuera_)
         alTocarFuera_();
     else
@@ -211,6 +237,25 @@ void PopoverView::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 bool PopoverView::eventFilter(QObject* objeto, QEvent* e) {
+    if (dejaPasar_ && presentado_ && !cerrando_ &&
+        (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) &&
+        objeto->isWidgetType()) {
+        auto* w = static_cast<QWidget*>(objeto);
+        if (parentWidget() && w->window() == parentWidget()->window()) {
+            // On the bubble the press is the hint's own and goes no further, unless it lands on a
+            // control left free; elsewhere it closes the hint on its way to the widget it is for.
+            const QPointF p = mapFromGlobal(static_cast<QMouseEvent*>(e)->globalPosition());
+            QPainterPathStroker borde;
+            borde.setWidth(2 * kMargenSombra);
+            const QPainterPath c = contorno();
+            bool propio = c.united(borde.createStroke(c)).contains(p);
+            for (const QPointer<QWidget>& l : libres_)
+                if (l && (l == w || l->isAncestorOf(w)))
+                    propio = false;
+            tocado();
+            return propio;
+        }
+    }
     if (objeto == parentWidget() && e->type() == QEvent::Resize)
         recolocar();
     // What is put into the view later (a help text) stays under the corners' guards.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QList>
 #include <QPixmap>
 #include <QPointer>
 #include <QRectF>
@@ -48,6 +49,11 @@ class PopoverView : public QWidget {
     void cerrar(bool animado);
     // What a press outside the bubble does; closing by default.
     void setAlTocarFuera(std::function<void()> f) { alTocarFuera_ = std::move(f); }
+    // A hint: a press anywhere else in the window closes it and still reaches the widget it lands
+    // on, and a press on the bubble closes it, reaching also any of `libres` that lies beneath.
+    // Without it the overlay takes every press.
+    void setDejaPasarToques(bool d, QList<QPointer<QWidget>> libres = {});
+    bool dejaPasarToques() const { return dejaPasar_; }
 
     bool presentado() const { return presentado_; }
     const DisposicionPopover& disposicion() const { return disposicion_; }
@@ -68,6 +74,7 @@ class PopoverView : public QWidget {
     // The bubble, its arrow and its shadow, drawn once for their place, colour and scale.
     void dibujarBurbuja(qreal escala);
     void colocarEsquinas();
+    void tocado();
 
     QColor fondo_ = Qt::white;
     QWidget* vista_;
@@ -80,6 +87,8 @@ class PopoverView : public QWidget {
     DisposicionPopover disposicion_;
     bool presentado_ = false;
     bool cerrando_ = false;
+    bool dejaPasar_ = false;
+    QList<QPointer<QWidget>> libres_;
     std::function<void()> alTocarFuera_;
     QPixmap burbuja_;
     QRect marcoBurbuja_;

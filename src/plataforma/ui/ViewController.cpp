@@ -86,6 +86,7 @@ void ViewController::presentar(ViewController* vc, bool animado, std::function<v
         popover->setTamanoContenido(vc->tamanoPreferido_.isEmpty() ? QSizeF(ventana->size())
                                                                    : vc->tamanoPreferido_);
         popover->setAlTocarFuera([this] { cerrarPresentado(true); });
+        popover->setDejaPasarToques(c.dejaPasarToques, c.libres);
         popover->setContenido(vc);
         contenedor_ = popover;
         popover->presentar(ventana, animado);
