@@ -29,6 +29,7 @@
 #include "afinador/pantalla/EdicionAfinacionViewController.h"
 #include "aplicacion/ConfiguracionViewController.h"
 #include "aplicacion/VentanaDispositivo.h"
+#include "comun/PaseoCuerdas.h"
 #include "comun/PaseoSeccion.h"
 #include "comun/PaseoVerdad.h"
 #include "modelo/Acordes.h"
@@ -57,6 +58,7 @@ struct ComprobacionesPaseo {
     bool tonicasActivas = true;          // outside search mode every tonic button takes a tap
     bool tamanoVentana = true;           // a turn or a drag leaves the window at the size asked for
     bool nombresAfinador = true;         // the tuner names the tuning's strings and the note it heard
+    bool cuerdasEnPantalla = true;       // every neck draws each note on its string's line for the hand
     comun::ComprobacionesVerdad verdad;  // what the screens name, read against the walk's own spelling
 };
 
@@ -695,6 +697,8 @@ class PaseoAplicacion {
         const bool avanzado = prefs.boolParaClave(pc::configModoAvanzado);
         if (c_.nombresAfinador)
             f << comprobacionSeccion::nombresAfinador(app_, oida_);
+        if (auto* a = app_.afinador(); c_.cuerdasEnPantalla && a && a->vistaCargada() && a->mastil())
+            f << comun::cuerdas::enSuCuerda(*a->mastil(), app_.guitarra(), "tuner");
         if (c_.acuerdoAjustes) {
             f << app_.afinadorDesacorde();
             if (app_.home->vistaCargada() && app_.home->modoBasico() != basico)
@@ -719,6 +723,9 @@ class PaseoAplicacion {
                 !qobject_cast<aplicacion::ConfiguracionViewController*>(s->presentado()))
                 f << quien << " keeps a blur with no settings screen open; ";
             const bool busqueda = s->estadoConmutadorModoBusqueda();
+            if (auto* m = s->findChild<vistas::MastilDudavuraView*>("mastilDudavura");
+                c_.cuerdasEnPantalla && m)
+                f << comun::cuerdas::enSuCuerda(*m, app_.guitarra(), quien);
             if (c_.deletreoPropio && !busqueda)
                 f << comprobacionSeccion::deletreoAjeno(app_, i, s, quien)
                   << comprobacionSeccion::nombresAjenos(app_, i, s, quien);

@@ -55,3 +55,10 @@ TEST(PaseoAplicacion, ElAfinadorOyeUnSostenido) {
     paseo.andarLista({"ajustesHome:638123769", "ajustesHome:1774210253", "pestana:894644089",
                       "cuerdaAlMicrofono:2749822459"});
 }
+
+// The shortest walk that showed a left-handed neck drawing its notes on the mirrored strings: the
+// chords screen on view, then the left hand chosen in home's settings.
+TEST(PaseoAplicacion, ZurdoCadaNotaEnSuCuerda) {
+    prueba::PaseoAplicacion paseo(ui::Dispositivo::telefono(), {}, QStringLiteral("es"));
+    paseo.andarLista({"pestana:4014417951", "ajustesHome:4242123243"});
+}
