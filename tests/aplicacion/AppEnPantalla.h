@@ -25,11 +25,12 @@ struct AppEnPantalla {
         for (const char* k : {pc::indicadorAyudaMostrado, pc::indicadorBuscadorAcordesMostrado,
                               pc::indicadorModoMostrado, pc::indicadorLeccionesMostrado})
             e.preferencias.escribirBool(k, true);
-        resultado = e.delegado->applicationDidFinishLaunching();
-        tabs = e.delegado->tabBarController();
-        home = static_cast<aplicacion::HomeViewController*>(tabs->viewControllerAtIndex(0));
-        e.delegado->window()->show();
-        QApplication::processEvents();
+        lanzar();
+    }
+    // Quit and started again on the same settings and stores (EntornoAplicacion::reiniciar).
+    void reiniciar() {
+        e.reiniciar();
+        lanzar();
     }
     // Clicks the named button of `w` where a finger would, and answers the name of what took it.
     static std::string pulsar(QWidget* w, const char* nombre) {
@@ -39,6 +40,14 @@ struct AppEnPantalla {
         QWidget* tomo = comun::clicEnCentro(b);
         QApplication::processEvents();
         return tomo == b || b->isAncestorOf(tomo) ? nombre : tomo->objectName().toStdString();
+    }
+
+    void lanzar() {
+        resultado = e.delegado->applicationDidFinishLaunching();
+        tabs = e.delegado->tabBarController();
+        home = static_cast<aplicacion::HomeViewController*>(tabs->viewControllerAtIndex(0));
+        e.delegado->window()->show();
+        QApplication::processEvents();
     }
 
     prueba::EntornoAplicacion e;

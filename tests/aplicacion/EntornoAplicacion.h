@@ -99,8 +99,36 @@ struct EntornoAplicacion {
           }) {
         aplicacionQt();
         ui::Dispositivo::establecer(dispositivoPantalla);
+        carpetaUsuario_ = carpetaUsuario.empty() ? carpeta / "usuario" : carpetaUsuario;
+        grabarAlertas_ = extras.grabarAlertas;
+        direccionesPropias_ = extras.direcciones;
+        delegado = std::make_unique<aplicacion::AppDelegate>(opciones());
+        aplicacion::AppDelegate::establecerCompartido(delegado.get());
+    }
+    ~EntornoAplicacion() {
+        delegado.reset();
+        ui::Dispositivo::establecer(dispositivoAnterior);
+        std::error_code ec;
+        std::filesystem::remove_all(carpeta, ec);
+    }
+
+    // The application quit as a user quits it (the on-quit save, then the delegate and its window
+    // gone) and a new one made as main.cpp makes it, on the same settings, keychain and user store;
+    // the interface bundle and the language selections are back as a new process finds them. The
+    // caller launches it.
+    void reiniciar() {
+        delegado->applicationWillTerminate();
+        delegado.reset();
+        bundle.setLanguage(bundle.localizacionSistema());
+        modelo::seleccionIdiomas() = {};
+        delegado = std::make_unique<aplicacion::AppDelegate>(opciones());
+        aplicacion::AppDelegate::establecerCompartido(delegado.get());
+    }
+
+    // The delegate's options: this environment's folders, stores, services and recorders.
+    aplicacion::OpcionesAppDelegate opciones() {
         aplicacion::OpcionesAppDelegate o;
-        o.carpetaDocumentos = carpetaUsuario.empty() ? carpeta / "usuario" : carpetaUsuario;
+        o.carpetaDocumentos = carpetaUsuario_;
         o.opcionesGuitarra.dispositivo = dispositivoAudio;
         o.opcionesGuitarra.despachador = &despachador;
         o.preferencias = &preferencias;
@@ -116,18 +144,11 @@ struct EntornoAplicacion {
             direcciones.push_back(u);
             return abreDirecciones;
         };
-        o.direcciones = extras.direcciones.value_or(direccionesProducto);
+        o.direcciones = direccionesPropias_.value_or(direccionesProducto);
         o.copiar = [this](const QString& t) { copiados.push_back(t); };
-        if (extras.grabarAlertas)
+        if (grabarAlertas_)
             o.alertas = &alertas;
-        delegado = std::make_unique<aplicacion::AppDelegate>(std::move(o));
-        aplicacion::AppDelegate::establecerCompartido(delegado.get());
-    }
-    ~EntornoAplicacion() {
-        delegado.reset();
-        ui::Dispositivo::establecer(dispositivoAnterior);
-        std::error_code ec;
-        std::filesystem::remove_all(carpeta, ec);
+        return o;
     }
 
     static std::filesystem::path carpetaNueva() {
@@ -174,6 +195,11 @@ struct EntornoAplicacion {
     std::shared_ptr<servicios::SolicitudResenaRegistro> resena =
         std::make_shared<servicios::SolicitudResenaRegistro>();
     std::unique_ptr<aplicacion::AppDelegate> delegado;
+
+  private:
+    std::filesystem::path carpetaUsuario_;
+    bool grabarAlertas_ = false;
+    std::optional<aplicacion::DireccionesAplicacion> direccionesPropias_;
 };
 
 }  // namespace prueba

@@ -24,6 +24,7 @@
 
 #include "AppEnUso.h"
 #include "PaseoAplicacionComprobaciones.h"
+#include "PaseoElegido.h"
 #include "PaseoTextos.h"
 #include "afinador/Pitch.h"
 #include "afinador/pantalla/EdicionAfinacionViewController.h"
@@ -95,13 +96,13 @@ class PaseoAplicacion {
     void andarLista(const std::vector<std::string>& lista) {
         comun::Paseo paseo;
         preparar(paseo);
-        paseo.andarLista(lista, app_.e.delegado->window(), [this] { return comprobar(); });
+        paseo.andarLista(lista, ventana(), [this] { return comprobar(); });
     }
 
     void andar(unsigned semilla, int pasos) {
         comun::Paseo paseo;
         preparar(paseo);
-        paseo.andar(comun::semillaPaseo(semilla), comun::pasosPaseo(pasos), app_.e.delegado->window(),
+        paseo.andar(comun::semillaPaseo(semilla), comun::pasosPaseo(pasos), ventana(),
                     [this] { return comprobar(); });
     }
 
@@ -109,6 +110,11 @@ class PaseoAplicacion {
 
   private:
     static constexpr I kSecciones[] = {I::Acordes, I::Arpegios, I::Escalas};
+
+    // The window on view, whichever start of the application made it.
+    comun::Paseo::Raiz ventana() {
+        return [this] { return static_cast<QObject*>(app_.e.delegado->window()); };
+    }
 
     static const char* nombreSeccion(I i) {
         switch (i) {
@@ -195,30 +201,40 @@ class PaseoAplicacion {
                                                    &d.numeroTrastesExtendido,
                                                    &d.sonoridadDisonante,
                                                    &d.usoPulgar};
-                auto& o = *opciones[comun::azar(r, 6)];
+                const int i = comun::azar(r, 6);
+                auto& o = *opciones[i];
                 o = !o.value_or(false);
+                elegido_.opciones[static_cast<std::size_t>(i)] = *o;
                 break;
             }
             case 0:
                 d.afinacion = app_.afinacion(afinaciones[comun::azar(r, 6)]);
+                if (d.afinacion)
+                    elegido_.afinacion = d.afinacion->id_afinacion();
                 break;
             case 1:
                 d.trasteCapo = comun::azar(r, 6);
+                elegido_.capo = *d.trasteCapo;
                 break;
             case 2:
                 d.modoZurdo = !d.modoZurdo.value_or(false);
+                elegido_.zurdo = *d.modoZurdo;
                 break;
             case 3:
                 d.modo = !d.modo.value_or(false);
+                elegido_.basico = *d.modo;
                 break;
             case 4:
                 d.modoAvanzado = !d.modoAvanzado.value_or(false);
+                elegido_.avanzado = *d.modoAvanzado;
                 break;
             case 5:
                 d.idiomaNotas = !d.idiomaNotas.value_or(false);
+                elegido_.notasIngles = *d.idiomaNotas;
                 break;
             default:
                 d.mostrarSimbolosDobles = !d.mostrarSimbolosDobles.value_or(false);
+                elegido_.simbolosDobles = *d.mostrarSimbolosDobles;
                 break;
         }
     }
@@ -233,18 +249,28 @@ class PaseoAplicacion {
             return;
         if (idioma) {
             switch (comun::azar(r, 3)) {
-                case 0:
-                    vc->cambiarIdioma(comun::azar(r, 2));
+                case 0: {
+                    const int segmento = comun::azar(r, 2);
+                    vc->cambiarIdioma(segmento);
+                    elegido_.idioma(segmento == 1, app_.e.delegado->idiomaSistema());
                     break;
-                case 1:
-                    vc->cambiarIdiomaAcordesEscalas(comun::azar(r, 2), false);
+                }
+                case 1: {
+                    const int segmento = comun::azar(r, 2);
+                    vc->cambiarIdiomaAcordesEscalas(segmento, false);
+                    elegido_.nombresIngles = segmento != 0;
                     break;
-                default:
-                    vc->seleccionarIdiomaNotas(comun::azar(r, 2));
+                }
+                default: {
+                    const int segmento = comun::azar(r, 2);
+                    vc->seleccionarIdiomaNotas(segmento);
+                    elegido_.notasIngles = segmento != 0;
                     break;
+                }
             }
         } else {
-            switch (comun::azar(r, 6)) {
+            const int que = comun::azar(r, 6);
+            switch (que) {
                 case 0:
                     buscarAfinacion(vc, r);
                     break;
@@ -265,6 +291,10 @@ class PaseoAplicacion {
                     break;
                 }
             }
+            // A row tapped, or a tuning the editor saved, is the one left checked as the screen closes.
+            if (que >= 1 && que <= 3)
+                if (const auto t = vc->diccionarioConfiguracion().afinacion)
+                    elegido_.afinacion = t->id_afinacion();
         }
         QApplication::processEvents();
         if (vc->presentado())
@@ -305,8 +335,16 @@ class PaseoAplicacion {
                 botones.push_back(b);
         if (botones.empty())
             return;
-        QTest::mouseClick(botones[static_cast<std::size_t>(comun::azar(r, static_cast<int>(botones.size())))],
-                          Qt::LeftButton);
+        QAbstractButton* b =
+            botones[static_cast<std::size_t>(comun::azar(r, static_cast<int>(botones.size())))];
+        // A star turns its row's tuning's mark over.
+        if (b->objectName() == QLatin1String("botonFavorito") && vc->lista())
+            for (int s = 0; s < t->numeroSecciones(); ++s)
+                for (int fila = 0; fila < t->numeroFilas(s); ++fila)
+                    if (auto* celda = t->celdaEnRuta({s, fila}); celda && celda->isAncestorOf(b))
+                        if (auto a = vc->lista()->afinacion({s, fila}))
+                            elegido_.favoritas[a->id_afinacion()] = !vc->lista()->esFavorita(*a);
+        QTest::mouseClick(b, Qt::LeftButton);
         QApplication::processEvents();
         editarAfinacion(vc, r);
     }
@@ -537,8 +575,20 @@ class PaseoAplicacion {
             if (!hoja)
                 return;
             const auto interruptores = hoja->findChildren<QAbstractButton*>();
-            if (!interruptores.empty())
-                interruptores[comun::azar(r, static_cast<int>(interruptores.size()))]->click();
+            if (!interruptores.empty()) {
+                QAbstractButton* b = interruptores[comun::azar(r, static_cast<int>(interruptores.size()))];
+                b->click();
+                // The switch as the user left it, for the option its row names.
+                static const char* nombres[6] = {"SwitchAperturaManoExtendida",
+                                                 "SwitchCuerdasEnMedioSinUsar",
+                                                 "SwitchSonoridadConNotasOmitidasORepetidas",
+                                                 "SwitchNumeroTrastesExtendido",
+                                                 "SwitchSonoridadDisonante",
+                                                 "SwitchUsoPulgar"};
+                for (std::size_t i = 0; i < 6; ++i)
+                    if (b->objectName() == QLatin1String(nombres[i]))
+                        elegido_.opciones[i] = b->isChecked();
+            }
             a->cerrarPresentado(false);
             QApplication::processEvents();
         });
@@ -614,9 +664,12 @@ class PaseoAplicacion {
         });
         paseo.anadir("ayuda", 1, [this](std::mt19937& r) { recorrerAyuda(r); });
         paseo.anadir("patron", 1, [this](std::mt19937& r) {
-            if (enVista() == I::Escalas && !app_.escalas()->estadoConmutadorModoBusqueda())
+            if (enVista() == I::Escalas && !app_.escalas()->estadoConmutadorModoBusqueda()) {
                 app_.escalas()->conmutarModoPatronesEscala(
                     static_cast<escalas::ModoPatron>(1 + comun::azar(r, 3)));
+                // What the user asked for where the tuning offers it; the segment then shown otherwise.
+                elegido_.patron = app_.escalas()->modoNotasPorCuerda();
+            }
         });
         paseo.anadir("nombreEscala", 1, [this](std::mt19937& r) {
             // Text typed into the scales screen's name search, as keys.
@@ -647,6 +700,7 @@ class PaseoAplicacion {
                 app_.afinador()->cerrarPresentado(false);
         });
         paseo.anadir("cuerdaAlMicrofono", 1, [this](std::mt19937& r) { pulsarCuerdaAlMicrofono(r); });
+        paseo.anadir("reiniciar", 1, [this](std::mt19937&) { reiniciar(); });
         paseo.anadir("volver", 2, [this](std::mt19937&) {
             // Back to the section a compatible jump left, as a user looks and returns.
             if (vueltaA_ != I::Home)
@@ -657,6 +711,51 @@ class PaseoAplicacion {
                 pulsar(s, comun::azar(r, 2) ? "panelFiltroBusqueda" : "panelFiltro");
             });
         });
+    }
+
+    // The application quit and started again on the same folders, as a fresh process: every choice
+    // the walk made is read on the running application first (a choice it never took is not a
+    // restart's fault), then on the new one, whose window the walk goes on in.
+    void reiniciar() {
+        std::string f = elegido::enUso(elegido_, app_, "before a restart,");
+        app_.reiniciar();
+        vistas::trastesBusquedaAcorde.fill(-1);
+        vistas::notasBusquedaArpegio.fill(0);
+        vistas::notasBusquedaEscala.fill(0);
+        app_.e.delegado->window()->resize(ui::Dispositivo::actual().limitesPantalla.toSize());
+        QApplication::processEvents();
+        if (auto* vd = app_.e.delegado->ventanaDispositivo())
+            vd->asentar();
+        alinearBundleCompartido();
+        enviadoAAcordes_ = enviadoAEscalas_ = {};
+        vueltaA_ = I::Home;
+        tonicaArrastrada_.clear();
+        oida_ = {};
+        falloPaso_ += f + elegido::trasArrancar(elegido_, app_);
+        patronPendiente_ = elegido_.patron.has_value();
+        referenciaPendiente_ = true;
+    }
+    // What only a screen's first load after a restart shows: the scales pattern (where the tuning
+    // offers it) and the tuner's reference, which is never kept from one run to the next.
+    std::string trasArrancarAlCargar() {
+        std::ostringstream f;
+        if (auto* e = app_.escalas(); patronPendiente_ && e && e->vistaCargada()) {
+            patronPendiente_ = false;
+            const auto& t = app_.guitarra().afinacion();
+            const bool caged =
+                t && escalas::cagedOfrecido(t->categoria().value_or(0), t->id_afinacion_compatible());
+            if (elegido_.patron && (*elegido_.patron != escalas::ModoPatron::CAGED || caged) &&
+                e->modoNotasPorCuerda() != *elegido_.patron)
+                f << "after a restart, scales show pattern " << static_cast<int>(e->modoNotasPorCuerda())
+                  << ", the user chose " << static_cast<int>(*elegido_.patron) << "; ";
+        }
+        if (auto* a = app_.afinador(); referenciaPendiente_ && a && a->vistaCargada()) {
+            referenciaPendiente_ = false;
+            if (a->frecuenciaReferencia() != 440)
+                f << "after a restart, the tuner's reference is " << a->frecuenciaReferencia()
+                  << " Hz, not 440; ";
+        }
+        return f.str();
     }
 
     // ---- Checks over every loaded screen ----
@@ -691,6 +790,9 @@ class PaseoAplicacion {
         f << falloPaso_;
         falloPaso_.clear();
         olvidarSiSinFiltro();
+        if (const I i = enVista(); i == I::Home || i == I::Acordes || i == I::Arpegios || i == I::Escalas)
+            elegido_.pantalla = i;
+        f << trasArrancarAlCargar();
         auto& prefs = app_.e.preferencias;
         namespace pc = preferencias::claves;
         const bool basico = prefs.boolParaClave(pc::configModo);
@@ -771,6 +873,9 @@ class PaseoAplicacion {
     int pasosComprobados_ = 0;
     // The last note plucked before the tuner's microphone.
     comprobacionSeccion::NotaOida oida_;
+    // What the user chose, by the walk's own account, and what of it a restart leaves to read later.
+    Elegido elegido_;
+    bool patronPendiente_ = false, referenciaPendiente_ = false;
 };
 
 }  // namespace prueba

@@ -56,6 +56,14 @@ TEST(PaseoAplicacion, ElAfinadorOyeUnSostenido) {
                       "cuerdaAlMicrofono:2749822459"});
 }
 
+// The shortest walk that lost the capo over a restart: capo 5 chosen in home's settings, then the
+// application quit and started again on the same folders. The seeds reach it only hundreds of steps
+// in, wherever their draws happen to put a capo change before a restart.
+TEST(PaseoAplicacion, ElCapoElegidoSigueTrasReiniciar) {
+    prueba::PaseoAplicacion paseo(ui::Dispositivo::telefono(), {}, QStringLiteral("es"));
+    paseo.andarLista({"ajustesHome:1178333580", "reiniciar:3136011338"});
+}
+
 // The shortest walk that showed a left-handed neck drawing its notes on the mirrored strings: the
 // chords screen on view, then the left hand chosen in home's settings.
 TEST(PaseoAplicacion, ZurdoCadaNotaEnSuCuerda) {

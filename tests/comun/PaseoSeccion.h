@@ -142,11 +142,20 @@ class Paseo {
 
     void anadir(const char* nombre, int peso, Accion a) { acciones_.push_back({nombre, peso, std::move(a)}); }
 
+    // What animations are run to their end under: a window that stays, or one a step may replace
+    // (the application's after a restart).
+    using Raiz = std::function<QObject*()>;
+
     // Walks `pasos` steps from `semilla` (or the steps DQ_PASEO_LISTA names). `comprobar` answers ""
     // when every check holds, else what failed; `estado` answers a digest of what the screen shows,
     // collected into the result so two walks from one seed can be compared. `raiz` is where
     // animations are run to their end.
     std::vector<std::string> andar(unsigned semilla, int pasos, QObject* raiz,
+                                   const std::function<std::string()>& comprobar,
+                                   const std::function<std::string()>& estado = {}) {
+        return andar(semilla, pasos, Raiz([raiz] { return raiz; }), comprobar, estado);
+    }
+    std::vector<std::string> andar(unsigned semilla, int pasos, const Raiz& raiz,
                                    const std::function<std::string()>& comprobar,
                                    const std::function<std::string()>& estado = {}) {
         if (auto lista = listaPaseo(); !lista.empty())
@@ -176,6 +185,11 @@ class Paseo {
     std::vector<std::string> andarLista(const std::vector<std::string>& lista, QObject* raiz,
                                         const std::function<std::string()>& comprobar,
                                         const std::function<std::string()>& estado = {}) {
+        return andarLista(lista, Raiz([raiz] { return raiz; }), comprobar, estado);
+    }
+    std::vector<std::string> andarLista(const std::vector<std::string>& lista, const Raiz& raiz,
+                                        const std::function<std::string()>& comprobar,
+                                        const std::function<std::string()>& estado = {}) {
         std::vector<std::string> estados;
         for (const std::string& p : lista) {
             const auto dos = p.find(':');
@@ -197,13 +211,13 @@ class Paseo {
 
   private:
     // One step: the action `k` with its draws from `sorteo`, settled, then checked.
-    bool dar(std::size_t k, unsigned sorteo, QObject* raiz, const std::function<std::string()>& comprobar,
+    bool dar(std::size_t k, unsigned sorteo, const Raiz& raiz, const std::function<std::string()>& comprobar,
              const std::string& origen) {
         std::mt19937 argumentos(sorteo);
         hechos_.push_back(std::string(acciones_[k].nombre) + ":" + std::to_string(sorteo));
         acciones_[k].hacer(argumentos);
         QApplication::processEvents();
-        terminarAnimaciones(raiz);
+        terminarAnimaciones(raiz());
         const std::string fallo = comprobar();
         if (fallo.empty())
             return true;
@@ -215,7 +229,7 @@ class Paseo {
                       << "): " << fallo << "\n  after: " << t.str();
         // DQ_PASEO_FOTO names a PNG the window is drawn to as the check fails, to see what failed.
         if (const char* v = std::getenv("DQ_PASEO_FOTO"); v && *v)
-            if (auto* w = qobject_cast<QWidget*>(raiz))
+            if (auto* w = qobject_cast<QWidget*>(raiz()))
                 w->window()->grab().save(QString::fromLocal8Bit(v));
         if (const char* v = std::getenv("DQ_PASEO_REGISTRO"); v && *v == '1') {
             std::ostringstream todos;
