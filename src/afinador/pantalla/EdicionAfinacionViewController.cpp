@@ -485,6 +485,7 @@ void EdicionAfinacionViewController::ajustarInterfaz() {
     mensaje_->setGeometry(
         QRectF(r.scroll.x(), r.scroll.bottom() - es::kAltoMensaje, r.scroll.width(), es::kAltoMensaje)
             .toRect());
+    ajustarAltoMensaje();
     alertaBorrado_->setGeometry(rect());
     mensaje_->raise();
     alertaBorrado_->raise();
@@ -642,8 +643,17 @@ void EdicionAfinacionViewController::mostrarMensaje(const char* clave) {
     mostrarTexto(texto(clave));
 }
 
+// A message that names its cause may need more lines than the foot's height holds in some
+// languages: it grows upwards from the foot, never cut.
+void EdicionAfinacionViewController::ajustarAltoMensaje() {
+    const QRect g = mensaje_->geometry();
+    const int alto = std::max(static_cast<int>(es::kAltoMensaje), mensaje_->heightForWidth(g.width()));
+    mensaje_->setGeometry(g.x(), g.y() + g.height() - alto, g.width(), alto);
+}
+
 void EdicionAfinacionViewController::mostrarTexto(const QString& mensaje) {
     mensaje_->setText(mensaje);
+    ajustarAltoMensaje();
     mensaje_->show();
     mensaje_->raise();
 }

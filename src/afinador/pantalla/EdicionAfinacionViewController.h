@@ -121,6 +121,7 @@ class EdicionAfinacionViewController : public ui::ViewController, public vistas:
     void actualizarVistaPrevia();
     void mostrarMensaje(const char* clave);
     void mostrarTexto(const QString& mensaje);
+    void ajustarAltoMensaje();
     void ocultarMensaje();
     void cargarNotas();
     void marcarSegmento();

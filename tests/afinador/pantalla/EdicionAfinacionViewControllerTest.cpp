@@ -404,6 +404,16 @@ TEST_F(PantallaEdicion, GuardadoEnDiscoLlenoDiceQueNoQuedaEspacio) {
     EXPECT_EQ(hijo<QLineEdit>("campoTextoNombreAfinacion")->text(), "Open G");
     EXPECT_FALSE(almacen.contexto().tieneCambios());
     EXPECT_EQ(almacen.usuario(), antes);
+    // Longer in German than the foot's height holds: the message grows upwards to show all of it.
+    auto* mensaje = hijo<QLabel>("mensajeEdicion");
+    const QRect ingles = mensaje->geometry();
+    idiomas::BundleLocalization::sharedInstance().setLanguage(QStringLiteral("de"));
+    pulsar("botonGuardar");
+    idiomas::BundleLocalization::sharedInstance().setLanguage(QStringLiteral("en"));
+    EXPECT_TRUE(mensaje->text().contains(QStringLiteral("kein Platz mehr frei")));
+    EXPECT_GT(mensaje->height(), ingles.height());
+    EXPECT_GE(mensaje->height(), mensaje->heightForWidth(mensaje->width()));
+    EXPECT_EQ(mensaje->geometry().bottom(), ingles.bottom());
 }
 
 TEST_F(PantallaEdicion, AntesDeCargarNadaHace) {
