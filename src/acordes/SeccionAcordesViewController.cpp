@@ -457,7 +457,6 @@ void SeccionAcordesViewController::celdaDeGridPulsadaEnIndice(int i) {
 void SeccionAcordesViewController::tocarPosicionSeleccionada() {
     if (contexto_.guitarra)
         contexto_.guitarra->tocarPosicionAcorde(posicionAcordeSeleccionado());
-    avisarSiNoSuena();
 }
 
 void SeccionAcordesViewController::seleccionarPosicionAcordeEnGrid(int i, bool) {

@@ -1,5 +1,7 @@
 #include "secciones/AvisoSinSonido.h"
 
+#include <QFontMetrics>
+
 #include <algorithm>
 #include <cmath>
 
@@ -12,8 +14,17 @@ namespace {
 
 constexpr char kFuente[] = "HelveticaNeue-Medium";
 constexpr double kTamano = 15;
-constexpr int kMargen = 10;   // from the zone's sides and bottom
+constexpr int kMargen = 10;   // from the zone's sides
+constexpr int kHueco = 6;     // between the positions and the notice
 constexpr int kRelleno = 12;  // around the text
+
+// Where a text of two sentences or clauses may go on a second line: after the mark, before the
+// space that follows it where there is one.
+constexpr const char16_t* kCortes[] = {u"：", u"。", u": ", u". ", u"; "};
+
+int altoTexto(const QFontMetrics& m, int ancho, const QString& t) {
+    return m.boundingRect(QRect(0, 0, std::max(ancho, 1), 100000), Qt::TextWordWrap, t).height();
+}
 
 }  // namespace
 
@@ -24,17 +35,15 @@ AvisoSinSonido::AvisoSinSonido(QWidget* padre) : QLabel(padre) {
     setTextFormat(Qt::PlainText);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
-    // Dark ink on the grid's light ground would be lost among the diagrams: a dark plate, as the
-    // application's alerts have.
-    setStyleSheet(QStringLiteral("color: white; background: rgba(37, 37, 41, 230); border-radius: 8px;"
-                                 " padding: %1px;")
-                      .arg(kRelleno / 2));
+    setMargin(kRelleno / 2);
+    // A dark plate, as the application's alerts have.
+    setStyleSheet(QStringLiteral("color: white; background: rgba(37, 37, 41, 230); border-radius: 8px;"));
     temporizador_ = new QTimer(this);
     temporizador_->setObjectName(QStringLiteral("temporizadorAvisoSinSonido"));
     temporizador_->setSingleShot(true);
     temporizador_->setInterval(kMilisegundosVisible);
     connect(temporizador_, &QTimer::timeout, this, [this] {
-        leido_ = true;
+        dicho_ = true;
         refrescar();
     });
     hide();
@@ -64,17 +73,19 @@ void AvisoSinSonido::dejarDeSeguir() {
 }
 
 void AvisoSinSonido::actualizar(bool sonidoActivado) {
-    if (sonidoActivado && !sonidoActivado_)
-        leido_ = false;
     sonidoActivado_ = sonidoActivado;
     refrescar();
 }
 
-void AvisoSinSonido::avisar() {
-    leido_ = false;
+void AvisoSinSonido::fijarTexto(const QString& texto) {
+    texto_ = texto;
+    setText(texto);
     refrescar();
-    if (isVisible())
-        temporizador_->start(kMilisegundosVisible);
+}
+
+void AvisoSinSonido::nuevaVisita() {
+    dicho_ = false;
+    refrescar();
 }
 
 void AvisoSinSonido::showEvent(QShowEvent* e) {
@@ -88,26 +99,77 @@ void AvisoSinSonido::hideEvent(QHideEvent* e) {
     temporizador_->stop();
 }
 
-void AvisoSinSonido::colocar(const QRect& zona, double factor) {
-    zona_ = zona;
+void AvisoSinSonido::colocar(QWidget* vista, double factor) {
+    if (vista != vista_) {
+        if (vista_ && marcoReducido_.isValid())
+            vista_->setGeometry(marcoVista_);
+        vista_ = vista;
+        marcoReducido_ = {};
+    }
+    // A frame other than the one the band left is the layout's own.
+    if (vista && (!marcoReducido_.isValid() || vista->geometry() != marcoReducido_)) {
+        marcoVista_ = vista->geometry();
+        marcoReducido_ = {};
+    }
     setFont(ui::Fuentes::fuente(QString::fromLatin1(kFuente), std::round(kTamano * factor)));
     refrescar();
-    // Over the positions, below what a layout stacks on top afterwards (the settings blur).
+    // Over what a layout stacks late (a banner), below what it stacks on top (the settings blur).
     raise();
+}
+
+QString AvisoSinSonido::repartir(int ancho, int* anchoLineas) const {
+    const QFontMetrics m = fontMetrics();
+    const QString t = texto_;
+    *anchoLineas = m.horizontalAdvance(t);
+    if (*anchoLineas <= ancho)
+        return t;
+    // Two sentences or clauses, one a line, where each fits.
+    for (const char16_t* corte : kCortes) {
+        const QString c = QString::fromUtf16(corte);
+        const qsizetype i = t.indexOf(c);
+        if (i <= 0 || i + c.size() >= t.size())
+            continue;
+        const QString primera = t.left(i + c.size()), segunda = t.mid(i + c.size());
+        const int a = m.horizontalAdvance(primera.trimmed()), b = m.horizontalAdvance(segunda);
+        if (a <= ancho && b <= ancho) {
+            *anchoLineas = std::max(a, b);
+            return primera + QLatin1Char('\n') + segunda;
+        }
+    }
+    // Otherwise lines of even length: the narrowest width that needs no more lines than the widest.
+    const int alto = altoTexto(m, ancho, t);
+    int lo = 1, hi = ancho;
+    while (lo < hi) {
+        const int medio = (lo + hi) / 2;
+        if (altoTexto(m, medio, t) <= alto)
+            hi = medio;
+        else
+            lo = medio + 1;
+    }
+    *anchoLineas = lo;
+    return t;
 }
 
 void AvisoSinSonido::refrescar() {
     const auto g = guitarra_.lock();
     const bool haySalida = !g || g->salidaSonidoDisponible();
-    if (habiaSalida_ && !haySalida)
-        leido_ = false;
-    habiaSalida_ = haySalida;
-    const bool mostrar = sonidoActivado_ && !haySalida && !leido_ && !text().isEmpty();
-    if (mostrar && zona_.isValid()) {
-        const int maximo = std::max(zona_.width() - 2 * kMargen, 1);
-        const int ancho = std::min(maximo, fontMetrics().horizontalAdvance(text()) + 2 * kRelleno);
+    const bool mostrar =
+        sonidoActivado_ && !haySalida && !dicho_ && !texto_.isEmpty() && vista_ && marcoVista_.isValid();
+    QRect marco = marcoVista_;
+    if (mostrar) {
+        const int maximo = std::max(marcoVista_.width() - 2 * kMargen, 2 * kRelleno + 1);
+        int anchoLineas = 0;
+        const QString lineas = repartir(maximo - 2 * kRelleno, &anchoLineas);
+        if (text() != lineas)
+            setText(lineas);
+        const int ancho = std::min(maximo, anchoLineas + 2 * kRelleno);
         const int alto = heightForWidth(ancho);
-        setGeometry(zona_.center().x() - ancho / 2, zona_.bottom() - kMargen - alto, ancho, alto);
+        setGeometry(marcoVista_.center().x() - ancho / 2, marcoVista_.bottom() + 1 - alto, ancho, alto);
+        marco.setBottom(marcoVista_.bottom() - alto - kHueco);
+    }
+    if (vista_ && marcoVista_.isValid() && vista_->geometry() != marco) {
+        marcoReducido_ = mostrar ? marco : QRect();
+        vista_->setGeometry(marco);
     }
     setVisible(mostrar);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QPointer>
 #include <QTimer>
 
 #include <memory>
@@ -12,10 +13,10 @@ class Dudavura;
 namespace secciones {
 
 // What a section screen says while the shared instrument's notes cannot be heard: there is no sound
-// output and the sound is switched on. It stands at the bottom of the positions, in the metronome's
-// words, for long enough to be read once it shows, and then goes so that it covers nothing; it comes
-// back when a sound is asked for, when the sound is switched on and when the output goes. It never
-// takes a touch.
+// output and the sound is switched on. It says it in the metronome's words once a visit, for long
+// enough to be read, in a band of its own below the positions, which are that much shorter while it
+// shows: it covers nothing. Its text takes one line where one holds it, else two broken after its
+// first clause, or lines of even length. It never takes a touch.
 class AvisoSinSonido : public QLabel {
   public:
     explicit AvisoSinSonido(QWidget* padre);
@@ -25,10 +26,13 @@ class AvisoSinSonido : public QLabel {
     void seguir(const std::shared_ptr<guitarra::Dudavura>& guitarra);
     // The sound switch as the screen shows it.
     void actualizar(bool sonidoActivado);
-    // Centred at the bottom of `zona` (in the parent's coordinates), its type scaled by `factor`.
-    void colocar(const QRect& zona, double factor);
-    // A sound was asked for: while none can be heard, the notice shows again for its time.
-    void avisar();
+    // What it says, in the language on view.
+    void fijarTexto(const QString& texto);
+    // Its band is taken from the bottom of `vista` (a sibling, the positions) as the layout has just
+    // framed it, its type scaled by `factor`.
+    void colocar(QWidget* vista, double factor);
+    // Its screen appears: it has its say again, once.
+    void nuevaVisita();
 
     // How long it stays once it shows.
     static constexpr int kMilisegundosVisible = 4000;
@@ -40,15 +44,20 @@ class AvisoSinSonido : public QLabel {
   private:
     void dejarDeSeguir();
     void refrescar();
+    // The text broken into the lines it shows at no more than `ancho` points of text, and the width
+    // of the widest line.
+    QString repartir(int ancho, int* anchoLineas) const;
 
     std::weak_ptr<guitarra::Dudavura> guitarra_;
     int observacion_ = 0;
     bool sonidoActivado_ = true;
-    // Whether there was an output when last looked at: its loss brings the notice back.
-    bool habiaSalida_ = true;
-    // Shown for its time since it was last due.
-    bool leido_ = false;
-    QRect zona_;
+    // Said for its time in this visit.
+    bool dicho_ = false;
+    QString texto_;
+    QPointer<QWidget> vista_;
+    // The positions' frame as laid out, and as shortened for the band (invalid while it is not).
+    QRect marcoVista_;
+    QRect marcoReducido_;
     // Counts only while the notice is on view.
     QTimer* temporizador_ = nullptr;
 };

@@ -17,7 +17,6 @@
 #include "plataforma/ui/CoordinadorTransicion.h"
 #include "plataforma/ui/Dispositivo.h"
 #include "plataforma/ui/Fuentes.h"
-#include "plataforma/ui/GestoToque.h"
 #include "plataforma/ui/GridView.h"
 #include "plataforma/ui/TablaView.h"
 #include "secciones/AvisoSinSonido.h"
@@ -85,10 +84,6 @@ void PantallaSeccion::prepararMastil(const ContextoSeccion& contexto, int modoMa
     // A wide window's frame would leave bare wood past fret 24: the neck fills it.
     mastilDudavura_->setLlenarMarco(true);
     mastilDudavura_->initMastil();
-    // A tap on the neck sounds its note: while none can be heard, the notice says so again.
-    if (ui::GestoToque* toque = mastilDudavura_->gestoToque())
-        connect(toque, &ui::GestoToque::reconocido, this, &PantallaSeccion::avisarSiNoSuena,
-                Qt::UniqueConnection);
 }
 
 void PantallaSeccion::darFondoPentagrama(QWidget* pentagrama, const QColor& fondo) {
@@ -337,7 +332,7 @@ void PantallaSeccion::viewDidLoad() {
     inicializar();
     aplicarPresetCompatible();
     if (avisoSinSonido_) {
-        avisoSinSonido_->setText(texto("sin salida de sonido"));
+        avisoSinSonido_->fijarTexto(texto("sin salida de sonido"));
         avisoSinSonido_->seguir(contexto_.guitarra);
         avisoSinSonido_->actualizar(estadoConmutadorSonido_);
     }
@@ -363,6 +358,8 @@ void PantallaSeccion::viewDidAppear(bool animado) {
         return;
     deletrearTipoEnVista();
     refrescarMastil(false, false, false);
+    if (avisoSinSonido_)
+        avisoSinSonido_->nuevaVisita();
     mostrarSiguienteIndicador(p, indicadoresPrimeraVisita());
 }
 
@@ -715,7 +712,6 @@ void PantallaSeccion::tocarPatron() {
     if (!vistaCargada() || !s || !s->seleccionada() || !g)
         return;
     g->tocarPatron(s->seleccionada().get());
-    avisarSiNoSuena();
 }
 
 void PantallaSeccion::apartarTituloDeAyuda() {
@@ -737,11 +733,6 @@ void PantallaSeccion::apartarTituloDeAyuda() {
         return;
     b->setGeometry(izquierda, marco.top(), derecha - izquierda, marco.height());
     b->setAlineacionTitulo(Qt::AlignCenter);
-}
-
-void PantallaSeccion::avisarSiNoSuena() {
-    if (avisoSinSonido_)
-        avisoSinSonido_->avisar();
 }
 
 void PantallaSeccion::pulsarCeldaPatron(int i) {

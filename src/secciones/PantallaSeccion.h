@@ -411,8 +411,6 @@ class PantallaSeccion : public ui::ViewController,
     // a narrow window under the scales title), takes the room between them, so that a long title
     // keeps clear of both.
     void apartarTituloDeAyuda();
-    // A sound was asked for: the no-output notice shows again while none can be heard.
-    void avisarSiNoSuena();
 
     // What the application gives the screen: the object store, the shared instrument, the languages.
     ContextoSeccion contexto_;

@@ -224,7 +224,7 @@ void PantallaSeccion::ajustarDecoraciones() {
             s->seguirObjetivo();
     colocarFondoSelectorNotas();
     if (avisoSinSonido_ && gridPosiscionesView_)
-        avisoSinSonido_->colocar(gridPosiscionesView_->geometry(), factorTamanoSeccion_);
+        avisoSinSonido_->colocar(gridPosiscionesView_, factorTamanoSeccion_);
     mantenerFondoBlurEncima();
 }
 

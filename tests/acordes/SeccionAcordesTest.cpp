@@ -1,11 +1,13 @@
 #include <QCheckBox>
 #include <QLabel>
+#include <QTextLayout>
 #include <QTimer>
 
 #include <set>
 
 #include "PruebaSeccionAcordes.h"
 #include "acordes/OpcionesPosicionesAcordeViewController.h"
+#include "comun/ClicReal.h"
 #include "modelo/Notas.h"
 #include "plataforma/idiomas/BundleLocalization.h"
 #include "plataforma/ui/BlurView.h"
@@ -144,10 +146,6 @@ TEST_F(SeccionAcordes, SinSalidaDeSonidoLaPantallaLoDiceHastaQueApareceUna) {
     EXPECT_TRUE(aviso->isVisibleTo(pantalla.get()));
     EXPECT_EQ(aviso->text(), idiomas::BundleLocalization::sharedInstance().texto("sin salida de sonido"));
     EXPECT_TRUE(aviso->testAttribute(Qt::WA_TransparentForMouseEvents));
-    // It stands inside the grid, above its bottom, and over it.
-    auto* grid = qobject_cast<ui::GridView*>(p.vistaGrid());
-    EXPECT_TRUE(grid->geometry().contains(aviso->geometry()))
-        << aviso->geometry().x() << "," << aviso->geometry().y();
     const std::size_t antes = salida->salida().size();
     p.celdaDeGridPulsadaEnIndice(0);
     ejecutar(0.3);
@@ -175,41 +173,104 @@ TEST_F(SeccionAcordes, SinSalidaDeSonidoLaPantallaLoDiceHastaQueApareceUna) {
     EXPECT_FALSE(aviso->isVisibleTo(pantalla.get()));
 }
 
-// The notice stands only for its time on view, so that it covers no diagram for good: it goes once
-// read, comes back for as long when a voicing or the neck is tapped, and counts only while its
-// screen shows.
-TEST_F(SeccionAcordes, ElAvisoSinSalidaSeVaTrasLeerseYVuelveAlPedirUnSonido) {
+// Without a sound output the screen says so once a visit, in a band of its own below the positions:
+// the grid is that much shorter while it shows, so it covers no diagram, and it lies clear of the
+// neck. Read, it goes and the grid takes its room back; voicings tapped and the neck tapped in the same
+// visit do not bring it back; the next visit says it again.
+TEST_F(SeccionAcordes, SinSalidaElAvisoTieneSuSitioYSeDiceUnaVezPorVisita) {
     salida->fijarSinSalida(true);
     cargar();
+    pantalla->viewDidAppear(false);
     auto* aviso = hijo<QLabel>("avisoSinSonido");
+    auto* grid = hijo<ui::GridView>("gridPosiscionesView");
+    auto* mastil = hijo<vistas::MastilDudavuraView>("mastilDudavura");
     auto* reloj = aviso->findChild<QTimer*>("temporizadorAvisoSinSonido");
-    ASSERT_NE(reloj, nullptr);
-    const auto dejarPasarSuTiempo = [&] {
+    ASSERT_TRUE(aviso && grid && mastil && reloj);
+    const auto leer = [&] {
         ASSERT_TRUE(reloj->isActive());
         EXPECT_GE(reloj->interval(), 3000);
         reloj->start(0);
         QTest::qWait(5);
     };
     ASSERT_TRUE(aviso->isVisible());
-    dejarPasarSuTiempo();
+    EXPECT_FALSE(aviso->geometry().intersects(grid->geometry()))
+        << "over the positions, at " << aviso->geometry().y() << " of the grid's "
+        << grid->geometry().bottom();
+    EXPECT_FALSE(aviso->geometry().intersects(mastil->geometry()));
+    const int corto = grid->height();
+    leer();
     EXPECT_FALSE(aviso->isVisibleTo(pantalla.get()));
-    pantalla->celdaDeGridPulsadaEnIndice(0);
-    EXPECT_TRUE(aviso->isVisible());
-    // Hidden with its screen, it does not count; shown again, it has its whole time.
-    pantalla->hide();
-    EXPECT_FALSE(reloj->isActive());
-    pantalla->show();
-    dejarPasarSuTiempo();
-    EXPECT_FALSE(aviso->isVisibleTo(pantalla.get()));
-    // A tap on the neck asks for its note.
-    auto* mastil = hijo<vistas::MastilDudavuraView>("mastilDudavura");
+    EXPECT_GE(grid->height(), corto + aviso->height()) << "the grid keeps the notice's band";
+
+    comun::clicEnCentro(pantalla->celdaVisible(1));
+    EXPECT_EQ(pantalla->indicePosicionAcordeSeleccionadoEnGrid(), 1);
+    EXPECT_FALSE(aviso->isVisibleTo(pantalla.get())) << "said again on a voicing's tap";
     QTest::mouseClick(mastil, Qt::LeftButton, {}, mastil->rect().center());
-    EXPECT_TRUE(aviso->isVisible());
-    dejarPasarSuTiempo();
-    // An output that comes and goes again brings it back.
-    salida->fijarSinSalida(false);
+    EXPECT_FALSE(aviso->isVisibleTo(pantalla.get())) << "said again on the neck's tap";
+
+    pantalla->viewWillDisappear(false);
+    pantalla->hide();
+    pantalla->viewDidDisappear(false);
+    pantalla->show();
+    pantalla->viewWillAppear(false);
+    pantalla->viewDidAppear(false);
+    EXPECT_TRUE(aviso->isVisible()) << "a new visit says it again";
+}
+
+// The notice holds its text whole on its lines in every language, on the phone's own screen and on a
+// small one: no line left with a word or a sign alone ("い。" under a whole Japanese line).
+TEST_F(SeccionAcordes, ElAvisoSinSalidaRepartesuTextoSinLineasSueltas) {
+    auto& bundle = idiomas::BundleLocalization::sharedInstance();
+    const ui::Dispositivo inicial = ui::Dispositivo::actual();
+    struct AlSalir {
+        ui::Dispositivo d;
+        ~AlSalir() {
+            idiomas::BundleLocalization::sharedInstance().setLanguage(QStringLiteral("en"));
+            ui::Dispositivo::establecer(d);
+        }
+    } alSalir{inicial};
     salida->fijarSinSalida(true);
-    EXPECT_TRUE(aviso->isVisible());
+    cargar();
+    auto* aviso = hijo<QLabel>("avisoSinSonido");
+    // The widths of the lines the label shows.
+    const auto lineas = [&] {
+        std::vector<double> anchos;
+        for (const QString& parrafo : aviso->text().split(QLatin1Char('\n'))) {
+            QTextLayout t(parrafo, aviso->font());
+            QTextOption o;
+            o.setWrapMode(QTextOption::WordWrap);
+            t.setTextOption(o);
+            t.beginLayout();
+            for (QTextLine l = t.createLine(); l.isValid(); l = t.createLine()) {
+                l.setLineWidth(aviso->contentsRect().width());
+                anchos.push_back(l.naturalTextWidth());
+            }
+            t.endLayout();
+        }
+        return anchos;
+    };
+    for (const QSizeF tamano : {inicial.limitesPantalla, QSizeF(320, 568), QSizeF(667, 375)})
+        for (const char* idioma : {"en", "es", "fr", "de", "it", "ja", "ko", "zh-Hans", "zh-Hant"}) {
+            SCOPED_TRACE(testing::Message() << idioma << " " << tamano.width() << "x" << tamano.height());
+            ui::Dispositivo d = inicial;
+            d.limitesPantalla = tamano;
+            ui::Dispositivo::establecer(d);
+            bundle.setLanguage(QString::fromLatin1(idioma));
+            pantalla->resize(tamano.toSize());
+            pantalla->transicionarATamano(tamano);
+            pantalla->viewDidLoad();
+            ASSERT_TRUE(aviso->isVisible());
+            QString dicho = aviso->text();
+            EXPECT_EQ(dicho.remove(QLatin1Char('\n')), bundle.texto("sin salida de sonido"));
+            EXPECT_GE(aviso->height(), aviso->heightForWidth(aviso->width())) << "its last line cut";
+            const std::vector<double> a = lineas();
+            ASSERT_FALSE(a.empty());
+            EXPECT_LE(a.size(), 2u);
+            const double ancha = *std::max_element(a.begin(), a.end());
+            for (double l : a)
+                EXPECT_GE(l, ancha / 3)
+                    << "a line of " << l << " under one of " << ancha << ": " << aviso->text().toStdString();
+        }
 }
 
 TEST_F(SeccionAcordes, NotaMasBajaOMasAguda) {
