@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QTest>
 
 #include <benchmark/benchmark.h>
 
@@ -29,6 +30,7 @@
 #include "plataforma/ui/Dispositivo.h"
 #include "plataforma/ui/Fuentes.h"
 #include "plataforma/ui/TablaView.h"
+#include "vistas/botones/BotonConfiguracionView.h"
 
 namespace {
 
@@ -154,6 +156,57 @@ void BM_TipoAcordeHastaGrid(benchmark::State& state) {
 }
 
 BENCHMARK(BM_TipoAcordeHastaGrid)->Arg(6)->Arg(7)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// One tap on a chord type's row, as a finger gives it, on a tablet whose settings button shows the
+// tuning, the capo and the hand beside the types: the request, the grid and the fretboard, and the
+// layout pass that sizes the button by its texts. The rows of the first category in turn, on C.
+void BM_ToqueTipoAcordeConBotonAjustes(benchmark::State& state) {
+    aplicacion();
+    static Base base;
+    const int cuerdas = static_cast<int>(state.range(0));
+    ui::Dispositivo::establecer(ui::Dispositivo::tableta());
+    guitarra::OpcionesDudavura o;
+    o.contexto = base.contexto.get();
+    o.dispositivo = std::make_shared<audio::DispositivoNulo>();
+    auto g = std::make_shared<guitarra::Dudavura>(o);
+    if (!g->afinar(base.afinacionDe(cuerdas))) {
+        state.SkipWithError("no tuning with that many strings");
+        return;
+    }
+    preferencias::PreferenciasMemoria prefs;
+    prefs.escribirBool("configModoAvanzado", true);
+    acordes::SeccionAcordesViewController pantalla(
+        {base.contexto.get(), g, [] { return std::string("en"); }, [] { return 1; }});
+    pantalla.setPreferencias(&prefs);
+    pantalla.resize(768, 1024);
+    pantalla.viewDidLoad();
+    pantalla.show();
+    QCoreApplication::processEvents();
+    const auto* boton = pantalla.findChild<vistas::BotonConfiguracionView*>("botonConfiguracion");
+    auto* tipos = pantalla.findChild<ui::TablaView*>("tiposTableView");
+    if (!boton || !boton->isVisible() || !boton->esTableta() || !tipos || tipos->numeroFilas(0) < 2) {
+        state.SkipWithError("no tablet settings button or chord types on screen");
+        return;
+    }
+    const int filas = std::min(tipos->numeroFilas(0), 12);
+    const int ajustesAntes = boton->vecesDispuesto();
+    int fila = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        fila = (fila + 1) % filas;
+        tipos->desplazarAFila({0, fila}, ui::PosicionDesplazamiento::Ninguna, false);
+        const QPointF punto = tipos->rectanguloFila({0, fila}).center() - tipos->offsetContenido();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+        QTest::mouseClick(tipos, Qt::LeftButton, {}, punto.toPoint());
+    }
+    state.counters["filas"] = filas;
+    // How often a tap fitted the button's texts again: none, as its tuning, capo, hand and frame stay.
+    state.counters["ajustes_boton_por_toque"] =
+        static_cast<double>(boton->vecesDispuesto() - ajustesAntes) / static_cast<double>(state.iterations());
+}
+
+BENCHMARK(BM_ToqueTipoAcordeConBotonAjustes)->Arg(6)->Arg(7)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -84,13 +84,16 @@ double BotonConfiguracionView::actualizarNotasAfinacionCapa(const modelo::Afinac
         tableta_ ? idiomas::localizado(QStringLiteral("Afinacion")) + QStringLiteral(" :: ") + nombres
                  : nombres;
     // The width the tuning asks for is its ink at the full size; the button may be given less.
-    const double ancho = tinta(fuenteDe(kFuenteAfinacion, static_cast<int>(kTamanoAfinacion)), texto).width();
+    if (texto != textoMedido_) {
+        textoMedido_ = texto;
+        anchoMedido_ = tinta(fuenteDe(kFuenteAfinacion, static_cast<int>(kTamanoAfinacion)), texto).width();
+    }
     if (afinacion_) {
         afinacion_->texto = texto;
-        disponer();
-        update();
+        if (disponer())
+            update();
     }
-    return ancho;
+    return anchoMedido_;
 }
 
 QRectF BotonConfiguracionView::configCapa() const {
@@ -114,8 +117,8 @@ void BotonConfiguracionView::actualizarCapoCapa(int trasteCapo) {
     if (!capo_)
         return;
     capo_->texto = textoCapo(trasteCapo);
-    disponer();
-    update();
+    if (disponer())
+        update();
 }
 
 void BotonConfiguracionView::actualizarModoZurdoCapa(bool zurdo) {
@@ -123,11 +126,16 @@ void BotonConfiguracionView::actualizarModoZurdoCapa(bool zurdo) {
         return;
     zurdo_->texto = idiomas::localizado(QStringLiteral("Modo Zurdo"));
     zurdo_->oculta = !zurdo;
-    disponer();
-    update();
+    if (disponer())
+        update();
 }
 
-void BotonConfiguracionView::disponer() {
+bool BotonConfiguracionView::disponer() {
+    Dispuesto ahora{afinacion_->texto, capo_->texto, zurdo_->texto, zurdo_->oculta, size()};
+    if (dispuesto_ == ahora)
+        return false;
+    dispuesto_ = std::move(ahora);
+    ++vecesDispuesto_;
     const double m = margenVertical_, ancho = width(), alto = height();
     // Each size is tried from the full one down: first the tuning, whose line has the gear above it,
     // then the top line, until the lines keep apart and each fits the width.
@@ -200,6 +208,7 @@ void BotonConfiguracionView::disponer() {
     z.moveTop(m + sube + tz.top());
     zurdo_->marco = z;
     zurdo_->lineaBase = QPointF(z.x() - tz.x(), m + sube);
+    return true;
 }
 
 void BotonConfiguracionView::resizeEvent(QResizeEvent* e) {

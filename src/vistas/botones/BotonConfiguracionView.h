@@ -51,6 +51,10 @@ class BotonConfiguracionView : public BotonConPanDelegate {
     void actualizarCapoCapa(int trasteCapo);
     void actualizarModoZurdoCapa(bool zurdo);
 
+    // How many times the texts were fitted to the button: once per change of a text, of whether the
+    // hand is shown, or of the button's size, never again for the same ones.
+    int vecesDispuesto() const { return vecesDispuesto_; }
+
     // The text layers exist on a tablet only.
     const std::optional<CapaTexto>& textoNotasAfinacionCapa() const { return afinacion_; }
     const std::optional<CapaTexto>& textoCapoCapa() const { return capo_; }
@@ -67,14 +71,28 @@ class BotonConfiguracionView : public BotonConPanDelegate {
 
   private:
     void colocarEngranaje();
-    // Fits the tuning to the bottom line and the capo and hand to the top line, by their inks.
-    void disponer();
+    // Fits the tuning to the bottom line and the capo and hand to the top line, by their inks, unless
+    // the texts and the size are those last fitted. Answers whether anything was fitted again.
+    bool disponer();
 
     const bool tableta_;
     const double margenVertical_;
     std::optional<CapaTexto> afinacion_, capo_, zurdo_;
     QRectF engranaje_;
     bool engranajeColocado_ = false;
+    // What the layers were last fitted from: measuring the texts by their ink is the costly part,
+    // and the screens hand the button the same texts on every layout pass.
+    struct Dispuesto {
+        QString afinacion, capo, zurdo;
+        bool zurdoOculto = true;
+        QSize tamano;
+        bool operator==(const Dispuesto&) const = default;
+    };
+    std::optional<Dispuesto> dispuesto_;
+    int vecesDispuesto_ = 0;
+    // The tuning text last measured and the width of its ink at full size.
+    QString textoMedido_;
+    double anchoMedido_ = 0;
 };
 
 }  // namespace vistas

@@ -5,6 +5,7 @@
 #include <QTextItem>
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "comun/DispositivoTemporal.h"
@@ -242,6 +243,69 @@ TEST(BotonConfiguracion, SinAfinacionNiOrdenNoDibujaFuera) {
     p.end();
     EXPECT_TRUE(prueba::limpioFuera(img, QRect(120, 80, 120, 80)));
     EXPECT_FALSE(prueba::limpioFuera(img, {}));  // the gear shows, pulled inside
+}
+
+// The screens hand the button its texts on every layout pass, most often the same ones: they are
+// fitted again only when a text, the hand shown or the size changed, and a button that skipped
+// the work draws what one built afresh for the same texts and size draws.
+TEST(BotonConfiguracion, AjustaSusTextosSoloCuandoCambianElloOSuTamano) {
+    comun::DispositivoTemporal tableta(ui::Dispositivo::tableta());
+    auto& bundle = idiomas::BundleLocalization::sharedInstance();
+    struct AlSalir {
+        ~AlSalir() { idiomas::BundleLocalization::sharedInstance().setLanguage(QStringLiteral("en")); }
+    } alSalir;
+    const auto seis = comun::afinacionEstandar(6), siete = comun::afinacionEstandar(7);
+    struct Estado {
+        const modelo::Afinaciones* afinacion;
+        int capo;
+        bool zurdo;
+        QSize tamano;
+    };
+    // A screen's pass: the tuning, its width, the frame, then the gear, capo and hand.
+    const auto pasar = [](BotonConfiguracionView& b, const Estado& e) {
+        b.actualizarNotasAfinacionCapa(e.afinacion, comun::notasIngles());
+        b.resize(e.tamano);
+        b.actualizarConfigCapa();
+        b.actualizarCapoCapa(e.capo);
+        b.actualizarModoZurdoCapa(e.zurdo);
+    };
+    BotonConfiguracionView b;
+    b.show();
+    Estado e{seis.get(), 0, false, {220, 40}};
+    pasar(b, e);
+    struct Caso {
+        const char* cambio;
+        std::function<void()> aplicar;
+        int nuevas;  // fittings the pass after the change makes
+    } casos[] = {
+        {"nothing", [] {}, 0},
+        {"capo 3", [&] { e.capo = 3; }, 1},
+        {"capo 3 again", [] {}, 0},
+        {"left hand", [&] { e.zurdo = true; }, 1},
+        {"narrower",
+         [&] {
+             e.tamano = {150, 40};
+         },
+         1},
+        {"seven strings", [&] { e.afinacion = siete.get(); }, 1},
+        // All three texts change: each is fitted as it comes.
+        {"Spanish", [&] { bundle.setLanguage(QStringLiteral("es")); }, 3},
+        {"the same again", [] {}, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.cambio);
+        c.aplicar();
+        const int antes = b.vecesDispuesto();
+        pasar(b, e);
+        EXPECT_EQ(b.vecesDispuesto() - antes, c.nuevas);
+        BotonConfiguracionView fresco;
+        fresco.show();
+        pasar(fresco, e);
+        EXPECT_EQ(b.textoCapoCapa()->visible, fresco.textoCapoCapa()->visible);
+        EXPECT_EQ(b.textoNotasAfinacionCapa()->marco, fresco.textoNotasAfinacionCapa()->marco);
+        EXPECT_EQ(b.configCapa(), fresco.configCapa());
+        EXPECT_EQ(prueba::foto(b), prueba::foto(fresco));
+    }
 }
 
 // On a tablet's bar, in every language, with and without capo and left hand, and also when the bar
