@@ -4,12 +4,15 @@
 // each pattern mode, on a phone and a tablet with the standard tuning. Reports the median and the
 // worst (target: median 5 ms or less, worst 30 ms or less); the generator alone is measured beside it.
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
+#include <QTest>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -120,6 +123,57 @@ void BM_PeticionEscala(benchmark::State& state) {
     informar(state, ms);
 }
 
+// A tap on a tonic button of a phone's scales screen showing a long scale (seven notes, whose boxes
+// take the height of the tallest strip among the positions shown), the twelve tonics in turn: the
+// request with the boxes' height, the grid, the fretboard and the staff, as a finger starts it.
+void BM_ToqueTonicaEscalaTelefono(benchmark::State& state) {
+    aplicacion();
+    static Base base;
+    ui::Dispositivo::establecer(ui::Dispositivo::telefono());
+    guitarra::OpcionesDudavura o;
+    o.contexto = base.contexto.get();
+    o.dispositivo = std::make_shared<audio::DispositivoNulo>();
+    auto g = std::make_shared<guitarra::Dudavura>(o);
+    g->afinar(std::shared_ptr<modelo::Afinaciones>());
+    preferencias::PreferenciasMemoria prefs;
+    escalas::pantalla::SeccionEscalasViewController pantalla(
+        {base.contexto.get(), g, [] { return std::string("en"); }, [] { return 1; }});
+    pantalla.setPreferencias(&prefs);
+    pantalla.resize(375, 667);
+    pantalla.viewDidLoad();
+    pantalla.show();
+    std::shared_ptr<modelo::Escalas> larga;
+    for (const auto& e : base.escalas)
+        if (escalas::NotasEscala::desdeIntervalos(e->arrayIntervalosEnTipoDeEscala(), 0).numeroNotas() == 7) {
+            larga = e;
+            break;
+        }
+    if (!larga) {
+        state.SkipWithError("no seven-note scale stored");
+        return;
+    }
+    pantalla.seleccionarTipoEscalaConTonica(larga, 0);
+    pantalla.procesar();
+    QCoreApplication::processEvents();
+    std::array<QAbstractButton*, 12> botones{};
+    for (int k = 0; k < 12; ++k) {
+        botones[static_cast<std::size_t>(k)] =
+            pantalla.findChild<QAbstractButton*>(QStringLiteral("botonNota%1").arg(k));
+        if (!botones[static_cast<std::size_t>(k)]) {
+            state.SkipWithError("no tonic buttons on screen");
+            return;
+        }
+    }
+    int tonica = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        tonica = (tonica + 7) % 12;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+        QTest::mouseClick(botones[static_cast<std::size_t>(tonica)], Qt::LeftButton);
+    }
+}
+
 void BM_GeneradorEscala(benchmark::State& state) {
     static Base base;
     escalas::Mastil m;
@@ -147,6 +201,7 @@ void BM_GeneradorEscala(benchmark::State& state) {
 
 BENCHMARK(BM_PeticionEscala)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GeneradorEscala)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ToqueTonicaEscalaTelefono)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

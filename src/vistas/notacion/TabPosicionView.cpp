@@ -67,6 +67,31 @@ QPixmap seleccion(double W, double H, int M) {
     });
 }
 
+// The widths the one-strip test reads, measured once per text: a request on a phone asks it of
+// every position it shows, a strip again of its own, and shaping a text costs far more than the
+// test. The faces are fixed once the application has loaded them, and sized in pixels.
+double anchoNumero(int traste) {
+    static const std::array<double, PatronCuerdasTrastes::kTrastes> anchos = [] {
+        std::array<double, PatronCuerdasTrastes::kTrastes> a{};
+        const QFontMetricsF fm(ui::Fuentes::fuente(kFuente, kTamanoNumero));
+        for (int i = 0; i < PatronCuerdasTrastes::kTrastes; ++i)
+            a[static_cast<std::size_t>(i)] = fm.horizontalAdvance(QString::number(i));
+        return a;
+    }();
+    return traste >= 0 && traste < PatronCuerdasTrastes::kTrastes ? anchos[static_cast<std::size_t>(traste)]
+                                                                  : 0;
+}
+
+double anchoEtiqueta(const QString& t) {
+    static QHash<QString, double> anchos;
+    if (auto it = anchos.constFind(t); it != anchos.constEnd())
+        return *it;
+    if (anchos.size() > 2000)
+        anchos.clear();
+    static const QFontMetricsF fm(ui::Fuentes::fuente(kFuente, kTamanoEtiqueta));
+    return *anchos.insert(t, fm.horizontalAdvance(t));
+}
+
 QPixmap texto(double ancho, const QString& t) {
     return enCache(QStringLiteral("texto|%1|").arg(ancho) + t, [&] {
         ContextoImagen ci(QSizeF(ancho, kAltoEtiqueta));
@@ -238,14 +263,24 @@ bool TabPosicionView::cabeEnUnaLinea(const PatronCuerdasTrastes& posicion, int c
     const int n = GeometriaTab::contarNotas(posicion, cuerdas);
     if (n == 0)
         return true;
-    const QFontMetricsF numeros(ui::Fuentes::fuente(kFuente, kTamanoNumero));
-    const QFontMetricsF etiquetas(ui::Fuentes::fuente(kFuente, kTamanoEtiqueta));
+    // Each pitch class's label is read once, however many strings carry it.
+    std::array<double, 12> porNota;
+    porNota.fill(-1);
     double mayor = 0;
     for (int s = 0; s < cuerdas; ++s)
         for (int f = 0; f < PatronCuerdasTrastes::kTrastes; ++f)
-            if (const int nota = posicion.nota(s, f); nota != -1)
-                mayor = std::max({mayor, numeros.horizontalAdvance(QString::number(f)),
-                                  etiquetas.horizontalAdvance(etiqueta(nota))});
+            if (const int nota = posicion.nota(s, f); nota != -1) {
+                double a;
+                if (nota >= 0 && nota < 12) {
+                    double& n = porNota[static_cast<std::size_t>(nota)];
+                    if (n < 0)
+                        n = anchoEtiqueta(etiqueta(nota));
+                    a = n;
+                } else {
+                    a = anchoEtiqueta(etiqueta(nota));
+                }
+                mayor = std::max({mayor, anchoNumero(f), a});
+            }
     return std::min((ancho - kRestaLinea) / n, kPasoMaximo) >= mayor + kHuecoEntreNotas;
 }
 
