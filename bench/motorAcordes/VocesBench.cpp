@@ -347,6 +347,42 @@ void BM_Maj13SieteCuerdasFaSostenidoGrave(benchmark::State& state) {
     state.counters["posiciones"] = motor.contadorPosicionesAcordes;
 }
 
+// A short request, as most taps are: m7 generated on every root in turn, on six or seven strings
+// (the first argument), with the usual options or all of them (the second). Its time is the wall
+// clock of one request, what the user waits for; beside it the CPU of the whole process per request,
+// the generator's workers included.
+void BM_M7Generada(benchmark::State& state) {
+    const bool siete = state.range(0) == 7;
+    const auto pg = guitarraConAfinacion(state, siete ? "standard7" : "standard");
+    if (!pg)
+        return;
+    std::shared_ptr<modelo::Acordes> m7;
+    for (const auto& a : base().acordes())
+        if (a->id_acorde() == "m7")
+            m7 = a;
+    if (!m7) {
+        state.SkipWithError("chord type missing");
+        return;
+    }
+    MotorAcordes motor(pg.get());
+    if (state.range(1) == 1)
+        motor.ActualizarOpcionesPosicionesAcorde({true, true, true, true, true, true});
+    motor.tipoAcordeSeleccionado = m7;
+    int tonica = 0;
+    long peticiones = 0;
+    const double cpu0 = cpuProcesoMs();
+    for (auto _ : state) {
+        motor.tonicaSeleccionadaInt = tonica;
+        tonica = (tonica + 1) % 12;
+        motor.procesar();
+        benchmark::DoNotOptimize(motor.arrayPosicionesAcordes);
+        ++peticiones;
+    }
+    state.counters["cpu_proceso_ms"] =
+        peticiones ? (cpuProcesoMs() - cpu0) / static_cast<double>(peticiones) : 0;
+    state.counters["posiciones"] = motor.contadorPosicionesAcordes;
+}
+
 // One stored tuning (the argument indexes them by identifier), options off and on. Set
 // DQ_BARRIDO_SALIDA to a file to get one line per run, to compare two builds run by run.
 void BM_BarridoAfinaciones(benchmark::State& state) {
@@ -387,6 +423,7 @@ BENCHMARK(BM_NotaElegida6CuerdasTodasLasOpciones)->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_NotaElegida7CuerdasTodasLasOpciones)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_NotaElegidaDropA7TodasLasOpciones)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_NotaElegidaRusa7TodasLasOpciones)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_M7Generada)->ArgsProduct({{6, 7}, {0, 1}})->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Maj13SieteCuerdasFaSostenidoGrave)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_BarridoAfinaciones)->DenseRange(0, 35)->Unit(benchmark::kMillisecond)->Iterations(1);
 

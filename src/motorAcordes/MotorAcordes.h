@@ -169,9 +169,12 @@ class MotorAcordes {
     Cronometro::Reloj relojCronometro;
     // Threads the generator shares a request among, the calling one included: 0 as many as the
     // process may run on cores, up to eight. Every count gives the same list. Only what is long
-    // enough to gain is shared (the start frets on seven strings, the checks of many fingerings);
-    // the rest runs on the calling thread.
+    // enough to gain is shared (the start frets on seven strings, then the checks of a few hundred
+    // fingerings; on six, only the checks of thousands); the rest runs on the calling thread.
     int hilosGenerador = 0;
+    // Tasks the generator has handed its worker threads since its pool was made (a new thread count
+    // makes a new pool): what wakes them. A request that runs on the calling thread hands none.
+    std::uint64_t tareasRepartidasGenerador() const;
 
     // ---- State read by the screen ----
 

@@ -20,6 +20,10 @@ constexpr int kPorParte = 64;
 // check takes about 0.3 us: below some 0.6 ms of checks, waking the workers and their watching
 // cost more CPU than the time they save is worth.
 constexpr int kClavesParaRepartir = 2048;
+// Where the start frets were shared (seven strings) the workers are still awake and watching when
+// the checks begin, so sharing them costs no wake-up: from a few shares on, they halve a short
+// request's wait (m7 with every option: about 0.5 ms instead of 0.95) for some 0.5 ms more CPU.
+constexpr int kClavesParaRepartirTrasInicios = 256;
 // Strings from which the start frets are walked at once. Measured over every chord type, root and
 // chosen note: a start fret's walk takes a median 4 us on six strings, about what a sleeping worker
 // takes to wake, and 14 us on seven.
@@ -62,7 +66,8 @@ void MotorAcordes::generarPosicionesAcordes() {
     // met there: each start fret's walk depends on no other's, and they may walk at once. Until
     // the list is built the engine's own fields are only read.
     const int inicios = ultimoInicio - c + 1;
-    if (n >= kCuerdasParaRepartirInicios) {
+    const bool iniciosRepartidos = n >= kCuerdasParaRepartirInicios;
+    if (iniciosRepartidos) {
         hilos_->repartir(inicios, [this, c](int i) { generarInicio(trabajos_[c + i], c + i); });
     } else {
         for (int i = 0; i < inicios; ++i)
@@ -81,7 +86,8 @@ void MotorAcordes::generarPosicionesAcordes() {
     }
     ultimo = std::min(ultimo, ultimoInicio);
     const int total = static_cast<int>(claves_.size());
-    if (hilos_->hilos() == 1 || total < kClavesParaRepartir) {
+    if (hilos_->hilos() == 1 ||
+        total < (iniciosRepartidos ? kClavesParaRepartirTrasInicios : kClavesParaRepartir)) {
         // Nothing more is shared: the workers sleep now rather than watch while the checks run.
         hilos_->descansar();
         unirInicios(c, ultimo, true);
@@ -108,6 +114,10 @@ void MotorAcordes::generarPosicionesAcordes() {
             assert(guardada);
         }
     });
+}
+
+std::uint64_t MotorAcordes::tareasRepartidasGenerador() const {
+    return hilos_ ? hilos_->tareasRepartidas() : 0;
 }
 
 void MotorAcordes::generarInicio(TrabajoInicio& trabajo, int s) const {

@@ -117,6 +117,37 @@ TEST_F(HilosGenerador, LaMismaListaYLaMismaParadaConCualquierNumeroDeHilos) {
     }
 }
 
+// A six-string request is short: waking a worker for its start frets or its checks would cost more
+// than it saves, so with eight threads on offer every stored chord type on several roots, with the
+// usual options and with all of them, hands the workers no task. Seven strings share their start
+// frets from the first request.
+TEST_F(HilosGenerador, SeisCuerdasNoDespiertanANingunTrabajador) {
+    motor.hilosGenerador = 8;
+    const auto acordes = motor_prueba::Base::instancia().acordes();
+    ASSERT_FALSE(acordes.empty());
+    for (const OpcionesPosicionesAcorde& opciones : {OpcionesPosicionesAcorde{}, kTodas}) {
+        motor.ActualizarOpcionesPosicionesAcorde(opciones);
+        for (const auto& a : acordes)
+            for (const int tonica : {0, 4, 10}) {
+                motor.tipoAcordeSeleccionado = a;
+                motor.tonicaSeleccionadaInt = tonica;
+                motor.procesar();
+                // The generator itself, as a tap on the root's and the third's lowest-note buttons.
+                for (const int boton : {0, 1}) {
+                    motor.seleccionarNotaMasBajaOAguda(boton);
+                    ASSERT_EQ(motor.tareasRepartidasGenerador(), 0u)
+                        << a->id_acorde() << " on " << tonica << " from note " << boton << ", "
+                        << motor.contadorPosicionesAcordes << " voicings"
+                        << (opciones == kTodas ? ", every option" : "");
+                }
+            }
+    }
+    afinar("standard7");
+    acorde("m7", 0);
+    motor.procesar();
+    EXPECT_GT(motor.tareasRepartidasGenerador(), 0u);
+}
+
 }  // namespace
 
 }  // namespace motorAcordes

@@ -36,6 +36,9 @@ class GrupoHilos {
     void repartir(int n, const std::function<void(int)>& tarea);
     // The burst is over: the workers stop watching for a task and sleep until the next one.
     void descansar() { vigilar_.store(false, std::memory_order_relaxed); }
+    // Tasks offered to the workers so far, each of which wakes the sleeping ones; a task run inline
+    // (no worker, or a single index) offers nothing.
+    std::uint64_t tareasRepartidas() const { return ronda_.load(std::memory_order_relaxed); }
 
   private:
     void bucle();
