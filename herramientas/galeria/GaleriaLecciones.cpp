@@ -165,9 +165,14 @@ int pintarLecciones(const QString& carpeta) {
     for (const Variante& v : kVariantes) {
         const ui::Dispositivo d = comun::dispositivoOrientado(v.tableta, v.horizontal);
         ui::Dispositivo::establecer(d);
-        {
-            lecciones::LeccionesViewController lista(
-                servicios(std::make_shared<web::SondaConexionRegistro>()));
+        for (bool conServicio : {true, false}) {
+            lecciones::ServiciosLeccion s = servicios(std::make_shared<web::SondaConexionRegistro>());
+            if (!conServicio) {
+                // The default build names no video service: no picture offers to play.
+                s.direccionServicioVideo.clear();
+                s.direccionReproductorVideo.clear();
+            }
+            lecciones::LeccionesViewController lista(std::move(s));
             lista.setImagenLogo([](double lado, double escala) {
                 return aplicacion::ImagenesAplicacion::tenida(QStringLiteral("logo"), lado, escala,
                                                               Qt::white);
@@ -175,7 +180,8 @@ int pintarLecciones(const QString& carpeta) {
             lista.resize(d.limitesPantalla.toSize());
             lista.cargarVistaSiHaceFalta();
             lista.viewWillAppear(false);
-            fallos += !galeria::guardar(lista, ruta(QStringLiteral("lista"), v));
+            fallos += !galeria::guardar(
+                lista, ruta(conServicio ? QStringLiteral("lista") : QStringLiteral("lista-sin-servicio"), v));
         }
         struct Pagina {
             const char* nombre;

@@ -264,9 +264,6 @@ void ConfiguracionViewController::cargarVista() {
     switchModoAvanzado_ =
         interruptor("SwitchModoAvanzado", &ConfiguracionViewController::cambiarModoAvanzadoAcodes);
     opcionesAdicionalesAcordesLabel_ = etiqueta(c, "opcionesAdicionalesAcordesLabel");
-    QFont subrayada = opcionesAdicionalesAcordesLabel_->font();
-    subrayada.setUnderline(true);
-    opcionesAdicionalesAcordesLabel_->setFont(subrayada);
     mostrarPosicionesAcordeQueLabel_ = etiqueta(c, "mostrarPosicionesAcordeQueLabel");
     for (int i = 0; i < 6; ++i) {
         const auto u = static_cast<std::size_t>(i);

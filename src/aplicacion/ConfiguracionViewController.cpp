@@ -329,9 +329,9 @@ void ConfiguracionViewController::ajustarTextosEtiquetas() {
                       modoLabel_, nombreNotasLabel_, idiomaLabel_, idiomaAcordesEscalasLabel_,
                       modoAvanzadoAcordesLabel_, mostrarPosicionesAcordeQueLabel_})
         secciones::ajustarTextoLegible(l, normal, ec::kTamanoMinimoEtiqueta);
-    QFont subrayada = normal;
-    subrayada.setUnderline(true);
-    secciones::ajustarTextoLegible(opcionesAdicionalesAcordesLabel_, subrayada, ec::kTamanoMinimoEtiqueta);
+    // The heading of the chord options right under it: it opens nothing, so it is not drawn as a link
+    // is, underlined.
+    secciones::ajustarTextoLegible(opcionesAdicionalesAcordesLabel_, normal, ec::kTamanoMinimoEtiqueta);
     for (QLabel* l : etiquetasOpciones_)
         secciones::ajustarTextoLegible(l, fuente(ec::kFuenteLigera, ec::kTamanoOpcion),
                                        ec::kTamanoMinimoOpcion);

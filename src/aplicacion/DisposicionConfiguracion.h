@@ -62,7 +62,7 @@ struct FilasConfiguracion {
     bool idioma = true;
     bool idiomaNombres = true;
     bool opcionesAvanzadas = true;
-    // The underlined "more chord options" line of the advanced panel.
+    // The "more chord options" heading of the advanced panel.
     bool opcionesAdicionales = true;
     // The six chord-position switches: left out where the presenter keeps them elsewhere (the tablet's
     // options sheet), and the panel then holds the advanced chord list's switch alone.

@@ -54,14 +54,14 @@ CeldaLeccion::CeldaLeccion(QWidget* parent) : ui::CeldaTabla(QString::fromLatin1
 }
 
 void CeldaLeccion::configurar(int fila, const QString& titulo, const QString& descripcion,
-                              const QPixmap& imagen, bool tableta) {
+                              const QPixmap& imagen, bool tableta, bool conVideo) {
     tableta_ = tableta;
     titulo_->setText(titulo);
     descripcion_->setText(descripcion);
     etiquetaVacia_->setText(QString());  // the empty key's text
     botonPlay_->setIdentificadorBoton(fila);
     botonPlay_->setAccessibleName(titulo);
-    botonPlay_->show();
+    botonPlay_->setVisible(conVideo);
     original_ = imagen;
     colocar();
 }

@@ -21,9 +21,10 @@ class CeldaLeccion : public ui::CeldaTabla {
 
     explicit CeldaLeccion(QWidget* parent = nullptr);
 
-    // Fills the row; a null picture leaves the picture empty. The play button carries `fila`.
+    // Fills the row; a null picture leaves the picture empty. The play button carries `fila`, and
+    // shows only where a video can play (`conVideo`): the row opens its lesson either way.
     void configurar(int fila, const QString& titulo, const QString& descripcion, const QPixmap& imagen,
-                    bool tableta);
+                    bool tableta, bool conVideo);
 
     QLabel* titulo() const { return titulo_; }
     QLabel* descripcion() const { return descripcion_; }

@@ -199,9 +199,11 @@ ui::CeldaTabla* LeccionesViewController::tableViewCellForRowAtIndexPath(ui::Tabl
     if (fila < 0 || fila >= static_cast<int>(lecciones_.size()))
         return celda;
     const QString& id = lecciones_[static_cast<std::size_t>(fila)];
-    celda->configurar(fila, servicios_.texto(id + QStringLiteral("-titulo")),
-                      servicios_.texto(id + QStringLiteral("-descripcion")), imagenLeccion(id),
-                      ui::Dispositivo::actual().esTableta());
+    celda->configurar(
+        fila, servicios_.texto(id + QStringLiteral("-titulo")),
+        servicios_.texto(id + QStringLiteral("-descripcion")), imagenLeccion(id),
+        ui::Dispositivo::actual().esTableta(),
+        !servicios_.direccionServicioVideo.isEmpty() && !servicios_.direccionReproductorVideo.isEmpty());
     return celda;
 }
 

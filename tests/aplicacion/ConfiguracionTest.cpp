@@ -291,6 +291,16 @@ TEST(Configuracion, InglesFuerzaNombresYNotasInglesasYCambiaCadaTexto) {
     EXPECT_EQ(a.home->findChild<QLabel*>("labelSeccionAcordes")->text(), "ACORDES");
 }
 
+// "More chord options" heads the six options right under it and opens nothing: it is not drawn as a
+// link is.
+TEST(Configuracion, ElTituloDeLasOpcionesDeAcordeNoPareceUnEnlace) {
+    Ajustes a(Ajustes::inicial(), "en");
+    auto* titulo = a.hijo<QLabel>("opcionesAdicionalesAcordesLabel");
+    ASSERT_FALSE(titulo->isHidden());
+    EXPECT_FALSE(titulo->font().underline());
+    EXPECT_NE(titulo->cursor().shape(), Qt::PointingHandCursor);
+}
+
 TEST(Configuracion, ReglasDeVisibilidadDeLosIdiomas) {
     {
         Ajustes ingles(Ajustes::inicial(), "en");

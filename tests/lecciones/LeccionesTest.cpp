@@ -24,12 +24,17 @@ using lecciones::LeccionesViewController;
 namespace {
 
 struct Lista {
-    explicit Lista(const ui::Dispositivo& d) : dispositivo(d) {
+    explicit Lista(const ui::Dispositivo& d, bool conVideo = true) : dispositivo(d) {
         falsos.textos = {{"lecciones", "Lessons"},
                          {"mejora tu nivel", "Play better"},
                          {"caged-titulo", "The CAGED system"},
                          {"caged-descripcion", "Five shapes."}};
-        vc = std::make_unique<LeccionesViewController>(falsos.servicios());
+        lecciones::ServiciosLeccion s = falsos.servicios();
+        if (!conVideo) {
+            s.direccionServicioVideo.clear();
+            s.direccionReproductorVideo.clear();
+        }
+        vc = std::make_unique<LeccionesViewController>(std::move(s));
         vc->setNavegador([this] { return &navegador; });
         vc->resize(d.limitesPantalla.toSize());
         vc->cargarVistaSiHaceFalta();
@@ -126,6 +131,24 @@ TEST(Lecciones, ElTituloLaDescripcionYLaImagenAbrenSuLeccion) {
             QTest::mouseMove(vista, desde - QPoint(0, 15 * paso));
         QTest::mouseRelease(vista, Qt::LeftButton, {}, desde - QPoint(0, 150));
         EXPECT_EQ(l.vc->presentado(), nullptr);
+    }
+}
+
+// A build with no video service plays no video: no lesson picture carries the play sign, and a tap on
+// the picture still opens its lesson; a build with one shows the sign.
+TEST(Lecciones, SinServicioDeVideoNingunaImagenLlevaPlay) {
+    for (bool conVideo : {false, true}) {
+        SCOPED_TRACE(conVideo ? "video" : "no video");
+        Lista l(ui::Dispositivo::telefono(), conVideo);
+        l.vc->show();
+        for (int fila : {0, 20}) {
+            CeldaLeccion* c = l.celda(fila);
+            ASSERT_NE(c, nullptr);
+            EXPECT_EQ(c->botonPlay()->isVisibleTo(c), conVideo) << fila;
+        }
+        comun::clicEnCentro(l.celda(20)->imagen());
+        ASSERT_NE(l.vc->leccionPresentada(), nullptr);
+        EXPECT_EQ(l.vc->leccionPresentada()->leccionId(), "caged");
     }
 }
 
