@@ -203,8 +203,13 @@ class PaseoAplicacion {
                                                    &d.usoPulgar};
                 const int i = comun::azar(r, 6);
                 auto& o = *opciones[i];
+                // Only a screen handed the options shows their switches (a section's leaves them to
+                // the chords screen): a change made where none shows is no user's, and leaves that
+                // option unknown to the walk.
+                const bool mostradas = o.has_value();
                 o = !o.value_or(false);
-                elegido_.opciones[static_cast<std::size_t>(i)] = *o;
+                auto& elegida = elegido_.opciones[static_cast<std::size_t>(i)];
+                elegida = mostradas ? o : std::nullopt;
                 break;
             }
             case 0:
