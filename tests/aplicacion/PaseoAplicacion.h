@@ -60,6 +60,7 @@ struct ComprobacionesPaseo {
     bool tamanoVentana = true;           // a turn or a drag leaves the window at the size asked for
     bool nombresAfinador = true;         // the tuner names the tuning's strings and the note it heard
     bool cuerdasEnPantalla = true;       // every neck draws each note on its string's line for the hand
+    bool notasSinTipo = true;            // a screen holding no type shows no note on its neck
     comun::ComprobacionesVerdad verdad;  // what the screens name, read against the walk's own spelling
 };
 
@@ -833,6 +834,8 @@ class PaseoAplicacion {
             if (auto* m = s->findChild<vistas::MastilDudavuraView*>("mastilDudavura");
                 c_.cuerdasEnPantalla && m)
                 f << comun::cuerdas::enSuCuerda(*m, app_.guitarra(), quien);
+            if (c_.notasSinTipo)
+                f << comprobacionSeccion::notasSinTipo(app_, i, s, quien);
             if (c_.deletreoPropio && !busqueda)
                 f << comprobacionSeccion::deletreoAjeno(app_, i, s, quien)
                   << comprobacionSeccion::nombresAjenos(app_, i, s, quien);

@@ -136,6 +136,27 @@ inline std::string tonicaFueraDeVista(std::map<const secciones::PantallaSeccion*
     return {};
 }
 
+// A section screen that holds no type (a compatible filter that leaves none for the tonic) shows no
+// note on its neck outside search mode: nothing is chosen, so nothing of an earlier choice may stay.
+inline std::string notasSinTipo(const AppEnUso& app, I i, secciones::PantallaSeccion* s, const char* quien) {
+    const bool tipo = i == I::Escalas   ? app.escalas()->tipoEscalaSeleccionada() != nullptr
+                      : i == I::Acordes ? app.acordes()->tipoAcordeSeleccionado() != nullptr
+                                        : app.arpegios()->tipoAcordeSeleccionado() != nullptr;
+    auto* m = s->findChild<vistas::MastilDudavuraView*>("mastilDudavura");
+    if (tipo || !m || s->estadoConmutadorModoBusqueda())
+        return {};
+    int vistas = 0;
+    for (int c = 0; c < 7; ++c) {
+        vistas += comun::verdad::seVe(m->circuloAcorde(c)) ? 1 : 0;
+        for (int t = 0; t < 25; ++t)
+            vistas += comun::verdad::seVe(m->circuloArpegioOEscala(c, t)) ? 1 : 0;
+    }
+    if (vistas > 0)
+        return std::string(quien) + " holds no type but its neck shows " + std::to_string(vistas) +
+               " notes; ";
+    return {};
+}
+
 // A note the tuner heard: its pitch class and octave, -1 before any.
 struct NotaOida {
     int nota = -1;

@@ -70,3 +70,13 @@ TEST(PaseoAplicacion, ZurdoCadaNotaEnSuCuerda) {
     prueba::PaseoAplicacion paseo(ui::Dispositivo::telefono(), {}, QStringLiteral("es"));
     paseo.andarLista({"pestana:4014417951", "ajustesHome:4242123243"});
 }
+
+// The shortest walk that left a phone's scales neck showing an earlier scale while none was chosen:
+// a compatible filter from the chords screen, a tonic it finds no scale on, then the search opened and
+// closed, which brought the last scale back onto the neck (and a later drag of the window left its
+// notes between the frets).
+TEST(PaseoAplicacion, SinEscalaElegidaElMastilQuedaVacio) {
+    prueba::PaseoAplicacion paseo(ui::Dispositivo::telefono(), {}, QStringLiteral("es"));
+    paseo.andarLista({"ajustesHome:3865590309", "pestana:472454756", "tonica:2007757872",
+                      "compatibles:1586566455", "tonica:2397229639", "lupa:3198919637", "cerrar:1879274590"});
+}

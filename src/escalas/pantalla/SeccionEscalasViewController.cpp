@@ -448,7 +448,13 @@ void SeccionEscalasViewController::actualizarContenidoMastilDudavura(bool despue
     if (!vistaCargada())
         return;
     if (!estadoConmutadorModoBusqueda_) {
-        if (!tipoEscalaSeleccionada_ || !completoCompartido_)
+        // No scale left for the tonic (a compatible filter): nothing shown is chosen any more, and
+        // the neck, which shows its last scale again on a change of mode, must not bring it back.
+        if (!tipoEscalaSeleccionada_) {
+            mastilDudavura_->ocultarContenidoMastil();
+            return;
+        }
+        if (!completoCompartido_)
             return;
         mastilDudavura_->mostrarPosicionEscala(completoCompartido_, seleccionGrid_.seleccionada(),
                                                mostrarDedosNotasOIntervalos_, tipoEscalaSeleccionada_,
