@@ -645,6 +645,19 @@ void SeccionEscalasViewController::aplicarDisposicion() {
         actualizarPanelFiltroBusqueda();
     aplicarMarco(notasPorCuerdaSegementedControl_, d.notasPorCuerda);
     terminarMarcosPatrones(d, botonSeccionArpegios_, {panelFiltro_, panelFiltroBusqueda_});
+    cubrirControlPatronConBusqueda();
+}
+
+void SeccionEscalasViewController::alConmutarBusqueda(bool activa) {
+    PantallaPatrones::alConmutarBusqueda(activa);
+    cubrirControlPatronConBusqueda();
+}
+
+void SeccionEscalasViewController::cubrirControlPatronConBusqueda() {
+    const QWidget* fondo = superposicionBusqueda_.fondo();
+    const bool cubierto = fondo && fondo->isVisibleTo(this) &&
+                          fondo->geometry().intersects(notasPorCuerdaSegementedControl_->geometry());
+    notasPorCuerdaSegementedControl_->setVisible(!cubierto);
 }
 
 void SeccionEscalasViewController::restaurarTrasRotacion() {

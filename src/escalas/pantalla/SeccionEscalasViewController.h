@@ -155,8 +155,12 @@ class SeccionEscalasViewController : public secciones::PantallaPatrones,
     secciones::PasoAyuda pasoPropioAyuda(int paso) const override;
 
     bool hayTipoParaCompatibles() const override { return tipoEscalaSeleccionada_ != nullptr; }
+    void alConmutarBusqueda(bool activa) override;
 
   private:
+    // The search's backdrop lies over the pattern control, which on a phone is a little wider than
+    // it: the control goes while the backdrop is up, so no stroke of it shows at the backdrop's side.
+    void cubrirControlPatronConBusqueda();
     // The boxes' size for the layout on view and the positions shown (on a phone, as high as the
     // tallest of their strips needs); every change of the positions or their labels runs it.
     void actualizarTamanoCeldas();

@@ -2,6 +2,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <sstream>
 #include <utility>
 #include <vector>
 
@@ -122,6 +123,56 @@ TEST_P(TonicasEscalas, CadaNombreDeTonicaCabeEnUnaLineaDeSuBoton) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Dispositivos, TonicasEscalas, comun::kDispositivosTonicas,
+                         comun::nombreDispositivoTonicas);
+
+}  // namespace
+
+namespace {
+
+class BusquedaSobreControlPatron
+    : public comun::FixturaPantallaSeccion<escalas::pantalla::SeccionEscalasViewController>,
+      public ::testing::WithParamInterface<comun::DispositivoTonicas> {
+  protected:
+    BusquedaSobreControlPatron()
+        : FixturaPantallaSeccion(
+              comun::dispositivoOrientado(std::get<0>(GetParam()), std::get<1>(GetParam()))) {}
+    // What of the pattern control shows beside the search's backdrop while it is up.
+    std::string asomaJuntoAlFondo() {
+        auto* control = hijo("notasPorCuerdaSegementedControl");
+        auto* fondo = hijo("panelAtrasTablaBusqueda");
+        if (!control->isVisibleTo(pantalla.get()) || !fondo->isVisibleTo(pantalla.get()))
+            return {};
+        const QRect c = control->geometry(), f = fondo->geometry();
+        if (!c.intersects(f) || f.contains(c))
+            return {};
+        std::ostringstream s;
+        s << "control " << c.x() << "," << c.y() << " " << c.width() << "x" << c.height()
+          << " beside backdrop " << f.x() << "," << f.y() << " " << f.width() << "x" << f.height();
+        return s.str();
+    }
+};
+
+// The search's backdrop lies over the pattern control whole: not one stroke of it shows at the
+// backdrop's side, also once laid out again; closed or reloaded, the control is back.
+TEST_P(BusquedaSobreControlPatron, ElFondoDeLaBusquedaLoCubreEntero) {
+    cargar();
+    auto* control = hijo("notasPorCuerdaSegementedControl");
+    ASSERT_TRUE(control->isVisibleTo(pantalla.get()));
+    QTest::mouseClick(hijo<QAbstractButton>("botonBuscar"), Qt::LeftButton);
+    ASSERT_TRUE(hijo("panelAtrasTablaBusqueda")->isVisibleTo(pantalla.get()));
+    EXPECT_EQ(asomaJuntoAlFondo(), "");
+    pantalla->rotacionDesdeOtroControladorDelTabController();
+    EXPECT_EQ(asomaJuntoAlFondo(), "") << "laid out again";
+    QTest::mouseClick(hijo<QAbstractButton>("botonCerrarBusquedaTiposEscala"), Qt::LeftButton);
+    EXPECT_TRUE(control->isVisibleTo(pantalla.get()));
+    // A reload (a language change) ends the search: the control is back too.
+    QTest::mouseClick(hijo<QAbstractButton>("botonBuscar"), Qt::LeftButton);
+    pantalla->viewDidLoad();
+    EXPECT_FALSE(hijo("panelAtrasTablaBusqueda")->isVisibleTo(pantalla.get()));
+    EXPECT_TRUE(control->isVisibleTo(pantalla.get())) << "after a reload in search";
+}
+
+INSTANTIATE_TEST_SUITE_P(Dispositivos, BusquedaSobreControlPatron, comun::kDispositivosTonicas,
                          comun::nombreDispositivoTonicas);
 
 }  // namespace
