@@ -1,8 +1,11 @@
 #include <QFontMetricsF>
+#include <QGraphicsEllipseItem>
+#include <QGraphicsPixmapItem>
 #include <QImage>
 #include <QLabel>
 
 #include <cmath>
+#include <sstream>
 
 #include "PruebaAcordes.h"
 #include "acordes/OpcionesPosicionesAcordeViewController.h"
@@ -18,6 +21,7 @@
 #include "secciones/DiccionarioConfiguracion.h"
 #include "vistas/botones/BotonConfiguracionView.h"
 #include "vistas/botones/BotonNotasMasBajasView.h"
+#include "vistas/mastil/ElementoTexto.h"
 #include "vistas/mastil/MastilDudavuraView.h"
 
 namespace {
@@ -273,6 +277,52 @@ TEST_P(TonicasAcordes, CadaNombreDeTonicaCabeEnUnaLineaDeSuBoton) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Dispositivos, TonicasAcordes, comun::kDispositivosTonicas,
+                         comun::nombreDispositivoTonicas);
+
+}  // namespace
+
+namespace {
+
+class CapoYMarcas : public prueba::FixturaAcordes,
+                    public ::testing::WithParamInterface<comun::DispositivoTonicas> {
+  protected:
+    CapoYMarcas()
+        : FixturaAcordes(comun::dispositivoOrientado(std::get<0>(GetParam()), std::get<1>(GetParam()))) {}
+};
+
+// A capo set from the settings stands in its fret's space; the marker of that fret is read whole
+// beside the capo's bar, never under it, with either hand; the capo on 3 leaves room for the "3".
+TEST_P(CapoYMarcas, LaBarraDelCapoNoTapaNingunaMarca) {
+    cargar();
+    auto* m = hijo<vistas::MastilDudavuraView>("mastilDudavura");
+    for (bool zurdo : {false, true})
+        for (int capo : {3, 5, 7, 9, 12}) {
+            guitarra->setCapoEnTraste(capo);
+            guitarra->setModoZurdo(zurdo);
+            secciones::DiccionarioConfiguracion d;
+            d.trasteCapo = capo;
+            d.modoZurdo = zurdo;
+            pantalla->ActualizarConfiguracionDesdeOtroControlador(d);
+            ASSERT_TRUE(m->capo()->isVisible());
+            const QRectF barra = m->capo()->sceneBoundingRect();
+            std::ostringstream f;
+            bool vistaLaDelCapo = false;
+            for (int i = 0; i < 10; ++i) {
+                const QRectF marca = m->circuloTraste(i)->sceneBoundingRect();
+                const bool visible = m->circuloTraste(i)->isVisible();
+                if (m->numeroTraste(i)->isVisible() != visible)
+                    f << "marker " << i << " shows its disc and number apart; ";
+                if (visible && marca.intersects(barra))
+                    f << "marker " << m->numeroTraste(i)->texto().toStdString() << " under the capo; ";
+                if (visible && m->numeroTraste(i)->texto() == QString::number(capo))
+                    vistaLaDelCapo = true;
+            }
+            EXPECT_EQ(f.str(), "") << "capo " << capo << (zurdo ? " left-handed" : "");
+            EXPECT_TRUE(vistaLaDelCapo || capo != 3) << (zurdo ? "left-handed" : "");
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Dispositivos, CapoYMarcas, comun::kDispositivosTonicas,
                          comun::nombreDispositivoTonicas);
 
 }  // namespace

@@ -68,6 +68,16 @@ double GeometriaMastil::capoEnTraste(int traste) const {
     return coordenadaTraste(traste) - medidas.longitudCapo - kSeparacionCapoTraste;
 }
 
+std::optional<double> GeometriaMastil::centroMarcaTraste(int traste, int capo, double radio) const {
+    if (capo <= 0 || traste != capo)
+        return centroTraste(traste);
+    const double desde = coordenadaTraste(capo - 1) + kSeparacionCapoTraste;
+    const double hasta = capoEnTraste(capo) - kSeparacionCapoTraste;
+    if (hasta - desde < 2 * radio)
+        return std::nullopt;
+    return std::floor((desde + hasta) / 2);
+}
+
 double GeometriaMastil::centroCuerda(int cuerda, double origenYMastil) const {
     const double esp = medidas.espacioTotalDesdeLosBordesHastaLasCuerdas;
     if (!tieneCuerdas())

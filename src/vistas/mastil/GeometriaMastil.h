@@ -37,6 +37,11 @@ struct GeometriaMastil {
     double coordenadaTraste(int traste) const;
     double centroTraste(int traste) const;
     double capoEnTraste(int traste) const;
+    // x of the centre of fret `traste`'s marker of radius `radio` with a capo on fret `capo` (0 for
+    // none). The capo's bar stands in its fret's space just behind the wire, so that fret's marker
+    // moves to the middle of the part of the space the bar leaves free; nullopt when that part
+    // cannot hold the marker whole.
+    std::optional<double> centroMarcaTraste(int traste, int capo, double radio) const;
     // y of a string's centre for a neck whose top edge is at origenYMastil; with fewer than two
     // strings there are no string lines and every string reads the neck's middle.
     double centroCuerda(int cuerda, double origenYMastil) const;

@@ -264,8 +264,12 @@ void MastilDudavuraView::aplicarGeometria() {
     diapason_->setPos(geo_.margenVertical, origenYMastil_);
 
     const double rho = m.radioCirculoTraste;
+    const int traste_capo = guitarra_ ? guitarra_->capoEnTraste() : 0;
+    const bool conCapo = traste_capo >= 1 && !grande;
     for (int i = 0; i < 10; ++i) {
-        const double c = geo_.centroTraste(kTrastesMarcados[i]);
+        const auto centro = geo_.centroMarcaTraste(kTrastesMarcados[i], conCapo ? traste_capo : 0, rho);
+        bajoCapo_[static_cast<std::size_t>(i)] = !centro;
+        const double c = centro.value_or(geo_.centroTraste(kTrastesMarcados[i]));
         const double y = geo_.centroMarca(kFraccionMarca[i], origenYMastil_);
         circulosTrastes_[i]->setRect(c - rho, y - rho, 2 * rho, 2 * rho);
         numerosTrastes_[i]->fijarMarco(QRectF(c - kLadoNumeroTraste / 2,
@@ -305,14 +309,13 @@ void MastilDudavuraView::aplicarGeometria() {
 
     const QPixmap capo = ui::Imagenes::imagen(kImagenCapo);
     capo_->setPixmap(capo);
-    const int traste_capo = guitarra_ ? guitarra_->capoEnTraste() : 0;
     capo_->setPos(geo_.capoEnTraste(traste_capo), std::floor(b.height() - m.anchuraCapo) * 0.5);
     const QPointF cc = capo_->boundingRect().center();
     capo_->setTransform(modoZurdo_
                             ? QTransform::fromTranslate(-cc.x(), -cc.y()) * QTransform::fromScale(-1, 1) *
                                   QTransform::fromTranslate(cc.x(), cc.y())
                             : QTransform());
-    capo_->setVisible(traste_capo >= 1 && !grande);
+    capo_->setVisible(conCapo);
     cubrirMarcas();
 
     // A scroll on its way to a place the new geometry no longer reaches ends where it can.
@@ -352,9 +355,10 @@ void MastilDudavuraView::cubrirMarcas() {
         if (!circulosTrastes_[i])
             continue;
         const QRectF marca = circulosTrastes_[i]->rect();
-        const bool cubierta = std::any_of(notas.begin(), notas.end(), [&](const ElementoCirculo* c) {
-            return c->marco().intersects(marca);
-        });
+        const bool cubierta = bajoCapo_[static_cast<std::size_t>(i)] ||
+                              std::any_of(notas.begin(), notas.end(), [&](const ElementoCirculo* c) {
+                                  return c->marco().intersects(marca);
+                              });
         circulosTrastes_[i]->setVisible(!cubierta);
         numerosTrastes_[i]->setVisible(!cubierta);
     }

@@ -276,6 +276,8 @@ class MastilDudavuraView : public QGraphicsView, public ui::PanDelegate, public 
     QGraphicsPixmapItem* diapason_ = nullptr;
     std::array<QGraphicsEllipseItem*, 10> circulosTrastes_{};
     std::array<ElementoTexto*, 10> numerosTrastes_{};
+    // A marker the capo's bar leaves no room for in its fret's space is not shown.
+    std::array<bool, 10> bajoCapo_{};
     std::array<QGraphicsPixmapItem*, 25> trastes_{};
     std::array<QGraphicsRectItem*, 7> guiasCuerdas_{};
     std::array<ElementoCuerda*, 7> cuerdas_{};
