@@ -253,6 +253,16 @@ void SeccionAcordesViewController::mostrarAcordesCompatiblesConEscala(std::share
     } else if (!tipoEscalaCompatibleSeleccionada_) {
         return;
     }
+    // The chords are shown with the sign the scale was shown with: a scale on a black key spelled
+    // with flats (B♭ Locrian) keeps its flats here, one spelled with sharps its sharps.
+    if (escala) {
+        const std::string& signo =
+            escala->arraySimbolosNotasEnTipoDeEscalaSegunSeleccion()[static_cast<std::size_t>(
+                tonicaEscalaCompatible_)];
+        const bool sostenidos = signo == "\u266F";
+        if ((sostenidos || signo == "\u266D") && sostenidos != seleccionSostenidoOBemol_)
+            seleccionarSostenidoOBemol();
+    }
     modoFiltroCompatibles_ = true;
     aplicarFiltroCompatibles(tonica, actualizarSelector);
 }
@@ -320,7 +330,7 @@ void SeccionAcordesViewController::aplicarFiltroCompatibles(int tonica, bool act
 }
 
 void SeccionAcordesViewController::actualizarPanelFiltro() {
-    // The scale's tonic is named with the signs chosen now, not those of the jump.
+    // The scale's tonic is named with the signs chosen now: those of the jump until the switch moves.
     actualizarBanner(
         panelFiltro_, texto("Mostrando acordes compatibles con la escala:"),
         QStringLiteral("%1 %2").arg(nombreNotaBoton(tonicaEscalaCompatible_), nombreEscalaCompatible_));

@@ -5,8 +5,11 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QTest>
+#include <QTextDocumentFragment>
 
 #include <set>
+#include <sstream>
 
 #include "AppEnPantalla.h"
 #include "acordes/SeccionAcordesViewController.h"
@@ -135,6 +138,50 @@ TEST_F(ValoresPropios, UnGiroReenviadoRedibujaElPentagramaConElAcordePropio) {
         dibujadas.insert(c->indice);
     EXPECT_EQ(dibujadas, (std::set<int>{0, 4, 7}));
     EXPECT_EQ(notas(*pentagrama->acorde()), (std::set<int>{0, 4, 7}));
+}
+
+// From the scales screen set to B♭ Locrian with flats, "Compatible chords" shows the chords as the
+// scale was shown: the banner names B♭ Locrian, the tonics and the chord on view keep their flats,
+// and the chords screen's own switch turns them to sharps again.
+TEST_F(ValoresPropios, LosAcordesCompatiblesTomanElSignoConQueSeMostroLaEscala) {
+    auto* e = escalas();
+    ASSERT_TRUE(e);
+    QTest::mouseClick(e->findChild<QAbstractButton*>(QStringLiteral("botonSelectorBemolSostenido")),
+                      Qt::LeftButton);
+    ASSERT_FALSE(e->sostenidos());
+    e->buscarEscala(QStringLiteral("Locrian"));
+    e->seleccionarNota(10);
+    ASSERT_TRUE(e->tipoEscalaSeleccionada());
+    ASSERT_EQ(e->tipoEscalaSeleccionada()->nombreEscala(), "Locrian");
+    ASSERT_EQ(e->findChild<vistas::BotonCircularView*>(QStringLiteral("botonNota10"))->texto(), "B\u266D");
+    QTest::mouseClick(e->findChild<QAbstractButton*>(QStringLiteral("botonSeccionAcordesCompatibles")),
+                      Qt::LeftButton);
+    auto* a = acordes();
+    ASSERT_TRUE(a->modoFiltroCompatibles());
+    // What names a note with the sign `otro`, or a banner that does not name `escala`.
+    const auto comprobar = [a](const QString& escala, const QString& otro) {
+        std::ostringstream f;
+        const QString b = QTextDocumentFragment::fromHtml(banner(a)).toPlainText();
+        if (!b.contains(escala))
+            f << "banner " << b.toStdString() << "; ";
+        for (int n = 0; n < 12; ++n) {
+            const QString t =
+                a->findChild<vistas::BotonCircularView*>(QStringLiteral("botonNota%1").arg(n))->texto();
+            if (t.contains(otro))
+                f << "tonic " << t.toStdString() << "; ";
+        }
+        if (const auto& tipo = a->tipoAcordeSeleccionado())
+            for (std::size_t pc = 0; pc < 12; ++pc)
+                if (tipo->arraySimbolosNotasEnTipoDeAcordeSegunSeleccion()[pc] == otro.toStdString())
+                    f << "chord note " << tipo->arrayNombresNotasEnTipoDeAcordeSegunSeleccion()[pc] << "; ";
+        return f.str();
+    };
+    EXPECT_FALSE(a->sostenidos());
+    EXPECT_EQ(comprobar(QStringLiteral("B\u266D Locrian"), QStringLiteral("\u266F")), "");
+    QTest::mouseClick(a->findChild<QAbstractButton*>(QStringLiteral("botonSelectorBemolSostenido")),
+                      Qt::LeftButton);
+    EXPECT_TRUE(a->sostenidos());
+    EXPECT_EQ(comprobar(QStringLiteral("A\u266F Locrian"), QStringLiteral("\u266D")), "");
 }
 
 }  // namespace
