@@ -270,8 +270,21 @@ class Comprobacion {
                     .translated(origen.topLeft());
             };
             const auto& todas = capas->todas();
+            const bool grafico = dynamic_cast<vistas::DiagramaPosicionAcordeView*>(w) != nullptr;
             for (std::size_t i = 0; i < todas.size(); ++i) {
                 const auto& c = todas[i];
+                // A chart's marks are read as its texts are: a finger's circle or a string's cross
+                // cut by the chart's box is as unreadable as a cut name.
+                if (grafico && !c.oculta && c.texto.trimmed().isEmpty()) {
+                    const QRectF marco = tinta(c);
+                    if (!marco.isEmpty()) {
+                        const QString que = nombre(w) + QLatin1Char(' ') + c.rol + QLatin1Char(' ') +
+                                            QString::number(c.indice);
+                        TextoVisto v{w, que, QString(), marco, tramo.hasta, SIZE_MAX};
+                        if (!bajoCapa(v))
+                            cortado(v);
+                    }
+                }
                 if (c.oculta || c.texto.trimmed().isEmpty())
                     continue;
                 const QRectF marco = tinta(c);
@@ -288,6 +301,10 @@ class Comprobacion {
                 for (std::size_t j = i + 1; j < todas.size(); ++j) {
                     const auto& e = todas[j];
                     if (e.oculta || e.imagen.isNull())
+                        continue;
+                    // Two pictures that take turns on one spot are never seen together.
+                    if (c.parpadeo != vistas::Parpadeo::Ninguno && e.parpadeo != vistas::Parpadeo::Ninguno &&
+                        c.parpadeo != e.parpadeo)
                         continue;
                     const QRectF m = tinta(e);
                     if (solapan(v.marco, m))

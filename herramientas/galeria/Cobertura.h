@@ -12,6 +12,8 @@
 // The rules, one line each:
 // - A text is cut when its ink leaves its widget or an ancestor; a scrolled area's viewport may cut
 //   what it scrolls.
+// - A chord chart's marks (its circles, rings, crosses, barres and star) are cut as its texts are;
+//   two of its pictures that blink in turn on one spot never cover each other.
 // - A text is cut when it is drawn elided ("…") and its widget's text is not.
 // - A text is covered by a fill, a picture or another text drawn after it over its ink.
 // - A button's text must take its tap: the widget a finger reaches at the middle of what shows of it

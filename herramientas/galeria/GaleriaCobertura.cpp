@@ -18,6 +18,11 @@
 
 #include "Cobertura.h"
 #include "Galeria.h"
+#include "comun/FixturaMastil.h"
+#include "comun/FixturaNotacion.h"
+#include "guitarra/RegistroPosicionAcorde.h"
+#include "plataforma/ui/Dispositivo.h"
+#include "vistas/notacion/DiagramaPosicionAcordeView.h"
 
 namespace {
 
@@ -55,6 +60,20 @@ QLabel* etiqueta(QWidget* padre, const QString& texto, QRect marco) {
     l->setFont(f);
     l->setGeometry(marco);
     return l;
+}
+
+// A tablet's chart of seven strings with a finger on the highest, in a box `ancho` wide: a chart as
+// wide as the cell it is given.
+void graficoSieteCuerdas(QWidget& r, int ancho) {
+    static const auto guitarra = comun::crearDudavura(7, 0);
+    static const guitarra::RegistroPosicionAcorde registro = comun::voicing({3, 1, 0, 2, 3, -1, -1}, 0, 0);
+    const ui::Dispositivo previo = ui::Dispositivo::actual();
+    ui::Dispositivo::establecer(ui::Dispositivo::tableta());
+    auto* d = new vistas::DiagramaPosicionAcordeView(&r);
+    d->initDiagramaPosicion(&registro, 7, comun::nota(0), comun::doceNotas(), 1, 0, nullptr, guitarra, 0,
+                            false, false);
+    d->setGeometry(0, 0, ancho, 190);
+    ui::Dispositivo::establecer(previo);
 }
 
 // What a case must find: its kind, a piece of what is found and of what cuts or covers it.
@@ -146,6 +165,10 @@ const std::vector<Caso>& casos() {
              w->setGeometry(0, 0, 80, 60);
          },
          {}},
+        {"cortado-circulo-de-un-grafico-en-una-celda-estrecha",
+         [](QWidget& r) { graficoSieteCuerdas(r, 160); },
+         {{Tipo::Cortado, "punto 0", "DiagramaPosicionAcordeView"}}},
+        {"libre-grafico-en-una-celda-a-su-medida", [](QWidget& r) { graficoSieteCuerdas(r, 190); }, {}},
         {"fuera-una-vista-pasa-el-borde",
          [](QWidget& r) {
              // A child drawing inside its parent that reaches out is told once, with the parent.

@@ -29,6 +29,7 @@
 #include "plataforma/ui/Dispositivo.h"
 #include "plataforma/ui/RegistroPantallas.h"
 #include "plataforma/ui/TabBarController.h"
+#include "secciones/DiccionarioConfiguracion.h"
 #include "secciones/PantallaSeccion.h"
 
 namespace {
@@ -223,6 +224,28 @@ int pintarPantallas(const QString& carpeta, const char* idioma, bool tableta) {
             pasarAvisos(*app.delegado->window());
             fallos += !app.guardar(carpeta + QLatin1Char('/') + QString::fromLatin1(kPantallas[i]) + n +
                                    QStringLiteral(".png"));
+        }
+    }
+    // A tablet's window on a wide monitor with a seven-string tuning, a capo and the left hand: the
+    // widest charts the chords screen draws, in the most cells a row holds.
+    if (tableta) {
+        App app(comun::dispositivoOrientado(true, true), QString::fromLatin1(idioma), 2, true);
+        auto* tabs = app.delegado->tabBarController();
+        tabs->setSelectedIndex(0);
+        if (auto* home = dynamic_cast<aplicacion::HomeViewController*>(tabs->viewControllerAtIndex(0))) {
+            secciones::DiccionarioConfiguracion d;
+            d.afinacion = app.delegado->afinacionGuardada("standard7");
+            home->ActualizarConfiguracion(d);
+        }
+        QWidget* ventana = app.delegado->window();
+        ventana->setMinimumSize(1, 1);
+        ventana->resize(2560, 1410);
+        app.delegado->ventanaDispositivo()->asentar();
+        for (int i = 1; i <= 3; ++i) {
+            tabs->setSelectedIndex(i);
+            pasarAvisos(*ventana);
+            fallos += !app.guardar(carpeta + QLatin1Char('/') + QString::fromLatin1(kPantallas[i]) +
+                                   QStringLiteral("-siete-cuerdas-capo-zurdo-tableta-2560x1410.png"));
         }
     }
     ui::Dispositivo::establecer(previo);

@@ -95,7 +95,7 @@ void colocarBusqueda(Disposicion& d) {
 void celdas(Disposicion& d, const EntradaDisposicion& in) {
     auto& mt = d.metricas;
     d.celdas = calcularCeldasGrid(in.telefono, in.modoBasico, in.pantallaPequena, mt.Gw, mt.Gh,
-                                  mt.distanciaHorizontal, mt.distanciaVertical);
+                                  mt.distanciaHorizontal, mt.distanciaVertical, in.anchoDiagrama);
     if (in.telefono) {
         // r rows and their gaps fill the grid's height exactly.
         const int r = d.celdas.filas;
@@ -321,7 +321,7 @@ void telefonoHorizontal(Disposicion& d, const EntradaDisposicion& in) {
 }  // namespace
 
 CeldasGrid calcularCeldasGrid(bool telefono, bool modoBasico, bool pantallaPequena, double Gw, double Gh,
-                              double hs, double vs) {
+                              double hs, double vs, double anchoMinimo) {
     double w0, h0, m;
     if (!telefono) {
         w0 = 150;
@@ -341,6 +341,11 @@ CeldasGrid calcularCeldasGrid(bool telefono, bool modoBasico, bool pantallaPeque
     if (telefono)
         c.porLinea = std::min(c.porLinea, 4);
     c.ancho = std::max(1.0, (Gw - hs * (c.porLinea - 1)) / c.porLinea);
+    // A seven-string chart on a wide window is wider than the cells the row's count gives.
+    if (c.ancho < anchoMinimo && c.porLinea > 1) {
+        c.porLinea = std::max(1, static_cast<int>(std::floor((Gw + hs) / (anchoMinimo + hs))));
+        c.ancho = std::max(1.0, (Gw - hs * (c.porLinea - 1)) / c.porLinea);
+    }
     c.filas = std::max(1, static_cast<int>(std::floor((Gh - m) / (h0 + vs))));
     c.alto = std::max(1.0, (Gh - vs * (c.filas - 1)) / c.filas);
     return c;

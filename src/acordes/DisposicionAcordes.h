@@ -29,6 +29,9 @@ struct EntradaDisposicion {
     double anchoTextoSugerencias = 80;
     double anchoBotonConfiguracion = 0;  // Wc, tablet: from the tuning's note names
     int numeroNotas = 0;                 // notes of the chord type on view
+    // The width a chart of the instrument's strings draws (its star beside the last column
+    // included); 0 leaves the cells as wide as the grid makes them.
+    double anchoDiagrama = 0;
 };
 
 // The layout's metrics, read back by the grid, the settings and options sheets and the scrolls.
@@ -102,9 +105,10 @@ struct MarcosIniciales {
     static constexpr double kContenidoSelectorNotas = 600;
 };
 
-// The grid's cell sizes for its width and height and spacings (the phone caps a row at 4 cells).
+// The grid's cell sizes for its width and height and spacings (the phone caps a row at 4 cells). A
+// row holds fewer cells where they would be narrower than `anchoMinimo`, the width of the charts.
 CeldasGrid calcularCeldasGrid(bool telefono, bool modoBasico, bool pantallaPequena, double Gw, double Gh,
-                              double hs, double vs);
+                              double hs, double vs, double anchoMinimo = 0);
 
 MetricasDisposicion calcularMetricas(const EntradaDisposicion& e);
 

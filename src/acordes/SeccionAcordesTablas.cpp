@@ -30,6 +30,7 @@
 #include "vistas/celdas/PanelFiltroView.h"
 #include "vistas/fondos/FondoView.h"
 #include "vistas/mastil/MastilDudavuraView.h"
+#include "vistas/notacion/GeometriaDiagramaAcorde.h"
 #include "vistas/notacion/PentagramaView.h"
 
 namespace acordes {
@@ -170,6 +171,10 @@ void SeccionAcordesViewController::ajustarInterfaz(int orientacion) {
     ajustarBotonConfiguracion();
     e.anchoBotonConfiguracion = botonConfiguracion_->property("anchoMedido").toDouble();
     e.numeroNotas = tipoAcordeSeleccionado_ ? tipoAcordeSeleccionado_->numeroNotas() : 0;
+    e.anchoDiagrama = vistas::GeometriaDiagramaAcorde::tamanoContenido(
+                          vistas::GeometriaDiagramaAcorde::factores(!e.telefono, modoBasico_).S,
+                          numeroCuerdasDudavura_, vistas::GeometriaDiagramaAcorde::kFilasMaximas)
+                          .width();
     const CeldasGrid celdasAnteriores = disposicion_.celdas;
     disposicion_ = calcularDisposicion(e);
     aplicarDisposicion();

@@ -14,7 +14,9 @@
 #include "comun/TonicasEnUnaLinea.h"
 #include "modelo/NotaNatural.h"
 #include "plataforma/preferencias/ClavesPreferencias.h"
+#include "plataforma/ui/CeldaGrid.h"
 #include "plataforma/ui/Fuentes.h"
+#include "plataforma/ui/GridView.h"
 #include "plataforma/ui/ScrollView.h"
 #include "plataforma/ui/TablaView.h"
 #include "secciones/CabeceraCategoriaView.h"
@@ -23,6 +25,7 @@
 #include "vistas/botones/BotonNotasMasBajasView.h"
 #include "vistas/mastil/ElementoTexto.h"
 #include "vistas/mastil/MastilDudavuraView.h"
+#include "vistas/notacion/DiagramaPosicionAcordeView.h"
 
 namespace {
 
@@ -324,5 +327,78 @@ TEST_P(CapoYMarcas, LaBarraDelCapoNoTapaNingunaMarca) {
 
 INSTANTIATE_TEST_SUITE_P(Dispositivos, CapoYMarcas, comun::kDispositivosTonicas,
                          comun::nombreDispositivoTonicas);
+
+}  // namespace
+
+namespace {
+
+// A tablet's window maximised on a wide monitor.
+ui::Dispositivo tabletaAncha() {
+    ui::Dispositivo d = comun::dispositivoOrientado(true, true);
+    d.limitesPantalla = {2560, 1410};
+    return d;
+}
+
+class AcordesTabletaAncha : public prueba::FixturaAcordes {
+  protected:
+    AcordesTabletaAncha() : FixturaAcordes(tabletaAncha()) {}
+};
+
+// The part of a layer's picture that shows (its pixels more than half opaque), in its view's points.
+QRectF tintaCapa(const vistas::CapaImagen& c) {
+    const QImage im = c.imagen.toImage().convertToFormat(QImage::Format_ARGB32);
+    int x0 = im.width(), y0 = im.height(), x1 = -1, y1 = -1;
+    for (int y = 0; y < im.height(); ++y)
+        for (int x = 0; x < im.width(); ++x)
+            if (qAlpha(im.pixel(x, y)) > 128) {
+                x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+            }
+    if (x1 < 0)
+        return {};
+    const double ex = c.marco.width() / im.width(), ey = c.marco.height() / im.height();
+    return {c.marco.x() + x0 * ex, c.marco.y() + y0 * ey, (x1 - x0 + 1) * ex, (y1 - y0 + 1) * ey};
+}
+
+// Seven strings, a capo and the left hand on a wide window: every chart of the grid shows whole in
+// its cell, its seventh string's circles and name included, the cells of the last column too.
+TEST_F(AcordesTabletaAncha, LosDiagramasDeSieteCuerdasCabenEnSusCeldas) {
+    cargar();
+    secciones::DiccionarioConfiguracion d;
+    d.afinacion = afinacion("standard7");
+    d.trasteCapo = 2;
+    d.modoZurdo = true;
+    ASSERT_TRUE(d.afinacion);
+    guitarra->afinar(d.afinacion);
+    guitarra->setCapoEnTraste(2);
+    guitarra->setModoZurdo(true);
+    pantalla->ActualizarConfiguracionDesdeOtroControlador(d);
+    ASSERT_EQ(guitarra->numeroCuerdas(), 7);
+    auto* grid = hijo<ui::GridView>("gridPosiscionesView");
+    ASSERT_GT(pantalla->numeroDeCeldasEnGrid(), 1);
+    std::ostringstream f;
+    for (int i = 0; i < pantalla->numeroDeCeldasEnGrid(); ++i) {
+        auto* celda = grid->celdaEnIndice(i);
+        auto* diagrama =
+            celda ? qobject_cast<vistas::DiagramaPosicionAcordeView*>(celda->vistaContenido()) : nullptr;
+        if (!diagrama || !celda->isVisibleTo(grid))
+            continue;
+        const QRectF enCelda(diagrama->mapTo(celda, QPoint(0, 0)), diagrama->size());
+        const QRectF vistaCelda = QRectF(celda->rect()) & enCelda;
+        const QPointF origen = celda->mapTo(grid, QPoint(0, 0));
+        const QRectF enGrid = vistaCelda.translated(origen);
+        for (const auto& c : diagrama->capas().todas()) {
+            const QRectF t = tintaCapa(c);
+            if (c.oculta || t.isEmpty())
+                continue;
+            const QRectF r = t.translated(enCelda.topLeft());
+            if (!vistaCelda.contains(r))
+                f << "chart " << i << " " << c.rol.toStdString() << " " << c.indice << " leaves its cell ("
+                  << r.right() << " > " << vistaCelda.right() << "); ";
+            else if (enGrid.right() > grid->width() || enGrid.left() < 0)
+                f << "chart " << i << " lies past the grid's edge; ";
+        }
+    }
+    EXPECT_EQ(f.str(), "");
+}
 
 }  // namespace

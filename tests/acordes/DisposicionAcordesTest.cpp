@@ -212,6 +212,12 @@ TEST(CeldasGrid, Tabla) {
     // Tablet basic m = 70 against 40: (220 - m) / 150 gives 1 against 2 cells.
     EXPECT_EQ(calcularCeldasGrid(false, true, false, 340, 300, 0, 0).porLinea, 1);
     EXPECT_EQ(calcularCeldasGrid(false, false, false, 340, 300, 0, 0).porLinea, 2);
+    // Charts wider than the cells (184 points on seven strings): 2540 / 150 gives 16 cells of 158.75,
+    // 2540 / 184 gives 13 of 195.38; cells wide enough already stay as they are.
+    const auto siete = calcularCeldasGrid(false, false, false, 2540, 600, 0, 0, 184);
+    EXPECT_EQ(siete.porLinea, 13);
+    EXPECT_NEAR(siete.ancho, 2540.0 / 13, 1e-9);
+    EXPECT_EQ(calcularCeldasGrid(false, false, false, 758, 600, 0, 0, 184).porLinea, 4);
 }
 
 }  // namespace

@@ -323,10 +323,14 @@ void DiagramaPosicionAcordeView::construirCapas(const RegistroPosicionAcorde& r,
             const int dedo = celdaDedo(r, v - ti, j);
             if (dedo >= 0 && dedo <= 5) {
                 CapaImagen& capaDedo = capas_.anadir(QStringLiteral("dedo"), c.dedos[dedo], punto, dedo);
+                capaDedo.texto = dedo == 5
+                                     ? QString::fromStdString(modelo::localizado(kClavePulgar.toStdString()))
+                                     : QString::number(dedo);
                 if (j == n - 1 && r.usaDedoPulgarEnTraste == v && cejillaCubre(r, v - ti, j)) {
                     capaDedo.parpadeo = Parpadeo::PrimerSegundo;
-                    capas_.anadir(QStringLiteral("dedo"), c.dedos[1], punto, 1).parpadeo =
-                        Parpadeo::SegundoSegundo;
+                    CapaImagen& uno = capas_.anadir(QStringLiteral("dedo"), c.dedos[1], punto, 1);
+                    uno.parpadeo = Parpadeo::SegundoSegundo;
+                    uno.texto = QStringLiteral("1");
                 }
             }
         }
