@@ -153,16 +153,23 @@ almacen::CoordinadorAlmacenes& AppDelegate::persistentStoreCoordinator() {
                                           .toStdString());
         return *coordinador_;  // only reached when a test's handler returns
     }
-    if (!coordinador_->claveAviso().empty()) {
-        QStringList argumentos;
-        for (const auto& a : coordinador_->argumentosAviso())
-            argumentos << QString::fromStdString(a);
-        // A notice that names a cause ends with it: in the user's language where a key says it.
-        if (const auto& causa = coordinador_->claveCausaAviso(); !causa.empty() && !argumentos.isEmpty())
-            argumentos.back() = bundle().texto(QString::fromStdString(causa));
-        avisar(textoConArgumentos(coordinador_->claveAviso().c_str(), argumentos).toStdString());
-    }
+    avisarAlmacen();
     return *coordinador_;
+}
+
+void AppDelegate::avisarAlmacen() {
+    // Each notice once: the store gives a second one when the disk fails it after it opened.
+    if (!coordinador_ || coordinador_->claveAviso().empty() ||
+        coordinador_->numeroAviso() == avisoAlmacenDado_)
+        return;
+    avisoAlmacenDado_ = coordinador_->numeroAviso();
+    QStringList argumentos;
+    for (const auto& a : coordinador_->argumentosAviso())
+        argumentos << QString::fromStdString(a);
+    // A notice that names a cause ends with it: in the user's language where a key says it.
+    if (const auto& causa = coordinador_->claveCausaAviso(); !causa.empty() && !argumentos.isEmpty())
+        argumentos.back() = bundle().texto(QString::fromStdString(causa));
+    avisar(textoConArgumentos(coordinador_->claveAviso().c_str(), argumentos).toStdString());
 }
 
 almacen::ContextoObjetos& AppDelegate::managedObjectContext() {
@@ -174,6 +181,7 @@ almacen::ContextoObjetos& AppDelegate::managedObjectContext() {
         almacen::FalloFatal::terminar(
             textoConArgumento("Error datos inutilizables", QString::fromStdString(contexto_->ultimoError()))
                 .toStdString());
+    avisarAlmacen();
     return *contexto_;
 }
 

@@ -259,6 +259,8 @@ class AppDelegate : public QObject {
 
   private:
     void avisar(const std::string& mensaje) const;
+    // Tells the user store's notice, if it has one not yet told.
+    void avisarAlmacen();
     // Tells the user where a settings or keychain file that could not be opened was kept.
     void avisarArchivosApartados();
     void seleccionarIdiomasArranque();
@@ -279,6 +281,7 @@ class AppDelegate : public QObject {
     bool terminando_ = false;
     // Notices given so far: one given while the window closes must be read before it goes.
     mutable int avisosDados_ = 0;
+    int avisoAlmacenDado_ = 0;
     bool activadaUnaVez_ = false;
     bool apartadosAvisados_ = false;
     bool observaPreferencias_ = false;

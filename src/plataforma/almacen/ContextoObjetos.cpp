@@ -83,13 +83,18 @@ ContextoObjetos::~ContextoObjetos() = default;
 bool ContextoObjetos::cargar() {
     if (!objetos_.empty())
         return true;  // rows are loaded once, so every reader shares one object per row
-    for (const auto& e : EsquemaModelo::instancia().entidades()) {
-        if (!cargarEntidad(e)) {
-            objetos_.clear();
+    for (int intento = 0;; ++intento) {
+        lecturaUsuarioFallida_ = false;
+        bool bien = true;
+        for (const auto& e : EsquemaModelo::instancia().entidades())
+            if (!(bien = cargarEntidad(e)))
+                break;
+        if (bien)
+            return true;
+        objetos_.clear();
+        if (intento > 0 || !lecturaUsuarioFallida_ || !coordinador_.seguirConLoQueSePueda())
             return false;
-        }
     }
-    return true;
 }
 
 bool ContextoObjetos::cargarEntidad(const Entidad& e) {
@@ -118,6 +123,7 @@ bool ContextoObjetos::cargarEntidad(const Entidad& e) {
     }
     if (r != SQLITE_DONE) {
         error_ = "cannot read \"" + e.nombre + "\": " + mensajeSqlite(db);
+        lecturaUsuarioFallida_ = e.esUsuario() && CoordinadorAlmacenes::lecturaFallida(db);
         return false;
     }
     return true;

@@ -23,7 +23,9 @@ class ContextoObjetos {
     ContextoObjetos(const ContextoObjetos&) = delete;
     ContextoObjetos& operator=(const ContextoObjetos&) = delete;
 
-    // Loads every entity of both stores. False (with ultimoError()) when a store cannot be read.
+    // Loads every entity of both stores. False (with ultimoError()) when a store cannot be read. A
+    // user store the disk fails to read once it is open gives way to what can still be read of it
+    // (the coordinator says so in its notice), and that is loaded.
     bool cargar();
 
     // Live objects of an entity in row order: pending inserts included, deleted ones left out.
@@ -66,6 +68,7 @@ class ContextoObjetos {
     std::vector<Objeto> insertados_;
     std::vector<Objeto> eliminados_;
     std::string error_;
+    bool lecturaUsuarioFallida_ = false;  // the last load failed on a read of the user store
     std::string claveCausa_;
 };
 

@@ -1,18 +1,25 @@
 #include "plataforma/almacen/CoordinadorAlmacenes.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <set>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 #include "plataforma/almacen/Esquema.h"
 #include "plataforma/almacen/SentenciaSQLite.h"
 #include "plataforma/almacen/SqlEsquema.h"
 #include "plataforma/almacen/apartado/CopiaAparte.h"
+#include "plataforma/almacen/propiedad/DiarioPendiente.h"
 #include "plataforma/almacen/propiedad/PropiedadArchivo.h"
 #include "plataforma/almacen/recuperacion/RecuperacionFilas.h"
 
@@ -75,9 +82,20 @@ bool codigoLectura(int extendido) {
     }
 }
 
+// Whether a line of SQLite's quick check says that a page could not be read at all (the disk
+// failed to give it), not that what was read is damaged.
+bool paginaIlegible(const std::string& linea) {
+    const std::size_t codigo = linea.find("error code=");
+    if (linea.find("unable to get the page") != std::string::npos && codigo != std::string::npos)
+        return (std::atoi(linea.c_str() + codigo + 11) & 0xff) == SQLITE_IOERR;
+    return linea.rfind("failed to get page", 0) == 0;
+}
+
 // SQLite's quick check: true when it reports "ok". A store it finds damaged (or cannot check
-// because a page is damaged) gives SQLITE_CORRUPT in `codigo`; any other failure its own code.
-bool integro(sqlite3* db, std::string& motivo, int& codigo) {
+// because a page is damaged) gives SQLITE_CORRUPT in `codigo`; a page the disk failed to read gives
+// SQLITE_IOERR with `ilegible` set, wherever it lies among the damage; any other failure its own code.
+bool integro(sqlite3* db, std::string& motivo, int& codigo, bool& ilegible) {
+    ilegible = false;
     SentenciaSQLite st(db, "PRAGMA quick_check");
     if (!st.valida()) {
         codigo = codigoPrimario(db);
@@ -92,12 +110,62 @@ bool integro(sqlite3* db, std::string& motivo, int& codigo) {
             return true;
         codigo = SQLITE_CORRUPT;
         motivo = "damaged: " + primera;
+        for (std::string linea = primera;;) {
+            if (paginaIlegible(linea)) {
+                ilegible = true;
+                codigo = SQLITE_IOERR;
+                motivo = "cannot read: " + linea;
+                break;
+            }
+            if (st.paso() != SQLITE_ROW)
+                break;
+            const auto* otra = reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0));
+            linea = otra ? otra : "";
+        }
         return false;
     }
     codigo = (r & 0xff) == SQLITE_NOTADB ? SQLITE_CORRUPT : r & 0xff;
     motivo = mensajeSqlite(db);
     return false;
 }
+
+// The lock on the user store's folder that a repair holds, exclusively, while it writes beside the
+// store: another window starting meanwhile waits for it instead of taking the half-made files for
+// its own. A folder that cannot be opened locks nothing.
+class CerrojoCarpeta {
+  public:
+    explicit CerrojoCarpeta(const fs::path& carpeta)
+        : fd_(::open(carpeta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
+    ~CerrojoCarpeta() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    CerrojoCarpeta(const CerrojoCarpeta&) = delete;
+    CerrojoCarpeta& operator=(const CerrojoCarpeta&) = delete;
+
+    // Takes the lock (LOCK_SH or LOCK_EX), waiting at most `ms`; false when it was still held then.
+    // `espero` tells whether another held it at first.
+    bool tomar(int tipo, int ms, bool& espero) {
+        espero = false;
+        if (fd_ < 0)
+            return true;
+        for (int esperado = 0;; esperado += 20) {
+            if (::flock(fd_, tipo | LOCK_NB) == 0 || (errno != EWOULDBLOCK && errno != EINTR))
+                return true;
+            espero = true;
+            if (esperado >= ms)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+    void soltar() {
+        if (fd_ >= 0)
+            ::flock(fd_, LOCK_UN);
+    }
+
+  private:
+    int fd_;
+};
 
 }  // namespace
 
@@ -141,6 +209,9 @@ bool CoordinadorAlmacenes::abrir() {
     enMemoria_ = false;
     soloLectura_ = false;
     baseDanada_ = false;
+    errnoLectura_ = 0;
+    esperoReparacion_ = false;
+    reparadoPorOtra_ = false;
     recuperadas_.clear();
     apartado_.clear();
     guardado_.clear();
@@ -200,7 +271,8 @@ bool CoordinadorAlmacenes::abrirBase() {
     // A damaged page would only show when a screen first reads it: check every page now.
     std::string motivo;
     int codigo = SQLITE_OK;
-    if (!integro(base_, motivo, codigo)) {
+    bool ilegible = false;
+    if (!integro(base_, motivo, codigo, ilegible)) {
         baseDanada_ = codigo == SQLITE_CORRUPT;
         error_ = "the base store " + ruta.string() +
                  (baseDanada_ ? " is damaged (" : " cannot be checked (") + motivo + ")";
@@ -214,6 +286,24 @@ bool CoordinadorAlmacenes::abrirBase() {
 void CoordinadorAlmacenes::anotarFallo() {
     errnoEscritura_ = errnoFallo(usuario_);
     extendido_ = usuario_ ? sqlite3_extended_errcode(usuario_) : 0;
+    if (usuario_ && lecturaFallida(usuario_) && errnoLectura_ == 0)
+        errnoLectura_ = errnoEscritura_ ? errnoEscritura_ : EIO;
+}
+
+bool CoordinadorAlmacenes::lecturaFallida(sqlite3* db) {
+    const int extendido = sqlite3_extended_errcode(db);
+    if (codigoLectura(extendido))
+        return true;
+    // SQLite hands a read the disk failed back as damage (SQLITE_CORRUPT); the file layer kept the
+    // errno that tells it apart.
+    const int error = errnoFallo(db);
+    return (extendido & 0xff) == SQLITE_CORRUPT && (error == EIO || error == ERANGE || error == ENXIO);
+}
+
+bool CoordinadorAlmacenes::seguirConLoQueSePueda() {
+    if (errnoLectura_ == 0)
+        errnoLectura_ = EIO;
+    return abrirIlegible();
 }
 
 void CoordinadorAlmacenes::cerrarUsuario() {
@@ -276,8 +366,11 @@ bool CoordinadorAlmacenes::conectarUsuario(const std::string& ruta, std::string&
         cerrarUsuario();
         return false;
     }
-    if (!integro(usuario_, motivo, codigo)) {
+    bool ilegible = false;
+    if (!integro(usuario_, motivo, codigo, ilegible)) {
         anotarFallo();
+        if (ilegible && errnoLectura_ == 0)
+            errnoLectura_ = EIO;
         cerrarUsuario();
         return false;
     }
@@ -287,6 +380,9 @@ bool CoordinadorAlmacenes::conectarUsuario(const std::string& ruta, std::string&
         cerrarUsuario();
         return false;
     }
+    // Before anything is written: a trigger planted in the store would run on the first save.
+    if (!quitarObjetosAjenos(motivo))
+        return fallo(motivo);
     if (!ejecutarSql(usuario_, "PRAGMA journal_mode=DELETE"))
         return fallo(mensajeSqlite(usuario_));
     // Tables or columns missing from the file (an older version, or a partly made file).
@@ -387,8 +483,11 @@ bool CoordinadorAlmacenes::conectarSoloLectura(std::string& motivo, int& codigo)
     // The views below live in memory: the disk may have no room even for a temporary file.
     if (!ejecutarSql(usuario_, "PRAGMA temp_store = MEMORY"))
         return fallo();
-    if (!integro(usuario_, motivo, codigo)) {
+    bool ilegible = false;
+    if (!integro(usuario_, motivo, codigo, ilegible)) {
         anotarFallo();
+        if (ilegible && errnoLectura_ == 0)
+            errnoLectura_ = EIO;
         cerrarUsuario();
         return false;
     }
@@ -470,6 +569,18 @@ bool CoordinadorAlmacenes::recuperarUsuario(std::string& motivo) {
     const fs::path ruta = rutaUsuario();
     cerrarUsuario();
     std::error_code ec;
+    // One repair at a time: a window that finds another repairing reads what that one leaves.
+    CerrojoCarpeta cerrojo(opciones_.carpetaUsuario);
+    bool espero = false;
+    cerrojo.tomar(LOCK_EX, esperaReparacionMs(), espero);
+    if (espero) {
+        esperoReparacion_ = true;
+        int codigoOtra = SQLITE_OK;
+        if (guardado_.empty() && conectarUsuario(ruta.string(), motivo, codigoOtra)) {
+            reparadoPorOtra_ = true;
+            return true;
+        }
+    }
     // The damaged file is copied, never moved, until a fresh store holding its rows replaces it:
     // at every moment one of the two is at the store's path, and the copy aside stays.
     // A copy a run ended part-way already made serves: one copy aside per damaged file.
@@ -502,7 +613,9 @@ bool CoordinadorAlmacenes::recuperarUsuario(std::string& motivo) {
         motivo = "cannot replace " + ruta.string() + ": " + ec.message();
     }
     // No room for the copy or the fresh store: the damaged file stays exactly as it is, and this
-    // run keeps in memory what can be read of it.
+    // run keeps in memory what can be read of it. A copy the disk failed to read is a read error.
+    if (fallo_.error && fallo_.alLeer && errnoLectura_ == 0)
+        errnoLectura_ = fallo_.error;
     if (fallo_.error)
         motivo = (fallo_.alLeer ? "cannot read " + ruta.string() : "cannot write " + destino.string()) +
                  ": " + std::generic_category().message(fallo_.error);
@@ -521,6 +634,7 @@ bool CoordinadorAlmacenes::recuperarUsuario(std::string& motivo) {
 
 void CoordinadorAlmacenes::avisar(std::string aviso, std::string clave, std::vector<std::string> argumentos,
                                   std::string causa) {
+    ++numeroAviso_;
     claveCausa_ = std::move(causa);
     aviso_ = std::move(aviso);
     claveAviso_ = std::move(clave);
@@ -605,6 +719,41 @@ bool CoordinadorAlmacenes::abrirUsuario() {
     std::error_code ec;
     fs::create_directories(opciones_.carpetaUsuario, ec);
     const fs::path ruta = rutaUsuario();
+    // Another window repairing the store holds its folder's lock: this one reads the store once
+    // that repair has ended, never the half-made files beside it.
+    bool espero = false;
+    bool libre = true;
+    {
+        CerrojoCarpeta cerrojo(opciones_.carpetaUsuario);
+        libre = cerrojo.tomar(LOCK_SH, esperaReparacionMs(), espero);
+    }
+    esperoReparacion_ = espero;
+    if (!libre) {
+        std::string motivo;
+        int codigo = SQLITE_OK;
+        enMemoria_ = true;
+        if (!conectarUsuario(":memory:", motivo, codigo)) {
+            error_ = "no user store can be created: " + motivo;
+            return false;
+        }
+        avisar(
+            "The saved tunings are being repaired by another window of the application and could not be "
+            "read in time from " +
+                ruta.string() + ". Changes made now will be lost when the application ends.",
+            "Aviso usuario en reparacion sin leer", {ruta.string()});
+        return true;
+    }
+    const bool bien = abrirUsuarioSinEspera();
+    if (bien && esperoReparacion_ && claveAviso_.empty())
+        avisar("The saved tunings were being repaired by another window of the application; " +
+                   ruta.string() + " was read once that window had finished.",
+               "Aviso usuario en reparacion", {ruta.string()});
+    return bien;
+}
+
+bool CoordinadorAlmacenes::abrirUsuarioSinEspera() {
+    std::error_code ec;
+    const fs::path ruta = rutaUsuario();
     const std::string carpeta = opciones_.carpetaUsuario.string();
     std::string motivo;
     int codigo = SQLITE_OK;
@@ -636,10 +785,31 @@ bool CoordinadorAlmacenes::abrirUsuario() {
         if (fs::exists(estado) && PropiedadArchivo::duenoSinTocar(ruta) == Dueno::Ajeno) {
             codigo = kCodigoAjeno;
         } else {
-            // Opening it for writing plays a hot journal back: a damaged journal, or another copy's
-            // beside a restored backup, would cost rows. The bytes are kept first.
-            if (fs::exists(estado) && PropiedadArchivo::diarioCaliente(ruta))
-                guardado_ = CopiaAparte::guardarConDiario(ruta);
+            // Opening it for writing plays a hot journal back. One whose own checks pass gives the
+            // store as it was before the save; a damaged one, or another copy's beside a restored
+            // backup, would cost rows, and the bytes are kept first. Where they cannot be kept,
+            // nothing is played back.
+            const bool caliente = fs::exists(estado) && PropiedadArchivo::diarioCaliente(ruta);
+            bool danado = false;
+            if (caliente) {
+                const DiarioPendiente::Juicio juicio = DiarioPendiente::juzgar(ruta);
+                if (juicio.estado == DiarioPendiente::Estado::Ilegible) {
+                    errnoLectura_ = juicio.error ? juicio.error : EIO;
+                    return abrirIlegible();
+                }
+                danado = juicio.estado == DiarioPendiente::Estado::Danado;
+                if (danado) {
+                    FalloArchivo fallo;
+                    guardado_ = CopiaAparte::guardarConDiario(ruta, fallo);
+                    if (guardado_.empty()) {
+                        if (fallo.alLeer) {
+                            errnoLectura_ = fallo.error ? fallo.error : EIO;
+                            return abrirIlegible();
+                        }
+                        return abrirSinEscribir(fallo.error);
+                    }
+                }
+            }
             if (conectarUsuario(ruta.string(), motivo, codigo)) {
                 if (guardado_.empty() || !diarioPerdioFilas()) {
                     comprobarEscritura();
@@ -647,6 +817,13 @@ bool CoordinadorAlmacenes::abrirUsuario() {
                 }
                 motivo = "damaged: playing back the journal lost rows";
                 codigo = SQLITE_CORRUPT;
+            } else if (errnoLectura_ != 0) {
+                return abrirIlegible();
+            } else if (caliente && escrituraImposible(codigo) && PropiedadArchivo::diarioCaliente(ruta)) {
+                // The journal could not be played back in the file: it stays there for the next start.
+                if (danado)
+                    apartado_ = guardado_;
+                return abrirDeshecho(danado);
             }
         }
         if (codigo == kCodigoAjeno) {
@@ -668,6 +845,12 @@ bool CoordinadorAlmacenes::abrirUsuario() {
         }
         if ((codigo == SQLITE_CORRUPT || codigo == SQLITE_ERROR || codigo == SQLITE_NOTADB) &&
             recuperarUsuario(motivo)) {
+            if (reparadoPorOtra_) {
+                comprobarEscritura();
+                return true;
+            }
+            if (enMemoria_ && errnoLectura_ != 0)
+                return abrirIlegible();
             const int afinaciones = filasRecuperadas("AfinacionesUsuario");
             const int favoritas = filasRecuperadas("AfinacionesFavoritas");
             if (enMemoria_) {
@@ -751,6 +934,173 @@ bool CoordinadorAlmacenes::abrirUsuario() {
     if (!apartado_.empty())
         aviso += " The unreadable file was kept as " + apartado_.string() + ".";
     avisar(std::move(aviso), "Aviso usuario en memoria", {carpeta});
+    return true;
+}
+
+bool CoordinadorAlmacenes::quitarObjetosAjenos(std::string& motivo) {
+    // The application makes tables and their indexes only. A trigger runs on a save (one that
+    // deletes every tuning when a favourite is added, say), and a view reads as whatever it says.
+    std::vector<std::pair<std::string, std::string>> ajenos;
+    {
+        SentenciaSQLite st(usuario_,
+                           "SELECT type, name FROM main.sqlite_master WHERE type IN ('trigger', 'view')");
+        if (!st.valida()) {
+            motivo = mensajeSqlite(usuario_);
+            return false;
+        }
+        while (st.paso() == SQLITE_ROW) {
+            const auto* tipo = reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0));
+            const auto* nombre = reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 1));
+            ajenos.emplace_back(tipo ? tipo : "", nombre ? nombre : "");
+        }
+    }
+    if (ajenos.empty())
+        return true;
+    bool bien = ejecutarSql(usuario_, "BEGIN IMMEDIATE");
+    for (const auto& [tipo, nombre] : ajenos)
+        bien = bien && ejecutarSql(usuario_, std::string(tipo == "view" ? "DROP VIEW IF EXISTS main."
+                                                                        : "DROP TRIGGER IF EXISTS main.") +
+                                                 citarIdentificador(nombre));
+    bien = bien && ejecutarSql(usuario_, "COMMIT");
+    if (!bien) {
+        motivo = "cannot drop what the application never creates: " + mensajeSqlite(usuario_);
+        ejecutarSql(usuario_, "ROLLBACK");
+    }
+    return bien;
+}
+
+int CoordinadorAlmacenes::copiarAMemoria(const std::vector<fs::path>& desde, bool soloLectura) {
+    cerrarUsuario();
+    std::string motivo;
+    int codigo = SQLITE_OK;
+    enMemoria_ = true;
+    soloLectura_ = false;
+    if (!conectarUsuario(":memory:", motivo, codigo)) {
+        error_ = "no user store can be created: " + motivo;
+        return -1;
+    }
+    recuperadas_.clear();
+    if (!desde.empty())
+        copiarLegibles(desde);
+    if (soloLectura) {
+        ejecutarSql(usuario_, "PRAGMA query_only = 1");
+        soloLectura_ = true;
+    }
+    return filasRecuperadas("AfinacionesUsuario") + filasRecuperadas("AfinacionesFavoritas");
+}
+
+bool CoordinadorAlmacenes::abrirIlegible() {
+    // Nothing is written or set aside for a disk that fails to read: the rows it still gives are
+    // shown for this run, read from the file as it lies.
+    const fs::path ruta = rutaUsuario();
+    const std::string carpeta = opciones_.carpetaUsuario.string();
+    if (copiarAMemoria({ruta}, false) < 0)
+        return false;
+    const int afinaciones = filasRecuperadas("AfinacionesUsuario");
+    const int favoritas = filasRecuperadas("AfinacionesFavoritas");
+    if (afinaciones + favoritas == 0) {
+        avisar("The saved tunings could not be read: the disk reported an error while reading " +
+                   ruta.string() + " (" + std::generic_category().message(errnoLectura_) +
+                   "). The file was left as it is; changes made now will be lost when the application ends.",
+               "Aviso usuario error lectura", {ruta.string()});
+        return true;
+    }
+    avisar(
+        "Some of the saved tunings cannot be read from " + carpeta +
+            ": the disk reported an error while reading them (" +
+            std::generic_category().message(errnoLectura_) + "). " + std::to_string(afinaciones) +
+            " tunings and " + std::to_string(favoritas) +
+            " favourites could be read and are shown for this run; the file was left as it is, and changes "
+            "made now will be lost when the application ends.",
+        "Aviso usuario error lectura parcial",
+        {std::to_string(afinaciones), std::to_string(favoritas), carpeta});
+    return true;
+}
+
+bool CoordinadorAlmacenes::abrirSinEscribir(int errnoCopia) {
+    // A damaged journal is never played back unkept: the store is read as it lies, and nothing on
+    // the disk changes until the pair can be kept aside.
+    const fs::path ruta = rutaUsuario();
+    const std::string carpeta = opciones_.carpetaUsuario.string();
+    if (copiarAMemoria({ruta}, true) < 0)
+        return false;
+    const int afinaciones = filasRecuperadas("AfinacionesUsuario");
+    const int favoritas = filasRecuperadas("AfinacionesFavoritas");
+    const std::string porque = std::generic_category().message(errnoCopia ? errnoCopia : EIO);
+    avisar(
+        "A save of the tunings was interrupted, and what was kept to undo it is damaged; it could not be "
+        "kept aside in " +
+            carpeta + " (" + porque + "), so nothing was undone or changed. " + std::to_string(afinaciones) +
+            " tunings and " + std::to_string(favoritas) +
+            " favourites could be read and are shown read-only for this run.",
+        "Aviso usuario diario sin apartar",
+        {std::to_string(afinaciones), std::to_string(favoritas), carpeta, porque},
+        claveCausa(0, errnoCopia ? errnoCopia : EIO, false));
+    return true;
+}
+
+bool CoordinadorAlmacenes::abrirDeshecho(bool diarioDanado) {
+    // The save's journal cannot be played back in the file (a read-only disk, writes failing): it is
+    // played back in memory instead, where the file is never touched, and the next start tries the
+    // file again. A damaged journal is not played anywhere: the file is read as it lies.
+    const fs::path ruta = rutaUsuario();
+    const std::string carpeta = opciones_.carpetaUsuario.string();
+    const int extendido = extendido_;
+    const int errnoSistema = errnoEscritura_;
+    std::string bytes;
+    int error = 0;
+    sqlite3* deshecho = nullptr;
+    if (!diarioDanado && DiarioPendiente::deshacerEnMemoria(ruta, bytes, error) && !bytes.empty()) {
+        auto* copia = static_cast<unsigned char*>(sqlite3_malloc64(bytes.size()));
+        if (copia && sqlite3_open_v2(":memory:", &deshecho, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                                     nullptr) == SQLITE_OK) {
+            std::memcpy(copia, bytes.data(), bytes.size());
+            const auto n = static_cast<sqlite3_int64>(bytes.size());
+            if (sqlite3_deserialize(deshecho, "main", copia, n, n,
+                                    SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY) !=
+                SQLITE_OK) {
+                sqlite3_close_v2(deshecho);
+                deshecho = nullptr;
+            }
+        } else {
+            sqlite3_free(copia);
+            sqlite3_close_v2(deshecho);
+            deshecho = nullptr;
+        }
+    } else if (error != 0) {
+        errnoLectura_ = error;
+        return abrirIlegible();
+    }
+    if (copiarAMemoria(deshecho ? std::vector<fs::path>{} : std::vector<fs::path>{ruta}, false) < 0) {
+        sqlite3_close_v2(deshecho);
+        return false;
+    }
+    if (deshecho) {
+        for (const auto& e : EsquemaModelo::instancia().entidades())
+            if (e.esUsuario())
+                recuperadas_.emplace_back(e.nombre, 0);
+        ejecutarSql(usuario_, "BEGIN");
+        std::size_t i = 0;
+        for (const auto& e : EsquemaModelo::instancia().entidades())
+            if (e.esUsuario())
+                recuperadas_[i++].second = RecuperacionFilas::porArbol(deshecho, usuario_, e);
+        ejecutarSql(usuario_, "COMMIT");
+        sqlite3_close_v2(deshecho);
+    }
+    ejecutarSql(usuario_, "PRAGMA query_only = 1");
+    soloLectura_ = true;
+    const int afinaciones = filasRecuperadas("AfinacionesUsuario");
+    const int favoritas = filasRecuperadas("AfinacionesFavoritas");
+    const std::string causa = claveCausa(extendido, errnoSistema, false);
+    const std::string porque =
+        errnoSistema ? std::generic_category().message(errnoSistema) : sqlite3_errstr(extendido);
+    avisar(
+        "A save of the tunings was interrupted and cannot be undone in " + carpeta + " (" + porque + "). " +
+            std::to_string(afinaciones) + " tunings and " + std::to_string(favoritas) +
+            " favourites are shown read-only for this run; the file was left as it is and will be read again "
+            "at the next start.",
+        "Aviso usuario diario sin deshacer",
+        {std::to_string(afinaciones), std::to_string(favoritas), carpeta, porque}, causa);
     return true;
 }
 

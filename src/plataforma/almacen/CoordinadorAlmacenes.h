@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -36,10 +37,19 @@ struct OpcionesAlmacenes {
 // - one that can be read but not written (a full disk during its migration, a read-only folder or
 //   file) is left untouched and opened read-only: the user sees their tunings, saves fail, and the
 //   user is told at start that changes cannot be saved;
-// - one with a hot journal beside it (a save killed mid-way) is kept aside with its journal, byte for
-//   byte, before the journal is played back; when the playback damages the store or loses rows
-//   the kept bytes hold (a damaged journal, or another copy's journal beside a restored backup),
-//   the rows of both come back in a fresh store and the kept copy stays aside;
+// - one with a hot journal beside it (a save killed mid-way) is rolled back by SQLite, quietly, when
+//   the journal's own checks pass; one whose journal fails them (damaged, or another copy's beside a
+//   restored backup) is kept aside with its journal, byte for byte, before the journal is played
+//   back, and when the playback damages the store or loses rows the kept bytes hold, the rows of
+//   both come back in a fresh store and the kept copy stays aside. Where that copy cannot be made,
+//   or the journal cannot be played back (a read-only disk, writes failing), nothing is played and
+//   nothing changes: what can be read (rolled back in memory, for a journal whose checks pass) is
+//   shown read-only for this run, and the file is read again at the next start;
+// - one the disk fails to read, anywhere, is an I/O error, never damage: nothing is set aside or
+//   changed, and what can still be read is shown for this run;
+// - one with triggers or views the application never creates (they would run on its saves) has
+//   them dropped before anything else is written;
+// - one another window of the application is repairing is read once that repair has ended;
 // - one that only fails for now (locked by another connection past the busy timeout) is left where it
 //   is and the session runs on an in-memory store.
 // usuarioApartado() tells where a file was kept aside.
@@ -90,6 +100,13 @@ class CoordinadorAlmacenes {
     // SQLite's extended result code (0 when SQLite did not fail), the system's errno and whether a
     // read failed; "" when they say no more than "an error".
     static const char* claveCausa(int codigoExtendido, int errnoSistema, bool alLeer);
+    // Whether the last failure on `db` was the disk failing to read its file.
+    static bool lecturaFallida(sqlite3* db);
+    // The disk failed a read of the user store after it opened: this run goes on with what can still
+    // be read of it, in memory, and aviso() says so. False when not even a store in memory can be had.
+    bool seguirConLoQueSePueda();
+    // Counts the notices given so far: one given after abrir() (by seguirConLoQueSePueda()) is new.
+    int numeroAviso() const { return numeroAviso_; }
     // Version the user store's tables are migrated to.
     static int versionUsuario();
     // $XDG_DATA_HOME/DudavuQuillfret, else ~/.local/share/DudavuQuillfret.
@@ -98,6 +115,17 @@ class CoordinadorAlmacenes {
   private:
     bool abrirBase();
     bool abrirUsuario();
+    bool abrirUsuarioSinEspera();
+    // The outcomes that show what can be read without writing anything: the disk failed a read;
+    // a damaged journal could not be kept aside; a journal that passes its checks cannot be
+    // played back in the file.
+    bool abrirIlegible();
+    bool abrirSinEscribir(int errnoCopia);
+    bool abrirDeshecho(bool diarioDanado);
+    int copiarAMemoria(const std::vector<std::filesystem::path>& desde, bool soloLectura);
+    bool quitarObjetosAjenos(std::string& motivo);
+    // How long a window waits for another's repair of the store.
+    int esperaReparacionMs() const { return std::max(opciones_.esperaOcupadoMs, 0) * 12; }
     bool conectarUsuario(const std::string& ruta, std::string& motivo, int& codigo);
     bool conectarSoloLectura(std::string& motivo, int& codigo);
     bool apartarUsuario(std::string& motivo);
@@ -124,9 +152,13 @@ class CoordinadorAlmacenes {
     bool enMemoria_ = false;
     bool soloLectura_ = false;
     bool baseDanada_ = false;
-    int errnoEscritura_ = 0;  // of the last failed write to the user store
-    int extendido_ = 0;       // SQLite's extended code of the last failure of the user store
-    FalloArchivo fallo_;      // of the last copy aside that failed
+    int errnoEscritura_ = 0;         // of the last failed write to the user store
+    int errnoLectura_ = 0;           // of a read of the user's files that the disk failed (0: none did)
+    bool esperoReparacion_ = false;  // another window was repairing the store when this one began
+    bool reparadoPorOtra_ = false;   // and this one found the store it left whole
+    int numeroAviso_ = 0;
+    int extendido_ = 0;   // SQLite's extended code of the last failure of the user store
+    FalloArchivo fallo_;  // of the last copy aside that failed
     std::string claveCausa_;
     std::vector<std::pair<std::string, int>> recuperadas_;
     std::filesystem::path apartado_;

@@ -495,3 +495,28 @@ TEST(CoordinadorAlmacenes, UnaRutaMasLargaDeLoQueSQLitePuedeAbrirSeDiceAsi) {
     EXPECT_TRUE(AlmacenesPrueba::leerArchivo(ruta) == antes);  // the file is left as it is
     EXPECT_EQ(archivosApartados(opciones.carpetaUsuario), 0);
 }
+
+TEST(CoordinadorAlmacenes, UnDisparadorOUnaVistaPlantadosEnElAlmacenPropioNoLleganAEjecutarse) {
+    // The store carries the application's id, so it is judged the user's own; what the
+    // application never creates in it goes before the first write.
+    AlmacenesPrueba p;
+    p.escribirBase();
+    escribirAlmacenConFilas(p, 5, 0);
+    ASSERT_EQ(ejecutarSql(
+                  p.rutaUsuario(),
+                  "CREATE TRIGGER borrarTodo AFTER INSERT ON AfinacionesFavoritas BEGIN DELETE FROM "
+                  "AfinacionesUsuario; END; CREATE VIEW resumen AS SELECT count(*) FROM AfinacionesUsuario"),
+              SQLITE_OK);
+    {
+        CoordinadorAlmacenes c(p.opciones());
+        ASSERT_TRUE(c.abrir()) << c.error();
+        EXPECT_TRUE(c.aviso().empty()) << c.aviso();
+        ContextoObjetos ctx(c);
+        ASSERT_TRUE(ctx.cargar());
+        ctx.insertar("AfinacionesFavoritas")->escribir("id_afinacion", "usuario_1");
+        ASSERT_TRUE(ctx.guardar()) << ctx.ultimoError();
+    }
+    EXPECT_EQ(enteroDe(p.rutaUsuario(), "SELECT count(*) FROM AfinacionesUsuario"), 5);
+    EXPECT_EQ(
+        enteroDe(p.rutaUsuario(), "SELECT count(*) FROM sqlite_master WHERE type IN ('trigger', 'view')"), 0);
+}

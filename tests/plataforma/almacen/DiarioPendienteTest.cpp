@@ -1,12 +1,19 @@
 // A user store with a hot journal beside it, as a kill mid-save leaves it: opening the store for
-// writing plays the journal back. What is played is kept first, byte for byte, and when the playback
-// damages the store or loses rows the store held, those rows come back from the kept bytes.
+// writing plays the journal back. A journal whose own checks pass is rolled back quietly; one that
+// fails them is kept first, byte for byte, with its store, and when the playback damages the store or
+// loses rows the store held, those rows come back from the kept bytes. Where the pair cannot be kept,
+// or the journal cannot be played back in the file, nothing on the disk changes.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
+#include <cerrno>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "comun/FallosArchivo.h"
 #include "plataforma/almacen/AlmacenUsuarioPrueba.h"
 #include "plataforma/almacen/AlmacenesPrueba.h"
 #include "plataforma/almacen/ContextoObjetos.h"
@@ -29,6 +36,49 @@ std::string diarioDeGuardadoInterrumpido(const std::filesystem::path& ruta) {
     sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(db);
     return diario;
+}
+
+// The store and its journal as a save killed at one moment leaves them: after SQLite wrote pages of
+// the save to the store itself (its cache spilled, the store grown by rows nobody committed), or
+// once every page was written and only the journal was still to be deleted.
+enum class Momento { PaginasDerramadas, AntesDeBorrarElDiario };
+
+std::string capturaAlmacen_, capturaDiario_;
+std::string rutaCaptura_;
+
+int unlinkCapturando(const char* ruta) {
+    if (std::string(ruta) == rutaCaptura_ + "-journal") {
+        capturaAlmacen_ = AlmacenesPrueba::leerArchivo(rutaCaptura_);
+        capturaDiario_ = AlmacenesPrueba::leerArchivo(ruta);
+    }
+    return ::unlink(ruta);
+}
+
+std::pair<std::string, std::string> guardadoMatadoEn(const std::filesystem::path& ruta, Momento momento) {
+    sqlite3* db = nullptr;
+    sqlite3_open(ruta.c_str(), &db);
+    sqlite3_exec(db, "PRAGMA cache_size = 2", nullptr, nullptr, nullptr);
+    std::string sql =
+        "BEGIN; UPDATE AfinacionesUsuario SET nombre_usuario = 'a save that never ended ' || rowid;";
+    for (int i = 0; i < 300; ++i)
+        sql += "INSERT INTO AfinacionesUsuario (nombre_usuario) VALUES ('added " + std::to_string(i) + " " +
+               std::string(300, 'y') + "');";
+    sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
+    std::pair<std::string, std::string> salida;
+    if (momento == Momento::PaginasDerramadas) {
+        salida = {AlmacenesPrueba::leerArchivo(ruta),
+                  AlmacenesPrueba::leerArchivo(ruta.string() + "-journal")};
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    } else {
+        sqlite3_vfs* unix = sqlite3_vfs_find("unix");
+        rutaCaptura_ = std::filesystem::canonical(ruta).string();
+        unix->xSetSystemCall(unix, "unlink", reinterpret_cast<sqlite3_syscall_ptr>(unlinkCapturando));
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        unix->xSetSystemCall(unix, "unlink", nullptr);
+        salida = {capturaAlmacen_, capturaDiario_};
+    }
+    sqlite3_close(db);
+    return salida;
 }
 
 std::vector<std::string> nombres(ContextoObjetos& ctx) {
@@ -138,4 +188,169 @@ TEST(DiarioPendiente, UnGuardadoInterrumpidoSeDeshaceSinAvisoNiCopias) {
     for (const auto& f : std::filesystem::directory_iterator(p.carpetaUsuario()))
         restos += f.path().filename() != "DudavuQuillfretUsuario.sqlite";
     EXPECT_EQ(restos, 0);
+}
+
+TEST(DiarioPendiente, UnGuardadoMatadoTrasEscribirElAlmacenSeDeshaceSinAvisoNiCopias) {
+    // The journal's checks pass whatever the save had written already: SQLite's rollback gives the
+    // store of the last save, and nothing is told or kept.
+    const std::string propio = almacenDe("Afinación ", 200, 3);
+    for (const auto momento : {Momento::PaginasDerramadas, Momento::AntesDeBorrarElDiario}) {
+        const char* caso =
+            momento == Momento::PaginasDerramadas ? "pages spilled" : "before the journal went";
+        AlmacenesPrueba p;
+        p.escribirBase();
+        AlmacenesPrueba::escribirArchivo(p.rutaUsuario(), propio);
+        const auto [almacen, diario] = guardadoMatadoEn(p.rutaUsuario(), momento);
+        ASSERT_FALSE(diario.empty()) << caso;
+        ASSERT_TRUE(almacen != propio) << caso << ": the save wrote nothing to the store";
+        AlmacenesPrueba::escribirArchivo(p.rutaUsuario(), almacen);
+        AlmacenesPrueba::escribirArchivo(p.rutaUsuario().string() + "-journal", diario);
+        CoordinadorAlmacenes c(p.opciones());
+        ASSERT_TRUE(c.abrir()) << caso << ": " << c.error();
+        EXPECT_TRUE(c.aviso().empty()) << caso << ": " << c.aviso();
+        EXPECT_TRUE(c.usuarioApartado().empty()) << caso;
+        ContextoObjetos ctx(c);
+        ASSERT_TRUE(ctx.cargar()) << caso << ": " << ctx.ultimoError();
+        EXPECT_EQ(nombres(ctx), nombresEsperados("Afinación ", 200)) << caso;
+        EXPECT_EQ(ctx.objetosEntidad("AfinacionesFavoritas").size(), 3u) << caso;
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(p.carpetaUsuario()), {}), 1) << caso;
+    }
+}
+
+TEST(DiarioPendiente, UnDiarioDanadoQueNoSePuedeApartarNoSeReproduceNiCambiaNada) {
+    // No room for the copy aside: the damaged journal is not played back (it would cut the store to
+    // one page); the rows are shown read-only from the store as it lies, and the pair stays as it was.
+    const std::string propio = almacenDe("Afinación ", 200, 3);
+    AlmacenesPrueba p;
+    p.escribirBase();
+    AlmacenesPrueba::escribirArchivo(p.rutaUsuario(), propio);
+    std::string diario = diarioDeGuardadoInterrumpido(p.rutaUsuario());
+    diario[16] = diario[17] = diario[18] = 0;
+    diario[19] = 1;
+    AlmacenesPrueba::escribirArchivo(p.rutaUsuario().string() + "-journal", diario);
+    {
+        comun::DiscoLleno lleno;
+        ASSERT_TRUE(lleno.activo());
+        CoordinadorAlmacenes c(p.opciones());
+        ASSERT_TRUE(c.abrir()) << c.error();
+        EXPECT_EQ(c.claveAviso(), "Aviso usuario diario sin apartar") << c.aviso();
+        EXPECT_EQ(c.claveCausaAviso(), "Causa limite tamano");
+        ASSERT_EQ(c.argumentosAviso().size(), 4u);
+        EXPECT_EQ(c.argumentosAviso()[2], p.carpetaUsuario().string());
+        EXPECT_TRUE(c.usuarioSoloLectura());
+        ContextoObjetos ctx(c);
+        ASSERT_TRUE(ctx.cargar()) << ctx.ultimoError();
+        EXPECT_EQ(nombres(ctx), nombresEsperados("Afinación ", 200));
+        EXPECT_EQ(ctx.objetosEntidad("AfinacionesFavoritas").size(), 3u);
+        ctx.insertar("AfinacionesFavoritas")->escribir("id_afinacion", "standard");
+        EXPECT_FALSE(ctx.guardar());
+    }
+    EXPECT_TRUE(AlmacenesPrueba::leerArchivo(p.rutaUsuario()) == propio);
+    EXPECT_TRUE(AlmacenesPrueba::leerArchivo(p.rutaUsuario().string() + "-journal") == diario);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(p.carpetaUsuario()), {}), 2);
+    // With room again, the pair is kept aside and every row comes back.
+    CoordinadorAlmacenes c(p.opciones());
+    ASSERT_TRUE(c.abrir()) << c.error();
+    EXPECT_EQ(c.claveAviso(), "Aviso usuario recuperado") << c.aviso();
+    ContextoObjetos ctx(c);
+    ASSERT_TRUE(ctx.cargar());
+    EXPECT_EQ(nombres(ctx), nombresEsperados("Afinación ", 200));
+}
+
+namespace {
+
+ssize_t escrituraFallida(int, const void*, size_t, off_t) {
+    errno = EIO;
+    return -1;
+}
+ssize_t escrituraFallida64(int, const void*, size_t, off64_t) {
+    errno = EIO;
+    return -1;
+}
+ssize_t escrituraFallidaSinPosicion(int, const void*, size_t) {
+    errno = EIO;
+    return -1;
+}
+int truncadoFallido(int, off_t) {
+    errno = EIO;
+    return -1;
+}
+
+// While alive, SQLite's unix layer fails every write and truncation with EIO, as a disk that fails
+// writes does.
+struct EscriturasFallidas {
+    EscriturasFallidas() {
+        unix->xSetSystemCall(unix, "pwrite", reinterpret_cast<sqlite3_syscall_ptr>(escrituraFallida));
+        unix->xSetSystemCall(unix, "pwrite64", reinterpret_cast<sqlite3_syscall_ptr>(escrituraFallida64));
+        unix->xSetSystemCall(unix, "write",
+                             reinterpret_cast<sqlite3_syscall_ptr>(escrituraFallidaSinPosicion));
+        unix->xSetSystemCall(unix, "ftruncate", reinterpret_cast<sqlite3_syscall_ptr>(truncadoFallido));
+    }
+    ~EscriturasFallidas() {
+        for (const char* llamada : {"pwrite", "pwrite64", "write", "ftruncate"})
+            unix->xSetSystemCall(unix, llamada, nullptr);
+    }
+    sqlite3_vfs* unix = sqlite3_vfs_find("unix");
+};
+
+}  // namespace
+
+TEST(DiarioPendiente, UnDiarioQueNoSePuedeDeshacerEnElArchivoSeDeshaceEnMemoria) {
+    // A folder remounted read-only after the kill, or a disk that fails writes: the rollback is made in
+    // memory, the tunings of the last save are shown read-only with the real cause, and the next start,
+    // the disk writable again, rolls the file back as usual.
+    const std::string propio = almacenDe("Afinación ", 200, 3);
+    struct Caso {
+        const char* nombre;
+        bool soloLectura;
+        const char* causa;
+    };
+    for (const Caso& caso : {Caso{"read-only folder and file", true, "Causa solo lectura"},
+                             Caso{"writes failing", false, "Causa error escritura"}}) {
+        AlmacenesPrueba p;
+        p.escribirBase();
+        AlmacenesPrueba::escribirArchivo(p.rutaUsuario(), propio);
+        const auto [almacen, diario] = guardadoMatadoEn(p.rutaUsuario(), Momento::AntesDeBorrarElDiario);
+        AlmacenesPrueba::escribirArchivo(p.rutaUsuario(), almacen);
+        AlmacenesPrueba::escribirArchivo(p.rutaUsuario().string() + "-journal", diario);
+        const auto permisos = std::filesystem::status(p.carpetaUsuario()).permissions();
+        {
+            std::optional<comun::SinPrivilegiosArchivos> sinPrivilegios;
+            std::optional<EscriturasFallidas> escrituras;
+            if (caso.soloLectura) {
+                chmod(p.rutaUsuario().c_str(), 0444);
+                chmod(p.carpetaUsuario().c_str(), 0555);
+                sinPrivilegios.emplace();
+                if (!sinPrivilegios->activo()) {
+                    std::filesystem::permissions(p.carpetaUsuario(), permisos);
+                    GTEST_SKIP() << "file permissions cannot be enforced on this process";
+                }
+            } else {
+                escrituras.emplace();
+            }
+            CoordinadorAlmacenes c(p.opciones());
+            ASSERT_TRUE(c.abrir()) << caso.nombre << ": " << c.error();
+            EXPECT_EQ(c.claveAviso(), "Aviso usuario diario sin deshacer")
+                << caso.nombre << ": " << c.aviso();
+            EXPECT_EQ(c.claveCausaAviso(), caso.causa) << caso.nombre;
+            EXPECT_TRUE(c.usuarioSoloLectura()) << caso.nombre;
+            ContextoObjetos ctx(c);
+            ASSERT_TRUE(ctx.cargar()) << caso.nombre << ": " << ctx.ultimoError();
+            EXPECT_EQ(nombres(ctx), nombresEsperados("Afinación ", 200)) << caso.nombre;
+            EXPECT_EQ(ctx.objetosEntidad("AfinacionesFavoritas").size(), 3u) << caso.nombre;
+        }
+        std::filesystem::permissions(p.carpetaUsuario(), permisos);
+        chmod(p.rutaUsuario().c_str(), 0644);
+        EXPECT_TRUE(AlmacenesPrueba::leerArchivo(p.rutaUsuario()) == almacen) << caso.nombre;
+        EXPECT_TRUE(AlmacenesPrueba::leerArchivo(p.rutaUsuario().string() + "-journal") == diario)
+            << caso.nombre;
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(p.carpetaUsuario()), {}), 2)
+            << caso.nombre;
+        CoordinadorAlmacenes c(p.opciones());
+        ASSERT_TRUE(c.abrir()) << caso.nombre << ": " << c.error();
+        EXPECT_TRUE(c.aviso().empty()) << caso.nombre << ": " << c.aviso();
+        ContextoObjetos ctx(c);
+        ASSERT_TRUE(ctx.cargar());
+        EXPECT_EQ(nombres(ctx), nombresEsperados("Afinación ", 200)) << caso.nombre;
+    }
 }

@@ -1,69 +1,39 @@
-// A user store on a disk that fails to read it: the notice says the file could not be read, not that
-// there is no room or that changes cannot be written, and the file is left as it is.
+// A user store on a disk that fails to read it: the application starts, shows what can be read, says
+// the disk failed to read the file (not that there is no room, nor that it is damaged), and leaves
+// the file and its folder exactly as they were.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
+#include <filesystem>
+#include <set>
 #include <string>
+#include <vector>
 
+#include "plataforma/almacen/AlmacenUsuarioPrueba.h"
 #include "plataforma/almacen/AlmacenesPrueba.h"
 #include "plataforma/almacen/ContextoObjetos.h"
 #include "plataforma/almacen/CoordinadorAlmacenes.h"
+#include "soporte/DiscoFallido.h"
 
 using namespace almacen;
+using soporte::DiscoFallido;
 
 namespace {
 
-// While alive, SQLite's own unix file layer reads the files whose name ends with `sufijo` from a disk
-// that fails as a bad sector does: its system calls for reading return -1 with EIO, and the layer
-// turns that into whatever code it gives for it. Every other file reads as usual.
-class LecturasFallidas {
-  public:
-    explicit LecturasFallidas(std::string sufijo) {
-        sufijo_() = std::move(sufijo);
-        unix_ = sqlite3_vfs_find("unix");
-        unix_->xSetSystemCall(unix_, "pread", reinterpret_cast<sqlite3_syscall_ptr>(leerEn));
-        unix_->xSetSystemCall(unix_, "pread64", reinterpret_cast<sqlite3_syscall_ptr>(leerEn64));
-        unix_->xSetSystemCall(unix_, "read", reinterpret_cast<sqlite3_syscall_ptr>(leer));
-    }
-    ~LecturasFallidas() {
-        for (const char* llamada : {"pread", "pread64", "read"})
-            unix_->xSetSystemCall(unix_, llamada, nullptr);  // back to the system's own
-    }
-    LecturasFallidas(const LecturasFallidas&) = delete;
-    LecturasFallidas& operator=(const LecturasFallidas&) = delete;
+std::set<std::string> nombresDe(ContextoObjetos& ctx) {
+    std::set<std::string> salida;
+    for (const auto& o : ctx.objetosEntidad("AfinacionesUsuario"))
+        salida.insert(o->texto("nombre_usuario"));
+    return salida;
+}
 
-  private:
-    static std::string& sufijo_() {
-        static std::string s;
-        return s;
-    }
-    static bool falla(int fd) {
-        char nombre[4096];
-        const std::string enlace = "/proc/self/fd/" + std::to_string(fd);
-        const ssize_t n = readlink(enlace.c_str(), nombre, sizeof nombre - 1);
-        if (n <= 0)
-            return false;
-        const std::string ruta(nombre, static_cast<std::size_t>(n));
-        const std::string& s = sufijo_();
-        if (ruta.size() < s.size() || ruta.compare(ruta.size() - s.size(), s.size(), s) != 0)
-            return false;
-        errno = EIO;
-        return true;
-    }
-    static ssize_t leerEn(int fd, void* b, size_t n, off_t o) {
-        return falla(fd) ? -1 : ::pread(fd, b, n, o);
-    }
-    static ssize_t leerEn64(int fd, void* b, size_t n, off64_t o) {
-        return falla(fd) ? -1 : ::pread64(fd, b, n, o);
-    }
-    static ssize_t leer(int fd, void* b, size_t n) { return falla(fd) ? -1 : ::read(fd, b, n); }
-
-    sqlite3_vfs* unix_ = nullptr;
-};
+std::vector<std::string> archivosDe(const std::filesystem::path& carpeta) {
+    std::vector<std::string> nombres;
+    for (const auto& f : std::filesystem::directory_iterator(carpeta))
+        nombres.push_back(f.path().filename().string());
+    std::sort(nombres.begin(), nombres.end());
+    return nombres;
+}
 
 }  // namespace
 
@@ -80,7 +50,7 @@ TEST(LecturaFallida, UnAlmacenQueElDiscoNoPuedeLeerSeDiceAsiYQuedaIntacto) {
     }
     const std::string antes = AlmacenesPrueba::leerArchivo(p.rutaUsuario());
     {
-        LecturasFallidas fallan("/DudavuQuillfretUsuario.sqlite");
+        DiscoFallido disco("/DudavuQuillfretUsuario.sqlite", 1, DiscoFallido::Modo::Desde);
         CoordinadorAlmacenes c(p.opciones());
         ASSERT_TRUE(c.abrir()) << c.error();
         EXPECT_TRUE(c.usuarioEnMemoria());
@@ -95,4 +65,59 @@ TEST(LecturaFallida, UnAlmacenQueElDiscoNoPuedeLeerSeDiceAsiYQuedaIntacto) {
     CoordinadorAlmacenes c(p.opciones());
     ASSERT_TRUE(c.abrir()) << c.error();
     EXPECT_TRUE(c.aviso().empty()) << c.aviso();
+}
+
+TEST(LecturaFallida, UnSectorIlegibleEnCualquierLugarNoDetieneElArranqueNiCambiaNada) {
+    // A bad spot at the place of each read a start makes, and a disk that fails every read after
+    // the first few: every start opens, shows only rows the store holds, and changes nothing.
+    AlmacenesPrueba p;
+    p.escribirBase();
+    escribirAlmacenConFilas(p, 200, 3);
+    const std::string antes = AlmacenesPrueba::leerArchivo(p.rutaUsuario());
+    const std::vector<std::string> archivosAntes = archivosDe(p.carpetaUsuario());
+    std::set<std::string> todos;
+    long lecturas = 0;
+    {
+        DiscoFallido disco("/DudavuQuillfretUsuario.sqlite", 0);
+        CoordinadorAlmacenes c(p.opciones());
+        ASSERT_TRUE(c.abrir()) << c.error();
+        ContextoObjetos ctx(c);
+        ASSERT_TRUE(ctx.cargar());
+        todos = nombresDe(ctx);
+        lecturas = disco.lecturas();
+    }
+    ASSERT_EQ(todos.size(), 200u);
+    ASSERT_GT(lecturas, 10);
+    for (const auto modo : {DiscoFallido::Modo::Sector, DiscoFallido::Modo::Desde})
+        for (long n = 1; n <= lecturas; ++n) {
+            const std::string caso =
+                std::string(modo == DiscoFallido::Modo::Sector ? "bad spot at read " : "every read from ") +
+                std::to_string(n);
+            {
+                DiscoFallido disco("/DudavuQuillfretUsuario.sqlite", n, modo);
+                CoordinadorAlmacenes c(p.opciones());
+                ASSERT_TRUE(c.abrir()) << caso << ": " << c.error();
+                ContextoObjetos ctx(c);
+                ASSERT_TRUE(ctx.cargar()) << caso << ": " << ctx.ultimoError();
+                const std::set<std::string> vistos = nombresDe(ctx);
+                for (const auto& nombre : vistos)
+                    EXPECT_TRUE(todos.count(nombre)) << caso << ": a row the store never held";
+                if (disco.fallo()) {
+                    EXPECT_TRUE(c.claveAviso() == "Aviso usuario error lectura" ||
+                                c.claveAviso() == "Aviso usuario error lectura parcial")
+                        << caso << ": " << c.aviso();
+                    EXPECT_TRUE(c.usuarioApartado().empty()) << caso;
+                } else {
+                    EXPECT_TRUE(c.aviso().empty()) << caso << ": " << c.aviso();
+                    EXPECT_EQ(vistos.size(), 200u) << caso;
+                }
+                if (modo == DiscoFallido::Modo::Sector &&
+                    c.claveAviso() == "Aviso usuario error lectura parcial") {
+                    EXPECT_EQ(c.argumentosAviso().back(), p.carpetaUsuario().string()) << caso;
+                    EXPECT_GT(vistos.size(), 150u) << caso << ": one bad spot costs few rows";
+                }
+            }
+            ASSERT_TRUE(AlmacenesPrueba::leerArchivo(p.rutaUsuario()) == antes) << caso;
+            ASSERT_EQ(archivosDe(p.carpetaUsuario()), archivosAntes) << caso;
+        }
 }

@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <ctime>
-#include <fstream>
 #include <system_error>
 #include <vector>
 
+#include "plataforma/almacen/LecturaArchivo.h"
 #include "plataforma/almacen/propiedad/PropiedadArchivo.h"
 
 namespace almacen {
@@ -64,10 +64,8 @@ bool CopiaAparte::copiar(const fs::path& ruta, const fs::path& destino, FalloArc
     }
     std::vector<char> bufer(1 << 16);
     bool bien = true;
-    while (bien) {
-        const ssize_t leidos = ::read(origen, bufer.data(), bufer.size());
-        if (leidos < 0 && errno == EINTR)
-            continue;
+    for (off_t desde = 0; bien; desde += static_cast<off_t>(bufer.size())) {
+        const ssize_t leidos = LecturaArchivo::leer(origen, bufer.data(), bufer.size(), desde);
         if (leidos <= 0) {
             if (leidos < 0) {
                 fallo = {true, errno};
@@ -111,18 +109,7 @@ bool CopiaAparte::copiar(const fs::path& ruta, const fs::path& destino, FalloArc
 }
 
 bool CopiaAparte::mismoContenido(const fs::path& a, const fs::path& b) {
-    std::error_code ec;
-    if (fs::file_size(a, ec) != fs::file_size(b, ec) || ec)
-        return false;
-    std::ifstream fa(a, std::ios::binary), fb(b, std::ios::binary);
-    std::vector<char> ba(1 << 16), bb(1 << 16);
-    while (fa && fb) {
-        fa.read(ba.data(), static_cast<std::streamsize>(ba.size()));
-        fb.read(bb.data(), static_cast<std::streamsize>(bb.size()));
-        if (fa.gcount() != fb.gcount() || !std::equal(ba.begin(), ba.begin() + fa.gcount(), bb.begin()))
-            return false;
-    }
-    return fa.eof() && fb.eof();
+    return LecturaArchivo::mismoContenido(a, b);
 }
 
 fs::path CopiaAparte::copiaIgual(const fs::path& ruta) {
@@ -174,17 +161,31 @@ bool CopiaAparte::apartarNoRegulares(const fs::path& ruta) {
     return true;
 }
 
-fs::path CopiaAparte::guardarConDiario(const fs::path& ruta) {
+fs::path CopiaAparte::guardarConDiario(const fs::path& ruta, FalloArchivo& fallo) {
     std::error_code ec;
     fs::path real = fs::canonical(ruta, ec);
     if (ec)
         real = ruta;
-    const fs::path destino = rutaApartada(ruta);
-    FalloArchivo fallo;
-    if (!copiar(real, destino, fallo))
-        return {};
-    if (!copiar(real.string() + "-journal", destino.string() + "-journal", fallo)) {
-        fs::remove(destino, ec);
+    const fs::path diario = real.string() + "-journal";
+    fallo = {};
+    // A try ended part-way (a kill after the store's copy, before its journal's) left a copy of this
+    // very store: it is the copy, and only the journal is copied beside it.
+    fs::path destino = copiaIgual(ruta);
+    if (!destino.empty()) {
+        const fs::path suyo = destino.string() + "-journal";
+        if (fs::exists(fs::symlink_status(suyo, ec)) && !mismoContenido(diario, suyo))
+            destino.clear();  // another journal's pair
+    }
+    const bool reutilizada = !destino.empty();
+    if (!reutilizada) {
+        destino = rutaApartada(ruta);
+        if (!copiar(real, destino, fallo))
+            return {};
+    }
+    const fs::path suyo = destino.string() + "-journal";
+    if (!(reutilizada && fs::exists(suyo, ec)) && !copiar(diario, suyo, fallo)) {
+        if (!reutilizada)
+            fs::remove(destino, ec);
         return {};
     }
     return destino;

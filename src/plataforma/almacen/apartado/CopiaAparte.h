@@ -38,8 +38,9 @@ class CopiaAparte {
     static bool apartarNoRegulares(const std::filesystem::path& ruta);
     // Copies the store at `ruta` (where a link leads) and its journal aside, byte for byte, before
     // the journal is played back; answers the copy's path (its journal beside it), or an empty
-    // path when either could not be copied (nothing is left then).
-    static std::filesystem::path guardarConDiario(const std::filesystem::path& ruta);
+    // path when either could not be copied (nothing is left then, and `fallo` says why). A copy of
+    // this same store a try ended part-way left is the copy: a second try leaves no second one.
+    static std::filesystem::path guardarConDiario(const std::filesystem::path& ruta, FalloArchivo& fallo);
     // Whether two files hold the same bytes.
     static bool mismoContenido(const std::filesystem::path& a, const std::filesystem::path& b);
 };

@@ -8,11 +8,11 @@
 #include <cctype>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
 #include <set>
 #include <system_error>
 
 #include "plataforma/almacen/Esquema.h"
+#include "plataforma/almacen/LecturaArchivo.h"
 #include "plataforma/almacen/SentenciaSQLite.h"
 
 namespace almacen {
@@ -156,12 +156,11 @@ bool PropiedadArchivo::diarioCaliente(const fs::path& ruta) {
     if (!fs::is_regular_file(diario, ec) || fs::file_size(diario, ec) == 0 || ec ||
         fs::file_size(real, ec) == 0 || ec)
         return false;
-    char primero = 0;
-    {
-        std::ifstream f(diario, std::ios::binary);
-        if (!f.get(primero) || primero == 0)
-            return false;  // a journal SQLite emptied: nothing to play back
-    }
+    std::string primero;
+    int error = 0;
+    // A journal that cannot be read is judged as SQLite would find it: hot, and its checks then fail.
+    if (LecturaArchivo::leerInicio(diario, 1, primero, error) && (primero.empty() || primero[0] == 0))
+        return false;  // a journal SQLite emptied: nothing to play back
     // A writer holds SQLite's reserved byte while its journal is live (locks of this process are
     // not seen; its own connections are opened after this look).
     const int fd = ::open(real.c_str(), O_RDONLY | O_CLOEXEC);
@@ -178,12 +177,12 @@ bool PropiedadArchivo::diarioCaliente(const fs::path& ruta) {
 }
 
 bool PropiedadArchivo::cortado(const fs::path& ruta) {
-    unsigned char c[100] = {};
-    {
-        std::ifstream f(ruta, std::ios::binary);
-        if (!f.read(reinterpret_cast<char*>(c), sizeof c) || std::memcmp(c, "SQLite format 3", 16) != 0)
-            return false;
-    }
+    std::string cabecera;
+    int error = 0;
+    if (!LecturaArchivo::leerInicio(ruta, 100, cabecera, error) || cabecera.size() < 100 ||
+        cabecera.compare(0, 16, std::string("SQLite format 3", 16)) != 0)
+        return false;
+    const auto* c = reinterpret_cast<const unsigned char*>(cabecera.data());
     const auto leer32 = [&](int i) {
         return (std::uint32_t{c[i]} << 24) | (std::uint32_t{c[i + 1]} << 16) |
                (std::uint32_t{c[i + 2]} << 8) | c[i + 3];

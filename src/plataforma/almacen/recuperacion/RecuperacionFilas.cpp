@@ -4,12 +4,11 @@
 
 #include <climits>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <system_error>
 
 #include "plataforma/almacen/Esquema.h"
+#include "plataforma/almacen/LecturaArchivo.h"
 #include "plataforma/almacen/SentenciaSQLite.h"
 #include "plataforma/almacen/SqlEsquema.h"
 #include "plataforma/almacen/internal/PaginasSQLite.h"
@@ -247,12 +246,10 @@ bool RecuperacionFilas::porPaginas(const fs::path& ruta, sqlite3* origen, sqlite
     if (ec || tamano > kTamanoMaximo)
         return false;
     std::string bytes;
-    {
-        std::ifstream f(ruta, std::ios::binary);
-        if (!f)
-            return false;
-        bytes.assign(std::istreambuf_iterator<char>(f), {});
-    }
+    int error = 0;
+    // A spot the disk cannot read costs the rows on it, not the pages around it.
+    if (!LecturaArchivo::leerLoQueSePueda(ruta, bytes, error))
+        return false;
     // UTF-16 texts are SQLite's own reader's to convert. A header that says UTF-16 over a schema
     // written in UTF-8 (this application writes nothing else) is damaged: the records are read as
     // the bytes they are.

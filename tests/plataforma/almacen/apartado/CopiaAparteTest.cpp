@@ -213,7 +213,8 @@ TEST(CopiaAparte, UnAlmacenYSuDiarioSeGuardanJuntosYSoloUnaCopiaEnteraCuentaComo
     const auto ruta = p.rutaUsuario();
     AlmacenesPrueba::escribirArchivo(ruta, "store bytes");
     AlmacenesPrueba::escribirArchivo(ruta.string() + "-journal", "journal bytes");
-    const auto guardado = CopiaAparte::guardarConDiario(ruta);
+    FalloArchivo fallo;
+    const auto guardado = CopiaAparte::guardarConDiario(ruta, fallo);
     ASSERT_FALSE(guardado.empty());
     EXPECT_EQ(guardado.parent_path(), ruta.parent_path());
     EXPECT_EQ(AlmacenesPrueba::leerArchivo(guardado), "store bytes");
@@ -231,7 +232,7 @@ TEST(CopiaAparte, UnAlmacenYSuDiarioSeGuardanJuntosYSoloUnaCopiaEnteraCuentaComo
     EXPECT_TRUE(std::filesystem::exists(ruta.string() + ".corrupto-20250101-000000"));
     // Without a journal to keep, nothing is kept.
     std::filesystem::remove(ruta.string() + "-journal");
-    EXPECT_TRUE(CopiaAparte::guardarConDiario(ruta).empty());
+    EXPECT_TRUE(CopiaAparte::guardarConDiario(ruta, fallo).empty());
     int copias = 0;
     for (const auto& f : std::filesystem::directory_iterator(p.carpetaUsuario()))
         copias += f.path().filename().string().find(".corrupto-") != std::string::npos;
