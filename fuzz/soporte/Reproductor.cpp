@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -40,6 +41,8 @@ std::vector<fs::path> entradas(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A target may do more for each input when it is replayed than a fuzzing run can afford.
+    setenv("DQ_FUZZ_REPRODUCCION", "1", 1);
     if (LLVMFuzzerInitialize)
         LLVMFuzzerInitialize(&argc, &argv);
     const auto archivos = entradas(argc, argv);

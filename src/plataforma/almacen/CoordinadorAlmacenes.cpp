@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "plataforma/almacen/Esquema.h"
+#include "plataforma/almacen/LecturaArchivo.h"
 #include "plataforma/almacen/SentenciaSQLite.h"
 #include "plataforma/almacen/SqlEsquema.h"
 #include "plataforma/almacen/apartado/CopiaAparte.h"
@@ -291,13 +292,24 @@ void CoordinadorAlmacenes::anotarFallo() {
 }
 
 bool CoordinadorAlmacenes::lecturaFallida(sqlite3* db) {
-    const int extendido = sqlite3_extended_errcode(db);
-    if (codigoLectura(extendido))
-        return true;
-    // SQLite hands a read the disk failed back as damage (SQLITE_CORRUPT); the file layer kept the
-    // errno that tells it apart.
-    const int error = errnoFallo(db);
-    return (extendido & 0xff) == SQLITE_CORRUPT && (error == EIO || error == ERANGE || error == ENXIO);
+    return falloDeLectura(db);
+}
+
+bool CoordinadorAlmacenes::seLeeEntero() {
+    const fs::path ruta = rutaUsuario();
+    for (const fs::path& archivo : {ruta, fs::path(ruta.string() + "-journal")}) {
+        std::error_code ec;
+        if (!fs::is_regular_file(archivo, ec))
+            continue;
+        std::string bytes;
+        int error = 0;
+        if (LecturaArchivo::leerLoQueSePueda(archivo, bytes, error) && error != 0) {
+            if (errnoLectura_ == 0)
+                errnoLectura_ = error;
+            return false;
+        }
+    }
+    return true;
 }
 
 bool CoordinadorAlmacenes::seguirConLoQueSePueda() {
@@ -525,12 +537,13 @@ bool CoordinadorAlmacenes::conectarSoloLectura(std::string& motivo, int& codigo)
     return true;
 }
 
-bool CoordinadorAlmacenes::copiarLegibles(const std::vector<fs::path>& fuentes) {
+bool CoordinadorAlmacenes::copiarLegibles(const std::vector<fs::path>& fuentes, bool aunConFallos) {
     recuperadas_.clear();
     for (const auto& e : EsquemaModelo::instancia().entidades())
         if (e.esUsuario())
             recuperadas_.emplace_back(e.nombre, 0);
     bool bien = ejecutarSql(usuario_, "BEGIN");
+    int errorLectura = 0;
     // Each file in turn: a row already taken from an earlier one (by rowid) is not taken again.
     for (const fs::path& desde : fuentes) {
         sqlite3* origen = nullptr;
@@ -548,13 +561,20 @@ bool CoordinadorAlmacenes::copiarLegibles(const std::vector<fs::path>& fuentes) 
             std::size_t i = 0;
             for (const auto& e : EsquemaModelo::instancia().entidades())
                 if (e.esUsuario())
-                    recuperadas_[i++].second += origen ? RecuperacionFilas::porArbol(origen, usuario_, e) : 0;
+                    recuperadas_[i++].second +=
+                        origen ? RecuperacionFilas::porArbol(origen, usuario_, e, &errorLectura) : 0;
             std::vector<std::pair<std::string, int>> porPaginas;
-            if (RecuperacionFilas::porPaginas(desde, origen, usuario_, porPaginas))
+            if (RecuperacionFilas::porPaginas(desde, origen, usuario_, porPaginas, &errorLectura))
                 for (std::size_t j = 0; j < porPaginas.size() && j < recuperadas_.size(); ++j)
                     recuperadas_[j].second += porPaginas[j].second;
         }
         sqlite3_close_v2(origen);
+    }
+    // A repair that could not read all of the file would replace it with less than it holds.
+    if (errorLectura != 0 && !aunConFallos) {
+        if (errnoLectura_ == 0)
+            errnoLectura_ = errorLectura;
+        bien = false;
     }
     bien = bien && ejecutarSql(usuario_, "COMMIT");
     if (!bien) {
@@ -626,7 +646,7 @@ bool CoordinadorAlmacenes::recuperarUsuario(std::string& motivo) {
     guardado_.clear();  // bytes kept before a playback that lost rows stay aside
     enMemoria_ = true;
     const std::string porque = motivo;
-    if (!conectarUsuario(":memory:", motivo, codigo) || !copiarLegibles(enMemoria))
+    if (!conectarUsuario(":memory:", motivo, codigo) || !copiarLegibles(enMemoria, true))
         return false;
     motivo = porque;
     return true;
@@ -782,7 +802,14 @@ bool CoordinadorAlmacenes::abrirUsuarioSinEspera() {
     if (!ec && !noEsArchivo) {
         // Judged before SQLite opens it for writing, which would play back a journal or a WAL
         // beside it: another program's files must keep every byte.
-        if (fs::exists(estado) && PropiedadArchivo::duenoSinTocar(ruta) == Dueno::Ajeno) {
+        int errorJuicio = 0;
+        const Dueno dueno = fs::exists(estado) ? PropiedadArchivo::duenoSinTocar(ruta, &errorJuicio) : Dueno::Nadie;
+        if (errorJuicio != 0) {
+            // Whose it is cannot be told without reading it: nothing opens it for writing.
+            errnoLectura_ = errorJuicio;
+            return abrirIlegible();
+        }
+        if (dueno == Dueno::Ajeno) {
             codigo = kCodigoAjeno;
         } else {
             // Opening it for writing plays a hot journal back. One whose own checks pass gives the
@@ -843,8 +870,12 @@ bool CoordinadorAlmacenes::abrirUsuarioSinEspera() {
             avisarSoloLectura(codigoEscritura, errnoEscritura_);
             return true;
         }
-        if ((codigo == SQLITE_CORRUPT || codigo == SQLITE_ERROR || codigo == SQLITE_NOTADB) &&
-            recuperarUsuario(motivo)) {
+        const bool danado = codigo == SQLITE_CORRUPT || codigo == SQLITE_ERROR || codigo == SQLITE_NOTADB;
+        // SQLite gives a read the disk failed (of the journal, say) as damage: a file is damaged only
+        // when the disk reads it whole.
+        if (danado && !seLeeEntero())
+            return abrirIlegible();
+        if (danado && recuperarUsuario(motivo)) {
             if (reparadoPorOtra_) {
                 comprobarEscritura();
                 return true;
@@ -888,6 +919,8 @@ bool CoordinadorAlmacenes::abrirUsuarioSinEspera() {
             return true;
         }
     }
+    if (errnoLectura_ != 0)
+        return abrirIlegible();
     // No writable user store at all: keep running on an in-memory one and say so.
     std::string razon = ec ? (motivo.empty() ? ec.message() : motivo) : motivo;
     const bool bloqueado = !ec && (codigo == SQLITE_BUSY || codigo == SQLITE_LOCKED);
@@ -981,7 +1014,7 @@ int CoordinadorAlmacenes::copiarAMemoria(const std::vector<fs::path>& desde, boo
     }
     recuperadas_.clear();
     if (!desde.empty())
-        copiarLegibles(desde);
+        copiarLegibles(desde, true);
     if (soloLectura) {
         ejecutarSql(usuario_, "PRAGMA query_only = 1");
         soloLectura_ = true;

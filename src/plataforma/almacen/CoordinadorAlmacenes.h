@@ -124,6 +124,8 @@ class CoordinadorAlmacenes {
     bool abrirDeshecho(bool diarioDanado);
     int copiarAMemoria(const std::vector<std::filesystem::path>& desde, bool soloLectura);
     bool quitarObjetosAjenos(std::string& motivo);
+    // Whether the disk reads the user store and its journal whole (errnoLectura_ when it does not).
+    bool seLeeEntero();
     // How long a window waits for another's repair of the store.
     int esperaReparacionMs() const { return std::max(opciones_.esperaOcupadoMs, 0) * 12; }
     bool conectarUsuario(const std::string& ruta, std::string& motivo, int& codigo);
@@ -131,7 +133,9 @@ class CoordinadorAlmacenes {
     bool apartarUsuario(std::string& motivo);
     bool recuperarUsuario(std::string& motivo);
     bool diarioPerdioFilas();
-    bool copiarLegibles(const std::vector<std::filesystem::path>& desde);
+    // False too, with errnoLectura_, when the disk failed a read of one of them, unless `aunConFallos`:
+    // then what could be read is kept.
+    bool copiarLegibles(const std::vector<std::filesystem::path>& desde, bool aunConFallos = false);
     bool tablasLegibles(std::string& motivo);
     void comprobarEscritura();
     void avisarSoloLectura(int codigo, int errnoSistema);

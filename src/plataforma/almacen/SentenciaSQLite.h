@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+
 #include <set>
 #include <string>
 
@@ -82,6 +84,28 @@ inline int errnoFallo(sqlite3* db) {
         diario->pMethods->xFileControl(diario, SQLITE_FCNTL_LAST_ERRNO, &error) == SQLITE_OK && error != 0)
         return error;
     return sqlite3_system_errno(db);
+}
+
+// Whether the connection's last failure was the disk failing to read its file. SQLite's unix layer
+// gives such a read (EIO, and ERANGE or ENXIO) as SQLITE_IOERR_CORRUPTFS, which reaches the caller as
+// SQLITE_CORRUPT; the errno the file kept tells it from damage. SQLITE_IOERR_READ, SHORT_READ, MMAP
+// and FSTAT are reads that failed too.
+inline bool falloDeLectura(sqlite3* db) {
+    if (!db)
+        return false;
+    const int extendido = sqlite3_extended_errcode(db);
+    switch (extendido) {
+        case SQLITE_IOERR_READ:
+        case SQLITE_IOERR_SHORT_READ:
+        case SQLITE_IOERR_CORRUPTFS:
+        case SQLITE_IOERR_MMAP:
+        case SQLITE_IOERR_FSTAT:
+            return true;
+        default:
+            break;
+    }
+    const int error = errnoFallo(db);
+    return (extendido & 0xff) == SQLITE_CORRUPT && (error == EIO || error == ERANGE || error == ENXIO);
 }
 
 inline bool tablaExiste(sqlite3* db, const std::string& tabla) {

@@ -1,7 +1,11 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <optional>
@@ -519,4 +523,40 @@ TEST(CoordinadorAlmacenes, UnDisparadorOUnaVistaPlantadosEnElAlmacenPropioNoLleg
     EXPECT_EQ(enteroDe(p.rutaUsuario(), "SELECT count(*) FROM AfinacionesUsuario"), 5);
     EXPECT_EQ(
         enteroDe(p.rutaUsuario(), "SELECT count(*) FROM sqlite_master WHERE type IN ('trigger', 'view')"), 0);
+}
+
+TEST(CoordinadorAlmacenes, UnaVentanaQueArrancaMientrasOtraReparaLeeLoQueEstaDeja) {
+    // Another window holds the store's folder while it repairs the damaged store and puts the
+    // repaired one in its place: this one waits, reads the repaired store and says why it waited.
+    AlmacenesPrueba p;
+    p.escribirBase();
+    escribirAlmacenConFilas(p, 5, 0);
+    const std::string reparado = AlmacenesPrueba::leerArchivo(p.rutaUsuario());
+    comun::rellenarPagina(p.rutaUsuario(), 2, '\xff');
+    int tubo[2];
+    ASSERT_EQ(pipe(tubo), 0);
+    const pid_t otra = fork();
+    ASSERT_GE(otra, 0);
+    if (otra == 0) {
+        const int carpeta = ::open(p.carpetaUsuario().c_str(), O_RDONLY | O_DIRECTORY);
+        ::flock(carpeta, LOCK_EX);
+        ::write(tubo[1], "x", 1);
+        ::usleep(400000);
+        const std::string nuevo = p.rutaUsuario().string() + ".nuevo";
+        AlmacenesPrueba::escribirArchivo(nuevo, reparado);
+        ::rename(nuevo.c_str(), p.rutaUsuario().c_str());
+        ::_exit(0);
+    }
+    char listo = 0;
+    ASSERT_EQ(::read(tubo[0], &listo, 1), 1);
+    CoordinadorAlmacenes c(p.opciones());
+    ASSERT_TRUE(c.abrir()) << c.error();
+    int estado = 0;
+    waitpid(otra, &estado, 0);
+    EXPECT_EQ(c.claveAviso(), "Aviso usuario en reparacion") << c.aviso();
+    EXPECT_TRUE(c.usuarioApartado().empty());
+    EXPECT_EQ(archivosApartados(p.carpetaUsuario()), 0);
+    ContextoObjetos ctx(c);
+    ASSERT_TRUE(ctx.cargar());
+    EXPECT_EQ(ctx.objetosEntidad("AfinacionesUsuario").size(), 5u);
 }

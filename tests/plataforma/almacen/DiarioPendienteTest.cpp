@@ -354,3 +354,23 @@ TEST(DiarioPendiente, UnDiarioQueNoSePuedeDeshacerEnElArchivoSeDeshaceEnMemoria)
         EXPECT_EQ(nombres(ctx), nombresEsperados("Afinación ", 200)) << caso.nombre;
     }
 }
+
+TEST(DiarioPendiente, UnSegundoIntentoTrasMorirAMitadDeApartarReutilizaLaPrimeraCopia) {
+    // A kill after the store's copy aside, before its journal's, left that copy alone: the next start
+    // keeps the pair under that copy's name, and no second copy of the store is left beside it.
+    const std::string propio = almacenDe("Afinación ", 200, 3);
+    AlmacenesPrueba p;
+    p.escribirBase();
+    AlmacenesPrueba::escribirArchivo(p.rutaUsuario(), propio);
+    std::string diario = diarioDeGuardadoInterrumpido(p.rutaUsuario());
+    diario[16] = diario[17] = diario[18] = 0;
+    diario[19] = 1;
+    AlmacenesPrueba::escribirArchivo(p.rutaUsuario().string() + "-journal", diario);
+    const std::filesystem::path primera = p.rutaUsuario().string() + ".corrupto-20250101-000000";
+    AlmacenesPrueba::escribirArchivo(primera, propio);
+    CoordinadorAlmacenes c(p.opciones());
+    ASSERT_TRUE(c.abrir()) << c.error();
+    EXPECT_EQ(c.usuarioApartado(), primera) << c.aviso();
+    EXPECT_TRUE(AlmacenesPrueba::leerArchivo(primera.string() + "-journal") == diario);
+    EXPECT_EQ(archivosApartados(p.carpetaUsuario()), 2);  // the store's copy and its journal's
+}

@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "comun/DiscoFallido.h"
 #include "plataforma/almacen/AlmacenUsuarioPrueba.h"
 #include "plataforma/almacen/AlmacenesPrueba.h"
 #include "plataforma/almacen/ContextoObjetos.h"
 #include "plataforma/almacen/CoordinadorAlmacenes.h"
-#include "soporte/DiscoFallido.h"
 
 using namespace almacen;
-using soporte::DiscoFallido;
+using comun::DiscoFallido;
 
 namespace {
 
@@ -50,7 +50,7 @@ TEST(LecturaFallida, UnAlmacenQueElDiscoNoPuedeLeerSeDiceAsiYQuedaIntacto) {
     }
     const std::string antes = AlmacenesPrueba::leerArchivo(p.rutaUsuario());
     {
-        DiscoFallido disco("/DudavuQuillfretUsuario.sqlite", 1, DiscoFallido::Modo::Desde);
+        DiscoFallido disco({p.rutaUsuario()}, 1, DiscoFallido::Modo::Desde);
         CoordinadorAlmacenes c(p.opciones());
         ASSERT_TRUE(c.abrir()) << c.error();
         EXPECT_TRUE(c.usuarioEnMemoria());
@@ -78,7 +78,7 @@ TEST(LecturaFallida, UnSectorIlegibleEnCualquierLugarNoDetieneElArranqueNiCambia
     std::set<std::string> todos;
     long lecturas = 0;
     {
-        DiscoFallido disco("/DudavuQuillfretUsuario.sqlite", 0);
+        DiscoFallido disco({p.rutaUsuario()}, 0);
         CoordinadorAlmacenes c(p.opciones());
         ASSERT_TRUE(c.abrir()) << c.error();
         ContextoObjetos ctx(c);
@@ -94,7 +94,7 @@ TEST(LecturaFallida, UnSectorIlegibleEnCualquierLugarNoDetieneElArranqueNiCambia
                 std::string(modo == DiscoFallido::Modo::Sector ? "bad spot at read " : "every read from ") +
                 std::to_string(n);
             {
-                DiscoFallido disco("/DudavuQuillfretUsuario.sqlite", n, modo);
+                DiscoFallido disco({p.rutaUsuario()}, n, modo);
                 CoordinadorAlmacenes c(p.opciones());
                 ASSERT_TRUE(c.abrir()) << caso << ": " << c.error();
                 ContextoObjetos ctx(c);

@@ -59,9 +59,10 @@ bool cabeceraArbolPlausible(const unsigned char* p, int inicio, int tamano) {
 
 }  // namespace
 
-PaginasSQLite::PaginasSQLite(std::string bytes) : bytes_(std::move(bytes)) {
-    const auto* d = reinterpret_cast<const unsigned char*>(bytes_.data());
-    const std::size_t n = bytes_.size();
+PaginasSQLite::PaginasSQLite(std::string bytes)
+    : bytes_(std::make_shared<const std::string>(std::move(bytes))) {
+    const auto* d = reinterpret_cast<const unsigned char*>(bytes_->data());
+    const std::size_t n = bytes_->size();
     if (n >= 100 && std::memcmp(d, "SQLite format 3", 16) == 0) {
         int tamano = leer16(d + 16);
         if (tamano == 1)
@@ -92,10 +93,30 @@ PaginasSQLite::PaginasSQLite(std::string bytes) : bytes_(std::move(bytes)) {
         numeroPaginas_ = static_cast<int>(std::min<std::size_t>(n / tamanoPagina_, 0x7fffffff));
 }
 
+int PaginasSQLite::reservadoCabecera() const {
+    const std::string& b = *bytes_;
+    return b.size() >= 100 && b.compare(0, 16, std::string("SQLite format 3", 16)) == 0
+               ? static_cast<unsigned char>(b[20])
+               : 0;
+}
+
+PaginasSQLite PaginasSQLite::conFormato(int tamanoPagina, int reservado) const {
+    PaginasSQLite otra;
+    otra.bytes_ = bytes_;
+    if (!esPotenciaValida(tamanoPagina) || reservado < 0 || tamanoPagina - reservado < 480)
+        return otra;
+    otra.tamanoPagina_ = tamanoPagina;
+    otra.reservado_ = reservado;
+    // The free list is read from the header only where the header gives this very format.
+    otra.cabeceraValida_ = cabeceraValida_ && tamanoPagina == tamanoPagina_ && reservado == reservado_;
+    otra.numeroPaginas_ = static_cast<int>(std::min<std::size_t>(bytes_->size() / tamanoPagina, 0x7fffffff));
+    return otra;
+}
+
 const unsigned char* PaginasSQLite::pagina(int numero) const {
     if (numero < 1 || numero > numeroPaginas_)
         return nullptr;
-    return reinterpret_cast<const unsigned char*>(bytes_.data()) +
+    return reinterpret_cast<const unsigned char*>(bytes_->data()) +
            static_cast<std::size_t>(numero - 1) * tamanoPagina_;
 }
 
@@ -185,7 +206,7 @@ bool PaginasSQLite::leerCelda(const unsigned char* p, int desplazamiento, Celda&
     if (!leerVarint(cursor, fin, carga) || !leerVarint(cursor, fin, rowid))
         return false;
     // A payload larger than the whole file cannot be real.
-    if (carga > bytes_.size())
+    if (carga > bytes_->size())
         return false;
     celda.rowid = static_cast<std::int64_t>(rowid);
     // How much of the payload lies on this page; the rest follows in a chain of overflow pages.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -29,6 +30,14 @@ class PaginasSQLite {
     // `bytes`: the whole file. The page size comes from its header, or, when the header is
     // damaged, from the size at which most pages read as B-tree pages.
     explicit PaginasSQLite(std::string bytes);
+    // The same bytes read as pages of `tamanoPagina` bytes whose last `reservado` go unused: a
+    // header whose page size or reserved bytes are damaged says nothing true of the pages.
+    PaginasSQLite conFormato(int tamanoPagina, int reservado) const;
+    // Whether the header gives the format this application writes (4096-byte pages, none of their
+    // bytes reserved), so that no other needs trying.
+    bool formatoPropio() const { return cabeceraValida_ && tamanoPagina_ == 4096 && reservado_ == 0; }
+    // The reserved bytes the header gives (0 when it is damaged).
+    int reservadoCabecera() const;
 
     bool valido() const { return tamanoPagina_ > 0; }
     int tamanoPagina() const { return tamanoPagina_; }
@@ -52,7 +61,10 @@ class PaginasSQLite {
     bool leerCelda(const unsigned char* p, int inicio, Celda& celda) const;
     bool leerRegistro(const std::string& carga, std::vector<Campo>& campos) const;
 
-    std::string bytes_;
+    PaginasSQLite() = default;
+    std::size_t tamanoBytes() const { return bytes_->size(); }
+
+    std::shared_ptr<const std::string> bytes_;
     int tamanoPagina_ = 0;
     int reservado_ = 0;
     int numeroPaginas_ = 0;

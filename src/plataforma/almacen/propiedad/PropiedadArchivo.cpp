@@ -100,12 +100,17 @@ PropiedadArchivo::Dueno PropiedadArchivo::duenoSegun(sqlite3* db) {
     return propias > 0 ? Dueno::Propio : Dueno::Nadie;
 }
 
-PropiedadArchivo::Dueno PropiedadArchivo::duenoArchivo(const std::string& uri, int banderas) {
+PropiedadArchivo::Dueno PropiedadArchivo::duenoArchivo(const std::string& uri, int banderas,
+                                                       int* errorLectura) {
     sqlite3* db = nullptr;
     Dueno d = Dueno::Ilegible;
     if (sqlite3_open_v2(uri.c_str(), &db, banderas | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr) ==
         SQLITE_OK)
         d = duenoSegun(db);
+    if (d == Dueno::Ilegible && errorLectura && falloDeLectura(db)) {
+        const int error = errnoFallo(db);
+        *errorLectura = error ? error : EIO;
+    }
     sqlite3_close_v2(db);
     return d;
 }
@@ -123,8 +128,10 @@ bool PropiedadArchivo::escrituraPendiente(const fs::path& ruta) {
     return false;
 }
 
-PropiedadArchivo::Dueno PropiedadArchivo::duenoSinTocar(const fs::path& ruta) {
-    const Dueno tal = duenoArchivo(uriInmutable(ruta), SQLITE_OPEN_READONLY);
+PropiedadArchivo::Dueno PropiedadArchivo::duenoSinTocar(const fs::path& ruta, int* errorLectura) {
+    const Dueno tal = duenoArchivo(uriInmutable(ruta), SQLITE_OPEN_READONLY, errorLectura);
+    if (errorLectura && *errorLectura != 0)
+        return tal;
     if ((tal != Dueno::Nadie && tal != Dueno::Ilegible) || !escrituraPendiente(ruta))
         return tal;
     std::error_code ec;
@@ -142,7 +149,7 @@ PropiedadArchivo::Dueno PropiedadArchivo::duenoSinTocar(const fs::path& ruta) {
         if (copiado && fs::is_regular_file(lateral, ec))
             copiado = fs::copy_file(lateral, copia.string() + sufijo, ec) && !ec;
     }
-    const Dueno recuperado = copiado ? duenoArchivo(copia.string(), SQLITE_OPEN_READWRITE) : tal;
+    const Dueno recuperado = copiado ? duenoArchivo(copia.string(), SQLITE_OPEN_READWRITE, nullptr) : tal;
     fs::remove_all(carpeta, ec);
     return recuperado;
 }

@@ -38,7 +38,8 @@ class PropiedadArchivo {
     // lies (immutable, so no journal is rolled back and no WAL read), and when that cannot say and
     // a journal or WAL beside it holds a write, from a copy of all of them that SQLite may recover
     // as it likes.
-    static Dueno duenoSinTocar(const std::filesystem::path& ruta);
+    // `errorLectura` (when given) takes the errno of a read of the file the disk failed.
+    static Dueno duenoSinTocar(const std::filesystem::path& ruta, int* errorLectura = nullptr);
     // Whether a journal or a WAL beside `ruta` (where SQLite looks: beside the file a link leads
     // to) holds a write that opening the file would play back.
     static bool escrituraPendiente(const std::filesystem::path& ruta);
@@ -54,7 +55,7 @@ class PropiedadArchivo {
     static std::string uriInmutable(const std::filesystem::path& ruta);
 
   private:
-    static Dueno duenoArchivo(const std::string& uri, int banderas);
+    static Dueno duenoArchivo(const std::string& uri, int banderas, int* errorLectura);
 };
 
 }  // namespace almacen

@@ -117,6 +117,52 @@ bool textosIntactos(const PaginasSQLite::Celda& celda) {
     return true;
 }
 
+// How many cells of the file's table leaves, read in the format `archivo` gives, could be rows this
+// application wrote to one of `tablas`: what tells a page size or a reserved-bytes count that is
+// true from one a damaged header gives.
+int filasQueEncajan(const PaginasSQLite& archivo, const std::vector<TablaEnArchivo>& tablas) {
+    int filas = 0;
+    for (const int hoja : archivo.hojasTabla()) {
+        if (hoja == 1)
+            continue;
+        std::vector<PaginasSQLite::Celda> celdas;
+        archivo.leerHoja(hoja, celdas);
+        for (const auto& c : celdas)
+            for (const auto& t : tablas)
+                if (registroEncaja(c, t) && textosIntactos(c)) {
+                    ++filas;
+                    break;
+                }
+    }
+    return filas;
+}
+
+// The format to read the file's pages in: the header's when it is this application's own; otherwise
+// each page size with no bytes reserved or as many as the header says, the one whose leaves give the
+// most rows, this application's own size first among equals.
+PaginasSQLite formatoConMasFilas(const PaginasSQLite& leido, const std::vector<TablaEnArchivo>& tablas) {
+    if (leido.formatoPropio())
+        return leido;
+    PaginasSQLite mejor = leido;
+    int filasMejor = leido.valido() ? filasQueEncajan(leido, tablas) : -1;
+    for (const int tamano : {4096, 512, 1024, 2048, 8192, 16384, 32768, 65536})
+        for (const int reservado : std::set<int>{0, leido.reservadoCabecera()}) {
+            const bool propio = tamano == 4096 && reservado == 0;
+            const bool delaCabecera = leido.cabeceraValida() && tamano == leido.tamanoPagina() &&
+                                      reservado == leido.reservadoCabecera();
+            const PaginasSQLite otro = leido.conFormato(tamano, reservado);
+            if (!otro.valido() || delaCabecera)
+                continue;
+            // This application's own format wins a tie with the damaged header's.
+            const int filas = filasQueEncajan(otro, tablas);
+            if (filas > filasMejor || (filas == filasMejor && propio)) {
+                filasMejor = filas;
+                mejor = otro;
+            }
+        }
+    return mejor;
+}
+
 int insertarCeldas(sqlite3* destino, const TablaEnArchivo& t,
                    const std::vector<PaginasSQLite::Celda>& celdas) {
     using Tipo = PaginasSQLite::Tipo;
@@ -166,7 +212,7 @@ int insertarCeldas(sqlite3* destino, const TablaEnArchivo& t,
 
 }  // namespace
 
-int RecuperacionFilas::porArbol(sqlite3* origen, sqlite3* destino, const Entidad& e) {
+int RecuperacionFilas::porArbol(sqlite3* origen, sqlite3* destino, const Entidad& e, int* errorLectura) {
     if (!tablaExiste(origen, e.nombre))
         return 0;
     std::set<std::string> tiene;
@@ -221,6 +267,10 @@ int RecuperacionFilas::porArbol(sqlite3* origen, sqlite3* destino, const Entidad
         }
         if (r == SQLITE_DONE || ultima)
             break;
+        if (errorLectura && *errorLectura == 0 && falloDeLectura(origen)) {
+            const int error = errnoFallo(origen);
+            *errorLectura = error ? error : EIO;
+        }
         // `desde` cannot be read from: find the first rowid after it from which a seek reads.
         long long salto = 1;
         while (salto < (1LL << 62) && !legibleDesde(mas(desde, salto)))
@@ -239,7 +289,7 @@ int RecuperacionFilas::porArbol(sqlite3* origen, sqlite3* destino, const Entidad
 }
 
 bool RecuperacionFilas::porPaginas(const fs::path& ruta, sqlite3* origen, sqlite3* destino,
-                                   std::vector<std::pair<std::string, int>>& recuperadas) {
+                                   std::vector<std::pair<std::string, int>>& recuperadas, int* errorLectura) {
     constexpr std::uintmax_t kTamanoMaximo = 256u << 20;
     std::error_code ec;
     const std::uintmax_t tamano = fs::file_size(ruta, ec);
@@ -248,7 +298,10 @@ bool RecuperacionFilas::porPaginas(const fs::path& ruta, sqlite3* origen, sqlite
     std::string bytes;
     int error = 0;
     // A spot the disk cannot read costs the rows on it, not the pages around it.
-    if (!LecturaArchivo::leerLoQueSePueda(ruta, bytes, error))
+    const bool abierto = LecturaArchivo::leerLoQueSePueda(ruta, bytes, error);
+    if (errorLectura && error != 0 && *errorLectura == 0)
+        *errorLectura = error;
+    if (!abierto)
         return false;
     // UTF-16 texts are SQLite's own reader's to convert. A header that says UTF-16 over a schema
     // written in UTF-8 (this application writes nothing else) is damaged: the records are read as
@@ -258,16 +311,16 @@ bool RecuperacionFilas::porPaginas(const fs::path& ruta, sqlite3* origen, sqlite
         (bytes[56] != 0 || bytes[57] != 0 || bytes[58] != 0 || (bytes[59] != 1 && bytes[59] != 0));
     if (utf16 && bytes.find("CREATE TABLE ") == std::string::npos)
         return false;
-    const PaginasSQLite archivo(std::move(bytes));
-    if (!archivo.valido())
-        return false;
     std::vector<TablaEnArchivo> tablas;
     for (const auto& e : EsquemaModelo::instancia().entidades())
-        if (e.esUsuario()) {
+        if (e.esUsuario())
             tablas.push_back(tablaEnArchivo(origen, e));
-            if (tablas.back().raiz > 1)
-                tablas.back().hojas = archivo.hojasDesde(tablas.back().raiz);
-        }
+    const PaginasSQLite archivo = formatoConMasFilas(PaginasSQLite(std::move(bytes)), tablas);
+    if (!archivo.valido())
+        return false;
+    for (auto& t : tablas)
+        if (t.raiz > 1)
+            t.hojas = archivo.hojasDesde(t.raiz);
     // Leaves of the schema and of any other table are not the user's rows.
     std::set<int> ajenas = archivo.paginasLibres();
     for (const int h : archivo.hojasDesde(1))

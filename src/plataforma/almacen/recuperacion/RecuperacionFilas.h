@@ -22,7 +22,8 @@ class RecuperacionFilas {
     // page ends a scan in rowid order; the scan then seeks past it (doubling the jump until a seek
     // reads a whole row, then halving back to the first rowid from which one does) and goes on from that
     // rowid itself, so the first row after the damage is kept too.
-    static int porArbol(sqlite3* origen, sqlite3* destino, const Entidad& e);
+    // `errorLectura` (when given) takes the errno of a read of `origen` that the disk failed.
+    static int porArbol(sqlite3* origen, sqlite3* destino, const Entidad& e, int* errorLectura = nullptr);
     // Whether a row of a user table that `origen` can read is missing from `destino` (by rowid).
     static bool faltanFilas(sqlite3* origen, sqlite3* destino);
     // Copies into `destino` every row of the user tables found on the intact table leaves of the
@@ -32,8 +33,10 @@ class RecuperacionFilas {
     // file) tells the tables' roots and columns. Adds to `recuperadas` the rows copied per entity.
     // False when the file cannot be read so (too large to hold in memory, or not in UTF-8): the
     // caller then reads through SQLite only.
+    // A spot of the file the disk cannot read costs the rows on it, and its errno goes to
+    // `errorLectura` (when given).
     static bool porPaginas(const std::filesystem::path& ruta, sqlite3* origen, sqlite3* destino,
-                           std::vector<std::pair<std::string, int>>& recuperadas);
+                           std::vector<std::pair<std::string, int>>& recuperadas, int* errorLectura = nullptr);
 };
 
 }  // namespace almacen

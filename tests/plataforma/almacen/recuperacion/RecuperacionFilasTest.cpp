@@ -232,3 +232,46 @@ TEST(RecuperacionFilas, UnaFilaIlegibleLejosDeLaAnteriorNoCuestaLasQueLaSiguen) 
             ("Afinación " + std::to_string(rowid) + " " + std::string(10, 'x')).substr(0, 18));
     EXPECT_EQ(nombres, esperados);
 }
+
+TEST(RecuperacionFilas, UnaCabeceraConElFormatoDanadoNoCuestaFilas) {
+    // Damage to the header's magic or page size leaves the page size to be found, and a reserved-bytes
+    // field the pages never had leaves every row's bytes whole: each reading keeps every row.
+    AlmacenesPrueba p;
+    p.escribirBase();
+    escribirAlmacenConFilas(p, 2060, 3);
+    const std::string intacto = AlmacenesPrueba::leerArchivo(p.rutaUsuario());
+    std::vector<std::string> esperados;
+    {
+        CoordinadorAlmacenes c(p.opciones());
+        ASSERT_TRUE(c.abrir());
+        ContextoObjetos ctx(c);
+        ASSERT_TRUE(ctx.cargar());
+        esperados = nombresUsuario(ctx);
+    }
+    ASSERT_EQ(esperados.size(), 2060u);
+    struct Caso {
+        const char* nombre;
+        std::size_t desde;
+        std::string bytes;
+    };
+    const Caso casos[] = {
+        {"magic wiped", 0, std::string(16, '\0')},
+        {"page size 512", 16, std::string("\x02\x00", 2)},
+        {"page size impossible", 16, std::string("\x12\x34", 2)},
+        {"64 reserved bytes", 20, std::string("\x40", 1)},
+    };
+    for (const auto& caso : casos) {
+        AlmacenesPrueba q;
+        q.escribirBase();
+        std::string danado = intacto;
+        danado.replace(caso.desde, caso.bytes.size(), caso.bytes);
+        AlmacenesPrueba::escribirArchivo(q.rutaUsuario(), danado);
+        CoordinadorAlmacenes c(q.opciones());
+        ASSERT_TRUE(c.abrir()) << caso.nombre << ": " << c.error();
+        EXPECT_EQ(c.filasRecuperadas("AfinacionesUsuario"), 2060) << caso.nombre << ": " << c.aviso();
+        EXPECT_EQ(c.filasRecuperadas("AfinacionesFavoritas"), 3) << caso.nombre;
+        ContextoObjetos ctx(c);
+        ASSERT_TRUE(ctx.cargar()) << caso.nombre << ": " << ctx.ultimoError();
+        EXPECT_EQ(nombresUsuario(ctx), esperados) << caso.nombre;
+    }
+}

@@ -2,34 +2,42 @@
 
 // A disk that fails reads, for the store's tests and its fuzz target: while a DiscoFallido lives,
 // SQLite's default file layer is its own unix layer behind a counter, and the store's plain reads
-// (almacen::LecturaArchivo) go through the same counter. Reads of the files whose path holds the
-// given text are counted; the one numbered `fallida` (from 1) fails as a bad sector fails, the
+// (almacen::LecturaArchivo) go through the same counter. Reads of the files named (by what they are,
+// not by name: a file renamed aside keeps its bad spot, and a file written afterwards lies elsewhere
+// on the disk) are counted; the one numbered `fallida` (from 1) fails as a bad sector fails, the
 // kernel answering EIO, so that SQLite's unix layer reports what it reports for a real one. With
 // Modo::Sector the bytes that read covered stay unreadable (every later read touching them fails
 // too, as a bad spot of the disk does); with Modo::Desde every read from that one on fails.
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "plataforma/almacen/LecturaArchivo.h"
 
-namespace soporte {
+namespace comun {
 
 class DiscoFallido {
   public:
     enum class Modo { Sector, Desde };
 
-    // `fallida` 0 counts reads and fails none.
-    DiscoFallido(std::string contiene, long fallida, Modo modo = Modo::Sector) {
+    // `fallida` 0 counts reads and fails none. Files of `archivos` that do not exist are left out.
+    DiscoFallido(const std::vector<std::filesystem::path>& archivos, long fallida, Modo modo = Modo::Sector) {
         auto& e = estado();
         e = Estado{};
-        e.contiene = std::move(contiene);
+        for (const auto& a : archivos) {
+            struct stat st {};
+            if (::stat(a.c_str(), &st) == 0)
+                e.archivos.push_back({st.st_dev, st.st_ino});
+        }
         e.fallida = fallida;
         e.modo = modo;
         e.unix = sqlite3_vfs_find("unix");
@@ -54,25 +62,31 @@ class DiscoFallido {
     bool fallo() const { return estado().fallos > 0; }
 
   private:
+    using Identidad = std::pair<dev_t, ino_t>;
     struct Estado {
-        std::string contiene;
+        std::vector<Identidad> archivos;
         long fallida = 0;
         Modo modo = Modo::Sector;
         long lecturas = 0;
         long fallos = 0;
         sqlite3_vfs* unix = nullptr;
         // The unreadable bytes: file, first byte, end.
-        std::vector<std::pair<std::string, std::pair<long long, long long>>> malos;
+        std::vector<std::pair<Identidad, std::pair<long long, long long>>> malos;
     };
     static Estado& estado() {
         static Estado e;
         return e;
     }
 
-    // Whether this read of `ruta` fails (and counts it).
-    static bool falla(const std::string& ruta, long long desde, long long bytes) {
+    static Identidad identidad(int fd) {
+        struct stat st {};
+        return ::fstat(fd, &st) == 0 ? Identidad{st.st_dev, st.st_ino} : Identidad{};
+    }
+
+    // Whether this read of the file `ruta` fails (and counts it).
+    static bool falla(const Identidad& ruta, long long desde, long long bytes) {
         auto& e = estado();
-        if (e.contiene.empty() || ruta.find(e.contiene) == std::string::npos)
+        if (std::find(e.archivos.begin(), e.archivos.end(), ruta) == e.archivos.end())
             return false;
         ++e.lecturas;
         bool mala =
@@ -86,15 +100,8 @@ class DiscoFallido {
         return mala;
     }
 
-    static std::string rutaDe(int fd) {
-        char nombre[4096];
-        const std::string enlace = "/proc/self/fd/" + std::to_string(fd);
-        const ssize_t n = readlink(enlace.c_str(), nombre, sizeof nombre - 1);
-        return n > 0 ? std::string(nombre, static_cast<std::size_t>(n)) : std::string();
-    }
-
     static ssize_t leerPlano(int fd, void* bufer, std::size_t bytes, off_t desde) {
-        if (falla(rutaDe(fd), desde, static_cast<long long>(bytes))) {
+        if (falla(identidad(fd), desde, static_cast<long long>(bytes))) {
             errno = EIO;
             return -1;
         }
@@ -118,7 +125,7 @@ class DiscoFallido {
     struct Archivo {
         sqlite3_file base;
         sqlite3_file* real;
-        char ruta[1024];
+        Identidad ruta;
     };
     static sqlite3_file* real(sqlite3_file* f) { return reinterpret_cast<Archivo*>(f)->real; }
 
@@ -184,16 +191,12 @@ class DiscoFallido {
         a->base.pMethods = nullptr;
         a->real = reinterpret_cast<sqlite3_file*>(a + 1);
         std::memset(a->real, 0, static_cast<std::size_t>(estado().unix->szOsFile));
-        a->ruta[0] = 0;
+        a->ruta = {};
         sqlite3_vfs* unix = estado().unix;
         const int r = unix->xOpen(unix, nombre, a->real, banderas, salida);
-        if (nombre) {
-            // Where the file lies, as the plain reads see it through /proc.
-            char real[4096];
-            const char* ruta = realpath(nombre, real) ? real : nombre;
-            std::strncpy(a->ruta, ruta, sizeof a->ruta - 1);
-            a->ruta[sizeof a->ruta - 1] = 0;
-        }
+        struct stat st {};
+        if (nombre && ::stat(nombre, &st) == 0)
+            a->ruta = {st.st_dev, st.st_ino};
         if (a->real->pMethods)
             a->base.pMethods = metodos();
         return r;
@@ -202,4 +205,4 @@ class DiscoFallido {
     sqlite3_vfs vfs_{};
 };
 
-}  // namespace soporte
+}  // namespace comun
