@@ -301,9 +301,8 @@ bool CoordinadorAlmacenes::seLeeEntero() {
         std::error_code ec;
         if (!fs::is_regular_file(archivo, ec))
             continue;
-        std::string bytes;
         int error = 0;
-        if (LecturaArchivo::leerLoQueSePueda(archivo, bytes, error) && error != 0) {
+        if (!LecturaArchivo::seLee(archivo, error) && error != 0 && error != ENOENT) {
             if (errnoLectura_ == 0)
                 errnoLectura_ = error;
             return false;
@@ -803,7 +802,8 @@ bool CoordinadorAlmacenes::abrirUsuarioSinEspera() {
         // Judged before SQLite opens it for writing, which would play back a journal or a WAL
         // beside it: another program's files must keep every byte.
         int errorJuicio = 0;
-        const Dueno dueno = fs::exists(estado) ? PropiedadArchivo::duenoSinTocar(ruta, &errorJuicio) : Dueno::Nadie;
+        const Dueno dueno =
+            fs::exists(estado) ? PropiedadArchivo::duenoSinTocar(ruta, &errorJuicio) : Dueno::Nadie;
         if (errorJuicio != 0) {
             // Whose it is cannot be told without reading it: nothing opens it for writing.
             errnoLectura_ = errorJuicio;

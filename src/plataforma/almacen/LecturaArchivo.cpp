@@ -71,7 +71,8 @@ bool LecturaArchivo::leerInicio(const std::filesystem::path& ruta, std::size_t b
     return true;
 }
 
-bool LecturaArchivo::leerLoQueSePueda(const std::filesystem::path& ruta, std::string& salida, int& error) {
+bool LecturaArchivo::leerLoQueSePueda(const std::filesystem::path& ruta, std::string& salida, int& error,
+                                      std::size_t maximo) {
     constexpr std::size_t kBloque = 1 << 16;
     constexpr std::size_t kTrozo = 512;  // a disk's sector: what one bad spot costs
     constexpr int kFallosMaximos = 64;
@@ -84,6 +85,10 @@ bool LecturaArchivo::leerLoQueSePueda(const std::filesystem::path& ruta, std::st
         return false;
     }
     const auto tamano = static_cast<std::size_t>(std::max<off_t>(estado.st_size, 0));
+    if (tamano > maximo) {
+        error = EFBIG;
+        return false;
+    }
     salida.assign(tamano, '\0');
     int fallos = 0;
     const auto fallar = [&] {
@@ -105,6 +110,26 @@ bool LecturaArchivo::leerLoQueSePueda(const std::filesystem::path& ruta, std::st
                 fallar();
             }
         }
+    }
+    return true;
+}
+
+bool LecturaArchivo::seLee(const std::filesystem::path& ruta, int& error, std::size_t maximo) {
+    error = 0;
+    const Descriptor f(ruta);
+    if (f.fd < 0) {
+        error = errno;
+        return false;
+    }
+    std::vector<char> bufer(1 << 16);
+    for (std::size_t desde = 0; desde < maximo; desde += bufer.size()) {
+        const ssize_t n = leer(f.fd, bufer.data(), bufer.size(), static_cast<off_t>(desde));
+        if (n < 0) {
+            error = errno ? errno : EIO;
+            return false;
+        }
+        if (n < static_cast<ssize_t>(bufer.size()))
+            break;
     }
     return true;
 }

@@ -28,7 +28,13 @@ class LecturaArchivo {
     // The whole file, with each block the disk cannot read left as zeros: false only when it cannot be
     // opened; `error` is the errno of the first block that failed (0 when none did). After many
     // failing blocks the rest is given as zeros unread: a dying disk takes long over each.
-    static bool leerLoQueSePueda(const std::filesystem::path& ruta, std::string& salida, int& error);
+    // A file larger than `maximo` is not read: false, with `error` EFBIG.
+    static bool leerLoQueSePueda(const std::filesystem::path& ruta, std::string& salida, int& error,
+                                 std::size_t maximo = std::size_t{256} << 20);
+    // Whether the disk reads the file through, up to its first `maximo` bytes (`error`: the errno
+    // of the read that failed, or of the open).
+    static bool seLee(const std::filesystem::path& ruta, int& error,
+                      std::size_t maximo = std::size_t{1} << 30);
     // Whether two files hold the same bytes; false too when either cannot be read.
     static bool mismoContenido(const std::filesystem::path& a, const std::filesystem::path& b);
 };

@@ -1,5 +1,6 @@
 #include "plataforma/almacen/propiedad/DiarioPendiente.h"
 
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <set>
@@ -146,10 +147,20 @@ Lectura leerDiario(const std::string& diario, std::uint32_t tamanoAlmacen) {
     return l;
 }
 
-bool leerAmbos(const fs::path& ruta, std::string& almacen, std::string& diario, int& error) {
+// The journal, and the store (whole, or only its first 64 KiB, enough for its first page, with
+// `tamanoAlmacen` its size); false when the disk fails to read either, or either is too large to read.
+bool leerAmbos(const fs::path& ruta, std::string& almacen, std::string& diario, int& error, bool entero,
+               std::uintmax_t& tamanoAlmacen) {
     const fs::path r = real(ruta);
     int errorDiario = 0;
-    if (!LecturaArchivo::leerLoQueSePueda(r, almacen, error) || error != 0)
+    std::error_code ec;
+    tamanoAlmacen = fs::file_size(r, ec);
+    if (ec) {
+        error = ec.value();
+        return false;
+    }
+    if (entero ? !LecturaArchivo::leerLoQueSePueda(r, almacen, error) || error != 0
+               : !LecturaArchivo::leerInicio(r, 65536, almacen, error))
         return false;
     if (!LecturaArchivo::leerLoQueSePueda(r.string() + "-journal", diario, errorDiario) || errorDiario != 0) {
         error = errorDiario;
@@ -172,8 +183,12 @@ std::uint32_t tamanoPaginaAlmacen(const std::string& almacen) {
 DiarioPendiente::Juicio DiarioPendiente::juzgar(const fs::path& ruta) {
     Juicio j;
     std::string almacen, diario;
-    if (!leerAmbos(ruta, almacen, diario, j.error)) {
-        j.estado = Estado::Ilegible;
+    std::uintmax_t tamanoAlmacen = 0;
+    if (!leerAmbos(ruta, almacen, diario, j.error, false, tamanoAlmacen)) {
+        // Too large to read in memory is no read error: the journal cannot be checked, and is kept.
+        j.estado = j.error == EFBIG ? Estado::Danado : Estado::Ilegible;
+        if (j.error == EFBIG)
+            j.motivo = "the journal is too large to check";
         return j;
     }
     const Lectura l = leerDiario(diario, tamanoPaginaAlmacen(almacen));
@@ -197,7 +212,7 @@ DiarioPendiente::Juicio DiarioPendiente::juzgar(const fs::path& ruta) {
                 almacen.size() >= 100 && leer32(almacen, 24) == leer32(diario, primera->datos + 24) + 1;
             if (!igual && !siguiente)
                 j.motivo = "the journal's first page is not this store's";
-        } else if (almacen.size() > std::size_t{l.paginasAntes} * tamano) {
+        } else if (tamanoAlmacen > std::uintmax_t{l.paginasAntes} * tamano) {
             j.motivo = "the store grew past the journal's size without its first page changing";
         }
     }
@@ -208,10 +223,14 @@ DiarioPendiente::Juicio DiarioPendiente::juzgar(const fs::path& ruta) {
 bool DiarioPendiente::deshacerEnMemoria(const fs::path& ruta, std::string& bytes, int& error) {
     std::string diario;
     error = 0;
-    if (!leerAmbos(ruta, bytes, diario, error))
+    std::uintmax_t tamanoAlmacen = 0;
+    if (!leerAmbos(ruta, bytes, diario, error, true, tamanoAlmacen)) {
+        if (error == EFBIG)
+            error = 0;  // too large to hold in memory, not unreadable
         return false;
+    }
     const Lectura l = leerDiario(diario, tamanoPaginaAlmacen(bytes));
-    if (!l.motivo.empty())
+    if (!l.motivo.empty() || std::uintmax_t{l.paginasAntes} * l.tamanoPagina > (std::uintmax_t{256} << 20))
         return false;
     const std::size_t tamano = l.tamanoPagina;
     bytes.resize(std::size_t{l.paginasAntes} * tamano, '\0');

@@ -36,7 +36,8 @@ class RecuperacionFilas {
     // A spot of the file the disk cannot read costs the rows on it, and its errno goes to
     // `errorLectura` (when given).
     static bool porPaginas(const std::filesystem::path& ruta, sqlite3* origen, sqlite3* destino,
-                           std::vector<std::pair<std::string, int>>& recuperadas, int* errorLectura = nullptr);
+                           std::vector<std::pair<std::string, int>>& recuperadas,
+                           int* errorLectura = nullptr);
 };
 
 }  // namespace almacen
