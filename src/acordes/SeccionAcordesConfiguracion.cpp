@@ -122,10 +122,15 @@ std::vector<secciones::IndicadorPrimeraVisita> SeccionAcordesViewController::ind
 void SeccionAcordesViewController::mostrarIndicadorBuscadorAcordes() {
     if (!vistaCargada())
         return;
-    const bool derecha = esTelefono() && esHorizontal();
-    secciones::AnclaAyuda a{
-        derecha ? secciones::AnclaAyuda::Horizontal::Derecha : secciones::AnclaAyuda::Horizontal::Izquierda,
-        0, secciones::AnclaAyuda::Vertical::Arriba, 10};
+    // Beside the magnifier a phone's hint would lie over the neck it explains: it takes the band below
+    // the positions instead, pointing at the neck.
+    if (esTelefono()) {
+        mostrarIndicadorBajoPosiciones(QStringLiteral("Ayuda icono lupa acorde"),
+                                       secciones::VistaAyuda::Forma::IndicadorBuscador, 420);
+        return;
+    }
+    const secciones::AnclaAyuda a{secciones::AnclaAyuda::Horizontal::Izquierda, 0,
+                                  secciones::AnclaAyuda::Vertical::Arriba, 10};
     mostrarAyudaEnPopover(botonBuscar_, a.en(botonBuscar_->size()), QSize(300, 120),
                           secciones::FlechaAyuda::Cualquiera, QStringLiteral("Ayuda icono lupa acorde"),
                           secciones::VistaAyuda::Forma::IndicadorBuscador);

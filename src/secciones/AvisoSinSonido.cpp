@@ -7,6 +7,7 @@
 
 #include "guitarra/Dudavura.h"
 #include "plataforma/ui/Fuentes.h"
+#include "secciones/BandaPosiciones.h"
 
 namespace secciones {
 
@@ -15,7 +16,7 @@ namespace {
 constexpr char kFuente[] = "HelveticaNeue-Medium";
 constexpr double kTamano = 15;
 constexpr int kMargen = 10;   // from the zone's sides
-constexpr int kHueco = 6;     // between the positions and the notice
+constexpr int kHueco = 6;     // between the positions, or what stands above it, and the notice
 constexpr int kRelleno = 12;  // around the text
 
 // Where a text of two sentences or clauses may go on a second line: after the mark, before the
@@ -99,18 +100,8 @@ void AvisoSinSonido::hideEvent(QHideEvent* e) {
     temporizador_->stop();
 }
 
-void AvisoSinSonido::colocar(QWidget* vista, double factor) {
-    if (vista != vista_) {
-        if (vista_ && marcoReducido_.isValid())
-            vista_->setGeometry(marcoVista_);
-        vista_ = vista;
-        marcoReducido_ = {};
-    }
-    // A frame other than the one the band left is the layout's own.
-    if (vista && (!marcoReducido_.isValid() || vista->geometry() != marcoReducido_)) {
-        marcoVista_ = vista->geometry();
-        marcoReducido_ = {};
-    }
+void AvisoSinSonido::colocar(BandaPosiciones* banda, double factor) {
+    banda_ = banda;
     setFont(ui::Fuentes::fuente(QString::fromLatin1(kFuente), std::round(kTamano * factor)));
     refrescar();
     // Over what a layout stacks late (a banner), below what it stacks on top (the settings blur).
@@ -153,23 +144,20 @@ QString AvisoSinSonido::repartir(int ancho, int* anchoLineas) const {
 void AvisoSinSonido::refrescar() {
     const auto g = guitarra_.lock();
     const bool haySalida = !g || g->salidaSonidoDisponible();
-    const bool mostrar =
-        sonidoActivado_ && !haySalida && !dicho_ && !texto_.isEmpty() && vista_ && marcoVista_.isValid();
-    QRect marco = marcoVista_;
+    const QRect zona = banda_ ? banda_->marcoCompleto() : QRect();
+    const bool mostrar = sonidoActivado_ && !haySalida && !dicho_ && !texto_.isEmpty() && zona.isValid();
     if (mostrar) {
-        const int maximo = std::max(marcoVista_.width() - 2 * kMargen, 2 * kRelleno + 1);
+        const int maximo = std::max(zona.width() - 2 * kMargen, 2 * kRelleno + 1);
         int anchoLineas = 0;
         const QString lineas = repartir(maximo - 2 * kRelleno, &anchoLineas);
         if (text() != lineas)
             setText(lineas);
         const int ancho = std::min(maximo, anchoLineas + 2 * kRelleno);
         const int alto = heightForWidth(ancho);
-        setGeometry(marcoVista_.center().x() - ancho / 2, marcoVista_.bottom() + 1 - alto, ancho, alto);
-        marco.setBottom(marcoVista_.bottom() - alto - kHueco);
-    }
-    if (vista_ && marcoVista_.isValid() && vista_->geometry() != marco) {
-        marcoReducido_ = mostrar ? marco : QRect();
-        vista_->setGeometry(marco);
+        const QRect lugar = banda_->reservar(this, alto + kHueco);
+        setGeometry(lugar.center().x() - ancho / 2, lugar.bottom() + 1 - alto, ancho, alto);
+    } else if (banda_) {
+        banda_->reservar(this, 0);
     }
     setVisible(mostrar);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QLabel>
-#include <QPointer>
 #include <QTimer>
 
 #include <memory>
@@ -12,10 +11,12 @@ class Dudavura;
 
 namespace secciones {
 
+class BandaPosiciones;
+
 // What a section screen says while the shared instrument's notes cannot be heard: there is no sound
 // output and the sound is switched on. It says it in the metronome's words once a visit, for long
-// enough to be read, in a band of its own below the positions, which are that much shorter while it
-// shows: it covers nothing. Its text takes one line where one holds it, else two broken after its
+// enough to be read, in a place of its own at the bottom of the band below the positions
+// (BandaPosiciones): it covers nothing. Its text takes one line where one holds it, else two broken after its
 // first clause, or lines of even length. It never takes a touch.
 class AvisoSinSonido : public QLabel {
   public:
@@ -28,9 +29,9 @@ class AvisoSinSonido : public QLabel {
     void actualizar(bool sonidoActivado);
     // What it says, in the language on view.
     void fijarTexto(const QString& texto);
-    // Its band is taken from the bottom of `vista` (a sibling, the positions) as the layout has just
-    // framed it, its type scaled by `factor`.
-    void colocar(QWidget* vista, double factor);
+    // Its place is taken from `banda`, which follows the positions as laid out; its type is scaled
+    // by `factor`. Called after every layout.
+    void colocar(BandaPosiciones* banda, double factor);
     // Its screen appears: it has its say again, once.
     void nuevaVisita();
 
@@ -54,10 +55,7 @@ class AvisoSinSonido : public QLabel {
     // Said for its time in this visit.
     bool dicho_ = false;
     QString texto_;
-    QPointer<QWidget> vista_;
-    // The positions' frame as laid out, and as shortened for the band (invalid while it is not).
-    QRect marcoVista_;
-    QRect marcoReducido_;
+    BandaPosiciones* banda_ = nullptr;
     // Counts only while the notice is on view.
     QTimer* temporizador_ = nullptr;
 };

@@ -15,6 +15,7 @@
 #include "motorAcordes/MotorAcordes.h"
 #include "plataforma/ui/TablaView.h"
 #include "plataforma/ui/ViewController.h"
+#include "secciones/BandaPosiciones.h"
 #include "secciones/CaminoConfiguracion.h"
 #include "secciones/ConfiguracionViewDelegate.h"
 #include "secciones/ContextoSeccion.h"
@@ -202,6 +203,10 @@ class PantallaSeccion : public ui::ViewController,
     RecorridoAyuda& recorridoAyuda() { return recorrido_; }
     // The first-visit hint above the help button; the three sections share whether it was shown.
     void mostrarIndicadorAyuda();
+    // A first-visit hint where it covers nothing: in the band below the positions, which are that
+    // much shorter until it goes, no wider than `anchoMaximo`, pointing down at the neck.
+    VistaAyuda* mostrarIndicadorBajoPosiciones(const QString& clave, VistaAyuda::Forma forma,
+                                               int anchoMaximo);
 
     // ---- The three tables: categories, types (under their categories' headers while these show)
     // and search results, answered from what the screen lists ----
@@ -526,6 +531,8 @@ class PantallaSeccion : public ui::ViewController,
     // After a layout: the shadows take their widgets' frames (hidden ones too) and the tonic panel
     // its row.
     void ajustarDecoraciones();
+    // The hint in the band below the positions follows the band's place after a layout.
+    void colocarIndicadorEnBanda();
 
     vistas::FondoView* fondo_ = nullptr;
     ui::ScrollView* selectorNotasScroll_ = nullptr;
@@ -541,6 +548,9 @@ class PantallaSeccion : public ui::ViewController,
     vistas::BotonVectorView* botonConmutadorSonidoDudavura_ = nullptr;
     // Says there is no sound output while the sound is on and nothing can be heard.
     AvisoSinSonido* avisoSinSonido_ = nullptr;
+    // Below the positions: the no-sound notice, and a phone's hint that has nowhere else to stand.
+    BandaPosiciones bandaPosiciones_;
+    QPointer<VistaAyuda> indicadorEnBanda_;
     vistas::PanelFiltroView* panelFiltro_ = nullptr;
     vistas::PanelFiltroBusquedaView* panelFiltroBusqueda_ = nullptr;
     // The categories, types and results tables.

@@ -223,8 +223,10 @@ void PantallaSeccion::ajustarDecoraciones() {
         if (s)
             s->seguirObjetivo();
     colocarFondoSelectorNotas();
-    if (avisoSinSonido_ && gridPosiscionesView_)
-        avisoSinSonido_->colocar(gridPosiscionesView_, factorTamanoSeccion_);
+    bandaPosiciones_.seguir(gridPosiscionesView_);
+    if (avisoSinSonido_)
+        avisoSinSonido_->colocar(&bandaPosiciones_, factorTamanoSeccion_);
+    colocarIndicadorEnBanda();
     mantenerFondoBlurEncima();
 }
 

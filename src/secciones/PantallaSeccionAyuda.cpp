@@ -1,4 +1,8 @@
 // The help tour's steps that the three section screens share, and the tour's plumbing.
+#include "plataforma/idiomas/BundleLocalization.h"
+#include "plataforma/ui/DisposicionPopover.h"
+#include "plataforma/ui/GridView.h"
+#include "plataforma/ui/PopoverView.h"
 #include "plataforma/ui/TablaView.h"
 #include "secciones/PantallaSeccion.h"
 #include "vistas/botones/BotonConPanDelegate.h"
@@ -71,6 +75,43 @@ int numeroPasosFinalesAyuda() {
 }
 
 }  // namespace
+
+namespace {
+// Its key in the band below the positions.
+constexpr char kIndicadorEnBanda = 0;
+// Between the positions and the hint's bubble.
+constexpr int kHuecoIndicador = 4;
+}  // namespace
+
+VistaAyuda* PantallaSeccion::mostrarIndicadorBajoPosiciones(const QString& clave, VistaAyuda::Forma forma,
+                                                            int anchoMaximo) {
+    const QRect zona = bandaPosiciones_.marcoCompleto();
+    if (!vistaCargada() || !zona.isValid())
+        return nullptr;
+    const QString texto = idiomas::BundleLocalization::sharedInstance().texto(clave);
+    const int ancho = std::min(anchoMaximo, zona.width() - 2 * static_cast<int>(ui::kMargenPopover));
+    const QSize tamano = VistaAyuda::tamanoParaTexto(texto, forma, QSize(ancho, 0));
+    const QRect lugar = bandaPosiciones_.reservar(
+        &kIndicadorEnBanda, tamano.height() + static_cast<int>(ui::kAltoFlechaPopover) + kHuecoIndicador);
+    VistaAyuda* vista = mostrarAyudaEnPopover(this, QPointF(lugar.center().x(), lugar.bottom() + 1), tamano,
+                                              FlechaAyuda::Abajo, clave, forma);
+    if (!vista) {
+        bandaPosiciones_.reservar(&kIndicadorEnBanda, 0);
+        return nullptr;
+    }
+    indicadorEnBanda_ = vista;
+    // Gone, it gives the positions their room back.
+    connect(vista, &QObject::destroyed, this, [this] { bandaPosiciones_.reservar(&kIndicadorEnBanda, 0); });
+    return vista;
+}
+
+void PantallaSeccion::colocarIndicadorEnBanda() {
+    auto* popover = qobject_cast<ui::PopoverView*>(contenedorPresentacion());
+    const QRect lugar = bandaPosiciones_.lugar(&kIndicadorEnBanda);
+    if (!indicadorEnBanda_ || presentado() != indicadorEnBanda_ || !popover || !lugar.isValid())
+        return;
+    popover->setVistaOrigen(this, QRectF(QPointF(lugar.center().x(), lugar.bottom() + 1), QSizeF(0, 0)));
+}
 
 void PantallaSeccion::mostrarAyuda() {
     if (!vistaCargada())

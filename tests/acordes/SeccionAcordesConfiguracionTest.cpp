@@ -6,6 +6,7 @@
 
 #include "PruebaSeccionAcordes.h"
 #include "acordes/OpcionesPosicionesAcordeViewController.h"
+#include "comun/DispositivoOrientado.h"
 #include "modelo/Notas.h"
 #include "plataforma/idiomas/BundleLocalization.h"
 #include "plataforma/ui/BlurView.h"
@@ -149,6 +150,55 @@ TEST_F(SeccionAcordes, HojaDeOpcionesInformaAlCerrarse) {
     EXPECT_TRUE(p.motor().opciones.configPosicionCuerdasEnMedioSinUsar);
     (void)primera;
     (void)debug;
+}
+
+// The phone's second first-visit hint, on the chord finder, stands where it covers nothing to read or
+// tap: in a band of its own below the positions, clear of the neck, the grid, the notice and every
+// button, upright and on its side; once it goes the positions take their room back.
+TEST_F(SeccionAcordes, ElIndicadorDelBuscadorNoCubreNadaEnElTelefono) {
+    const ui::Dispositivo inicial = ui::Dispositivo::actual();
+    struct AlSalir {
+        ui::Dispositivo d;
+        ~AlSalir() { ui::Dispositivo::establecer(d); }
+    } alSalir{inicial};
+    salida->fijarSinSalida(true);
+    prefs.escribirBool("indicadorAyudaMostrado", true);
+    cargar();
+    auto* grid = hijo<ui::GridView>("gridPosiscionesView");
+    for (bool horizontal : {false, true}) {
+        SCOPED_TRACE(horizontal ? "landscape" : "portrait");
+        const ui::Dispositivo d = comun::dispositivoOrientado(false, horizontal);
+        ui::Dispositivo::establecer(d);
+        pantalla->resize(d.limitesPantalla.toSize());
+        pantalla->transicionarATamano(d.limitesPantalla);
+        const int alto = grid->height();
+        prefs.escribirBool("indicadorBuscadorAcordesMostrado", false);
+        pantalla->viewDidAppear(false);
+        auto* vista = pantalla->window()->findChild<secciones::VistaAyuda*>("popoverAyuda");
+        ASSERT_TRUE(vista);
+        ASSERT_EQ(vista->clave, "Ayuda icono lupa acorde");
+        auto* popover = qobject_cast<ui::PopoverView*>(pantalla->contenedorPresentacion());
+        ASSERT_TRUE(popover);
+        const QRect burbuja = popover->disposicion().cuerpo.toAlignedRect().translated(
+            popover->mapTo(pantalla->window(), QPoint(0, 0)));
+        const auto enVentana = [&](QWidget* w) {
+            return QRect(w->mapTo(pantalla->window(), QPoint(0, 0)), w->size());
+        };
+        EXPECT_TRUE(pantalla->window()->rect().contains(burbuja));
+        std::vector<QWidget*> debajo{grid, hijo("mastilDudavura"), hijo("avisoSinSonido")};
+        for (QAbstractButton* b : pantalla->findChildren<QAbstractButton*>())
+            debajo.push_back(b);
+        for (QWidget* w : debajo) {
+            if (w && w->isVisibleTo(pantalla.get())) {
+                EXPECT_FALSE(burbuja.intersects(enVentana(w)))
+                    << "over " << w->objectName().toStdString() << " at " << enVentana(w).x() << ","
+                    << enVentana(w).y();
+            }
+        }
+        pantalla->cerrarPresentado(false);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_GE(grid->height(), alto) << "the positions keep the hint's band";
+    }
 }
 
 TEST_F(SeccionAcordes, IndicadoresYRecorridoDeAyuda) {
