@@ -328,7 +328,14 @@ Filas filasDe(sqlite3* db, bool propias) {
                                             static_cast<std::size_t>(sqlite3_column_bytes(st, c)));
                     alguno = alguno || tipo != SQLITE_NULL;
                     propia = propia && valorPropio(tipo, bytes, atributos[i]->tipo);
-                    valores[atributos[i]->nombre] = std::to_string(tipo) + ":" + bytes;
+                    // As text: a column's affinity in the repaired store may turn 111 into "111".
+                    const auto* texto = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
+                    valores[atributos[i]->nombre] =
+                        tipo == SQLITE_NULL ? "null"
+                        : tipo == SQLITE_BLOB
+                            ? "blob:" + bytes
+                            : "valor:" + std::string(texto ? texto : "",
+                                                     static_cast<std::size_t>(sqlite3_column_bytes(st, c)));
                 }
                 if (alguno && (propia || !propias))
                     filas[{e.nombre, sqlite3_column_int64(st, 0)}] = valores;
@@ -404,11 +411,24 @@ Filas filasDeshechas(const std::string& almacen, const std::string& diario) {
     return filas;
 }
 
+// Whether two values are the same one: the same text, or the same number written two ways (a real
+// an integer column keeps as an integer).
+bool mismoValor(const std::string& a, const std::string& b) {
+    if (a == b)
+        return true;
+    if (a.rfind("valor:", 0) != 0 || b.rfind("valor:", 0) != 0)
+        return false;
+    char* finA = nullptr;
+    char* finB = nullptr;
+    const double x = std::strtod(a.c_str() + 6, &finA), y = std::strtod(b.c_str() + 6, &finB);
+    return a.size() > 6 && b.size() > 6 && *finA == 0 && *finB == 0 && x == y;
+}
+
 // Whether `tiene` holds a row with every value of `fila`.
 bool contiene(const Valores& tiene, const Valores& fila) {
     for (const auto& [columna, valor] : fila) {
         const auto hay = tiene.find(columna);
-        if (hay == tiene.end() || hay->second != valor)
+        if (hay == tiene.end() || !mismoValor(hay->second, valor))
             return false;
     }
     return true;
