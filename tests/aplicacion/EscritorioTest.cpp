@@ -103,8 +103,8 @@ TEST(Escritorio, LaInstalacionPoneCadaPiezaEnSuSitioYElBinarioArranca) {
     const QString informe =
         QString::fromUtf8(validar.readAllStandardOutput() + validar.readAllStandardError());
     EXPECT_EQ(validar.exitCode(), 0) << informe.toStdString();
-    EXPECT_FALSE(informe.contains(QStringLiteral("error:")) || informe.contains(QStringLiteral("warning:")))
-        << informe.toStdString();
+    // Not even a hint: two main categories would list the application twice in some menus.
+    EXPECT_TRUE(informe.trimmed().isEmpty()) << informe.toStdString();
 
     // Started as the menu would start it, with nothing pointing at the build: it opens its stores
     // and stays up until it is asked to quit.
