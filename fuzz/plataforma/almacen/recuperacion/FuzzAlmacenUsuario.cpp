@@ -313,9 +313,29 @@ Filas filasDe(sqlite3* db, bool propias) {
             }
             sqlite3_finalize(st);
         }
+        // A damaged schema may declare a column of its own named rowid, which then reads in place of
+        // the row's id (NULL, say, for every row): the id is read by a name no column takes.
+        std::set<std::string> columnas;
+        {
+            sqlite3_stmt* info = nullptr;
+            if (sqlite3_prepare_v2(db, "SELECT lower(name) FROM pragma_table_info(?)", -1, &info, nullptr) ==
+                SQLITE_OK) {
+                sqlite3_bind_text(info, 1, e.nombre.c_str(), -1, SQLITE_TRANSIENT);
+                while (sqlite3_step(info) == SQLITE_ROW)
+                    if (const auto* nombre = sqlite3_column_text(info, 0))
+                        columnas.insert(reinterpret_cast<const char*>(nombre));
+            }
+            sqlite3_finalize(info);
+        }
+        std::string id;
+        for (const char* alias : {"rowid", "_rowid_", "oid"})
+            if (id.empty() && !columnas.count(alias))
+                id = alias;
+        if (id.empty())
+            continue;
         sqlite3_stmt* st = nullptr;
         const std::string sql =
-            "SELECT rowid" + lista + " FROM " + almacen::citarIdentificador(e.nombre) + " ORDER BY rowid";
+            "SELECT " + id + lista + " FROM " + almacen::citarIdentificador(e.nombre) + " ORDER BY " + id;
         if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK) {
             while (sqlite3_step(st) == SQLITE_ROW) {
                 Valores valores;
