@@ -835,6 +835,15 @@ bool CoordinadorAlmacenes::abrirUsuarioSinEspera() {
                         }
                         return abrirSinEscribir(fallo.error);
                     }
+                    // Kept aside byte for byte, the journal whose playback would grow the store
+                    // to a size it never had goes: the store is opened as it lies.
+                    if (!juicio.reproducible) {
+                        std::error_code ecReal;
+                        fs::path real = fs::canonical(ruta, ecReal);
+                        if (ecReal)
+                            real = ruta;
+                        fs::remove(real.string() + "-journal", ecReal);
+                    }
                 }
             }
             if (conectarUsuario(ruta.string(), motivo, codigo)) {

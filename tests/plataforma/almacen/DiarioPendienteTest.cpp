@@ -168,6 +168,44 @@ TEST(DiarioPendiente, UnDiarioDanadoOAjenoNoCuestaFilasYSeGuardaTalCualEra) {
     }
 }
 
+// A damaged original-size field can claim billions of pages: played back, the store would grow to a
+// sparse file of that size, which every later read of it then walks. Such a journal is not played back
+// at all: the store stays the size it was, with every row it holds, and as with any damaged journal
+// whose store lost nothing, the pair kept aside first goes again and nothing is told.
+TEST(DiarioPendiente, UnDiarioQueDaAlAlmacenMuchasMasPaginasDeLasQueTieneNoLoAgranda) {
+    const std::string propio = almacenDe("Afinación ", 200, 3);
+    AlmacenesPrueba p;
+    p.escribirBase();
+    AlmacenesPrueba::escribirArchivo(p.rutaUsuario(), propio);
+    std::string diario = diarioDeGuardadoInterrumpido(p.rutaUsuario());
+    ASSERT_GT(diario.size(), 4096u);
+    diario[16] = 0;  // 16,384 pages before the save: 64 MiB where the store and journal hold a few
+    diario[17] = 0;
+    diario[18] = 0x40;
+    diario[19] = 0;
+    AlmacenesPrueba::escribirArchivo(p.rutaUsuario().string() + "-journal", diario);
+    {
+        CoordinadorAlmacenes c(p.opciones());
+        ASSERT_TRUE(c.abrir()) << c.error();
+        EXPECT_FALSE(c.usuarioEnMemoria());
+        EXPECT_LE(std::filesystem::file_size(p.rutaUsuario()), propio.size());
+        EXPECT_TRUE(c.aviso().empty()) << c.aviso();
+        EXPECT_TRUE(c.usuarioApartado().empty());
+        std::vector<std::string> archivos;
+        for (const auto& f : std::filesystem::directory_iterator(p.rutaUsuario().parent_path()))
+            archivos.push_back(f.path().filename().string());
+        EXPECT_EQ(archivos, std::vector<std::string>{p.rutaUsuario().filename().string()});
+        ContextoObjetos ctx(c);
+        ASSERT_TRUE(ctx.cargar()) << ctx.ultimoError();
+        EXPECT_EQ(nombres(ctx), nombresEsperados("Afinación ", 200));
+        EXPECT_EQ(ctx.objetosEntidad("AfinacionesFavoritas").size(), 3u);
+    }
+    EXPECT_FALSE(std::filesystem::exists(p.rutaUsuario().string() + "-journal"));
+    CoordinadorAlmacenes c(p.opciones());
+    ASSERT_TRUE(c.abrir());
+    EXPECT_TRUE(c.aviso().empty()) << c.aviso();
+}
+
 TEST(DiarioPendiente, UnGuardadoInterrumpidoSeDeshaceSinAvisoNiCopias) {
     // The usual hot journal: played back, it gives the store as it was before the save began, and
     // nothing is kept aside or told.

@@ -1,5 +1,6 @@
 #include "plataforma/almacen/propiedad/DiarioPendiente.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -214,6 +215,16 @@ DiarioPendiente::Juicio DiarioPendiente::juzgar(const fs::path& ruta) {
                 j.motivo = "the journal's first page is not this store's";
         } else if (tamanoAlmacen > std::uintmax_t{l.paginasAntes} * tamano) {
             j.motivo = "the store grew past the journal's size without its first page changing";
+        }
+        // The application never shrinks its store, so before a save it held no more pages than the
+        // file or the journal's records reach; playback grows the file to the size the journal gives.
+        std::uintmax_t alcanzadas = tamanoAlmacen / tamano;
+        for (const auto* lista : {&l.sinSincronizar, &l.registros})
+            for (const auto& r : *lista)
+                alcanzadas = std::max<std::uintmax_t>(alcanzadas, r.pagina);
+        if (l.paginasAntes > 2 * alcanzadas + 64) {
+            j.motivo = "the journal gives the store far more pages than it or the journal holds";
+            j.reproducible = false;
         }
     }
     j.estado = j.motivo.empty() ? Estado::Intacto : Estado::Danado;

@@ -21,6 +21,9 @@ class DiarioPendiente {
         Estado estado = Estado::Intacto;
         int error = 0;
         std::string motivo;
+        // False for a journal whose playback would grow the store to a size neither it nor the
+        // journal's records come near (a damaged original-size field): it is kept aside, never played.
+        bool reproducible = true;
     };
 
     // Judges the journal beside the store at `ruta` (where a link leads), reading both without
