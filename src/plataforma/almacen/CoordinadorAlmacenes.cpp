@@ -66,23 +66,6 @@ bool escrituraImposible(int codigo) {
            codigo == SQLITE_READONLY || codigo == SQLITE_PERM;
 }
 
-// The codes of SQLite's file layer that say reading failed. The unix layer gives a read that the
-// disk failed (EIO, and ERANGE or ENXIO) as SQLITE_IOERR_CORRUPTFS, not as SQLITE_IOERR_READ;
-// SQLITE_IOERR_MMAP is a failed mapping of the file to read it, SQLITE_IOERR_FSTAT a failed look
-// at its size.
-bool codigoLectura(int extendido) {
-    switch (extendido) {
-        case SQLITE_IOERR_READ:
-        case SQLITE_IOERR_SHORT_READ:
-        case SQLITE_IOERR_CORRUPTFS:
-        case SQLITE_IOERR_MMAP:
-        case SQLITE_IOERR_FSTAT:
-            return true;
-        default:
-            return false;
-    }
-}
-
 // Whether a line of SQLite's quick check says that a page could not be read at all (the disk
 // failed to give it), not that what was read is damaged.
 bool paginaIlegible(const std::string& linea) {
@@ -678,7 +661,7 @@ const char* CoordinadorAlmacenes::claveCausa(int extendido, int errnoSistema, bo
     if (primario == SQLITE_CORRUPT || primario == SQLITE_NOTADB)
         return "Causa danado";
     if (primario == SQLITE_IOERR)
-        return codigoLectura(extendido) ? "Causa error lectura" : "Causa error escritura";
+        return codigoDeLectura(extendido) ? "Causa error lectura" : "Causa error escritura";
     if (extendido == 0 && errnoSistema == EIO)
         return alLeer ? "Causa error lectura" : "Causa error escritura";
     return "";

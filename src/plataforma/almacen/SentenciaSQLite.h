@@ -86,14 +86,10 @@ inline int errnoFallo(sqlite3* db) {
     return sqlite3_system_errno(db);
 }
 
-// Whether the connection's last failure was the disk failing to read its file. SQLite's unix layer
-// gives such a read (EIO, and ERANGE or ENXIO) as SQLITE_IOERR_CORRUPTFS, which reaches the caller as
-// SQLITE_CORRUPT; the errno the file kept tells it from damage. SQLITE_IOERR_READ, SHORT_READ, MMAP
-// and FSTAT are reads that failed too.
-inline bool falloDeLectura(sqlite3* db) {
-    if (!db)
-        return false;
-    const int extendido = sqlite3_extended_errcode(db);
+// The extended codes of SQLite's file layer that say reading failed: the unix layer gives a read
+// the disk failed (EIO, and ERANGE or ENXIO) as SQLITE_IOERR_CORRUPTFS, not as SQLITE_IOERR_READ;
+// MMAP is a failed mapping of the file to read it, FSTAT a failed look at its size.
+inline bool codigoDeLectura(int extendido) {
     switch (extendido) {
         case SQLITE_IOERR_READ:
         case SQLITE_IOERR_SHORT_READ:
@@ -102,8 +98,18 @@ inline bool falloDeLectura(sqlite3* db) {
         case SQLITE_IOERR_FSTAT:
             return true;
         default:
-            break;
+            return false;
     }
+}
+
+// Whether the connection's last failure was the disk failing to read its file. A failed read that
+// reaches the caller as SQLITE_CORRUPT is told from damage by the errno the file kept.
+inline bool falloDeLectura(sqlite3* db) {
+    if (!db)
+        return false;
+    const int extendido = sqlite3_extended_errcode(db);
+    if (codigoDeLectura(extendido))
+        return true;
     const int error = errnoFallo(db);
     return (extendido & 0xff) == SQLITE_CORRUPT && (error == EIO || error == ERANGE || error == ENXIO);
 }
