@@ -199,10 +199,12 @@ bool CoordinadorAlmacenes::abrir() {
     recuperadas_.clear();
     apartado_.clear();
     guardado_.clear();
+    guardadoIntacto_ = false;
     if (!abrirBase())
         return false;
     const bool bien = abrirUsuario();
-    // The bytes kept before a journal's playback go once the playback is known to have lost nothing.
+    // The bytes kept before a journal's playback go once the playback is known to be sound and to
+    // have lost nothing.
     if (!guardado_.empty() && guardado_ != apartado_) {
         std::error_code ec;
         fs::remove(guardado_.string() + "-journal", ec);
@@ -586,13 +588,16 @@ bool CoordinadorAlmacenes::recuperarUsuario(std::string& motivo) {
     // The damaged file is copied, never moved, until a fresh store holding its rows replaces it:
     // at every moment one of the two is at the store's path, and the copy aside stays.
     // A copy a run ended part-way already made serves: one copy aside per damaged file.
-    // A store whose hot journal was played back is recovered from its bytes as they were kept
-    // before, with the journal beside them, then from what the playback left.
+    // A store whose hot journal was played back is kept aside as it was before, with the journal
+    // beside it. A damaged journal's playback is trusted least: the rows come from the bytes kept
+    // first, then from what the playback left. One whose checks pass gives the last save's rows
+    // where its playback reads, and the bytes kept before fill what the damage hides.
     const fs::path hecha = guardado_.empty() ? CopiaAparte::copiaIgual(ruta) : guardado_;
     const fs::path destino = hecha.empty() ? CopiaAparte::rutaApartada(ruta) : hecha;
     const fs::path nuevo = ruta.string() + ".nuevo";
-    const std::vector<fs::path> fuentes =
-        guardado_.empty() ? std::vector<fs::path>{destino} : std::vector<fs::path>{guardado_, ruta};
+    const std::vector<fs::path> fuentes = guardado_.empty()  ? std::vector<fs::path>{destino}
+                                          : guardadoIntacto_ ? std::vector<fs::path>{ruta, guardado_}
+                                                             : std::vector<fs::path>{guardado_, ruta};
     int codigo = SQLITE_OK;
     const auto quitarNuevo = [&] {
         cerrarUsuario();
@@ -797,10 +802,13 @@ bool CoordinadorAlmacenes::abrirUsuarioSinEspera() {
         } else {
             // Opening it for writing plays a hot journal back. One whose own checks pass gives the
             // store as it was before the save; a damaged one, or another copy's beside a restored
-            // backup, would cost rows, and the bytes are kept first. Where they cannot be kept,
-            // nothing is played back.
+            // backup, would cost rows. The checks sum only some bytes of each page, so a journal
+            // that passes them may still write a damaged page: the bytes are kept first whatever
+            // the judgement, and go again once the playback is known to be sound. Where they
+            // cannot be kept, nothing is played back in the file.
             const bool caliente = fs::exists(estado) && PropiedadArchivo::diarioCaliente(ruta);
             bool danado = false;
+            guardadoIntacto_ = false;
             if (caliente) {
                 const DiarioPendiente::Juicio juicio = DiarioPendiente::juzgar(ruta);
                 if (juicio.estado == DiarioPendiente::Estado::Ilegible) {
@@ -808,29 +816,35 @@ bool CoordinadorAlmacenes::abrirUsuarioSinEspera() {
                     return abrirIlegible();
                 }
                 danado = juicio.estado == DiarioPendiente::Estado::Danado;
-                if (danado) {
-                    FalloArchivo fallo;
-                    guardado_ = CopiaAparte::guardarConDiario(ruta, fallo);
-                    if (guardado_.empty()) {
-                        if (fallo.alLeer) {
-                            errnoLectura_ = fallo.error ? fallo.error : EIO;
-                            return abrirIlegible();
-                        }
+                FalloArchivo fallo;
+                guardado_ = CopiaAparte::guardarConDiario(ruta, fallo);
+                if (guardado_.empty()) {
+                    if (fallo.alLeer) {
+                        errnoLectura_ = fallo.error ? fallo.error : EIO;
+                        return abrirIlegible();
+                    }
+                    if (danado)
                         return abrirSinEscribir(fallo.error);
-                    }
-                    // Kept aside byte for byte, the journal whose playback would grow the store
-                    // to a size it never had goes: the store is opened as it lies.
-                    if (!juicio.reproducible) {
-                        std::error_code ecReal;
-                        fs::path real = fs::canonical(ruta, ecReal);
-                        if (ecReal)
-                            real = ruta;
-                        fs::remove(real.string() + "-journal", ecReal);
-                    }
+                    // Played back in memory only, told with the reason the copy failed.
+                    extendido_ = 0;
+                    errnoEscritura_ = fallo.error ? fallo.error : EIO;
+                    return abrirDeshecho(false);
+                }
+                guardadoIntacto_ = !danado;
+                // Kept aside byte for byte, the journal whose playback would grow the store
+                // to a size it never had goes: the store is opened as it lies.
+                if (danado && !juicio.reproducible) {
+                    std::error_code ecReal;
+                    fs::path real = fs::canonical(ruta, ecReal);
+                    if (ecReal)
+                        real = ruta;
+                    fs::remove(real.string() + "-journal", ecReal);
                 }
             }
             if (conectarUsuario(ruta.string(), motivo, codigo)) {
-                if (guardado_.empty() || !diarioPerdioFilas()) {
+                // A sound playback of a journal whose checks pass is the store of the last save: the
+                // rows it takes away were never committed.
+                if (guardado_.empty() || guardadoIntacto_ || !diarioPerdioFilas()) {
                     comprobarEscritura();
                     return true;
                 }

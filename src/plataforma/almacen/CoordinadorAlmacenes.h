@@ -168,6 +168,7 @@ class CoordinadorAlmacenes {
     std::filesystem::path apartado_;
     // The store as it lay before its hot journal was played back, with the journal beside it.
     std::filesystem::path guardado_;
+    bool guardadoIntacto_ = false;  // and that journal passed its own checks
 };
 
 }  // namespace almacen

@@ -255,6 +255,56 @@ TEST(DiarioPendiente, UnGuardadoMatadoTrasEscribirElAlmacenSeDeshaceSinAvisoNiCo
     }
 }
 
+TEST(DiarioPendiente, UnDiarioQueSusComprobacionesNoVenDanadoSeGuardaComoEraAntesDeDeshacerse) {
+    // A record's check sums only every 200th byte of its page: one bit flipped elsewhere passes every
+    // check, and the playback writes a damaged page into a store that was whole. The store and its
+    // journal are kept aside as the user had them, not as the playback left them, and the rows the
+    // damaged page held come back from the store as it was.
+    const std::string propio = almacenDe("Afinación ", 200, 3);
+    AlmacenesPrueba p;
+    p.escribirBase();
+    AlmacenesPrueba::escribirArchivo(p.rutaUsuario(), propio);
+    std::string diario = diarioDeGuardadoInterrumpido(p.rutaUsuario());
+    ASSERT_GT(diario.size(), 4096u);
+    const auto leer32 = [&](std::size_t i) {
+        return (static_cast<unsigned>(static_cast<unsigned char>(diario[i])) << 24) |
+               (static_cast<unsigned>(static_cast<unsigned char>(diario[i + 1])) << 16) |
+               (static_cast<unsigned>(static_cast<unsigned char>(diario[i + 2])) << 8) |
+               static_cast<unsigned char>(diario[i + 3]);
+    };
+    const std::size_t sector = leer32(20), pagina = leer32(24);
+    // The first record of a page other than the first: its page's type byte, which no check covers.
+    std::size_t registro = sector;
+    while (registro + pagina + 8 <= diario.size() && leer32(registro) == 1)
+        registro += pagina + 8;
+    ASSERT_LE(registro + pagina + 8, diario.size());
+    diario[registro + 4] ^= 0x01;
+    AlmacenesPrueba::escribirArchivo(p.rutaUsuario().string() + "-journal", diario);
+    {
+        CoordinadorAlmacenes c(p.opciones());
+        ASSERT_TRUE(c.abrir()) << c.error();
+        EXPECT_FALSE(c.usuarioEnMemoria());
+        EXPECT_EQ(c.claveAviso(), "Aviso usuario recuperado") << c.aviso();
+        ASSERT_EQ(c.argumentosAviso().size(), 3u);
+        EXPECT_EQ(c.argumentosAviso()[0], "200");
+        EXPECT_EQ(c.argumentosAviso()[1], "3");
+        ASSERT_FALSE(c.usuarioApartado().empty());
+        EXPECT_EQ(c.argumentosAviso()[2], c.usuarioApartado().string());
+        EXPECT_TRUE(AlmacenesPrueba::leerArchivo(c.usuarioApartado()) == propio);
+        EXPECT_TRUE(AlmacenesPrueba::leerArchivo(c.usuarioApartado().string() + "-journal") == diario);
+        EXPECT_EQ(archivosApartados(p.carpetaUsuario()), 2);
+        ContextoObjetos ctx(c);
+        ASSERT_TRUE(ctx.cargar()) << ctx.ultimoError();
+        EXPECT_EQ(nombres(ctx), nombresEsperados("Afinación ", 200));
+        EXPECT_EQ(ctx.objetosEntidad("AfinacionesFavoritas").size(), 3u);
+    }
+    EXPECT_FALSE(std::filesystem::exists(p.rutaUsuario().string() + "-journal"));
+    CoordinadorAlmacenes c(p.opciones());
+    ASSERT_TRUE(c.abrir()) << c.error();
+    EXPECT_TRUE(c.aviso().empty()) << c.aviso();
+    EXPECT_EQ(archivosApartados(p.carpetaUsuario()), 2);
+}
+
 TEST(DiarioPendiente, UnDiarioDanadoQueNoSePuedeApartarNoSeReproduceNiCambiaNada) {
     // No room for the copy aside: the damaged journal is not played back (it would cut the store to
     // one page); the rows are shown read-only from the store as it lies, and the pair stays as it was.

@@ -188,7 +188,10 @@ extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* datos, std::size_t 
             return tamano - corte;
         }
         case 2: {
-            // The store grown by zeros or garbage, as a write past its end leaves it.
+            // The store grown by zeros or garbage, as a write past its end leaves it. Minimizing,
+            // libFuzzer asks for inputs shorter than the one it gives.
+            if (tamano >= maximo)
+                break;
             const std::size_t mas = std::min<std::size_t>(maximo - tamano, 1 + azar() % 8192);
             if (mas == 0)
                 break;
@@ -414,8 +417,9 @@ Filas filasReferencia(const std::string& bytes) {
     return mejor;
 }
 
-// The rows SQLite gives after rolling back the journal beside a copy of the store.
-Filas filasDeshechas(const std::string& almacen, const std::string& diario) {
+// The rows SQLite gives after rolling back the journal beside a copy of the store; `sano` tells
+// whether the store the rollback left passes SQLite's quick check.
+Filas filasDeshechas(const std::string& almacen, const std::string& diario, bool& sano) {
     auto& carpeta = soporte::CarpetaFuzz::instancia();
     const fs::path ruta = carpeta.escribir(
         "deshecho.sqlite", reinterpret_cast<const std::uint8_t*>(almacen.data()), almacen.size());
@@ -423,9 +427,17 @@ Filas filasDeshechas(const std::string& almacen, const std::string& diario) {
                      diario.size());
     sqlite3* db = nullptr;
     Filas filas;
+    sano = false;
     if (sqlite3_open_v2(ruta.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
         sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
         filas = filasDe(db, false);
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &st, nullptr) == SQLITE_OK &&
+            sqlite3_step(st) == SQLITE_ROW) {
+            const auto* texto = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+            sano = texto && std::string(texto) == "ok" && sqlite3_step(st) == SQLITE_DONE;
+        }
+        sqlite3_finalize(st);
     }
     sqlite3_close(db);
     return filas;
@@ -520,8 +532,9 @@ void abrirConLecturaFallida(const std::string& almacen, const std::string& diari
                                                    "Aviso usuario danado sin reparar"};
     if (kApartan.count(c.claveAviso()) || !c.usuarioApartado().empty())
         std::abort();  // an I/O error sets nothing aside
-    // Nor leaves a file of its own, but for the store and its damaged journal kept aside, byte for
-    // byte, before the journal was played and the disk failed.
+    // Nor leaves a file of its own, but for the store and its damaged journal (its checks fail, or
+    // its playback damages the store) kept aside, byte for byte, before the journal was played and
+    // the disk failed.
     for (const auto& nombre : nombresEn(opciones.carpetaUsuario)) {
         if (std::binary_search(antes.begin(), antes.end(), nombre))
             continue;
@@ -552,8 +565,11 @@ long abrirDosVeces(const std::string& entrada, const std::string& diario, bool& 
         carpeta.escribir("juicio.sqlite-journal", reinterpret_cast<const std::uint8_t*>(diario.data()),
                          diario.size());
         juicio = almacen::DiarioPendiente::juzgar(ruta).estado;
-        diarioDanado = juicio != almacen::DiarioPendiente::Estado::Intacto;
-        deshechas = filasDeshechas(entrada, diario);
+        bool sano = false;
+        deshechas = filasDeshechas(entrada, diario, sano);
+        // A journal whose checks pass is damaged all the same when its playback damages the store:
+        // the checks sum only some of each page's bytes.
+        diarioDanado = juicio != almacen::DiarioPendiente::Estado::Intacto || !sano;
     }
     const almacen::OpcionesAlmacenes opciones = prepararCarpeta(entrada, diario);
     long lecturas = 0;
