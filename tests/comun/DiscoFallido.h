@@ -35,8 +35,12 @@ class DiscoFallido {
         e = Estado{};
         for (const auto& a : archivos) {
             struct stat st {};
-            if (::stat(a.c_str(), &st) == 0)
-                e.archivos.push_back({st.st_dev, st.st_ino});
+            if (::stat(a.c_str(), &st) != 0)
+                continue;
+            e.archivos.push_back({st.st_dev, st.st_ino});
+            // Held open, a file deleted meanwhile keeps its inode: a file written afterwards never
+            // takes its number, and so never its bad spot.
+            fds_.push_back(::open(a.c_str(), O_RDONLY | O_CLOEXEC));
         }
         e.fallida = fallida;
         e.modo = modo;
@@ -53,6 +57,9 @@ class DiscoFallido {
         almacen::LecturaArchivo::sustituir(nullptr);
         sqlite3_vfs_unregister(&vfs_);
         sqlite3_vfs_register(estado().unix, 1);
+        for (const int fd : fds_)
+            if (fd >= 0)
+                ::close(fd);
     }
     DiscoFallido(const DiscoFallido&) = delete;
     DiscoFallido& operator=(const DiscoFallido&) = delete;
@@ -203,6 +210,7 @@ class DiscoFallido {
     }
 
     sqlite3_vfs vfs_{};
+    std::vector<int> fds_;
 };
 
 }  // namespace comun

@@ -376,6 +376,23 @@ bool CoordinadorAlmacenes::conectarUsuario(const std::string& ruta, std::string&
         cerrarUsuario();
         return false;
     }
+    // The application declares each table's rowid as its INTEGER PRIMARY KEY. A damaged schema (that
+    // key garbled) leaves a column named rowid, NULL in every record, which would read, and be
+    // written, in place of each row's id: the rows are recovered into a sound store.
+    for (const auto& e : EsquemaModelo::instancia().entidades()) {
+        if (!e.esUsuario())
+            continue;
+        SentenciaSQLite st(usuario_,
+                           "SELECT count(*) FROM pragma_table_info(?) WHERE lower(name) IN ('rowid', "
+                           "'_rowid_', 'oid') AND NOT (pk = 1 AND upper(type) = 'INTEGER')");
+        if (st.valida() && st.enlazar(1, Valor(e.nombre)) && st.paso() == SQLITE_ROW &&
+            sqlite3_column_int(st.get(), 0) > 0) {
+            motivo = "damaged: the schema of " + e.nombre + " declares a rowid that is not the row's id";
+            codigo = SQLITE_CORRUPT;
+            cerrarUsuario();
+            return false;
+        }
+    }
     // Before anything is written: a trigger planted in the store would run on the first save.
     if (!quitarObjetosAjenos(motivo))
         return fallo(motivo);

@@ -380,8 +380,9 @@ Filas filasInmutables(const fs::path& ruta, bool propias) {
 }
 
 // The reference rows of the store `bytes`: SQLite reading it as it lies, or, when its header's
-// magic, page size or reserved bytes are damaged, reading it with them mended to whichever page size
-// (the application's first) and reserved bytes give the most rows the application could have written.
+// magic, page size or reserved bytes are damaged, reading its whole pages with them mended to
+// whichever page size (the application's first) and reserved bytes give the most rows the
+// application could have written.
 Filas filasReferencia(const std::string& bytes) {
     auto& carpeta = soporte::CarpetaFuzz::instancia();
     const auto escribir = [&](const std::string& datos) {
@@ -403,7 +404,9 @@ Filas filasReferencia(const std::string& bytes) {
         for (unsigned r : std::set<unsigned>{0u, reservado}) {
             if (t > bytes.size() || t - r < 480)
                 continue;
-            std::string mendado = bytes;
+            // SQLite reads the page a file ends inside as zeros where the file has no bytes, and
+            // may build a row of those zeros: only whole pages are the file's.
+            std::string mendado = bytes.substr(0, bytes.size() / t * t);
             std::memcpy(mendado.data(), "SQLite format 3", 16);
             mendado[16] = static_cast<char>(t == 65536 ? 0 : t >> 8);
             mendado[17] = static_cast<char>(t == 65536 ? 1 : t & 0xff);

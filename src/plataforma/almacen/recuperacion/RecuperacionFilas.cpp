@@ -2,8 +2,11 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
+#include <cerrno>
 #include <climits>
 #include <cstdint>
+#include <map>
 #include <set>
 #include <system_error>
 
@@ -28,21 +31,49 @@ struct TablaEnArchivo {
     std::set<int> hojas;  // reached from the root
 };
 
-TablaEnArchivo tablaEnArchivo(sqlite3* origen, const Entidad& e) {
+// A query of the damaged file that failed because the disk failed a read (not because of the
+// damage) makes the recovery a partial one: its errno goes to `errorLectura`.
+void anotarLectura(sqlite3* origen, int* errorLectura) {
+    if (origen && errorLectura && *errorLectura == 0 && falloDeLectura(origen)) {
+        const int error = errnoFallo(origen);
+        *errorLectura = error ? error : EIO;
+    }
+}
+
+// `raices`, when given, holds the tables' root pages in place of `origen`'s own.
+TablaEnArchivo tablaEnArchivo(sqlite3* origen, const Entidad& e, int* errorLectura,
+                              const std::map<std::string, int>* raices = nullptr) {
     TablaEnArchivo t;
     t.entidad = &e;
     SentenciaSQLite raiz(origen, "SELECT rootpage FROM sqlite_master WHERE type = 'table' AND name = ?");
     SentenciaSQLite info(origen, "SELECT name, pk, type FROM pragma_table_info(?) ORDER BY cid");
-    if (raiz.valida() && raiz.enlazar(1, Valor(e.nombre)) && raiz.paso() == SQLITE_ROW && info.valida() &&
-        info.enlazar(1, Valor(e.nombre))) {
-        t.raiz = sqlite3_column_int(raiz.get(), 0);
-        while (info.paso() == SQLITE_ROW) {
+    if (!raiz.valida() || !info.valida())
+        anotarLectura(origen, errorLectura);
+    int numero = 0;
+    bool hay = false;
+    if (raices) {
+        const auto r = raices->find(e.nombre);
+        hay = r != raices->end();
+        numero = hay ? r->second : 0;
+    } else if (raiz.valida() && raiz.enlazar(1, Valor(e.nombre))) {
+        const int r = raiz.paso();
+        hay = r == SQLITE_ROW;
+        numero = hay ? sqlite3_column_int(raiz.get(), 0) : 0;
+        if (r != SQLITE_ROW && r != SQLITE_DONE)
+            anotarLectura(origen, errorLectura);
+    }
+    if (hay && info.valida() && info.enlazar(1, Valor(e.nombre))) {
+        t.raiz = numero;
+        int r;
+        while ((r = info.paso()) == SQLITE_ROW) {
             const auto* nombre = reinterpret_cast<const char*>(sqlite3_column_text(info.get(), 0));
             const auto* tipo = reinterpret_cast<const char*>(sqlite3_column_text(info.get(), 2));
             const bool esRowid =
                 sqlite3_column_int(info.get(), 1) == 1 && tipo && std::string(tipo) == "INTEGER";
             t.columnas.emplace_back(nombre ? nombre : "", esRowid);
         }
+        if (r != SQLITE_DONE)
+            anotarLectura(origen, errorLectura);
     }
     if (t.columnas.empty()) {
         // The schema is unreadable (page 1 is damaged): the columns are the ones this
@@ -53,6 +84,82 @@ TablaEnArchivo tablaEnArchivo(sqlite3* origen, const Entidad& e) {
             t.columnas.emplace_back(a.nombre, false);
     }
     return t;
+}
+
+// Only what a table's CREATE statement declares: a statement that would read or compute anything
+// (CREATE TABLE … AS SELECT) is refused.
+int soloDeclarar(void*, int accion, const char* tabla, const char*, const char*, const char*) {
+    if (accion == SQLITE_SELECT || accion == SQLITE_RECURSIVE)
+        return SQLITE_DENY;
+    if (accion == SQLITE_READ && (!tabla || std::string(tabla) != "sqlite_master"))
+        return SQLITE_DENY;
+    return SQLITE_OK;
+}
+
+// The schema of a file SQLite refuses whole (its magic, page size or reserved bytes damaged) as its
+// own page 1 still holds it: each user table's root page, and its columns from its CREATE statement,
+// run in an empty store in memory.
+class EsquemaDePaginas {
+  public:
+    explicit EsquemaDePaginas(const PaginasSQLite& archivo) {
+        if (sqlite3_open_v2(":memory:", &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) !=
+            SQLITE_OK) {
+            sqlite3_close_v2(db_);
+            db_ = nullptr;
+            return;
+        }
+        sqlite3_set_authorizer(db_, soloDeclarar, nullptr);
+        using Tipo = PaginasSQLite::Tipo;
+        for (const int hoja : archivo.hojasDesde(1)) {
+            std::vector<PaginasSQLite::Celda> celdas;
+            archivo.leerHoja(hoja, celdas);
+            for (const auto& c : celdas) {
+                // type, name, tbl_name, rootpage, sql
+                if (c.campos.size() != 5 || c.campos[0].tipo != Tipo::Texto || c.campos[0].bytes != "table" ||
+                    c.campos[1].tipo != Tipo::Texto || c.campos[3].tipo != Tipo::Entero ||
+                    c.campos[4].tipo != Tipo::Texto)
+                    continue;
+                const std::string& nombre = c.campos[1].bytes;
+                const std::int64_t raiz = c.campos[3].entero;
+                if (raiz <= 1 || raiz > archivo.numeroPaginas() || raices_.count(nombre))
+                    continue;
+                raices_.emplace(nombre, static_cast<int>(raiz));
+                const Entidad* e = EsquemaModelo::instancia().entidad(nombre);
+                if (!e || !e->esUsuario())
+                    continue;
+                // One statement, whole: what follows it is not run.
+                sqlite3_stmt* st = nullptr;
+                const char* resto = nullptr;
+                const std::string& sql = c.campos[4].bytes;
+                if (sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size()), &st, &resto) ==
+                        SQLITE_OK &&
+                    st && std::string(resto ? resto : "").find_first_not_of(" \t\r\n;") == std::string::npos)
+                    sqlite3_step(st);
+                sqlite3_finalize(st);
+            }
+        }
+        sqlite3_set_authorizer(db_, nullptr, nullptr);
+    }
+    ~EsquemaDePaginas() { sqlite3_close_v2(db_); }
+    EsquemaDePaginas(const EsquemaDePaginas&) = delete;
+    EsquemaDePaginas& operator=(const EsquemaDePaginas&) = delete;
+
+    sqlite3* db() const { return db_; }
+    // Every table's root page, by name.
+    const std::map<std::string, int>& raices() const { return raices_; }
+
+  private:
+    sqlite3* db_ = nullptr;
+    std::map<std::string, int> raices_;
+};
+
+// Whether SQLite reads the file's schema at all.
+bool esquemaLegible(sqlite3* origen, int* errorLectura) {
+    SentenciaSQLite st(origen, "SELECT name FROM sqlite_master LIMIT 1");
+    const int r = st.valida() ? st.paso() : SQLITE_ERROR;
+    if (r != SQLITE_ROW && r != SQLITE_DONE)
+        anotarLectura(origen, errorLectura);
+    return r == SQLITE_ROW || r == SQLITE_DONE;
 }
 
 // Whether a record can be a row of `t`: no more fields than columns, the rowid column empty, and
@@ -210,6 +317,24 @@ int insertarCeldas(sqlite3* destino, const TablaEnArchivo& t,
     return copiadas;
 }
 
+// The name a row's id reads by in `db`'s table: a damaged schema may declare a column of its own
+// named rowid (its PRIMARY KEY garbled), which then reads in place of the id. Empty when every
+// name for the id is a column's.
+std::string nombreId(sqlite3* db, const std::string& tabla) {
+    std::set<std::string> tiene;
+    columnas(db, tabla, tiene);
+    std::set<std::string> minusculas;
+    for (std::string c : tiene) {
+        for (auto& ch : c)
+            ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        minusculas.insert(c);
+    }
+    for (const char* nombre : {"rowid", "_rowid_", "oid"})
+        if (!minusculas.count(nombre))
+            return nombre;
+    return {};
+}
+
 }  // namespace
 
 int RecuperacionFilas::porArbol(sqlite3* origen, sqlite3* destino, const Entidad& e, int* errorLectura) {
@@ -225,12 +350,15 @@ int RecuperacionFilas::porArbol(sqlite3* origen, sqlite3* destino, const Entidad
             marcas += ", ?";
         }
     const std::string tablaCitada = citarIdentificador(e.nombre);
+    const std::string id = nombreId(origen, e.nombre);
+    if (id.empty())
+        return 0;  // the page reader reads the ids from the cells
     SentenciaSQLite leer(
-        origen, "SELECT rowid" + lista + " FROM " + tablaCitada + " WHERE rowid >= ? ORDER BY rowid");
+        origen, "SELECT " + id + lista + " FROM " + tablaCitada + " WHERE " + id + " >= ? ORDER BY " + id);
     // The probe reads the row's values as the scan does: a row whose own cell or overflow chain is
     // damaged is then passed over at once, not reached again from every rowid before it.
-    SentenciaSQLite sondear(
-        origen, "SELECT rowid" + lista + " FROM " + tablaCitada + " WHERE rowid >= ? ORDER BY rowid LIMIT 1");
+    SentenciaSQLite sondear(origen, "SELECT " + id + lista + " FROM " + tablaCitada + " WHERE " + id +
+                                        " >= ? ORDER BY " + id + " LIMIT 1");
     SentenciaSQLite escribir(
         destino, "INSERT OR IGNORE INTO " + tablaCitada + " (rowid" + lista + ") VALUES (?" + marcas + ")");
     if (!leer.valida() || !sondear.valida() || !escribir.valida())
@@ -314,10 +442,32 @@ bool RecuperacionFilas::porPaginas(const fs::path& ruta, sqlite3* origen, sqlite
     std::vector<TablaEnArchivo> tablas;
     for (const auto& e : EsquemaModelo::instancia().entidades())
         if (e.esUsuario())
-            tablas.push_back(tablaEnArchivo(origen, e));
+            tablas.push_back(tablaEnArchivo(origen, e, errorLectura));
     const PaginasSQLite archivo = formatoConMasFilas(PaginasSQLite(std::move(bytes)), tablas);
     if (!archivo.valido())
         return false;
+    // A file whose schema SQLite cannot read may still hold it on page 1: an older store's tables,
+    // whose records can fit another table of today's, are then read as the tables they are.
+    std::map<std::string, int> raices;
+    if (!esquemaLegible(origen, errorLectura)) {
+        const EsquemaDePaginas esquema(archivo);
+        raices = esquema.raices();
+        for (auto& t : tablas) {
+            TablaEnArchivo leida = tablaEnArchivo(esquema.db(), *t.entidad, nullptr, &raices);
+            if (leida.raiz > 1)
+                t = std::move(leida);
+        }
+    } else {
+        SentenciaSQLite otras(origen, "SELECT name, rootpage FROM sqlite_master WHERE rootpage > 1");
+        int r = otras.valida() ? SQLITE_ROW : SQLITE_ERROR;
+        while (r == SQLITE_ROW && (r = otras.paso()) == SQLITE_ROW) {
+            const auto* nombre = reinterpret_cast<const char*>(sqlite3_column_text(otras.get(), 0));
+            if (nombre)
+                raices.emplace(nombre, sqlite3_column_int(otras.get(), 1));
+        }
+        if (r != SQLITE_DONE)
+            anotarLectura(origen, errorLectura);
+    }
     for (auto& t : tablas)
         if (t.raiz > 1)
             t.hojas = archivo.hojasDesde(t.raiz);
@@ -325,17 +475,13 @@ bool RecuperacionFilas::porPaginas(const fs::path& ruta, sqlite3* origen, sqlite
     std::set<int> ajenas = archivo.paginasLibres();
     for (const int h : archivo.hojasDesde(1))
         ajenas.insert(h);
-    {
-        SentenciaSQLite otras(origen, "SELECT name, rootpage FROM sqlite_master WHERE rootpage > 1");
-        while (otras.valida() && otras.paso() == SQLITE_ROW) {
-            const auto* nombre = reinterpret_cast<const char*>(sqlite3_column_text(otras.get(), 0));
-            bool deUsuario = false;
-            for (const auto& t : tablas)
-                deUsuario = deUsuario || (nombre && t.entidad->nombre == nombre);
-            if (!deUsuario)
-                for (const int h : archivo.hojasDesde(sqlite3_column_int(otras.get(), 1)))
-                    ajenas.insert(h);
-        }
+    for (const auto& [nombre, raiz] : raices) {
+        bool deUsuario = false;
+        for (const auto& t : tablas)
+            deUsuario = deUsuario || t.entidad->nombre == nombre;
+        if (!deUsuario)
+            for (const int h : archivo.hojasDesde(raiz))
+                ajenas.insert(h);
     }
     std::vector<int> porTabla(tablas.size(), 0);
     for (const int hoja : archivo.hojasTabla()) {
@@ -384,8 +530,11 @@ bool RecuperacionFilas::faltanFilas(sqlite3* origen, sqlite3* destino) {
         if (!e.esUsuario() || !tablaExiste(origen, e.nombre))
             continue;
         const std::string tabla = citarIdentificador(e.nombre);
-        SentenciaSQLite leer(origen, "SELECT rowid FROM " + tabla);
-        SentenciaSQLite buscar(destino, "SELECT 1 FROM " + tabla + " WHERE rowid = ?");
+        const std::string id = nombreId(origen, e.nombre), suyo = nombreId(destino, e.nombre);
+        if (id.empty() || suyo.empty())
+            continue;
+        SentenciaSQLite leer(origen, "SELECT " + id + " FROM " + tabla);
+        SentenciaSQLite buscar(destino, "SELECT 1 FROM " + tabla + " WHERE " + suyo + " = ?");
         if (!leer.valida())
             continue;
         if (!buscar.valida())

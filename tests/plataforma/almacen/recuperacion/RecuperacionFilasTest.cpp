@@ -275,3 +275,73 @@ TEST(RecuperacionFilas, UnaCabeceraConElFormatoDanadoNoCuestaFilas) {
         EXPECT_EQ(nombresUsuario(ctx), esperados) << caso.nombre;
     }
 }
+
+TEST(RecuperacionFilas, UnaCabeceraDanadaDeUnAlmacenAntiguoDevuelveCadaFilaASuTabla) {
+    // SQLite reads nothing of a file whose magic is damaged, but its schema is still on page 1: an
+    // older store's tunings, whose records have the shape of today's favourites, are read as the
+    // tunings its schema says they are.
+    AlmacenesPrueba p;
+    p.escribirBase();
+    escribirAlmacenAntiguo(p.rutaUsuario(), 7);
+    std::string danado = AlmacenesPrueba::leerArchivo(p.rutaUsuario());
+    danado[0] ^= 0x20;  // "sQLite format 3"
+    AlmacenesPrueba::escribirArchivo(p.rutaUsuario(), danado);
+    CoordinadorAlmacenes c(p.opciones());
+    ASSERT_TRUE(c.abrir()) << c.error();
+    EXPECT_EQ(c.claveAviso(), "Aviso usuario recuperado") << c.aviso();
+    EXPECT_EQ(c.filasRecuperadas("AfinacionesUsuario"), 7) << c.aviso();
+    EXPECT_EQ(c.filasRecuperadas("AfinacionesFavoritas"), 0);
+    ASSERT_FALSE(c.usuarioApartado().empty());
+    EXPECT_TRUE(AlmacenesPrueba::leerArchivo(c.usuarioApartado()) == danado);
+    ContextoObjetos ctx(c);
+    ASSERT_TRUE(ctx.cargar()) << ctx.ultimoError();
+    const std::vector<std::string> esperados = {"Mía 1", "Mía 2", "Mía 3", "Mía 4",
+                                                "Mía 5", "Mía 6", "Mía 7"};
+    EXPECT_EQ(nombresUsuario(ctx), esperados);
+    EXPECT_TRUE(ctx.objetosEntidad("AfinacionesFavoritas").empty());
+}
+
+TEST(RecuperacionFilas, UnEsquemaQueYaNoDiceClavePrimariaNoCuestaLasFilas) {
+    // One bit of "PRIMARY" lost in the schema on page 1 leaves a column named rowid of a garbled type,
+    // NULL in every record, which then reads in place of each row's id. Alone, or with a damaged leaf
+    // beside it, every tuning still comes back under its own id.
+    AlmacenesPrueba origen;
+    origen.escribirBase();
+    escribirAlmacenConFilas(origen, 200, 3);
+    std::string sano = AlmacenesPrueba::leerArchivo(origen.rutaUsuario());
+    const std::size_t clave = sano.find("AfinacionesUsuario\" (rowid INTEGER PRIMARY KEY");
+    ASSERT_NE(clave, std::string::npos);
+    std::string sinClave = sano;
+    sinClave[sano.find("PRIMARY", clave) + 1] ^= 0x10;  // "PBIMARY"
+    std::string conHoja = sinClave;
+    const auto hojas = comun::paginasHoja(origen.rutaUsuario(), "AfinacionesUsuario");
+    ASSERT_GT(hojas.size(), 4u);
+    const int hoja = hojas[2];
+    const int enHoja = filasDeTablaEnPagina(origen.rutaUsuario(), "AfinacionesUsuario", hoja);
+    ASSERT_GT(enHoja, 0);
+    conHoja.replace(static_cast<std::size_t>(hoja - 1) * 4096, 4096, std::string(4096, '\xff'));
+    struct Caso {
+        const char* nombre;
+        const std::string& bytes;
+        int perdidas;
+    };
+    for (const Caso& caso : {Caso{"schema alone", sinClave, 0}, Caso{"and a leaf erased", conHoja, enHoja}}) {
+        AlmacenesPrueba p;
+        p.escribirBase();
+        AlmacenesPrueba::escribirArchivo(p.rutaUsuario(), caso.bytes);
+        CoordinadorAlmacenes c(p.opciones());
+        ASSERT_TRUE(c.abrir()) << caso.nombre << ": " << c.error();
+        ContextoObjetos ctx(c);
+        ASSERT_TRUE(ctx.cargar()) << caso.nombre << ": " << ctx.ultimoError();
+        const auto& afinaciones = ctx.objetosEntidad("AfinacionesUsuario");
+        EXPECT_EQ(afinaciones.size(), static_cast<std::size_t>(200 - caso.perdidas)) << caso.nombre;
+        std::set<long long> ids;
+        for (const auto& a : afinaciones) {
+            ids.insert(a->identidadFila());
+            const std::string suyo = "Afinación " + std::to_string(a->identidadFila()) + " ";
+            EXPECT_EQ(a->texto("nombre_usuario").substr(0, suyo.size()), suyo) << caso.nombre;
+        }
+        EXPECT_EQ(ids.size(), afinaciones.size()) << caso.nombre;
+        EXPECT_EQ(ctx.objetosEntidad("AfinacionesFavoritas").size(), 3u) << caso.nombre;
+    }
+}
