@@ -351,7 +351,11 @@ bool CoordinadorAlmacenes::conectarUsuario(const std::string& ruta, std::string&
     if (!PropiedadArchivo::esAlmacenPropio(usuario_, legible)) {
         if (!legible)
             return fallo(mensajeSqlite(usuario_));
-        if (PropiedadArchivo::duenoSegun(usuario_) == Dueno::PropioDanado) {
+        const Dueno dueno = PropiedadArchivo::duenoSegun(usuario_);
+        // Whose it is cannot be told when the disk fails to give its schema: never another program's.
+        if (dueno == Dueno::Ilegible)
+            return fallo(mensajeSqlite(usuario_));
+        if (dueno == Dueno::PropioDanado) {
             motivo = "damaged: the header's application id is not this application's";
             codigo = SQLITE_CORRUPT;
             cerrarUsuario();
@@ -647,7 +651,10 @@ bool CoordinadorAlmacenes::recuperarUsuario(std::string& motivo) {
     if (hecha.empty())
         fs::remove(destino, ec);
     const std::vector<fs::path> enMemoria = guardado_.empty() ? std::vector<fs::path>{ruta} : fuentes;
-    guardado_.clear();  // bytes kept before a playback that lost rows stay aside
+    // Bytes kept before a playback that lost rows stay aside; those kept before a journal whose
+    // checks pass go when only the disk failing a read stopped the repair, as after any read error.
+    if (!guardadoIntacto_ || errnoLectura_ == 0)
+        guardado_.clear();
     enMemoria_ = true;
     const std::string porque = motivo;
     if (!conectarUsuario(":memory:", motivo, codigo) || !copiarLegibles(enMemoria, true))

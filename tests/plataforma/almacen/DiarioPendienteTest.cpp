@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "comun/DiscoFallido.h"
 #include "comun/FallosArchivo.h"
 #include "plataforma/almacen/AlmacenUsuarioPrueba.h"
 #include "plataforma/almacen/AlmacenesPrueba.h"
@@ -303,6 +304,51 @@ TEST(DiarioPendiente, UnDiarioQueSusComprobacionesNoVenDanadoSeGuardaComoEraAnte
     ASSERT_TRUE(c.abrir()) << c.error();
     EXPECT_TRUE(c.aviso().empty()) << c.aviso();
     EXPECT_EQ(archivosApartados(p.carpetaUsuario()), 2);
+}
+
+TEST(DiarioPendiente, UnSectorIlegibleJuntoAUnDiarioSanoNoDejaNadaApartado) {
+    // A journal whose checks pass beside a store whose header's application id is damaged: its
+    // bytes are kept before the playback, and the repair that follows reads the store again. A bad
+    // spot at any read of that start is a read error: the bytes kept go again, as they do after a
+    // sound playback, and nothing is left aside.
+    std::string propio = almacenDe("Afinación ", 20, 3);
+    std::string diario;
+    {
+        AlmacenesPrueba p;
+        AlmacenesPrueba::escribirArchivo(p.rutaUsuario(), propio);
+        diario = diarioDeGuardadoInterrumpido(p.rutaUsuario());
+    }
+    propio[69] ^= 0x04;  // the application id
+    const auto preparar = [&](AlmacenesPrueba& p) {
+        p.escribirBase();
+        AlmacenesPrueba::escribirArchivo(p.rutaUsuario(), propio);
+        AlmacenesPrueba::escribirArchivo(p.rutaUsuario().string() + "-journal", diario);
+        return std::vector<std::filesystem::path>{p.rutaUsuario(), p.rutaUsuario().string() + "-journal"};
+    };
+    long lecturas = 0;
+    {
+        AlmacenesPrueba p;
+        comun::DiscoFallido disco(preparar(p), 0);
+        CoordinadorAlmacenes c(p.opciones());
+        ASSERT_TRUE(c.abrir()) << c.error();
+        ASSERT_EQ(c.claveAviso(), "Aviso usuario recuperado") << c.aviso();
+        lecturas = disco.lecturas();
+    }
+    ASSERT_GT(lecturas, 10);
+    for (long n = 1; n <= lecturas; ++n) {
+        AlmacenesPrueba p;
+        {
+            comun::DiscoFallido disco(preparar(p), n);
+            CoordinadorAlmacenes c(p.opciones());
+            ASSERT_TRUE(c.abrir()) << "bad spot at read " << n << ": " << c.error();
+            if (!disco.fallo())
+                continue;
+            EXPECT_TRUE(c.claveAviso() == "Aviso usuario error lectura" ||
+                        c.claveAviso() == "Aviso usuario error lectura parcial")
+                << "bad spot at read " << n << ": " << c.aviso();
+        }
+        EXPECT_EQ(archivosApartados(p.carpetaUsuario()), 0) << "bad spot at read " << n;
+    }
 }
 
 TEST(DiarioPendiente, UnDiarioDanadoQueNoSePuedeApartarNoSeReproduceNiCambiaNada) {
