@@ -162,12 +162,14 @@ bool esquemaLegible(sqlite3* origen, int* errorLectura) {
     return r == SQLITE_ROW || r == SQLITE_DONE;
 }
 
-// Whether a record can be a row of `t`: no more fields than columns, the rowid column empty, and
-// every value of the kind its attribute holds. Garbage that happens to parse as a cell fails here.
+// Whether a record can be a row of `t`: no value past its columns (SQLite reads a record with
+// more fields as the row of its first ones, and so does this), the rowid column empty, and every
+// value of the kind its attribute holds. Garbage that happens to parse as a cell fails here.
 bool registroEncaja(const PaginasSQLite::Celda& celda, const TablaEnArchivo& t) {
     using Tipo = PaginasSQLite::Tipo;
-    if (celda.campos.size() > t.columnas.size())
-        return false;
+    for (std::size_t i = t.columnas.size(); i < celda.campos.size(); ++i)
+        if (celda.campos[i].tipo != Tipo::Nulo)
+            return false;
     // A run of zeros parses as a cell of rowid 0 whose record has no value at all: no row the
     // application wrote is empty.
     bool alguno = false;
@@ -175,7 +177,7 @@ bool registroEncaja(const PaginasSQLite::Celda& celda, const TablaEnArchivo& t) 
         alguno = alguno || campo.tipo != Tipo::Nulo;
     if (!alguno)
         return false;
-    for (std::size_t i = 0; i < celda.campos.size(); ++i) {
+    for (std::size_t i = 0; i < celda.campos.size() && i < t.columnas.size(); ++i) {
         const auto& campo = celda.campos[i];
         if (campo.tipo == Tipo::Nulo)
             continue;
