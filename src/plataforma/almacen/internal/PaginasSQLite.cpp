@@ -223,11 +223,13 @@ bool PaginasSQLite::leerCelda(const unsigned char* p, int desplazamiento, Celda&
         return false;
     std::string datos(reinterpret_cast<const char*>(cursor), static_cast<std::size_t>(local));
     if (local < carga) {
+        // Followed as SQLite follows it, for as many pages as the payload needs (no more than the
+        // file holds): a link damaged to point back into the chain reads that page again, as
+        // SQLite's own walk of the tree does.
         int siguiente = static_cast<int>(leer32(cursor + local) & 0x7fffffff);
-        std::set<int> vistas;
         while (datos.size() < carga) {
             const unsigned char* desborde = pagina(siguiente);
-            if (!desborde || !vistas.insert(siguiente).second)
+            if (!desborde)
                 return false;
             const std::size_t trozo =
                 std::min<std::size_t>(static_cast<std::size_t>(utiles - 4), carga - datos.size());
