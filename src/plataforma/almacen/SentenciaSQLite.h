@@ -115,7 +115,7 @@ inline bool falloDeLectura(sqlite3* db) {
 }
 
 inline bool tablaExiste(sqlite3* db, const std::string& tabla) {
-    SentenciaSQLite st(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?");
+    SentenciaSQLite st(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE");
     return st.valida() && st.enlazar(1, Valor(tabla)) && st.paso() == SQLITE_ROW;
 }
 

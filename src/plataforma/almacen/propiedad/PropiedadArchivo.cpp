@@ -196,13 +196,18 @@ bool PropiedadArchivo::cortado(const fs::path& ruta) {
     };
     const std::uintmax_t tamanoPagina =
         c[16] == 0 && c[17] == 1 ? 65536u : (std::uintmax_t{c[16]} << 8) | c[17];
-    // The count is only kept while the change counter matches its own copy; SQLite goes by the
-    // file's size otherwise, and so does this.
-    if (leer32(24) != leer32(92) || leer32(28) == 0 || tamanoPagina < 512)
+    if (tamanoPagina < 512 || (tamanoPagina & (tamanoPagina - 1)) != 0)
         return false;
     std::error_code ec;
     const std::uintmax_t tamano = fs::file_size(ruta, ec);
-    return !ec && tamano < leer32(28) * tamanoPagina;
+    if (ec)
+        return false;
+    // SQLite writes whole pages: a file that ends part-way through one lost its end, whatever the
+    // header says. The count is only kept while the change counter matches its own copy; SQLite goes
+    // by the file's size otherwise, and so does this.
+    if (tamano % tamanoPagina != 0)
+        return true;
+    return leer32(24) == leer32(92) && leer32(28) != 0 && tamano < leer32(28) * tamanoPagina;
 }
 
 }  // namespace almacen

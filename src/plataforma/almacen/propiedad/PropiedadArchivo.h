@@ -47,9 +47,9 @@ class PropiedadArchivo {
     // there and the store is not empty) and no other process is writing the store now (none holds
     // SQLite's reserved lock on it). Opening the store for writing plays such a journal back.
     static bool diarioCaliente(const std::filesystem::path& ruta);
-    // Whether the file is shorter than the pages its header counts: cut short by a copy or a disk
-    // that ended early. SQLite reads the missing pages as zeros, and its quick check passes over a
-    // long text whose end is gone.
+    // Whether the file is shorter than the pages its header counts, or ends part-way through a page:
+    // cut short by a copy or a disk that ended early. SQLite reads the missing pages as zeros, and its quick
+    // check passes over a long text whose end is gone.
     static bool cortado(const std::filesystem::path& ruta);
     // A read-only URI that ignores locks and journals: the file is read exactly as it lies.
     static std::string uriInmutable(const std::filesystem::path& ruta);

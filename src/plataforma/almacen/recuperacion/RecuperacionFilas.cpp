@@ -45,7 +45,8 @@ TablaEnArchivo tablaEnArchivo(sqlite3* origen, const Entidad& e, int* errorLectu
                               const std::map<std::string, int>* raices = nullptr) {
     TablaEnArchivo t;
     t.entidad = &e;
-    SentenciaSQLite raiz(origen, "SELECT rootpage FROM sqlite_master WHERE type = 'table' AND name = ?");
+    SentenciaSQLite raiz(
+        origen, "SELECT rootpage FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE");
     SentenciaSQLite info(origen, "SELECT name, pk, type FROM pragma_table_info(?) ORDER BY cid");
     if (!raiz.valida() || !info.valida())
         anotarLectura(origen, errorLectura);
@@ -96,6 +97,14 @@ int soloDeclarar(void*, int accion, const char* tabla, const char*, const char*,
     return SQLITE_OK;
 }
 
+// The model's entity a table of the file is, named as SQLite names tables: with no regard to case.
+const Entidad* entidadLlamada(const std::string& nombre) {
+    for (const auto& e : EsquemaModelo::instancia().entidades())
+        if (sqlite3_stricmp(e.nombre.c_str(), nombre.c_str()) == 0)
+            return &e;
+    return nullptr;
+}
+
 // The schema of a file SQLite refuses whole (its magic, page size or reserved bytes damaged) as its
 // own page 1 still holds it: each user table's root page, and its columns from its CREATE statement,
 // run in an empty store in memory.
@@ -119,12 +128,12 @@ class EsquemaDePaginas {
                     c.campos[1].tipo != Tipo::Texto || c.campos[3].tipo != Tipo::Entero ||
                     c.campos[4].tipo != Tipo::Texto)
                     continue;
-                const std::string& nombre = c.campos[1].bytes;
+                const Entidad* e = entidadLlamada(c.campos[1].bytes);
+                const std::string& nombre = e ? e->nombre : c.campos[1].bytes;
                 const std::int64_t raiz = c.campos[3].entero;
                 if (raiz <= 1 || raiz > archivo.numeroPaginas() || raices_.count(nombre))
                     continue;
                 raices_.emplace(nombre, static_cast<int>(raiz));
-                const Entidad* e = EsquemaModelo::instancia().entidad(nombre);
                 if (!e || !e->esUsuario())
                     continue;
                 // One statement, whole: what follows it is not run.
@@ -480,7 +489,7 @@ bool RecuperacionFilas::porPaginas(const fs::path& ruta, sqlite3* origen, sqlite
     for (const auto& [nombre, raiz] : raices) {
         bool deUsuario = false;
         for (const auto& t : tablas)
-            deUsuario = deUsuario || t.entidad->nombre == nombre;
+            deUsuario = deUsuario || sqlite3_stricmp(t.entidad->nombre.c_str(), nombre.c_str()) == 0;
         if (!deUsuario)
             for (const int h : archivo.hojasDesde(raiz))
                 ajenas.insert(h);

@@ -186,6 +186,87 @@ TEST(RecuperacionFilas, UnAlmacenCortadoNoRecuperaFilasQueNoTenia) {
     }
 }
 
+namespace {
+// The tunings that read under their own id, as the fixture wrote them ("Afinación <id> …").
+int afinacionesEnSuSitio(ContextoObjetos& ctx) {
+    std::set<long long> ids;
+    for (const auto& a : ctx.objetosEntidad("AfinacionesUsuario")) {
+        const std::string suyo = "Afinación " + std::to_string(a->identidadFila()) + " ";
+        if (a->texto("nombre_usuario").substr(0, suyo.size()) == suyo)
+            ids.insert(a->identidadFila());
+    }
+    return static_cast<int>(ids.size());
+}
+}  // namespace
+
+TEST(RecuperacionFilas, UnAlmacenQueAcabaAMitadDePaginaSeDiceDanadoUnaVez) {
+    // Cut part-way through its last page, with the header's page count no longer kept (its change
+    // counter and that count's own copy differ): SQLite goes by the file's size and reads the missing
+    // end as zeros. It is told as cut at once, not after the next save makes the count valid again.
+    AlmacenesPrueba p;
+    p.escribirBase();
+    escribirAlmacenConFilas(p, 200, 3);
+    std::string bytes = AlmacenesPrueba::leerArchivo(p.rutaUsuario());
+    bytes.resize(bytes.size() - 48);
+    bytes[95] ^= 0x01;  // the count's copy of the change counter
+    AlmacenesPrueba::escribirArchivo(p.rutaUsuario(), bytes);
+    {
+        CoordinadorAlmacenes c(p.opciones());
+        ASSERT_TRUE(c.abrir()) << c.error();
+        EXPECT_EQ(c.claveAviso(), "Aviso usuario recuperado") << c.aviso();
+        ASSERT_FALSE(c.usuarioApartado().empty());
+        EXPECT_TRUE(AlmacenesPrueba::leerArchivo(c.usuarioApartado()) == bytes);
+        ContextoObjetos ctx(c);
+        ASSERT_TRUE(ctx.cargar()) << ctx.ultimoError();
+        EXPECT_EQ(afinacionesEnSuSitio(ctx), 200);
+        EXPECT_EQ(ctx.objetosEntidad("AfinacionesFavoritas").size(), 3u);
+        ctx.insertar("AfinacionesFavoritas")->escribir("id_afinacion", "nueva");
+        ASSERT_TRUE(ctx.guardar()) << ctx.ultimoError();
+    }
+    CoordinadorAlmacenes c(p.opciones());
+    ASSERT_TRUE(c.abrir()) << c.error();
+    EXPECT_TRUE(c.aviso().empty()) << c.aviso();
+    ContextoObjetos ctx(c);
+    ASSERT_TRUE(ctx.cargar()) << ctx.ultimoError();
+    EXPECT_EQ(ctx.objetosEntidad("AfinacionesFavoritas").size(), 4u);
+}
+
+TEST(RecuperacionFilas, UnNombreDeTablaConOtraMayusculaEsLaMismaTabla) {
+    // SQLite names tables with no regard to case: one bit of the schema's name column flipped
+    // ("afinacionesUsuario") leaves the table as it was to SQLite, and its rows are the user's
+    // tunings, also when a damaged leaf elsewhere makes the store recovered.
+    AlmacenesPrueba origen;
+    origen.escribirBase();
+    escribirAlmacenConFilas(origen, 200, 3);
+    const std::string sano = AlmacenesPrueba::leerArchivo(origen.rutaUsuario());
+    const std::size_t registro = sano.find("tableAfinacionesUsuarioAfinacionesUsuario", 100);
+    ASSERT_NE(registro, std::string::npos);
+    ASSERT_LT(registro, 4096u);
+    std::string otraMayuscula = sano;
+    otraMayuscula[registro + 5] ^= 0x20;
+    std::string conHoja = otraMayuscula;
+    const auto hojas = comun::paginasHoja(origen.rutaUsuario(), "AfinacionesFavoritas");
+    ASSERT_FALSE(hojas.empty());
+    conHoja.replace(static_cast<std::size_t>(hojas[0] - 1) * 4096, 4096, std::string(4096, '\xff'));
+    struct Caso {
+        const char* nombre;
+        const std::string& bytes;
+        std::size_t favoritas;
+    };
+    for (const Caso& caso :
+         {Caso{"name alone", otraMayuscula, 3u}, Caso{"and the favourites' leaf erased", conHoja, 0u}}) {
+        AlmacenesPrueba p;
+        p.escribirBase();
+        AlmacenesPrueba::escribirArchivo(p.rutaUsuario(), caso.bytes);
+        CoordinadorAlmacenes c(p.opciones());
+        ASSERT_TRUE(c.abrir()) << caso.nombre << ": " << c.error();
+        ContextoObjetos ctx(c);
+        ASSERT_TRUE(ctx.cargar()) << caso.nombre << ": " << ctx.ultimoError();
+        EXPECT_EQ(afinacionesEnSuSitio(ctx), 200) << caso.nombre;
+        EXPECT_EQ(ctx.objetosEntidad("AfinacionesFavoritas").size(), caso.favoritas) << caso.nombre;
+    }
+}
+
 TEST(RecuperacionFilas, UnaFilaIlegibleLejosDeLaAnteriorNoCuestaLasQueLaSiguen) {
     // Rowids far apart, as a store edited for years can hold them; the middle row's long name has
     // a damaged overflow page, so its own cell reads while its value does not.
