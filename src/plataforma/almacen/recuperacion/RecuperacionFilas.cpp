@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <climits>
@@ -400,9 +401,11 @@ int RecuperacionFilas::porArbol(sqlite3* origen, sqlite3* destino, const Entidad
                 sqlite3_bind_value(escribir.get(), i + 1, sqlite3_column_value(leer.get(), i));
             if (!vacia && escribir.paso() == SQLITE_DONE && sqlite3_changes(destino) > 0)
                 ++copiadas;
+            // A damaged tree can give a row below the one it gave before: it is kept, but the
+            // scan never goes back, or it would read the same rows again and again.
             const long long rowid = sqlite3_column_int64(leer.get(), 0);
-            ultima = rowid == LLONG_MAX;
-            desde = mas(rowid, 1);
+            ultima = ultima || rowid == LLONG_MAX;
+            desde = std::max(desde, mas(rowid, 1));
         }
         if (r == SQLITE_DONE || ultima)
             break;

@@ -20,6 +20,7 @@
 #include "plataforma/almacen/recuperacion/RecuperacionFilas.h"
 
 using namespace almacen;
+namespace fs = std::filesystem;
 
 TEST(CoordinadorAlmacenes, UnaPaginaDanadaDelUsuarioSeApartaYSeRecuperaLoLegible) {
     AlmacenesPrueba p;
@@ -265,6 +266,61 @@ TEST(RecuperacionFilas, UnNombreDeTablaConOtraMayusculaEsLaMismaTabla) {
         EXPECT_EQ(afinacionesEnSuSitio(ctx), 200) << caso.nombre;
         EXPECT_EQ(ctx.objetosEntidad("AfinacionesFavoritas").size(), caso.favoritas) << caso.nombre;
     }
+}
+
+TEST(RecuperacionFilas, UnArbolQueVuelveAFilasAnterioresNoSeLeeUnaYOtraVez) {
+    // The first leaf's last row given rowid 0, below the rows before it, and the next leaf damaged:
+    // SQLite's walk reads row 0 just before it fails. The walk goes on past the failure from the
+    // highest row it read, never from a lower one: from row 1 every pass sought back to row 2, read
+    // the same rows and failed again, until its limit of passes, and no row after the damage came
+    // back. SQLite's own work on the file is counted, against that of a walk of the sound store.
+    AlmacenesPrueba p;
+    p.escribirBase();
+    escribirAlmacenConFilas(p, 400, 0);
+    const auto hojas = comun::paginasHoja(p.rutaUsuario(), "AfinacionesUsuario");
+    ASSERT_GT(hojas.size(), 2u);
+    const auto tamano = static_cast<std::size_t>(comun::tamanoPagina(p.rutaUsuario()));
+    std::string bytes = AlmacenesPrueba::leerArchivo(p.rutaUsuario());
+    const std::size_t hoja = static_cast<std::size_t>(hojas[0] - 1) * tamano;
+    const auto leer16 = [&](std::size_t i) {
+        return static_cast<std::size_t>(static_cast<unsigned char>(bytes[i]) << 8 |
+                                        static_cast<unsigned char>(bytes[i + 1]));
+    };
+    ASSERT_EQ(bytes[hoja], '\x0d');  // a table leaf
+    const std::size_t celdas = leer16(hoja + 3);
+    ASSERT_GT(celdas, 2u);
+    // The last cell: its payload's size, then its rowid, one byte while under 128.
+    std::size_t rowid = hoja + leer16(hoja + 8 + 2 * (celdas - 1));
+    while (static_cast<unsigned char>(bytes[rowid]) >= 0x80)
+        ++rowid;
+    ++rowid;
+    ASSERT_EQ(static_cast<std::size_t>(bytes[rowid]), celdas);
+    bytes[rowid] = '\0';
+    bytes.replace(static_cast<std::size_t>(hojas[1] - 1) * tamano, tamano, tamano, '\xff');
+    const fs::path danado = p.carpetaUsuario() / "danado.sqlite";
+    AlmacenesPrueba::escribirArchivo(danado, bytes);
+    const Entidad& entidad = *EsquemaModelo::instancia().entidad("AfinacionesUsuario");
+    const auto recorrer = [&](const fs::path& ruta, long long& pasos) {
+        sqlite3* origen = nullptr;
+        sqlite3* destino = nullptr;
+        sqlite3_open_v2(("file:" + ruta.string() + "?immutable=1").c_str(), &origen,
+                        SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        sqlite3_open(":memory:", &destino);
+        sqlite3_exec(destino, sqlCrearTabla(entidad).c_str(), nullptr, nullptr, nullptr);
+        pasos = 0;
+        sqlite3_progress_handler(
+            origen, 100, [](void* n) { return ++*static_cast<long long*>(n) > 10'000'000 ? 1 : 0; }, &pasos);
+        const int copiadas = RecuperacionFilas::porArbol(origen, destino, entidad);
+        sqlite3_close(origen);
+        sqlite3_close(destino);
+        return copiadas;
+    };
+    long long sano = 0, enDanado = 0;
+    ASSERT_EQ(recorrer(p.rutaUsuario(), sano), 400);
+    const int enHojaDanada = filasDeTablaEnPagina(p.rutaUsuario(), "AfinacionesUsuario", hojas[1]);
+    EXPECT_EQ(recorrer(danado, enDanado), 400 - enHojaDanada);
+    EXPECT_LT(enDanado, 50 * std::max(sano, 1LL))
+        << "SQLite's work on the damaged file, in hundreds of steps";
 }
 
 TEST(RecuperacionFilas, UnaFilaIlegibleLejosDeLaAnteriorNoCuestaLasQueLaSiguen) {
