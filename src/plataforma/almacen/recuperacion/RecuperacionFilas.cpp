@@ -229,10 +229,15 @@ bool textoIntacto(const char* texto, std::size_t bytes) {
     return true;
 }
 
-bool textosIntactos(const PaginasSQLite::Celda& celda) {
-    for (const auto& campo : celda.campos)
-        if (campo.tipo == PaginasSQLite::Tipo::Texto && !textoIntacto(campo.bytes.data(), campo.bytes.size()))
+// The texts of the columns this application reads, as `t` names them: a damaged schema's column of
+// no attribute is never kept, and a bit flipped in its text costs the row nothing.
+bool textosIntactos(const PaginasSQLite::Celda& celda, const TablaEnArchivo& t) {
+    for (std::size_t i = 0; i < celda.campos.size() && i < t.columnas.size(); ++i) {
+        const auto& campo = celda.campos[i];
+        if (campo.tipo == PaginasSQLite::Tipo::Texto && t.entidad->indiceAtributo(t.columnas[i].first) >= 0 &&
+            !textoIntacto(campo.bytes.data(), campo.bytes.size()))
             return false;
+    }
     return true;
 }
 
@@ -248,7 +253,7 @@ int filasQueEncajan(const PaginasSQLite& archivo, const std::vector<TablaEnArchi
         archivo.leerHoja(hoja, celdas);
         for (const auto& c : celdas)
             for (const auto& t : tablas)
-                if (registroEncaja(c, t) && textosIntactos(c)) {
+                if (registroEncaja(c, t) && textosIntactos(c, t)) {
                     ++filas;
                     break;
                 }
@@ -530,7 +535,7 @@ bool RecuperacionFilas::porPaginas(const fs::path& ruta, sqlite3* origen, sqlite
         }
         std::vector<PaginasSQLite::Celda> validas;
         for (auto& c : celdas)
-            if (registroEncaja(c, tablas[duena]) && textosIntactos(c))
+            if (registroEncaja(c, tablas[duena]) && textosIntactos(c, tablas[duena]))
                 validas.push_back(std::move(c));
         porTabla[duena] += insertarCeldas(destino, tablas[duena], validas);
     }

@@ -370,6 +370,39 @@ TEST(RecuperacionFilas, UnaFilaIlegibleLejosDeLaAnteriorNoCuestaLasQueLaSiguen) 
     EXPECT_EQ(nombres, esperados);
 }
 
+TEST(RecuperacionFilas, UnTextoDanadoEnUnaColumnaQueNoSeLeeNoCuestaLaFila) {
+    // SQLite cannot open the file (its magic wiped), so its pages alone give the rows. The schema's
+    // name column lost a bit ("nolbre_usuario"), so the application reads no column of that name, and
+    // one row's text in it lost one too (no longer UTF-8): the row still gives every value that is
+    // read, as do the rows around it.
+    AlmacenesPrueba origen;
+    origen.escribirBase();
+    escribirAlmacenConFilas(origen, 200, 3);
+    std::string bytes = AlmacenesPrueba::leerArchivo(origen.rutaUsuario());
+    const std::size_t columna = bytes.find("nombre_usuario\" TEXT");
+    ASSERT_LT(columna, 4096u);
+    bytes[columna + 2] ^= 0x01;
+    const std::size_t texto = bytes.find("Afinación 7 x", 4096);
+    ASSERT_NE(texto, std::string::npos);
+    bytes[texto + std::string("Afinación 7 ").size()] = '\x8c';
+    bytes.replace(0, 16, 16, '\0');
+    AlmacenesPrueba p;
+    p.escribirBase();
+    AlmacenesPrueba::escribirArchivo(p.rutaUsuario(), bytes);
+    CoordinadorAlmacenes c(p.opciones());
+    ASSERT_TRUE(c.abrir()) << c.error();
+    EXPECT_EQ(c.claveAviso(), "Aviso usuario recuperado") << c.aviso();
+    ContextoObjetos ctx(c);
+    ASSERT_TRUE(ctx.cargar()) << ctx.ultimoError();
+    std::set<long long> identificadores;
+    for (const auto& a : ctx.objetosEntidad("AfinacionesUsuario"))
+        if (a->entero("identificador") == std::optional<std::int64_t>(a->identidadFila()))
+            identificadores.insert(a->identidadFila());
+    EXPECT_EQ(identificadores.size(), 200u);
+    EXPECT_EQ(identificadores.count(7), 1u);
+    EXPECT_EQ(ctx.objetosEntidad("AfinacionesFavoritas").size(), 3u);
+}
+
 TEST(RecuperacionFilas, UnaCabeceraConElFormatoDanadoNoCuestaFilas) {
     // Damage to the header's magic or page size leaves the page size to be found, and a reserved-bytes
     // field the pages never had leaves every row's bytes whole: each reading keeps every row.
