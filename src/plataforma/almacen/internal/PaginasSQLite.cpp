@@ -50,11 +50,22 @@ bool cabeceraArbolPlausible(const unsigned char* p, int inicio, int tamano) {
         return false;
     const int cabecera = (tipo == kHojaTabla || tipo == kHojaIndice) ? 8 : 12;
     const int celdas = leer16(p + inicio + 3);
+    const int finCeldas = inicio + cabecera + 2 * celdas;
+    if (finCeldas > tamano)
+        return false;
     int contenido = leer16(p + inicio + 5);
     if (contenido == 0)
         contenido = 65536;
-    return inicio + cabecera + 2 * celdas <= tamano && contenido <= tamano &&
-           (celdas == 0 || contenido >= inicio + cabecera + 2 * celdas);
+    if (contenido <= tamano && (celdas == 0 || contenido >= finCeldas))
+        return true;
+    // A damaged content-start field alone: SQLite reads the cells by their pointers all the same,
+    // and so does this when every pointer lies in the page's content area.
+    for (int i = 0; i < celdas; ++i) {
+        const int celda = leer16(p + inicio + cabecera + 2 * i);
+        if (celda < finCeldas || celda >= tamano)
+            return false;
+    }
+    return celdas > 0;
 }
 
 }  // namespace
