@@ -58,14 +58,15 @@ bool cabeceraArbolPlausible(const unsigned char* p, int inicio, int tamano) {
         contenido = 65536;
     if (contenido <= tamano && (celdas == 0 || contenido >= finCeldas))
         return true;
-    // A damaged content-start field alone: SQLite reads the cells by their pointers all the same,
-    // and so does this when every pointer lies in the page's content area.
+    // A damaged content-start field or cell count: SQLite reads the cells by their pointers all the
+    // same, and so does this, each pointer that lies past the pointer array and in the page (a cell
+    // that then does not parse costs its row alone).
     for (int i = 0; i < celdas; ++i) {
         const int celda = leer16(p + inicio + cabecera + 2 * i);
-        if (celda < finCeldas || celda >= tamano)
-            return false;
+        if (celda >= finCeldas && celda < tamano)
+            return true;
     }
-    return celdas > 0;
+    return false;
 }
 
 }  // namespace

@@ -403,31 +403,39 @@ TEST(RecuperacionFilas, UnTextoDanadoEnUnaColumnaQueNoSeLeeNoCuestaLaFila) {
     EXPECT_EQ(ctx.objetosEntidad("AfinacionesFavoritas").size(), 3u);
 }
 
-TEST(RecuperacionFilas, UnaHojaConElInicioDeSuContenidoDanadoDaSusFilas) {
+TEST(RecuperacionFilas, UnaHojaConSuCabeceraDanadaDaSusFilas) {
     // SQLite cannot open the file (its magic wiped), so its pages alone give the rows. One leaf's
-    // header says its cells start past the page's end; SQLite reads them by their pointers all the
-    // same, and so does the page reader.
+    // header says its cells start past the page's end, or counts so many cells that their pointers
+    // run into the cells themselves; SQLite reads the cells by their pointers all the same, and so
+    // does the page reader.
     AlmacenesPrueba origen;
     origen.escribirBase();
     escribirAlmacenConFilas(origen, 200, 3);
     const auto hojas = comun::paginasHoja(origen.rutaUsuario(), "AfinacionesUsuario");
     ASSERT_GT(hojas.size(), 2u);
-    const int enHoja = filasDeTablaEnPagina(origen.rutaUsuario(), "AfinacionesUsuario", hojas[1]);
-    ASSERT_GT(enHoja, 0);
-    std::string bytes = AlmacenesPrueba::leerArchivo(origen.rutaUsuario());
+    const std::string sano = AlmacenesPrueba::leerArchivo(origen.rutaUsuario());
     const std::size_t hoja = static_cast<std::size_t>(hojas[1] - 1) * 4096;
-    ASSERT_EQ(bytes[hoja], '\x0d');
-    bytes[hoja + 5] = static_cast<char>(bytes[hoja + 5] | 0x40);  // 16,384 or more, in a page of 4,096
-    bytes.replace(0, 16, 16, '\0');
-    AlmacenesPrueba p;
-    p.escribirBase();
-    AlmacenesPrueba::escribirArchivo(p.rutaUsuario(), bytes);
-    CoordinadorAlmacenes c(p.opciones());
-    ASSERT_TRUE(c.abrir()) << c.error();
-    ContextoObjetos ctx(c);
-    ASSERT_TRUE(ctx.cargar()) << ctx.ultimoError();
-    EXPECT_EQ(afinacionesEnSuSitio(ctx), 200);
-    EXPECT_EQ(ctx.objetosEntidad("AfinacionesFavoritas").size(), 3u);
+    ASSERT_EQ(sano[hoja], '\x0d');
+    struct Caso {
+        const char* nombre;
+        std::size_t byte;
+        char bits;
+    };
+    for (const Caso& caso : {Caso{"cells start at 16,384 or more, in a page of 4,096", 5, '\x40'},
+                             Caso{"512 more cells than the page holds", 3, '\x02'}}) {
+        std::string bytes = sano;
+        bytes[hoja + caso.byte] = static_cast<char>(bytes[hoja + caso.byte] | caso.bits);
+        bytes.replace(0, 16, 16, '\0');
+        AlmacenesPrueba p;
+        p.escribirBase();
+        AlmacenesPrueba::escribirArchivo(p.rutaUsuario(), bytes);
+        CoordinadorAlmacenes c(p.opciones());
+        ASSERT_TRUE(c.abrir()) << caso.nombre << ": " << c.error();
+        ContextoObjetos ctx(c);
+        ASSERT_TRUE(ctx.cargar()) << caso.nombre << ": " << ctx.ultimoError();
+        EXPECT_EQ(afinacionesEnSuSitio(ctx), 200) << caso.nombre;
+        EXPECT_EQ(ctx.objetosEntidad("AfinacionesFavoritas").size(), 3u) << caso.nombre;
+    }
 }
 
 TEST(RecuperacionFilas, UnaCabeceraConElFormatoDanadoNoCuestaFilas) {
